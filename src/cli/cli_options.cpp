@@ -1,0 +1,125 @@
+// Parsing the command line of ruvo-cli.
+#include "cli/cli_options.h"
+
+#include <charconv>
+#include <climits>
+
+namespace ruvo::cli {
+
+const char* const kUsage =
+    "usage: ruvo-cli [options]        (defaults are the window's start values)\n"
+    "  --head floating|fixed|N   head type, N = item index passed through (default floating = 0)\n"
+    "  --Ds TEXT  --d0 TEXT  --Pt TEXT     as typed in their boxes (defaults 800, 25, 32)\n"
+    "  --ss TEXT  --bs TEXT      as typed; blank, \"[GB 151]\" or \"[默认]\" asks for the standard value"
+    " (default \"[GB 151]\")\n"
+    "  --pass TEXT               pass text as in the pass box: 1 2 4 6 8 10 12 2-2 4-2 4-3 6-2 6-3 8-2"
+    " (default 1)\n"
+    "  --pattern triangle|square|N    (default triangle = 0)\n"
+    "  --rotated                 turned pattern\n"
+    "  --straddle                rows straddle the axis; default: a row on the axis\n"
+    "  --offset F                the partition offset (default 0)\n"
+    "  --surface WxH             drawing surface size in pixels (default 740x688)\n"
+    "  --decimal-separator C     for reading and writing numbers (default: the locale's)\n"
+    "  --json                    summary on stdout\n"
+    "  --trace FILE              every drawing-surface call of the layout, in order\n"
+    "  --scr FILE                write the AutoCAD script of the layout to FILE\n"
+    "  --scale TEXT              script scale 1 : N (default 1)\n"
+    "  --help                    this usage\n";
+
+namespace {
+
+bool ParseWholeNumber(const std::string& text, int& value) {
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  return first != last && error == std::errc{} && end == last;
+}
+
+int ChoiceOrIndex(const std::string& option, const std::string& value, const char* name0,
+                  const char* name1) {
+  if (value == name0) return 0;
+  if (value == name1) return 1;
+  int index = 0;
+  if (!ParseWholeNumber(value, index)) throw UsageError("invalid value for " + option + ": '" + value + "'");
+  return index;
+}
+
+void ParseSurface(const std::string& value, int& width, int& height) {
+  const size_t x = value.find('x');
+  if (x == std::string::npos || !ParseWholeNumber(value.substr(0, x), width) ||
+      !ParseWholeNumber(value.substr(x + 1), height) || width < 0 || height < 0) {
+    throw UsageError("invalid value for --surface: '" + value + "' (expected WxH in pixels)");
+  }
+}
+
+}  // namespace
+
+CliOptions ParseCommandLine(const std::vector<std::string>& args) {
+  CliOptions options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string option = args[i];
+    std::optional<std::string> inlineValue;
+    if (const size_t eq = option.find('='); option.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = option.substr(eq + 1);
+      option = option.substr(0, eq);
+    }
+    auto flag = [&]() {
+      if (inlineValue) throw UsageError("option " + option + " takes no value");
+    };
+    // A value is taken as it is, even when it begins with '-'.
+    auto value = [&]() -> std::string {
+      if (inlineValue) return *inlineValue;
+      if (i + 1 >= args.size()) throw UsageError("option " + option + " needs a value");
+      return args[++i];
+    };
+
+    if (option == "--head") {
+      options.inputs.headType = ChoiceOrIndex(option, value(), "floating", "fixed");
+    } else if (option == "--Ds") {
+      options.inputs.Ds = value();
+    } else if (option == "--d0") {
+      options.inputs.d0 = value();
+    } else if (option == "--Pt") {
+      options.inputs.Pt = value();
+    } else if (option == "--ss") {
+      options.inputs.ss = value();
+    } else if (option == "--bs") {
+      options.inputs.bs = value();
+    } else if (option == "--pass") {
+      options.inputs.pass = value();
+    } else if (option == "--pattern") {
+      options.inputs.pattern = ChoiceOrIndex(option, value(), "triangle", "square");
+    } else if (option == "--rotated") {
+      flag();
+      options.inputs.rotated = true;
+    } else if (option == "--straddle") {
+      flag();
+      options.inputs.centred = false;
+    } else if (option == "--offset") {
+      options.offsetText = value();
+    } else if (option == "--surface") {
+      ParseSurface(value(), options.surfaceWidth, options.surfaceHeight);
+    } else if (option == "--decimal-separator") {
+      const std::string separator = value();
+      if (separator.size() != 1) throw UsageError("--decimal-separator takes one character");
+      options.decimalSeparator = separator[0];
+    } else if (option == "--json") {
+      flag();
+      options.json = true;
+    } else if (option == "--trace") {
+      options.tracePath = value();
+    } else if (option == "--scr") {
+      options.scriptPath = value();
+    } else if (option == "--scale") {
+      options.scaleText = value();
+    } else if (option == "--help") {
+      flag();
+      options.help = true;
+    } else {
+      throw UsageError("unknown option: " + args[i]);
+    }
+  }
+  return options;
+}
+
+}  // namespace ruvo::cli

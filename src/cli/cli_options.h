@@ -1,0 +1,37 @@
+// The command line of ruvo-cli: options as typed, before any of them is read as a number.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/request_inputs.h"
+
+namespace ruvo::cli {
+
+// A command line that cannot be understood: the usage goes to stderr and the exit status is 2.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct CliOptions {
+  RequestTexts inputs;       // defaults are the window's start values
+  std::string offsetText;    // --offset, read as a number with the separator; empty = 0
+  int surfaceWidth = 740;    // pixels
+  int surfaceHeight = 688;
+  std::optional<char> decimalSeparator;  // default: the locale's
+  bool json = false;
+  std::optional<std::string> tracePath;
+  std::optional<std::string> scriptPath;  // --scr
+  std::string scaleText = "1";            // --scale
+  bool help = false;
+};
+
+// Parses argv[1...]. Throws UsageError for an unknown option, a missing value or a malformed one.
+CliOptions ParseCommandLine(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+}  // namespace ruvo::cli

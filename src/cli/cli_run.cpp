@@ -1,0 +1,78 @@
+// ruvo-cli: reads the inputs as the window's layout command does, lays out on a recording surface,
+// and prints the summary, the trace or the script.
+#include "cli/cli_run.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "base/number_text.h"
+#include "cli/cli_options.h"
+#include "cli/json_summary.h"
+#include "drawing/recording_surface.h"
+#include "engine/layout_engine.h"
+#include "engine/request_inputs.h"
+
+namespace ruvo::cli {
+namespace {
+
+constexpr int kFailure = 2;
+
+bool WriteTraceFile(const std::string& path, const RecordingSurface& surface, std::ostream& err) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (file) surface.WriteTrace(file);
+  if (file) file.close();
+  if (!file) {
+    err << "ruvo-cli: cannot write the trace to " << path << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CliOptions options;
+  try {
+    options = ParseCommandLine(args);
+  } catch (const UsageError& e) {
+    err << "ruvo-cli: " << e.what() << "\n" << kUsage;
+    return kFailure;
+  }
+  if (options.help) {
+    out << kUsage;
+    return 0;
+  }
+
+  const char separator = options.decimalSeparator.value_or(LocaleDecimalSeparator());
+  RecordingSurface surface(options.surfaceWidth, options.surfaceHeight);
+  LayoutEngine engine;
+  try {
+    RequestTexts inputs = options.inputs;
+    if (!options.offsetText.empty()) inputs.partitionOffset = ParseNumber(options.offsetText, separator);
+    LayoutRequest request = ReadRequest(inputs, separator);
+    request.surface = &surface;
+    engine.DrawEnabled = true;
+    engine.LayoutTubes(request);
+  } catch (const ShellTooLargeError& e) {
+    // The window shows this one in a plain message box, as it stands.
+    err << e.what() << "\n";
+    return kFailure;
+  } catch (const UserError& e) {
+    // As the window's error box shows it: the message with a full stop.
+    err << e.what() << ".\n";
+    return kFailure;
+  }
+
+  if (options.tracePath && !WriteTraceFile(*options.tracePath, surface, err)) return kFailure;
+
+  const LayoutResult& result = engine.result();
+  if (options.json) {
+    out << JsonSummary(result);
+  } else {
+    for (const std::string& line : result.legend) out << line << "\n";
+  }
+  return 0;
+}
+
+}  // namespace ruvo::cli

@@ -1,0 +1,61 @@
+// JSON summary writer.
+#include "cli/json_summary.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace ruvo::cli {
+namespace {
+
+std::string JsonNumber(double value) {
+  if (!std::isfinite(value)) return "null";
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+std::string JsonArray(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + JsonString(items[i]);
+  return out + ']';
+}
+
+}  // namespace
+
+std::string JsonSummary(const LayoutResult& r) {
+  std::string out = "{\n";
+  out += "  \"tubeCount\": " + std::to_string(r.tubeCount) + ",\n";
+  out += "  \"centreRowCount\": " + std::to_string(r.centreRowCount) + ",\n";
+  out += "  \"bandCount\": " + std::to_string(r.BandCount) + ",\n";
+  out += "  \"innerBandCount\": " + std::to_string(r.InnerBandCount) + ",\n";
+  out += "  \"passes\": " + std::to_string(r.passes) + ",\n";
+  out += "  \"ss\": " + JsonNumber(r.ss) + ",\n";
+  out += "  \"bs\": " + JsonNumber(r.bs) + ",\n";
+  out += "  \"limitRadius\": " + JsonNumber(r.limitRadius) + ",\n";
+  out += "  \"effectiveLimitRadius\": " + JsonNumber(r.effectiveLimitRadius) + ",\n";
+  out += "  \"scale\": " + JsonNumber(r.scale) + ",\n";
+  out += "  \"legend\": " + JsonArray(r.legend) + ",\n";
+  out += "  \"bandLabels\": " + JsonArray(r.bandLabels) + "\n";
+  return out + "}\n";
+}
+
+}  // namespace ruvo::cli

@@ -1,0 +1,15 @@
+// The fixed decorations of the diagram: axis lines, flow arrow, baffle lines and captions.
+#pragma once
+
+#include "base/records.h"
+#include "drawing/view_transform.h"
+
+namespace ruvo {
+
+// Draws the decorations for a shell of diameter Ds with the clearances ss and bs in effect (mm).
+// axes[0] and axes[1] are the horizontal and vertical axis lines; the upper and lower baffle lines are
+// returned in baffles[0] and baffles[1], whether or not drawing is enabled.
+void DrawDecorations(const DiagramPen& pen, double Ds, double ss, double bs, const LineRecord axes[2],
+                     LineRecord baffles[2]);
+
+}  // namespace ruvo

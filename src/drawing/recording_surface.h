@@ -1,0 +1,49 @@
+// A drawing surface that draws nothing and remembers every call, for tests and `ruvo-cli --trace`.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "drawing/drawing_surface.h"
+
+namespace ruvo {
+
+struct SurfaceCall {
+  enum class Kind { Refresh, PenWidth, PenStyle, Ellipse, MoveTo, LineTo, TextOut };
+  Kind kind;
+  int a = 0, b = 0, c = 0, d = 0;  // pixels (or the width / style) in the order of the operation
+  std::string text;                // TextOut only
+
+  // One trace line without its line end: "ellipse 1 2 3 4", "text_out 50 609 布管数:475", ...
+  std::string ToTraceLine() const;
+  bool operator==(const SurfaceCall&) const = default;
+};
+
+class RecordingSurface : public DrawingSurface {
+ public:
+  // The client rectangle reported for a width x height pixel box.
+  RecordingSurface(int width, int height) : rect_{0, 0, width, height} {}
+
+  ClientRect GetClientRect() const override { return rect_; }
+  void Refresh() override;
+  void SetPenWidth(int width) override;
+  void SetPenStyle(PenStyle style) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void TextOut(int x, int y, const std::string& text) override;
+
+  const std::vector<SurfaceCall>& calls() const { return calls_; }
+  void Clear() { calls_.clear(); }
+  // Every call as a trace line, LF-terminated.
+  void WriteTrace(std::ostream& out) const;
+
+ private:
+  void Push(SurfaceCall::Kind kind, int a = 0, int b = 0, int c = 0, int d = 0, const std::string& text = {});
+
+  ClientRect rect_;
+  std::vector<SurfaceCall> calls_;
+};
+
+}  // namespace ruvo

@@ -1,0 +1,45 @@
+// Reading a layout request from the texts of the inputs, in the order and with the rules of the
+// layout command; the window and the CLI both read through here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/user_error.h"
+#include "engine/layout_request.h"
+
+namespace ruvo {
+
+inline constexpr double kMaxShellDiameter = 4200;  // mm
+
+// A shell above 4200 mm. The window shows this in a plain message box, not as an error box.
+class ShellTooLargeError : public UserError {
+ public:
+  ShellTooLargeError() : UserError("壳内径不能超过 4200 mm") {}
+};
+
+// The inputs as the user typed or chose them.
+struct RequestTexts {
+  int headType = 0;  // item index of the head type: 0 floating head, 1 fixed tubesheet
+  std::string Ds = "800";
+  std::string d0 = "25";
+  std::string Pt = "32";
+  std::string ss = "[GB 151]";
+  std::string bs = "[GB 151]";
+  std::string pass = "1";
+  int pattern = 0;  // item index: 0 triangle, 1 square
+  bool rotated = false;
+  bool centred = true;  // the axis selector's first item
+  double partitionOffset = 0;
+};
+
+// A clearance box: blank (after removing characters of code 32 or less at both ends), "[GB 151]" or
+// "[默认]" read as "0", which asks for the GB 151 value; any other text as typed.
+double ClearanceFromText(std::string_view text, char decimalSeparator);
+
+// Reads head type, Ds (refusing more than 4200 mm before reading anything else), Pt, d0, ss, bs, the
+// pass code, pattern, turn and axis choice, in that order; the first bad text stops the reading
+// with its ConversionError. The surface is left for the caller.
+LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator);
+
+}  // namespace ruvo
