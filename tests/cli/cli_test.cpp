@@ -1,0 +1,114 @@
+// ruvo-cli's contract: options, messages, exit status, JSON and trace.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_run.h"
+
+namespace ruvo {
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun Cli(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = cli::RunCli(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(Cli, JsonSummaryHasEveryKeyInOrder) {
+  const CliRun run = Cli({"--json", "--decimal-separator", "."});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const char* keys[] = {"tubeCount", "centreRowCount", "bandCount", "innerBandCount", "passes", "ss", "bs",
+                        "limitRadius", "effectiveLimitRadius", "scale", "legend", "bandLabels"};
+  size_t at = 0;
+  for (const char* key : keys) {
+    const size_t found = run.out.find("\"" + std::string(key) + "\"", at);
+    ASSERT_NE(found, std::string::npos) << key;
+    at = found;
+  }
+  EXPECT_NE(run.out.find("\"tubeCount\": 475,"), std::string::npos);
+  EXPECT_NE(run.out.find("\"ss\": 22.5,"), std::string::npos);
+  EXPECT_NE(run.out.find("\"legend\": [\"限定园直径:755\", \"布管方式:正三角形,居中\", \"管程数:1\", \"布管数:475\", "),
+            std::string::npos);
+}
+
+TEST(Cli, WorkedArrangements) {
+  const CliRun six = Cli({"--pass", "6", "--json"});
+  EXPECT_NE(six.out.find("\"tubeCount\": 434,"), std::string::npos);
+  EXPECT_NE(six.out.find("\"bandCount\": 150,"), std::string::npos);
+  const CliRun eightTwo = Cli({"--pass=8-2", "--json"});
+  EXPECT_NE(eightTwo.out.find("\"tubeCount\": 418,"), std::string::npos);
+  EXPECT_NE(eightTwo.out.find("\"bandCount\": 346,"), std::string::npos);
+  EXPECT_NE(eightTwo.out.find("\"innerBandCount\": 110,"), std::string::npos);
+}
+
+TEST(Cli, RejectedInputsExitTwoWithTheirMessage) {
+  const struct {
+    std::vector<std::string> args;
+    const char* err;
+  } cases[] = {
+      {{"--Ds", "abc"}, "'abc' is not a valid floating point value.\n"},
+      {{"--Ds", ""}, "'' is not a valid floating point value.\n"},
+      {{"--Ds", "4200.5", "--Pt", "x"}, "壳内径不能超过 4200 mm\n"},  // refused before Pt is read
+      {{"--Pt", "x", "--d0", "y"}, "'x' is not a valid floating point value.\n"},
+      {{"--pass", "abc"}, "'abc' is not a valid integer value.\n"},
+      {{"--Ds", "-5"}, "壳径、管外径和管心距必须大于 0.\n"},  // a value may begin with '-'
+      {{"--ss", "12,5"}, "'12,5' is not a valid floating point value.\n"},
+      {{"--offset", "x"}, "'x' is not a valid floating point value.\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.status, 2) << c.args[0];
+    EXPECT_EQ(run.err, c.err) << c.args[0];
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+
+TEST(Cli, UsageErrorsPrintTheUsage) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--bogus"}, {"--Ds"}, {"--surface", "10"}, {"--json=1"}, {"--head", "wooden"}, {"stray"}}) {
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_NE(run.err.find("usage: ruvo-cli"), std::string::npos) << args[0];
+  }
+  const CliRun help = Cli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--trace FILE"), std::string::npos);
+}
+
+TEST(Cli, InputsAsTypedWithTheirSeparator) {
+  EXPECT_EQ(Cli({"--Ds", " 800 ", "--json"}).status, 0);
+  const CliRun comma = Cli({"--decimal-separator", ",", "--ss", "22,5", "--json"});
+  ASSERT_EQ(comma.status, 0) << comma.err;
+  EXPECT_NE(comma.out.find("\"tubeCount\": 475,"), std::string::npos);
+  const CliRun fixed = Cli({"--head", "fixed", "--json"});
+  EXPECT_NE(fixed.out.find("\"ss\": 6.25,"), std::string::npos);
+  const CliRun standard = Cli({"--ss", "  [默认] ", "--bs", "", "--json"});
+  EXPECT_NE(standard.out.find("\"bs\": 9.5,"), std::string::npos);
+}
+
+TEST(Cli, TraceWritesEveryCall) {
+  const std::string path = ::testing::TempDir() + "ruvo_cli_trace.txt";
+  const CliRun run = Cli({"--trace", path});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 5u + 475 + 26);  // set-up, tubes, decorations and legend
+  EXPECT_EQ(lines.front(), "refresh");
+  EXPECT_EQ(lines[5 + 475 + 6], "move_to 370 29");
+  EXPECT_EQ(lines.back().rfind("text_out 50 673 中心排管数:", 0), 0u);
+  std::remove(path.c_str());
+}
+
+}  // namespace
+}  // namespace ruvo

@@ -1,0 +1,185 @@
+// Set-up, tube field and the engine's guards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "layout_fixture.h"
+
+namespace ruvo {
+namespace {
+
+using testing::LayOut;
+using testing::Request;
+
+TEST(LayoutTubes, DefaultEntriesOnTheWindowDiagram) {
+  const testing::Laid laid = LayOut(Request("1"));
+  const LayoutResult& r = laid.result;
+  EXPECT_EQ(r.tubeCount, 475);
+  EXPECT_EQ(r.CircleTable.size(), 477u);
+  EXPECT_EQ(r.limitRadius, 378);
+  EXPECT_EQ(r.scale, static_cast<double>(579.0L / 400 / 2));
+  EXPECT_EQ(r.effectiveLimitRadius, 548 / 2.0 / r.scale);  // the drawn limit circle is 548 px wide
+  EXPECT_EQ(r.LayoutShellDiameter, 800);
+
+  EXPECT_EQ(r.CircleTable[0], (CircleRecord{0, 0, 400}));
+  EXPECT_EQ(r.CircleTable[1], (CircleRecord{0, 0, 378}));
+  EXPECT_EQ(r.LineTable[0], (LineRecord{-425, 0, 425, 0}));
+  EXPECT_EQ(r.LineTable[1], (LineRecord{0, 425, 0, -425}));
+  EXPECT_EQ(r.LineTable[2], (LineRecord{-320, 240, 320, 240}));
+  EXPECT_EQ(r.LineTable[3], (LineRecord{-320, -240, 320, -240}));
+  for (int i = 4; i < kLineTableSize; ++i) EXPECT_EQ(r.LineTable[i], LineRecord{});
+
+  // Records come row by row, each tube followed by its images: (0,0) once, (32,0) and (-32,0), ...
+  EXPECT_EQ(r.Tube(1), (CircleRecord{0, 0, 12.5}));
+  EXPECT_EQ(r.Tube(2), (CircleRecord{32, 0, 12.5}));
+  EXPECT_EQ(r.Tube(3), (CircleRecord{-32, 0, 12.5}));
+  // The first row: 12 tubes from x = 0 to 352; the second (odd) row starts at Pt/2 with four records.
+  int firstRow = 0;
+  double widest = 0;
+  std::set<double> rows;
+  for (int k = 1; k <= r.tubeCount; ++k) {
+    const CircleRecord& t = r.Tube(k);
+    if (t.y == 0 && t.x >= 0) ++firstRow, widest = std::max(widest, t.x);
+    if (t.y >= 0) rows.insert(t.y);
+  }
+  EXPECT_EQ(firstRow, 12);
+  EXPECT_EQ(widest, 352);
+  EXPECT_EQ(rows.size(), 14u);  // 15 rows walked, the last one empty
+  EXPECT_EQ(r.Tube(24), (CircleRecord{16, std::sqrt(3.0) * 32 / 2, 12.5}));
+}
+
+TEST(LayoutTubes, LimitRadiusRoundsHalvesToEven) {
+  const struct {
+    double Ds, ss, limitRadius;
+  } cases[] = {{800, 22.5, 378}, {800, 17.5, 382}, {802, 22.5, 378}};
+  for (const auto& c : cases) {
+    LayoutRequest request = Request("1");
+    request.Ds = c.Ds;
+    request.ss = c.ss;
+    EXPECT_EQ(LayOut(request).result.limitRadius, c.limitRadius) << c.Ds << " " << c.ss;
+  }
+}
+
+TEST(LayoutTubes, DrawingOffComputesTheSameAndOnlyRefreshes) {
+  const testing::Laid drawn = LayOut(Request("8-2"), true);
+  const testing::Laid silent = LayOut(Request("8-2"), false);
+  EXPECT_EQ(silent.result.CircleTable, drawn.result.CircleTable);
+  EXPECT_EQ(silent.result.LineTable, drawn.result.LineTable);
+  EXPECT_EQ(silent.result.centreRowCount, drawn.result.centreRowCount);
+  ASSERT_EQ(silent.surface.calls().size(), 1u);
+  EXPECT_EQ(silent.surface.calls()[0].ToTraceLine(), "refresh");
+  // With drawing on, every tube record is one ellipse, after the shell and the limit circle.
+  const auto& calls = drawn.surface.calls();
+  const auto ellipses = std::count_if(calls.begin(), calls.end(),
+                                      [](const SurfaceCall& c) { return c.kind == SurfaceCall::Kind::Ellipse; });
+  EXPECT_EQ(ellipses, drawn.result.tubeCount + 2);
+}
+
+TEST(LayoutTubes, StraddlingRowsAndFirstRowHeights) {
+  const LayoutResult straddle = LayOut(Request("1", 0, false, "32", false)).result;
+  EXPECT_EQ(straddle.tubeCount % 2, 0);
+  EXPECT_EQ(straddle.Tube(1), (CircleRecord{0, 16, 12.5}));
+  EXPECT_EQ(straddle.Tube(2), (CircleRecord{0, -16, 12.5}));
+
+  // A plate on the horizontal axis: square rows face each other d0 + 2 bs apart, from x = 0.
+  const LayoutResult square2 = LayOut(Request("2", 1)).result;
+  EXPECT_EQ(square2.Tube(1), (CircleRecord{0, 22, 12.5}));
+
+  // A code outside the list has no lanes; its rows closest to the axis lie at +-dy.
+  const LayoutResult three = LayOut(Request("3")).result;
+  EXPECT_EQ(three.Tube(1).y, std::sqrt(3.0) * 32 / 2);
+}
+
+TEST(LayoutTubes, NoTubeFits) {
+  LayoutRequest request = Request("6");
+  request.d0 = 760;
+  const LayoutResult r = LayOut(request).result;
+  EXPECT_EQ(r.tubeCount, 0);
+  EXPECT_EQ(r.centreRowCount, 0);
+  EXPECT_EQ(r.CircleTable.size(), 2u);
+  EXPECT_EQ(r.legend[3], "布管数:0");
+  EXPECT_EQ(r.legend[4], "中心排管数:0");
+  EXPECT_TRUE(r.bandLabels.empty());
+}
+
+TEST(LayoutTubes, LargeShellIsRecordedWhole) {
+  LayoutRequest request = Request("1");
+  request.Ds = 4200;
+  request.d0 = 10;
+  request.Pt = 13;
+  const LayoutResult r = LayOut(request, false).result;
+  EXPECT_GT(r.tubeCount, 90000);
+  EXPECT_EQ(r.CircleTable.size(), static_cast<size_t>(r.tubeCount) + 2);
+}
+
+TEST(LayoutTubes, SurfaceSizeMovesTheEffectiveLimit) {
+  LayoutRequest request = Request("1");
+  RecordingSurface small(500, 500);
+  request.surface = &small;
+  LayoutEngine engine;
+  engine.LayoutTubes(request);
+  EXPECT_NE(engine.result().effectiveLimitRadius, LayOut(Request("1")).result.effectiveLimitRadius);
+}
+
+TEST(LayoutTubes, RefusalsKeepThePreviousResult) {
+  RecordingSurface surface(740, 688);
+  LayoutEngine engine;
+  LayoutRequest good = Request("6");
+  good.surface = &surface;
+  engine.LayoutTubes(good);
+  const LayoutResult before = engine.result();
+
+  auto refused = [&](LayoutRequest request, const char* message) {
+    request.surface = &surface;
+    try {
+      engine.LayoutTubes(request);
+      ADD_FAILURE() << "accepted, expected " << message;
+    } catch (const UserError& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
+    EXPECT_EQ(engine.result().CircleTable, before.CircleTable);
+    EXPECT_EQ(engine.result().tubeCount, before.tubeCount);
+  };
+  const double nan = std::nan("");
+  for (double bad : {0.0, -1.0, nan, HUGE_VAL}) {
+    LayoutRequest r = Request("1");
+    r.Ds = bad;
+    refused(r, kNonPositiveSizeMessage);
+    r = Request("1");
+    r.d0 = bad;
+    refused(r, kNonPositiveSizeMessage);
+    r = Request("1");
+    r.Pt = bad;
+    refused(r, kNonPositiveSizeMessage);
+  }
+  LayoutRequest dense = Request("1");
+  dense.Ds = 4200;
+  dense.d0 = 1;
+  dense.Pt = 1.2;
+  refused(dense, kTooManyTubesMessage);
+  LayoutRequest absurd = Request("1");
+  absurd.ss = 1e300;
+  refused(absurd, "坐标超出范围");
+}
+
+TEST(LayoutTubes, ALayoutAfterALargerOneLeavesNothingBehind) {
+  RecordingSurface surface(740, 688);
+  LayoutEngine engine;
+  LayoutRequest large = Request("8-2");
+  large.Ds = 1500;
+  large.surface = &surface;
+  engine.LayoutTubes(large);
+  LayoutRequest small = Request("1");
+  small.surface = &surface;
+  engine.LayoutTubes(small);
+  const LayoutResult fresh = LayOut(Request("1")).result;
+  EXPECT_EQ(engine.result().CircleTable, fresh.CircleTable);
+  EXPECT_EQ(engine.result().LineTable, fresh.LineTable);
+  EXPECT_EQ(engine.result().BandCount, 0);
+}
+
+}  // namespace
+}  // namespace ruvo
