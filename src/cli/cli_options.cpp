@@ -2,7 +2,7 @@
 #include "cli/cli_options.h"
 
 #include <charconv>
-#include <climits>
+#include <utility>
 
 namespace ruvo::cli {
 
@@ -73,20 +73,21 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
       return args[++i];
     };
 
-    if (option == "--head") {
+    // Options whose text is kept as typed, to be read later in the layout command's order.
+    const std::pair<const char*, std::string*> textOptions[] = {
+        {"--Ds", &options.inputs.Ds},     {"--d0", &options.inputs.d0},     {"--Pt", &options.inputs.Pt},
+        {"--ss", &options.inputs.ss},     {"--bs", &options.inputs.bs},     {"--pass", &options.inputs.pass},
+        {"--offset", &options.offsetText}, {"--scale", &options.scaleText},
+    };
+    std::string* textTarget = nullptr;
+    for (const auto& [name, target] : textOptions) {
+      if (option == name) textTarget = target;
+    }
+
+    if (textTarget != nullptr) {
+      *textTarget = value();
+    } else if (option == "--head") {
       options.inputs.headType = ChoiceOrIndex(option, value(), "floating", "fixed");
-    } else if (option == "--Ds") {
-      options.inputs.Ds = value();
-    } else if (option == "--d0") {
-      options.inputs.d0 = value();
-    } else if (option == "--Pt") {
-      options.inputs.Pt = value();
-    } else if (option == "--ss") {
-      options.inputs.ss = value();
-    } else if (option == "--bs") {
-      options.inputs.bs = value();
-    } else if (option == "--pass") {
-      options.inputs.pass = value();
     } else if (option == "--pattern") {
       options.inputs.pattern = ChoiceOrIndex(option, value(), "triangle", "square");
     } else if (option == "--rotated") {
@@ -95,8 +96,6 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
     } else if (option == "--straddle") {
       flag();
       options.inputs.centred = false;
-    } else if (option == "--offset") {
-      options.offsetText = value();
     } else if (option == "--surface") {
       ParseSurface(value(), options.surfaceWidth, options.surfaceHeight);
     } else if (option == "--decimal-separator") {
@@ -110,8 +109,6 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
       options.tracePath = value();
     } else if (option == "--scr") {
       options.scriptPath = value();
-    } else if (option == "--scale") {
-      options.scaleText = value();
     } else if (option == "--help") {
       flag();
       options.help = true;
