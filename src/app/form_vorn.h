@@ -1,0 +1,129 @@
+// FormVORN: the program's one window, the diagram on the left and the input column on the right, with
+// the layout, export, shift and close commands.
+#pragma once
+
+#include <QCheckBox>
+#include <QFont>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "app/def_edit.h"
+#include "app/input_combo_box.h"
+#include "app/input_edit.h"
+#include "app/paint_box.h"
+#include "app/user_prompts.h"
+#include "engine/layout_engine.h"
+
+namespace ruvo::app {
+
+inline constexpr const char* kWindowCaption = "Ruvo排管引擎";
+inline constexpr const char* kPitchTooSmallMessage = "管心距太小！";
+
+class TFormVORN : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFormVORN(QWidget* parent = nullptr);
+  ~TFormVORN() override;
+
+  // 宋体 at 12 pixels, falling back to a Song/Ming-style font that ships with the system.
+  static QFont WindowFont();
+
+  // Message boxes and the save dialog go through `prompts` from now on.
+  void SetPrompts(std::unique_ptr<UserPrompts> prompts);
+
+  double PartitionOffset() const { return partitionOffset_; }
+  const QString& ScriptFileName() const { return scriptFileName_; }
+  // The folder the save dialog opens in before the first export: the program's own, ending in '/'.
+  const QString& ScriptFolder() const { return scriptFolder_; }
+  const LayoutEngine& engine() const { return engine_; }
+  const QImage& logo() const { return logo_; }
+
+  // The layout command: reads every input, lays out and draws, shows the clearances used, stamps
+  // the logo. A refused input or layout changes nothing and is shown to the user.
+  void btDoClick();
+  // The export command: asks for the script file, writes the last layout at the chosen scale, then
+  // lays out again; a failure of the export is shown after that redraw.
+  void Button2Click();
+  void Button3Click();
+  // Warns when the pitch leaves less than 2 mm between tubes.
+  void edPtExit();
+  // Enables the axis selector and the shift buttons for the chosen arrangement; resets the shift.
+  void cbPassChange();
+  // Move the outer partition lane in steps of 0.01 within -0.08 ... 0.08, or back to 0, and lay out.
+  void SBLeftClick();
+  void SBZeroClick();
+  void SBRightClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // A stopped command: shown in the error box (message with its full stop) or a plain box.
+  struct Failure {
+    bool errorBox = true;
+    QString text;
+  };
+
+  void CreateControls();
+  void ConnectEvents();
+  void SetTabOrder();
+  void FormCreate();
+  std::optional<Failure> RunLayout();
+  void Show(const Failure& failure);
+  double ReadNumber(const QString& text) const;
+
+ public:
+  // The controls, named as the window's logic names them (also their objectName()).
+  QLabel* Image1 = nullptr;
+  QLabel* lbSTD = nullptr;
+  TComboBox* cbSTD = nullptr;
+  QLabel* lbDs = nullptr;
+  TEdit* edDs = nullptr;
+  QLabel* lbd0 = nullptr;
+  TEdit* edd0 = nullptr;
+  QLabel* lbPt = nullptr;
+  TEdit* edPt = nullptr;
+  QLabel* lbss = nullptr;
+  TDefEdit* edss = nullptr;
+  TEdit* edssGB = nullptr;
+  QLabel* lbbs = nullptr;
+  TDefEdit* edbs = nullptr;
+  TEdit* edbsGB = nullptr;
+  QLabel* lbPass = nullptr;
+  TComboBox* cbPass = nullptr;
+  QLabel* lbat = nullptr;
+  TComboBox* cbat = nullptr;
+  QLabel* linaxes = nullptr;
+  TComboBox* cbinaxes = nullptr;
+  QCheckBox* cbroate = nullptr;
+  QToolButton* SBLeft = nullptr;
+  QToolButton* SBZero = nullptr;
+  QToolButton* SBRight = nullptr;
+  QPushButton* btDo = nullptr;
+  QPushButton* Button2 = nullptr;
+  QLabel* Label1 = nullptr;
+  TComboBox* cbScale = nullptr;
+  QPushButton* Button3 = nullptr;
+  QFrame* Panel1 = nullptr;
+  TPaintBox* PaintBox1 = nullptr;
+
+ private:
+  std::unique_ptr<UserPrompts> prompts_;
+  LayoutEngine engine_;
+  QImage logo_;
+  const char decimalSeparator_;
+  double partitionOffset_ = 0;
+  QString scriptFileName_;
+  QString scriptFolder_;
+  bool placed_ = false;
+};
+
+}  // namespace ruvo::app

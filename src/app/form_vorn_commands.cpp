@@ -1,0 +1,141 @@
+// The commands of FormVORN: layout, export, close, the pitch warning, the pass selector and the
+// partition shift buttons.
+#include <QFile>
+#include <exception>
+
+#include "app/form_vorn.h"
+#include "app/logo_stamp.h"
+#include "app/qt_drawing_surface.h"
+#include "base/number_text.h"
+#include "engine/request_inputs.h"
+#include "export/script_writer.h"
+
+namespace ruvo::app {
+namespace {
+
+constexpr double kShiftStep = 0.01;   // fraction of the limit radius per press
+constexpr double kShiftBound = 0.08;  // the shift never goes beyond ±0.08
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// The error box shows a message with a full stop added.
+QString ErrorBoxText(const std::exception& error) { return QString::fromStdString(error.what()) + QLatin1Char('.'); }
+
+}  // namespace
+
+double TFormVORN::ReadNumber(const QString& text) const { return ParseNumber(Utf8(text), decimalSeparator_); }
+
+std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
+  RequestTexts texts;
+  texts.headType = cbSTD->SelectedIndex();
+  texts.Ds = Utf8(edDs->text());
+  texts.Pt = Utf8(edPt->text());
+  texts.d0 = Utf8(edd0->text());
+  texts.ss = Utf8(edss->text());
+  texts.bs = Utf8(edbs->text());
+  texts.pass = Utf8(cbPass->currentText());
+  texts.pattern = cbat->SelectedIndex();
+  texts.rotated = cbroate->isChecked();
+  // Read even while the axis selector is disabled; the engine decides where it applies.
+  texts.centred = cbinaxes->SelectedIndex() == 0;
+  texts.partitionOffset = partitionOffset_;
+  try {
+    LayoutRequest request = ReadRequest(texts, decimalSeparator_);
+    engine_.DrawEnabled = true;
+    // The layout draws on a picture of its own, shown only when the engine has finished: a layout
+    // the engine refuses half-way leaves the diagram as it was.
+    QImage picture = PaintBox1->NewPicture();
+    {
+      QtDrawingSurface surface(picture, PaintBox1->font());
+      request.surface = &surface;
+      engine_.LayoutTubes(request);
+    }
+    if (edss->text() == edss->defaultText()) {
+      edssGB->setText(QString::fromStdString(FormatNumber(request.ss, decimalSeparator_)));
+    }
+    if (edbs->text() == edbs->defaultText()) {
+      edbsGB->setText(QString::fromStdString(FormatNumber(request.bs, decimalSeparator_)));
+    }
+    StampLogo(picture, logo_);
+    PaintBox1->ShowPicture(std::move(picture));
+  } catch (const ShellTooLargeError& refusal) {
+    return Failure{false, QString::fromStdString(refusal.what())};
+  } catch (const std::exception& error) {
+    return Failure{true, ErrorBoxText(error)};
+  }
+  return std::nullopt;
+}
+
+void TFormVORN::Show(const Failure& failure) {
+  if (failure.errorBox) {
+    prompts_->ShowError(failure.text);
+  } else {
+    prompts_->ShowMessage(failure.text);
+  }
+}
+
+void TFormVORN::btDoClick() {
+  if (const std::optional<Failure> failure = RunLayout()) Show(*failure);
+}
+
+void TFormVORN::Button2Click() {
+  std::optional<Failure> exportFailure;
+  if (const std::optional<QString> chosen = prompts_->AskScriptFileName(scriptFileName_, scriptFolder_)) {
+    scriptFileName_ = *chosen;
+    try {
+      const double scale = ReadNumber(cbScale->currentText());
+      const LayoutResult& last = engine_.result();
+      const double half = last.LayoutShellDiameter / 2;
+      WriteScript(QFile::encodeName(scriptFileName_).toStdString(), last, half, half, scale);
+    } catch (const std::exception& error) {
+      exportFailure = Failure{true, ErrorBoxText(error)};
+    }
+  }
+  // Lay out again in every case. An error box of that layout takes the place of the export's
+  // failure; the plain 4200 mm notice does not, and the export's failure follows it.
+  const std::optional<Failure> layoutFailure = RunLayout();
+  if (layoutFailure) Show(*layoutFailure);
+  if (exportFailure && !(layoutFailure && layoutFailure->errorBox)) Show(*exportFailure);
+}
+
+void TFormVORN::Button3Click() { close(); }
+
+void TFormVORN::edPtExit() {
+  try {
+    const double Pt = ReadNumber(edPt->text());
+    const double d0 = ReadNumber(edd0->text());
+    if (!(Pt >= d0 + 2)) prompts_->ShowMessage(QString::fromUtf8(kPitchTooSmallMessage));
+  } catch (const std::exception& error) {
+    prompts_->ShowError(ErrorBoxText(error));
+  }
+}
+
+void TFormVORN::cbPassChange() {
+  const int k = cbPass->SelectedIndex();
+  const bool axisChoice = k == 0 || k == 3 || k == 9 || k == 12;
+  linaxes->setEnabled(axisChoice);
+  cbinaxes->setEnabled(axisChoice);
+  partitionOffset_ = 0;
+  const QString text = cbPass->currentText();
+  const bool shifts = text == QStringLiteral("12") || text == QStringLiteral("10");
+  SBLeft->setEnabled(shifts);
+  SBZero->setEnabled(shifts);
+  SBRight->setEnabled(shifts);
+}
+
+void TFormVORN::SBLeftClick() {
+  if (partitionOffset_ > -kShiftBound) partitionOffset_ -= kShiftStep;
+  btDoClick();
+}
+
+void TFormVORN::SBZeroClick() {
+  partitionOffset_ = 0;
+  btDoClick();
+}
+
+void TFormVORN::SBRightClick() {
+  if (partitionOffset_ < kShiftBound) partitionOffset_ += kShiftStep;
+  btDoClick();
+}
+
+}  // namespace ruvo::app

@@ -1,0 +1,26 @@
+// ruvo: the tube-sheet layout window. One instance per user; no command line is read.
+#include <QApplication>
+#include <iostream>
+
+#include "app/form_vorn.h"
+#include "app/single_instance_lock.h"
+
+int main(int argc, char** argv) {
+  // Qt sees the program's name only, so not even its own options are taken from the command line.
+  char fallbackName[] = "ruvo";
+  int qtArgc = 1;
+  char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+  QApplication application(qtArgc, qtArgv);
+
+  const ruvo::app::SingleInstanceLock lock("VORN", ruvo::app::LockPlace::FromEnvironment());
+  using Outcome = ruvo::app::SingleInstanceLock::Outcome;
+  if (lock.outcome() == Outcome::AlreadyRunning) return 0;
+  if (lock.outcome() == Outcome::Unavailable) {
+    std::cerr << "ruvo: starting without the single-instance lock: " << lock.reason() << "\n";
+  }
+
+  QApplication::setFont(ruvo::app::TFormVORN::WindowFont());
+  ruvo::app::TFormVORN FormVORN;
+  FormVORN.show();
+  return QApplication::exec();
+}
