@@ -1,0 +1,82 @@
+// Fuzz target: a ruvo-cli command line (one argument per line) read as the CLI reads it, then laid out
+// on a small recording surface. Every input gives a layout or a clear refusal, in bounded time.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/number_text.h"
+#include "cli/cli_options.h"
+#include "cli/json_summary.h"
+#include "drawing/recording_surface.h"
+#include "engine/layout_engine.h"
+#include "engine/request_inputs.h"
+
+namespace {
+
+// Surfaces up to this many pixels a side keep each run short; larger ones wrap around.
+constexpr int kMaxSurfaceSide = 1500;
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  // The first byte switches drawing on ('d') or off (anything else).
+  const bool drawEnabled = data[0] == 'd';
+  const std::vector<std::string> args =
+      SplitLines(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+
+  ruvo::cli::CliOptions options;
+  try {
+    options = ruvo::cli::ParseCommandLine(args);
+  } catch (const ruvo::cli::UsageError& e) {
+    if (std::string(e.what()).empty()) Fail("usage error without a message");
+    return 0;
+  }
+  // --trace and --scr name files: this target never writes any.
+  const char separator = options.decimalSeparator.value_or('.');
+  ruvo::RecordingSurface surface(options.surfaceWidth % (kMaxSurfaceSide + 1),
+                                 options.surfaceHeight % (kMaxSurfaceSide + 1));
+  ruvo::LayoutEngine engine;
+  engine.DrawEnabled = drawEnabled;
+  try {
+    ruvo::RequestTexts inputs = options.inputs;
+    if (!options.offsetText.empty()) inputs.partitionOffset = ruvo::ParseNumber(options.offsetText, separator);
+    ruvo::LayoutRequest request = ruvo::ReadRequest(inputs, separator);
+    request.surface = &surface;
+    engine.LayoutTubes(request);
+  } catch (const ruvo::UserError& e) {
+    if (std::string(e.what()).empty()) Fail("refusal without a message");
+    if (!engine.result().CircleTable.empty()) Fail("a refused layout left a result behind");
+    return 0;
+  }
+
+  const ruvo::LayoutResult& result = engine.result();
+  if (result.tubeCount < 0 || result.tubeCount > ruvo::kMaxTubeRecords) Fail("tube count out of range");
+  if (result.CircleTable.size() != static_cast<size_t>(result.tubeCount) + 2) Fail("circle table and count differ");
+  if (!drawEnabled && surface.calls().size() != 1) Fail("drawing off, yet more than the refresh was drawn");
+  if (ruvo::cli::JsonSummary(result).empty()) Fail("empty summary");
+  return 0;
+}
