@@ -1,0 +1,175 @@
+// Hostile inputs to ruvo-cli: each gives a layout, or its message and exit status 2. Never a crash, a
+// hang, a sanitizer report or a file that was not asked for. The binary runs as a child process in an
+// empty folder with an alarm, so a hang fails the case instead of the whole test run.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far above the slowest case under the sanitizers (a refused million-tube field): only a hang trips it.
+constexpr unsigned kHangSeconds = 60;
+
+struct ChildRun {
+  bool exited = false;  // false: killed by a signal (a crash, an abort, the alarm)
+  int status = 0;       // exit status, or the signal
+  std::string out;
+  std::string err;
+  std::vector<std::string> filesLeft;  // in the folder the child ran in
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs ruvo-cli with `args` in a fresh empty folder; stdout and stderr go to files beside it.
+ChildRun RunCliProcess(const std::vector<std::string>& args) {
+  const fs::path base = fs::temp_directory_path() /
+                        ("ruvo-hostile-" + std::to_string(getpid()) + "-" +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const fs::path folder = base / "work";
+  fs::remove_all(base);
+  fs::create_directories(folder);
+  const std::string outPath = (base / "stdout").string();
+  const std::string errPath = (base / "stderr").string();
+
+  std::vector<char*> argv;
+  std::string program = RUVO_CLI_PATH;
+  argv.push_back(program.data());
+  std::vector<std::string> copies = args;
+  for (std::string& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // The child: only async-signal-safe calls until exec.
+    const int outFile = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int errFile = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (outFile < 0 || errFile < 0 || dup2(outFile, 1) < 0 || dup2(errFile, 2) < 0) _exit(126);
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    alarm(kHangSeconds);  // survives exec; SIGALRM ends the child
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  ChildRun run;
+  int wstatus = 0;
+  EXPECT_EQ(waitpid(pid, &wstatus, 0), pid);
+  run.exited = WIFEXITED(wstatus);
+  run.status = run.exited ? WEXITSTATUS(wstatus) : WTERMSIG(wstatus);
+  run.out = ReadFile(outPath);
+  run.err = ReadFile(errPath);
+  for (const auto& entry : fs::directory_iterator(folder)) run.filesLeft.push_back(entry.path().filename());
+  fs::remove_all(base);
+  return run;
+}
+
+struct HostileCase {
+  const char* what;
+  std::vector<std::string> args;
+  int exitStatus;       // 0: a layout; 2: refused
+  std::string message;  // for 2: the start of stderr; empty: any message
+};
+
+std::string Conversion(const std::string& text) { return "'" + text + "' is not a valid floating point value.\n"; }
+
+const std::string kNonPositive = "壳径、管外径和管心距必须大于 0.\n";
+const std::string kTooMany = "布管数超过上限 1000000.\n";
+const std::string kOutOfRange = "坐标超出范围.\n";
+
+const std::vector<HostileCase>& Cases() {
+  static const std::vector<HostileCase> cases = {
+      // Number texts.
+      {"empty shell", {"--Ds", ""}, 2, Conversion("")},
+      {"blanks only", {"--Pt", "   "}, 2, Conversion("   ")},
+      {"tab before a number", {"--d0", "\t25"}, 2, Conversion("\t25")},
+      {"thousands separator", {"--Ds", "1,000"}, 2, Conversion("1,000")},
+      {"beyond double", {"--Ds", "1e400"}, 2, Conversion("1e400")},
+      {"minus zero", {"--Ds", "-0"}, 2, kNonPositive},
+      {"nan", {"--Pt", "nan"}, 2, Conversion("nan")},
+      {"inf", {"--d0", "inf"}, 2, Conversion("inf")},
+      {"hex", {"--Ds", "0x10"}, 2, Conversion("0x10")},
+      {"text as a clearance", {"--ss", "mm"}, 2, Conversion("mm")},
+      {"control characters only as a clearance", {"--bs", "\t\r\n"}, 0, ""},
+      {"shell just above the limit", {"--Ds", "4200.000001"}, 2, "壳内径不能超过 4200 mm\n"},
+      {"negative pitch", {"--Pt", "-32"}, 2, kNonPositive},
+      {"denormal tube", {"--d0", "4e-320"}, 0, ""},
+      // Pass texts.
+      {"text in the pass box", {"--pass", "四管程"}, 2, "'四管程' is not a valid integer value.\n"},
+      {"pass text of 11 digits, first 10 within int", {"--pass", "12345678901"}, 0, ""},
+      {"pass text of 11 digits beyond int", {"--pass", "99999999999"}, 2,
+       "'9999999999' is not a valid integer value.\n"},
+      {"only hyphens", {"--pass", "----"}, 2, "'' is not a valid integer value.\n"},
+      {"negative pass code", {"--pass", "-12"}, 0, ""},
+      // Surfaces.
+      {"surface 0x0", {"--surface", "0x0"}, 0, ""},
+      {"surface 1x1", {"--surface", "1x1"}, 0, ""},
+      {"large surface", {"--surface", "100000x100000"}, 0, ""},
+      {"surface as large as int allows", {"--surface", "2147483647x2147483647"}, 2, kOutOfRange},
+      {"surface beyond int", {"--surface", "2147483648x10"}, 2, "ruvo-cli: invalid value for --surface"},
+      {"negative surface", {"--surface", "-5x10"}, 2, "ruvo-cli: invalid value for --surface"},
+      // Geometry at the edges.
+      {"offset 1e300 on twelve passes", {"--pass", "12", "--offset", "1e300"}, 0, ""},
+      {"offset -1e300 on twelve passes", {"--pass", "12", "--offset", "-1e300"}, 0, ""},
+      {"shell clearance larger than the shell", {"--ss", "900"}, 0, ""},
+      {"shell clearance of 1e300", {"--ss", "1e300"}, 2, kOutOfRange},
+      {"partition clearance larger than the shell", {"--pass", "4", "--bs", "5000"}, 0, ""},
+      {"partition clearance near the top of double", {"--pass", "8-2", "--bs", "1e308"}, 2, kOutOfRange},
+      {"pitch smaller than the tube", {"--Pt", "10"}, 0, ""},
+      {"pitch far smaller than the tube", {"--Pt", "0.001"}, 2, kTooMany},
+      {"smallest pitch", {"--Pt", "4.9e-324", "--pattern", "square"}, 2, kTooMany},
+      {"tiny shell", {"--Ds", "1e-300"}, 2, kOutOfRange},
+      {"huge tube", {"--d0", "1e300"}, 2, kOutOfRange},
+      {"largest field the engine holds", {"--Ds", "4200", "--d0", "1", "--Pt", "4.4"}, 0, ""},
+      // Command lines.
+      {"unknown option", {"--tubes", "12"}, 2, "ruvo-cli: unknown option: --tubes\n"},
+      {"missing value", {"--Ds"}, 2, "ruvo-cli: option --Ds needs a value\n"},
+      {"flag with a value", {"--rotated=yes"}, 2, "ruvo-cli: option --rotated takes no value\n"},
+      {"empty argument", {""}, 2, "ruvo-cli: unknown option: \n"},
+      {"separator of two characters", {"--decimal-separator", ".."}, 2, "ruvo-cli: "},
+      {"head type far out of range", {"--head", "-2147483648"}, 0, ""},
+      {"pattern far out of range", {"--pattern", "2147483647", "--rotated"}, 0, ""},
+  };
+  return cases;
+}
+
+class HostileInput : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileInput, GivesALayoutOrItsMessageAndTouchesNoFile) {
+  const HostileCase& c = GetParam();
+  const ChildRun run = RunCliProcess(c.args);
+  ASSERT_TRUE(run.exited) << "ruvo-cli was killed by signal " << run.status
+                          << (run.status == SIGALRM ? " (a hang)" : "") << "\nstderr:\n" << run.err;
+  EXPECT_EQ(run.status, c.exitStatus) << "stderr:\n" << run.err;
+  if (c.exitStatus == 0) {
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_NE(run.out.find("布管数:"), std::string::npos) << "no legend in:\n" << run.out;
+  } else {
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.substr(0, c.message.size()), c.message);
+  }
+  EXPECT_TRUE(run.filesLeft.empty()) << "left behind: " << run.filesLeft.front();
+}
+
+std::string CaseName(const ::testing::TestParamInfo<HostileCase>& info) {
+  std::string name;
+  for (const char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, HostileInput, ::testing::ValuesIn(Cases()), CaseName);
+
+}  // namespace
