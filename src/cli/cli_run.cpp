@@ -12,6 +12,7 @@
 #include "drawing/recording_surface.h"
 #include "engine/layout_engine.h"
 #include "engine/request_inputs.h"
+#include "export/script_writer.h"
 
 namespace ruvo::cli {
 namespace {
@@ -24,6 +25,21 @@ bool WriteTraceFile(const std::string& path, const RecordingSurface& surface, st
   if (file) file.close();
   if (!file) {
     err << "ruvo-cli: cannot write the trace to " << path << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  return true;
+}
+
+// The export of the window's "ACAD 输出": the scale 1 : N read as typed, the points shifted by half
+// the shell diameter so that the shell touches both axes of the drawing.
+bool WriteScriptFile(const std::string& path, const std::string& scaleText, char separator,
+                     const LayoutResult& result, std::ostream& err) {
+  try {
+    const double scale = ParseNumber(scaleText, separator);
+    const double halfShell = result.LayoutShellDiameter / 2;
+    WriteScript(path, result, halfShell, halfShell, scale);
+  } catch (const UserError& e) {
+    err << e.what() << ".\n";
     return false;
   }
   return true;
@@ -67,6 +83,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   if (options.tracePath && !WriteTraceFile(*options.tracePath, surface, err)) return kFailure;
 
   const LayoutResult& result = engine.result();
+  if (options.scriptPath &&
+      !WriteScriptFile(*options.scriptPath, options.scaleText, separator, result, err)) {
+    return kFailure;
+  }
   if (options.json) {
     out << JsonSummary(result);
   } else {

@@ -1,0 +1,77 @@
+// Formatting the AutoCAD script of a layout into one buffer, and writing it safely.
+#include "export/script_writer.h"
+
+#include <stdexcept>
+
+#include "base/number_text.h"
+#include "base/user_error.h"
+#include "export/safe_file_writer.h"
+
+namespace ruvo {
+namespace {
+
+// AutoCAD reads ',' inside a point as the separator of its coordinates, so the script keeps '.'
+// whatever the user's locale: "12,5" for twelve and a half would shift every point of the drawing.
+constexpr char kScriptDecimalSeparator = '.';
+
+constexpr int kExportedLines = 4;      // the axis lines and the baffle lines
+constexpr size_t kCircleLineGuess = 56;  // bytes; only sizes the buffer
+constexpr size_t kLineLineGuess = 96;
+
+// The sums and quotients stay in long double up to the formatting: rounding them to double first
+// changes the last written digit of about one line in fifty at scales such as 7 or 0.3.
+struct ScriptCoordinates {
+  long double offsetX;
+  long double offsetY;
+  long double scale;
+
+  void AppendPoint(std::string& out, double x, double y) const {
+    AppendNumber(out, (x + offsetX) / scale, kScriptDecimalSeparator);
+    out += ',';
+    AppendNumber(out, (y + offsetY) / scale, kScriptDecimalSeparator);
+    out += ",0.00 ";
+  }
+
+  void AppendLength(std::string& out, double length) const {
+    AppendNumber(out, length / scale, kScriptDecimalSeparator);
+  }
+};
+
+}  // namespace
+
+std::string FormatScript(const LayoutResult& result, double offsetX, double offsetY, double scale) {
+  std::string out;
+  if (result.tubeCount < 1) return out;
+  if (scale == 0) throw UserError(kZeroScaleMessage);
+  const size_t circles = static_cast<size_t>(result.tubeCount) + 2;
+  if (result.CircleTable.size() < circles) {
+    throw std::logic_error("FormatScript: the circle table is shorter than its tube count");
+  }
+
+  const ScriptCoordinates at{offsetX, offsetY, scale};
+  out.reserve(16 + circles * kCircleLineGuess + kExportedLines * kLineLineGuess);
+  out += "osmode 16399\r\n";
+  for (size_t k = 0; k < circles; ++k) {
+    const CircleRecord& circle = result.CircleTable[k];
+    out += "_circle ";
+    at.AppendPoint(out, circle.x, circle.y);
+    at.AppendLength(out, circle.r);
+    out += "\r\n";
+  }
+  for (int j = 0; j < kExportedLines; ++j) {
+    const LineRecord& line = result.LineTable[static_cast<size_t>(j)];
+    out += "_Line ";
+    at.AppendPoint(out, line.x1, line.y1);
+    at.AppendPoint(out, line.x2, line.y2);
+    out += "\r\n";
+  }
+  return out;
+}
+
+void WriteScript(const std::string& path, const LayoutResult& result, double offsetX, double offsetY,
+                 double scale) {
+  if (result.tubeCount < 1) return;
+  WriteFileReplacing(path, FormatScript(result, offsetX, offsetY, scale));
+}
+
+}  // namespace ruvo

@@ -1,0 +1,27 @@
+// The AutoCAD script (.scr) of a layout: one circle per table record and the axis and baffle lines.
+#pragma once
+
+#include <string>
+
+#include "engine/layout_result.h"
+
+namespace ruvo {
+
+inline constexpr const char* kZeroScaleMessage = "比例不能为 0";
+
+// The script's bytes: "osmode 16399", one "_circle X,Y,0.00 R" line per CircleTable record
+// 0 ... tubeCount + 1, one "_Line X1,Y1,0.00 X2,Y2,0.00 " line per LineTable record 0 ... 3, each
+// line ended by CR LF. X = (x + offsetX) / scale and Y = (y + offsetY) / scale from millimetres,
+// R = r / scale, each formed in long double and written with at most 15 significant digits and '.'
+// as the decimal separator. Empty when the result has no tubes; throws UserError(kZeroScaleMessage)
+// for a zero scale when it has.
+std::string FormatScript(const LayoutResult& result, double offsetX, double offsetY, double scale);
+
+// Writes FormatScript's bytes to `path` (used as given). Returns at once, touching no file, when the
+// result has no tubes; refuses a zero scale before the file is touched. The file is replaced only
+// once it is completely written, so a failure leaves any earlier file as it was. Throws UserError,
+// or FileWriteError (a UserError) with the system's I/O message ("Disk full", ...).
+void WriteScript(const std::string& path, const LayoutResult& result, double offsetX, double offsetY,
+                 double scale);
+
+}  // namespace ruvo

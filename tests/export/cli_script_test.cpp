@@ -1,0 +1,119 @@
+// ruvo-cli --scr and --scale: the script of the layout just made, and its failures with exit 2.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_run.h"
+#include "export_test_support.h"
+
+namespace ruvo {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::ScriptLines;
+using testing::WriteBytes;
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun Cli(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = cli::RunCli(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(CliScript, WritesTheLayoutsScriptAtTheScale) {
+  ScratchFolder folder;
+  const CliRun one = Cli({"--scr", folder / "one.scr"});
+  ASSERT_EQ(one.status, 0) << one.err;
+  const std::vector<std::string> lines = ScriptLines(ReadBytes(folder / "one.scr"));
+  ASSERT_EQ(lines.size(), 482u);
+  EXPECT_EQ(lines[0], "osmode 16399");
+  EXPECT_EQ(lines[1], "_circle 400,400,0.00 400");
+  EXPECT_NE(one.out.find("布管数:475"), std::string::npos);  // the legend still goes to stdout
+
+  struct Case {
+    std::vector<std::string> args;
+    const char* shellLine;
+  };
+  const Case cases[] = {
+      {{"--scale", "2"}, "_circle 200,200,0.00 200"},
+      {{"--scale=400"}, "_circle 1,1,0.00 1"},
+      {{"--scale", " 2.5e0 "}, "_circle 160,160,0.00 160"},
+      // The separator applies to reading the scale; the script keeps its points.
+      {{"--decimal-separator", ",", "--scale", "2,5"}, "_circle 160,160,0.00 160"},
+      {{"--Ds", "600", "--scale", "7"}, "_circle 42.8571428571429,42.8571428571429,0.00 42.8571428571429"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--scr", folder / "scaled.scr"});
+    const CliRun run = Cli(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ScriptLines(ReadBytes(folder / "scaled.scr"))[1], c.shellLine) << c.args.back();
+  }
+}
+
+TEST(CliScript, RefusalsExitTwoAndTouchNoFile) {
+  ScratchFolder folder;
+  WriteBytes(folder / "old.scr", "earlier\r\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--scale", "0", "--scr", folder / "old.scr"}, "比例不能为 0.\n"},
+      {{"--scale", "0", "--scr", folder / "new.scr"}, "比例不能为 0.\n"},
+      {{"--scale", "abc", "--scr", folder / "old.scr"}, "'abc' is not a valid floating point value.\n"},
+      {{"--scale", "", "--scr", folder / "new.scr"}, "'' is not a valid floating point value.\n"},
+      {{"--scale", "1,5", "--scr", folder / "new.scr"}, "'1,5' is not a valid floating point value.\n"},
+      {{"--scr", folder / "missing/new.scr"}, "File not found.\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), {"--decimal-separator", "."});
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, 2) << c.err;
+    EXPECT_EQ(run.err, c.err);
+  }
+  EXPECT_EQ(ReadBytes(folder / "old.scr"), "earlier\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"old.scr"});
+}
+
+// Without root, so that a writer that wrongly renamed over a device could not replace /dev/full.
+TEST(CliScript, FullDeviceExitsTwoWithDiskFull) {
+  EXPECT_EXIT(
+      {
+        testing::DropRoot();
+        const CliRun run = Cli({"--scr", "/dev/full"});
+        std::fputs(run.err.c_str(), stderr);
+        std::exit(run.status);
+      },
+      ::testing::ExitedWithCode(2), "^Disk full\\.\n$");
+}
+
+TEST(CliScript, FailedRewriteExitsTwoAndKeepsTheEarlierFile) {
+  ScratchFolder folder;
+  const std::string target = folder / "old.scr";
+  WriteBytes(target, "earlier\r\n");
+  EXPECT_EXIT(
+      {
+        testing::LimitFileSize(4096);
+        const CliRun run = Cli({"--scr", target});
+        std::fputs(run.err.c_str(), stderr);
+        std::exit(run.status);
+      },
+      ::testing::ExitedWithCode(2), "I/O error 27\\.");
+  EXPECT_EQ(ReadBytes(target), "earlier\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"old.scr"});
+}
+
+}  // namespace
+}  // namespace ruvo
