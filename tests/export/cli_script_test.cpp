@@ -50,7 +50,8 @@ TEST(CliScript, WritesTheLayoutsScriptAtTheScale) {
       {{"--scale", " 2.5e0 "}, "_circle 160,160,0.00 160"},
       // The separator applies to reading the scale; the script keeps its points.
       {{"--decimal-separator", ",", "--scale", "2,5"}, "_circle 160,160,0.00 160"},
-      {{"--Ds", "600", "--scale", "7"}, "_circle 42.8571428571429,42.8571428571429,0.00 42.8571428571429"},
+      {{"--Ds", "600", "--scale", "7"},
+       "_circle 42.8571428571429,42.8571428571429,0.00 42.8571428571429"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;

@@ -186,8 +186,9 @@ TEST_F(ScriptFile, UnusablePathsGiveTheSystemsMessages) {
   EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"folder", "plain"}));
 }
 
-// The writer runs in a child that has given up root. A folder it may not write, and a read-only file in a folder it may write
-// (replacing that file by a rename would quietly defeat its protection), are both refused.
+// The writer runs in a child that has given up root. A folder it may not write, and a read-only
+// file in a folder it may write (replacing that file by a rename would quietly defeat its
+// protection), are both refused.
 TEST_F(ScriptFile, UnwritableTargetsGiveFileAccessDenied) {
   ASSERT_EQ(::mkdir((folder_ / "closed").c_str(), 0555), 0);
   ASSERT_EQ(::mkdir((folder_ / "open").c_str(), 0777), 0);

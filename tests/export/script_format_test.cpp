@@ -118,25 +118,31 @@ TEST(ScriptFormat, ScaleTwoHalvesEveryNumber) {
   }
 }
 
-// Coordinates of real layouts (rows of the 600/25/32 and 4200/10/13 shells, a tube row of the
-// 1000/19/25 one) whose text differs when (y + H) / N is rounded to double before formatting.
-// The expected texts were worked out independently in exact rational arithmetic, rounding to a
-// 64-bit significand after the sum and after the quotient; the double route gives the last digit
-// in brackets.
+// Row coordinates of real layouts (the 600/25/32, 4200/10/13 and 1000/19/25 shells) whose text
+// differs when (y + H) / N is rounded to double before formatting. The expected lines were worked
+// out independently in exact rational arithmetic, rounding to a 64-bit significand after the sum
+// and after the quotient; `doubleRoute` is the y text that the double route gives instead.
 TEST(ScriptFormat, SumsAndQuotientsKeepExtendedPrecision) {
   struct Case {
     double y, ds, scale;
     const char* line;
+    const char* doubleRoute;
   };
   const Case cases[] = {
-      {166.2768775266122, 600, 7, "_circle 42.8571428571429,66.6109825038017,0.00 1.78571428571429"},  // [8]
-      {-138.56406460551017, 600, 0.3, "_circle 1000,538.119784648299,0.00 41.6666666666667"},  // [538.1197846483]
-      {1576.1662348876819, 4200, 7, "_circle 300,525.166604983955,0.00 1.78571428571429"},  // [4]
-      {-194.85571585149873, 1000, 1.5, "_circle 333.333333333333,203.429522765668,0.00 8.33333333333333"},  // [7]
+      {166.2768775266122, 600, 7,  //
+       "_circle 42.8571428571429,66.6109825038017,0.00 1.78571428571429", "66.6109825038018"},
+      {-138.56406460551017, 600, 0.3,  //
+       "_circle 1000,538.119784648299,0.00 41.6666666666667", "538.1197846483"},
+      {1576.1662348876819, 4200, 7,  //
+       "_circle 300,525.166604983955,0.00 1.78571428571429", "525.166604983954"},
+      {-194.85571585149873, 1000, 1.5,  //
+       "_circle 333.333333333333,203.429522765668,0.00 8.33333333333333", "203.429522765667"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> lines = ScriptLines(Script(OneTube(c.ds, 0, c.y, 12.5), c.scale));
     EXPECT_EQ(lines[3], c.line) << "y " << c.y << " at 1:" << c.scale;
+    const double roundedFirst = (c.y + c.ds / 2) / c.scale;
+    EXPECT_EQ(FormatNumber(roundedFirst, '.'), c.doubleRoute) << "not a telling case";
   }
 }
 
