@@ -1,7 +1,7 @@
 // Writing numbers: the legend, the standard-value boxes and every number of the script.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include "base/number_text.h"
@@ -35,8 +35,12 @@ Digits DecimalDigits(long double magnitude) {
     d.count = n;
     d.beforePoint = n;
   } else {
+    // to_chars, not printf: the C library's printf follows the process locale (the window sets it
+    // from the user's), and a two-byte decimal point would shift every digit read below.
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", kWrittenDigits - 1, magnitude);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude,
+                                   std::chars_format::scientific, kWrittenDigits - 1).ptr;
+    *end = '\0';
     // buffer: "d.ddddddddddddddddde[+-]XX"
     d.text[0] = buffer[0];
     for (int i = 1; i < kWrittenDigits; ++i) d.text[i] = buffer[i + 1];

@@ -1,6 +1,7 @@
 // Reading and writing number texts: the accepted grammar, the exact messages, the 15-digit format.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <string>
 
@@ -115,6 +116,22 @@ TEST(FormatNumber, UsesTheGivenSeparatorAndRoundTrips) {
   EXPECT_EQ(FormatNumber(12.5, ','), "12,5");
   EXPECT_EQ(FormatNumber(1.5e-20, ','), "1,5E-20");
   EXPECT_EQ(ParseNumber(FormatNumber(12.5, ','), ','), 12.5);
+}
+
+TEST(FormatNumber, IgnoresTheProcessLocale) {
+  // The window runs with the user's locale set process-wide; a two-byte decimal point (ps_AF) or a
+  // comma there must not leak into the digits.
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  int tried = 0;
+  for (const char* name : {"ps_AF.UTF-8", "de_DE.UTF-8"}) {
+    if (std::setlocale(LC_NUMERIC, name) == nullptr) continue;
+    ++tried;
+    EXPECT_EQ(FormatNumber(12.25L, '.'), "12.25") << name;
+    EXPECT_EQ(FormatNumber(1.0L / 3, '.'), "0.333333333333333") << name;
+    EXPECT_EQ(ParseNumber("12.25", '.'), 12.25) << name;
+  }
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  if (tried == 0) GTEST_SKIP() << "no locale with another decimal point installed";
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
