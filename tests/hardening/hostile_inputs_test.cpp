@@ -83,6 +83,9 @@ struct HostileCase {
   std::string message;  // for 2: the start of stderr; empty: any message
 };
 
+// Names the case in gtest's output instead of dumping its bytes.
+void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.what; }
+
 std::string Conversion(const std::string& text) { return "'" + text + "' is not a valid floating point value.\n"; }
 
 const std::string kNonPositive = "壳径、管外径和管心距必须大于 0.\n";
