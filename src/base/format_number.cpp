@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/number_text.h"
 
@@ -10,55 +11,125 @@ namespace ruvo {
 namespace {
 
 constexpr int kSignificantDigits = 15;
-constexpr int kWrittenDigits = 18;
+
+constexpr std::uint64_t kPow10[20] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL,
+                                      10000000000000000000ULL};
+
+// GCC and clang's 128-bit integer, spelled so that -Wpedantic accepts it.
+__extension__ typedef unsigned __int128 Uint128;
+
+// A positive value written with 18 significant digits: digits * 10^(exponent - 17), where
+// 10^17 <= digits < 10^18.
+struct Decimal18 {
+  std::uint64_t digits = 0;
+  int exponent = 0;
+};
+
+// 18 digits rounded to nearest, ties to even, by exact integer arithmetic: the 64-bit significand
+// times 10^k fits in 128 bits for k <= 19, which covers every value from about 0.01 up to 2^63, the
+// whole range of lengths and coordinates. False outside it.
+bool ExactDecimal18(long double magnitude, Decimal18& out) {
+  // The x87 format: a 64-bit significand with an explicit leading bit, then 15 bits of biased
+  // exponent and the sign. magnitude = significand * 2^(biased - 16383 - 63).
+  static_assert(sizeof(long double) >= 10);
+  std::uint64_t significand = 0;
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&significand, &magnitude, sizeof significand);
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&magnitude) + 8, sizeof signAndExponent);
+  const int biased = signAndExponent & 0x7FFF;
+  if (biased == 0 || (significand >> 63) == 0) return false;  // subnormal: leave it to the library
+  const int binaryExponent = biased - 16383 + 1;  // magnitude = 0.significand * 2^binaryExponent
+  const int shift = 64 - binaryExponent;          // magnitude = significand / 2^shift
+  if (shift <= 0 || shift >= 128) return false;
+  // floor(log10(2^(be - 1))), possibly one too low; the loop settles it.
+  int exponent = ((binaryExponent - 1) * 78913) >> 18;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int k = 17 - exponent;
+    if (k < 0 || k > 19) return false;
+    const Uint128 scaled = static_cast<Uint128>(significand) * kPow10[k];
+    Uint128 whole = scaled >> shift;
+    if (whole < kPow10[17]) {
+      --exponent;
+      continue;
+    }
+    if (whole >= kPow10[18]) {
+      ++exponent;
+      continue;
+    }
+    const Uint128 rest = scaled - (whole << shift);
+    const Uint128 half = static_cast<Uint128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    if (whole == kPow10[18]) {
+      whole = kPow10[17];
+      ++exponent;
+    }
+    out = {static_cast<std::uint64_t>(whole), exponent};
+    return true;
+  }
+  return false;
+}
+
+// The same through the library, for the values outside the exact range. to_chars, not printf: printf
+// follows the process locale (the window sets it from the user's), and a two-byte decimal point
+// would shift the digits read below.
+Decimal18 LibraryDecimal18(long double magnitude) {
+  char buffer[48];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude,
+                                 std::chars_format::scientific, 17).ptr;
+  *end = '\0';
+  // buffer: "d.ddddddddddddddddde[+-]XX"
+  Decimal18 decimal;
+  decimal.digits = static_cast<std::uint64_t>(buffer[0] - '0');
+  for (int i = 2; i < 19; ++i) decimal.digits = decimal.digits * 10 + static_cast<std::uint64_t>(buffer[i] - '0');
+  decimal.exponent = std::atoi(buffer + 20);
+  return decimal;
+}
 
 // The decimal digits of |value| (nonzero, finite) with at most 15 significant digits, and the number
-// of digits before the decimal point. The value is written with 18 digits first and that text is
+// of digits before the decimal point. The value is written with 18 digits first and those are
 // rounded half up at the 16th digit. The two roundings are deliberate: a value whose 18-digit text
 // ends in ...4999 past the 15th digit keeps its lower neighbour, and script bytes depend on that.
 struct Digits {
-  char text[kWrittenDigits + 2];
-  int count = 0;           // significant digits kept, trailing zeros removed
-  int beforePoint = 0;     // 0 for values below 1, negative when zeros follow the point
+  char text[kSignificantDigits];
+  int count = 0;        // significant digits kept, trailing zeros removed
+  int beforePoint = 0;  // 0 for values below 1, negative when zeros follow the point
 };
 
 Digits DecimalDigits(long double magnitude) {
-  Digits d;
-  if (magnitude < 1e15L && magnitude == std::floor(magnitude)) {
-    // A whole number below 10^15 has at most 15 digits: exact, nothing to round.
-    char reversed[20];
-    int n = 0;
-    for (auto whole = static_cast<std::uint64_t>(magnitude); whole != 0; whole /= 10) {
-      reversed[n++] = static_cast<char>('0' + whole % 10);
-    }
-    for (int i = 0; i < n; ++i) d.text[i] = reversed[n - 1 - i];
-    d.count = n;
-    d.beforePoint = n;
-  } else {
-    // to_chars, not printf: the C library's printf follows the process locale (the window sets it
-    // from the user's), and a two-byte decimal point would shift every digit read below.
-    char buffer[48];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude,
-                                   std::chars_format::scientific, kWrittenDigits - 1).ptr;
-    *end = '\0';
-    // buffer: "d.ddddddddddddddddde[+-]XX"
-    d.text[0] = buffer[0];
-    for (int i = 1; i < kWrittenDigits; ++i) d.text[i] = buffer[i + 1];
-    int exponent = std::atoi(buffer + kWrittenDigits + 2);
-    d.count = kSignificantDigits;
-    if (d.text[kSignificantDigits] >= '5') {
-      int i = kSignificantDigits - 1;
-      while (i >= 0 && d.text[i] == '9') d.text[i--] = '0';
-      if (i >= 0) {
-        ++d.text[i];
-      } else {
-        d.text[0] = '1';
-        ++exponent;
-      }
-    }
-    d.beforePoint = exponent + 1;
+  Decimal18 written;
+  if (!ExactDecimal18(magnitude, written)) written = LibraryDecimal18(magnitude);
+  std::uint64_t kept = written.digits / 1000;
+  int exponent = written.exponent;
+  if ((written.digits / 100) % 10 >= 5 && ++kept == kPow10[kSignificantDigits]) {
+    kept = kPow10[kSignificantDigits - 1];
+    ++exponent;
   }
+  Digits d;
+  for (int i = kSignificantDigits - 1; i >= 0; --i) {
+    d.text[i] = static_cast<char>('0' + kept % 10);
+    kept /= 10;
+  }
+  d.count = kSignificantDigits;
   while (d.count > 1 && d.text[d.count - 1] == '0') --d.count;
+  d.beforePoint = exponent + 1;
   return d;
 }
 
