@@ -169,6 +169,8 @@ void TFormVORN::FormCreate() {
   scriptFolder_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
   scriptFileName_.clear();
   partitionOffset_ = 0;
+  // The first control in the keyboard order has the focus when the window opens.
+  btDo->setFocus();
 }
 
 void TFormVORN::showEvent(QShowEvent* event) {

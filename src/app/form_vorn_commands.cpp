@@ -4,8 +4,7 @@
 #include <exception>
 
 #include "app/form_vorn.h"
-#include "app/logo_stamp.h"
-#include "app/qt_drawing_surface.h"
+#include "app/diagram_picture.h"
 #include "base/number_text.h"
 #include "engine/request_inputs.h"
 #include "export/script_writer.h"
@@ -42,21 +41,15 @@ std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
   try {
     LayoutRequest request = ReadRequest(texts, decimalSeparator_);
     engine_.DrawEnabled = true;
-    // The layout draws on a picture of its own, shown only when the engine has finished: a layout
+    // The layout draws on a picture of its own, shown only once the engine has finished: a layout
     // the engine refuses half-way leaves the diagram as it was.
-    QImage picture = PaintBox1->NewPicture();
-    {
-      QtDrawingSurface surface(picture, PaintBox1->font());
-      request.surface = &surface;
-      engine_.LayoutTubes(request);
-    }
+    QImage picture = DrawDiagram(engine_, request, PaintBox1->size(), PaintBox1->font(), logo_);
     if (edss->text() == edss->defaultText()) {
       edssGB->setText(QString::fromStdString(FormatNumber(request.ss, decimalSeparator_)));
     }
     if (edbs->text() == edbs->defaultText()) {
       edbsGB->setText(QString::fromStdString(FormatNumber(request.bs, decimalSeparator_)));
     }
-    StampLogo(picture, logo_);
     PaintBox1->ShowPicture(std::move(picture));
   } catch (const ShellTooLargeError& refusal) {
     return Failure{false, QString::fromStdString(refusal.what())};

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPen>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <algorithm>
@@ -18,7 +19,6 @@ QtDrawingSurface::QtDrawingSurface(QImage& image, const QFont& font) : image_(im
   painter_.setFont(textFont);
   painter_.setBrush(Qt::white);
   painter_.setBackground(Qt::white);
-  painter_.setBackgroundMode(Qt::OpaqueMode);
   ApplyPen();
 }
 
@@ -43,10 +43,12 @@ void QtDrawingSurface::ApplyPen() {
   // A width below 1 still draws one pixel, as a raster canvas's thinnest pen does.
   pen.setWidth(std::max(penWidth_, 1));
   pen.setStyle(penStyle_ == PenStyle::DashDot ? Qt::DashDotLine : Qt::SolidLine);
+  pen.setJoinStyle(Qt::MiterJoin);
+  pen.setCapStyle(Qt::SquareCap);
+  outlinePen_ = pen;
   // Flat ends leave a line's last pixel to the next segment, like a canvas's line-to.
   pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::MiterJoin);
-  painter_.setPen(pen);
+  linePen_ = pen;
 }
 
 void QtDrawingSurface::Ellipse(int x1, int y1, int x2, int y2) {
@@ -55,22 +57,35 @@ void QtDrawingSurface::Ellipse(int x1, int y1, int x2, int y2) {
   const int top = std::min(y1, y2);
   const int bottom = std::max(y1, y2);
   if (right <= left || bottom <= top) return;
-  // An aliased outline of rect (l, t, w, h) covers l ... l + w, so the box's exclusive right and
-  // bottom edges come off here.
-  painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+  // Unsmoothed, an ellipse in the real rect (l, t, w, h) covers pixels l ... l + w, so the box's
+  // right and bottom edges come off here. (The integer QRect overload rounds differently by size.)
+  if (right - left == 1 || bottom - top == 1) {
+    // A box one pixel across is all outline; the stroker would draw nothing for it.
+    painter_.fillRect(QRect(left, top, right - left, bottom - top), Qt::black);
+    return;
+  }
+  // The outline needs square caps: the unsmoothed stroker leaves a pixel out of a closed curve
+  // drawn with flat ones.
+  painter_.setPen(outlinePen_);
+  painter_.drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
 }
 
 void QtDrawingSurface::MoveTo(int x, int y) { current_ = QPoint(x, y); }
 
 void QtDrawingSurface::LineTo(int x, int y) {
   const QPoint to(x, y);
+  painter_.setPen(linePen_);
   painter_.drawLine(current_, to);
   current_ = to;
 }
 
 void QtDrawingSurface::TextOut(int x, int y, const std::string& text) {
+  painter_.setPen(linePen_);
   const QFontMetrics metrics(painter_.font());
+  // An opaque ground for texts only: in opaque mode the unsmoothed ellipse comes out a pixel short.
+  painter_.setBackgroundMode(Qt::OpaqueMode);
   painter_.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(text));
+  painter_.setBackgroundMode(Qt::TransparentMode);
 }
 
 }  // namespace ruvo::app

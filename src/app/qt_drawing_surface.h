@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPen>
 #include <QPainter>
 #include <QPoint>
 
@@ -44,6 +45,8 @@ class QtDrawingSurface : public DrawingSurface {
   QPainter painter_;
   int penWidth_ = 1;
   PenStyle penStyle_ = PenStyle::Solid;
+  QPen outlinePen_;
+  QPen linePen_;
   QPoint current_;
 };
 

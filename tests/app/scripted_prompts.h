@@ -1,0 +1,50 @@
+// A stand-in for the window's message boxes and save dialog: records what was shown and answers the
+// dialog from a list, so widget tests run without a person.
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/user_prompts.h"
+
+namespace ruvo::app::test {
+
+class ScriptedPrompts : public UserPrompts {
+ public:
+  enum class Kind { Error, Message };
+  struct Shown {
+    Kind kind;
+    QString text;
+    bool operator==(const Shown&) const = default;
+  };
+
+  void ShowError(const QString& message) override { Record({Kind::Error, message}); }
+  void ShowMessage(const QString& message) override { Record({Kind::Message, message}); }
+  std::optional<QString> AskScriptFileName(const QString& fileName, const QString& folder) override {
+    questions.emplace_back(fileName, folder);
+    if (answers.empty()) return std::nullopt;
+    std::optional<QString> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  std::vector<Shown> shown;
+  // Called as each box is shown, to look at the window at that moment.
+  std::function<void(const Shown&)> onShow;
+  // The dialog's answers in turn: a path, or nullopt for Cancel (also once the list is used up).
+  std::deque<std::optional<QString>> answers;
+  // (file name, folder) the dialog was opened with, each time.
+  std::vector<std::pair<QString, QString>> questions;
+
+ private:
+  void Record(const Shown& box) {
+    shown.push_back(box);
+    if (onShow) onShow(box);
+  }
+};
+
+}  // namespace ruvo::app::test

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The real program on a real X server (Xvfb): the window opens at 1024 x 768 with its title, Enter
+# lays out the default request and the screen shows the same diagram as an off-screen drawing, a
+# second start exits at once with status 0 and no window, and the close button ends the program.
+#   window_end_to_end_test.sh RUVO DIAGRAM_REFERENCE
+# Set RUVO_SAVE_SCREENSHOT=FILE to keep the window's picture after the layout (docs/screenshot.png).
+set -euo pipefail
+
+ruvo=$1
+reference=$2
+title='Ruvo排管引擎'
+
+work=$(mktemp -d)
+chmod 700 "$work"
+xvfb_pid=
+ruvo_pid=
+
+cleanup() {
+  for pid in $ruvo_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in $ruvo_pid $xvfb_pid; do
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
+  done
+  exit 1
+}
+
+# wait_for SECONDS COMMAND...: retries COMMAND every 0.1 s until it succeeds or the time is up.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+for tool in Xvfb xdotool xdpyinfo import; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs it)"
+done
+
+# Xvfb picks a free display number itself and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+wait_for 20 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
+
+# A private runtime folder, so the single-instance lock is this test's own.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+
+window_of() {  # the visible window titled $title of process $1, if any
+  xdotool search --all --onlyvisible --pid "$1" --name "^${title}\$" 2>/dev/null | head -n1
+}
+
+has_window() { [ -n "$(window_of "$1")" ]; }
+
+start_ruvo() {
+  "$ruvo" >"$work/ruvo.log" 2>&1 &
+  ruvo_pid=$!
+  wait_for 30 has_window "$ruvo_pid" || true
+  window=$(window_of "$ruvo_pid")
+  [ -n "$window" ] || fail "no window titled $title appeared"
+}
+
+# Clicks the close button (关闭, 75 x 25 at 820, 497) and waits for the program to end.
+close_ruvo() {
+  xdotool mousemove --window "$window" 857 509 click 1
+  wait_for 15 sh -c "! kill -0 $ruvo_pid" || fail "the program did not end when its window was closed"
+  local status=0
+  wait "$ruvo_pid" || status=$?
+  ruvo_pid=
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+start_ruvo
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}, not 1024x768"
+[ "$X" = 128 ] && [ "$Y" = 128 ] || fail "window at $X,$Y is not centred on the 1280x1024 screen"
+[ "$(xdotool getwindowname "$window")" = "$title" ] || fail "window title is $(xdotool getwindowname "$window")"
+
+# Enter lays out; the diagram on the screen must be the default layout, logo stamps included.
+wait_for 10 xdotool windowfocus --sync "$window" || fail "cannot focus the window"
+xdotool key Return
+shot="$work/window.png"
+matches() { import -window "$window" "$shot" && "$reference" "$shot" 4 4 >"$work/reference.out" 2>&1; }
+if ! wait_for 20 matches; then
+  cat "$work/reference.out" >&2 || true
+  fail "the diagram on the screen is not the default layout"
+fi
+cat "$work/reference.out"
+if [ -n "${RUVO_SAVE_SCREENSHOT:-}" ]; then
+  cp "$shot" "$RUVO_SAVE_SCREENSHOT"
+fi
+
+# A second start ends at once, with status 0, no window and no message.
+second_status=0
+timeout 20 "$ruvo" >"$work/second.out" 2>&1 || second_status=$?
+[ "$second_status" -eq 0 ] || fail "the second start ended with status $second_status"
+[ ! -s "$work/second.out" ] || fail "the second start said: $(cat "$work/second.out")"
+windows=$(xdotool search --all --onlyvisible --name "^${title}\$" | wc -l)
+[ "$windows" -eq 1 ] || fail "$windows windows are open after the second start"
+
+close_ruvo
+
+# With the first instance gone, a new start gets its window again.
+start_ruvo
+close_ruvo
+
+echo "window end-to-end: all checks passed"
