@@ -33,14 +33,16 @@ void TDefEdit::SetFontColour(FontColour colour) {
 QColor TDefEdit::textColour() const { return palette().color(QPalette::Active, QPalette::Text); }
 
 void TDefEdit::ApplyFontColour() {
-  // Take the colours from the application's palette so a theme change is followed.
+  // From the application's palette, so a theme change is followed. The grey lies halfway between
+  // the text and its ground: plainly lighter than typed text, still easy to read.
   const QPalette standard = QPalette();
+  const QColor text = standard.color(QPalette::Active, QPalette::Text);
+  const QColor ground = standard.color(QPalette::Active, QPalette::Base);
+  const QColor grey((text.red() + ground.red()) / 2, (text.green() + ground.green()) / 2,
+                    (text.blue() + ground.blue()) / 2);
   QPalette own = palette();
-  const QColor colour = fontColour_ == FontColour::GrayText
-                            ? standard.color(QPalette::Disabled, QPalette::Text)
-                            : standard.color(QPalette::Active, QPalette::Text);
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    own.setColor(group, QPalette::Text, colour);
+    own.setColor(group, QPalette::Text, fontColour_ == FontColour::GrayText ? grey : text);
   }
   setPalette(own);
 }

@@ -1,11 +1,29 @@
 // ruvo: the tube-sheet layout window. One instance per user; no command line is read.
 #include <QApplication>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/form_vorn.h"
 #include "app/single_instance_lock.h"
 
+namespace {
+
+// Qt's default platform on this system needs an X or Wayland display; without one it would abort.
+bool DisplayMissing() {
+  auto unset = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr || *value == '\0';
+  };
+  return unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (DisplayMissing()) {
+    std::cerr << "ruvo: no display (DISPLAY is not set); scripts/run shows how to use a virtual screen\n";
+    return 1;
+  }
   // Qt sees the program's name only, so not even its own options are taken from the command line.
   char fallbackName[] = "ruvo";
   int qtArgc = 1;

@@ -27,9 +27,11 @@ class ScriptedPrompts : public UserPrompts {
   std::optional<QString> AskScriptFileName(const QString& fileName, const QString& folder) override {
     questions.emplace_back(fileName, folder);
     if (answers.empty()) return std::nullopt;
-    std::optional<QString> answer = answers.front();
+    const bool cancelled = !answers.front().has_value();
+    const QString path = answers.front().value_or(QString());
     answers.pop_front();
-    return answer;
+    if (cancelled) return std::nullopt;
+    return path;
   }
 
   std::vector<Shown> shown;
