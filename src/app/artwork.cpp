@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPixmap>
+#include <QTransform>
 
 namespace ruvo::app {
 namespace {
@@ -75,44 +76,39 @@ void PaintLogo(QPainter& painter) {
   painter.drawLine(QPointF(108.5, 25.5), QPointF(174.5, 25.5));
 }
 
-QPainterPath GlyphPath(ShiftGlyph glyph) {
+QPainterPath LeftArrow() {
   QPainterPath path;
+  path.moveTo(2, 8);
+  path.lineTo(8, 2);
+  path.lineTo(8, 5.5);
+  path.lineTo(14, 5.5);
+  path.lineTo(14, 10.5);
+  path.lineTo(8, 10.5);
+  path.lineTo(8, 14);
+  path.closeSubpath();
+  return path;
+}
+
+QPainterPath GlyphPath(ShiftGlyph glyph) {
   switch (glyph) {
     case ShiftGlyph::Left:
-      path.moveTo(2, 8);
-      path.lineTo(8, 2);
-      path.lineTo(8, 5.5);
-      path.lineTo(14, 5.5);
-      path.lineTo(14, 10.5);
-      path.lineTo(8, 10.5);
-      path.lineTo(8, 14);
-      path.closeSubpath();
-      break;
+      return LeftArrow();
     case ShiftGlyph::Right:
-      path.moveTo(14, 8);
-      path.lineTo(8, 2);
-      path.lineTo(8, 5.5);
-      path.lineTo(2, 5.5);
-      path.lineTo(2, 10.5);
-      path.lineTo(8, 10.5);
-      path.lineTo(8, 14);
-      path.closeSubpath();
+      return QTransform(-1, 0, 0, 1, 16, 0).map(LeftArrow());
+    case ShiftGlyph::Zero:
       break;
-    case ShiftGlyph::Zero: {
-      // A ring with a slash: back to no shift.
-      path.addEllipse(QRectF(2, 2, 12, 12));
-      path.addEllipse(QRectF(4.5, 4.5, 7, 7));
-      QPainterPath slash;
-      slash.moveTo(12.2, 2.4);
-      slash.lineTo(13.6, 3.8);
-      slash.lineTo(3.8, 13.6);
-      slash.lineTo(2.4, 12.2);
-      slash.closeSubpath();
-      path = path.united(slash);
-      break;
-    }
   }
-  return path;
+  // A ring with a slash: back to no shift.
+  QPainterPath ring;
+  ring.addEllipse(QRectF(2, 2, 12, 12));
+  ring.addEllipse(QRectF(4, 4, 8, 8));
+  QPainterPath slash;
+  slash.moveTo(12.4, 2.8);
+  slash.lineTo(13.2, 3.6);
+  slash.lineTo(3.6, 13.2);
+  slash.lineTo(2.8, 12.4);
+  slash.closeSubpath();
+  return ring.united(slash);
 }
 
 QPixmap GlyphPixmap(const QPainterPath& path, bool enabled) {
