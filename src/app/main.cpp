@@ -24,12 +24,7 @@ int main(int argc, char** argv) {
     std::cerr << "ruvo: no display (DISPLAY is not set); scripts/run shows how to use a virtual screen\n";
     return 1;
   }
-  // Qt sees the program's name only, so not even its own options are taken from the command line.
-  char fallbackName[] = "ruvo";
-  int qtArgc = 1;
-  char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
-  QApplication application(qtArgc, qtArgv);
-
+  // The lock comes before Qt starts, so a second start ends without a word from Qt either.
   const ruvo::app::SingleInstanceLock lock("VORN", ruvo::app::LockPlace::FromEnvironment());
   using Outcome = ruvo::app::SingleInstanceLock::Outcome;
   if (lock.outcome() == Outcome::AlreadyRunning) return 0;
@@ -37,6 +32,11 @@ int main(int argc, char** argv) {
     std::cerr << "ruvo: starting without the single-instance lock: " << lock.reason() << "\n";
   }
 
+  // Qt sees the program's name only, so not even its own options are taken from the command line.
+  char fallbackName[] = "ruvo";
+  int qtArgc = 1;
+  char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+  QApplication application(qtArgc, qtArgv);
   QApplication::setFont(ruvo::app::TFormVORN::WindowFont());
   ruvo::app::TFormVORN FormVORN;
   FormVORN.show();

@@ -4,7 +4,7 @@
 # second start exits at once with status 0 and no window, and the close button ends the program.
 #   window_end_to_end_test.sh RUVO DIAGRAM_REFERENCE
 # Set RUVO_SAVE_SCREENSHOT=FILE to keep the window's picture after the layout (docs/screenshot.png).
-set -euo pipefail
+set -Eeuo pipefail
 
 ruvo=$1
 reference=$2
@@ -25,9 +25,14 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND (status $?)" >&2' ERR
 
 fail() {
   echo "FAIL: $*" >&2
+  {
+    echo "--- DISPLAY=${DISPLAY:-} Xvfb pid ${xvfb_pid:-none}: $(kill -0 "${xvfb_pid:-0}" 2>/dev/null && echo running || echo gone)"
+    xdpyinfo 2>&1 | head -n 3 || true
+  } >&2
   for log in "$work"/*.log; do
     [ -s "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
   done
@@ -48,8 +53,9 @@ for tool in Xvfb xdotool xdpyinfo import; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs it)"
 done
 
-# Xvfb picks a free display number itself and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display number itself and writes it to fd 3. Without -noreset the server resets
+# whenever its last client leaves, and a program connecting just then is turned away.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
@@ -62,7 +68,7 @@ export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
 window_of() {  # the visible window titled $title of process $1, if any
-  xdotool search --all --onlyvisible --pid "$1" --name "^${title}\$" 2>/dev/null | head -n1
+  { xdotool search --all --onlyvisible --pid "$1" --name "^${title}\$" 2>/dev/null || true; } | head -n1
 }
 
 has_window() { [ -n "$(window_of "$1")" ]; }
@@ -70,9 +76,8 @@ has_window() { [ -n "$(window_of "$1")" ]; }
 start_ruvo() {
   "$ruvo" >"$work/ruvo.log" 2>&1 &
   ruvo_pid=$!
-  wait_for 30 has_window "$ruvo_pid" || true
+  wait_for 30 has_window "$ruvo_pid" || fail "no window titled $title appeared"
   window=$(window_of "$ruvo_pid")
-  [ -n "$window" ] || fail "no window titled $title appeared"
 }
 
 # Clicks the close button (关闭, 75 x 25 at 820, 497) and waits for the program to end.
