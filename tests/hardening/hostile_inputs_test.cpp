@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,22 +29,26 @@ struct ChildRun {
   int status = 0;       // exit status, or the signal
   std::string out;
   std::string err;
-  std::vector<std::string> filesLeft;  // in the folder the child ran in
+  std::map<std::string, std::string> filesLeft;  // name and bytes, in the folder the child ran in
 };
+
+using Files = std::map<std::string, std::string>;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs ruvo-cli with `args` in a fresh empty folder; stdout and stderr go to files beside it.
-ChildRun RunCliProcess(const std::vector<std::string>& args) {
+// Runs ruvo-cli with `args` in a fresh folder holding `filesBefore`; stdout and stderr go to files
+// beside it.
+ChildRun RunCliProcess(const std::vector<std::string>& args, const Files& filesBefore = {}) {
   const fs::path base = fs::temp_directory_path() /
                         ("ruvo-hostile-" + std::to_string(getpid()) + "-" +
                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
   const fs::path folder = base / "work";
   fs::remove_all(base);
   fs::create_directories(folder);
+  for (const auto& [name, bytes] : filesBefore) std::ofstream(folder / name, std::ios::binary) << bytes;
   const std::string outPath = (base / "stdout").string();
   const std::string errPath = (base / "stderr").string();
 
@@ -71,7 +77,9 @@ ChildRun RunCliProcess(const std::vector<std::string>& args) {
   run.status = run.exited ? WEXITSTATUS(wstatus) : WTERMSIG(wstatus);
   run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);
-  for (const auto& entry : fs::directory_iterator(folder)) run.filesLeft.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    run.filesLeft[entry.path().filename()] = ReadFile(entry.path());
+  }
   fs::remove_all(base);
   return run;
 }
@@ -81,6 +89,7 @@ struct HostileCase {
   std::vector<std::string> args;
   int exitStatus;       // 0: a layout; 2: refused
   std::string message;  // for 2: the start of stderr; empty: any message
+  std::vector<std::string> filesAsked = {};  // files the command line asks for (a script)
 };
 
 // Names the case in gtest's output instead of dumping its bytes.
@@ -144,6 +153,19 @@ const std::vector<HostileCase>& Cases() {
       {"separator of two characters", {"--decimal-separator", ".."}, 2, "ruvo-cli: "},
       {"head type far out of range", {"--head", "-2147483648"}, 0, ""},
       {"pattern far out of range", {"--pattern", "2147483647", "--rotated"}, 0, ""},
+      // Outputs.
+      {"script asked for", {"--scr", "out.scr"}, 0, "", {"out.scr"}},
+      {"script of a refused layout", {"--scr", "out.scr", "--Ds", "abc"}, 2, Conversion("abc")},
+      {"script at a scale that is text", {"--scr", "out.scr", "--scale", "abc"}, 2, Conversion("abc")},
+      {"script at scale zero", {"--scr", "out.scr", "--scale", "0"}, 2, "比例不能为 0.\n"},
+      {"script at scale minus zero", {"--scr", "out.scr", "--scale", "-0"}, 2, "比例不能为 0.\n"},
+      {"script at the smallest scale", {"--scr", "out.scr", "--scale", "4.9e-324"}, 0, "", {"out.scr"}},
+      {"script at a negative scale", {"--scr", "out.scr", "--scale", "-1"}, 0, "", {"out.scr"}},
+      {"script of a layout without tubes", {"--scr", "out.scr", "--ss", "900"}, 0, ""},
+      {"script into a missing folder", {"--scr", "no/such/out.scr"}, 2, "File not found.\n"},
+      {"script with an empty name", {"--scr", ""}, 2, "File not found.\n"},
+      {"script onto a folder", {"--scr", "."}, 2, ""},
+      {"trace into a missing folder", {"--trace", "no/such/trace.txt"}, 2, "ruvo-cli: cannot write the trace"},
   };
   return cases;
 }
@@ -164,7 +186,14 @@ TEST_P(HostileInput, GivesALayoutOrItsMessageAndTouchesNoFile) {
     EXPECT_FALSE(run.err.empty());
     EXPECT_EQ(run.err.substr(0, c.message.size()), c.message);
   }
-  EXPECT_TRUE(run.filesLeft.empty()) << "left behind: " << run.filesLeft.front();
+  for (const auto& [name, bytes] : run.filesLeft) {
+    const bool asked = std::find(c.filesAsked.begin(), c.filesAsked.end(), name) != c.filesAsked.end();
+    EXPECT_TRUE(asked) << "left behind: " << name;
+    if (asked) {
+      EXPECT_EQ(bytes.rfind("osmode 16399\r\n_circle ", 0), 0u) << name;
+    }
+  }
+  EXPECT_EQ(run.filesLeft.size(), c.filesAsked.size());
 }
 
 std::string CaseName(const ::testing::TestParamInfo<HostileCase>& info) {
@@ -174,5 +203,37 @@ std::string CaseName(const ::testing::TestParamInfo<HostileCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, HostileInput, ::testing::ValuesIn(Cases()), CaseName);
+
+// A script the user already has is replaced only by a complete new one: a refused or empty layout,
+// a bad scale or an unusable name leaves it byte for byte.
+TEST(HostileInputOverAnEarlierScript, IsReplacedWholeOrLeftAsItWas) {
+  const std::string earlier = "osmode 16399\r\n_circle 1,1,0.00 1\r\n";
+  const struct {
+    std::vector<std::string> args;
+    bool replaced;
+  } cases[] = {
+      {{"--scr", "out.scr"}, true},
+      {{"--scr", "out.scr", "--Ds", "4200.5"}, false},
+      {{"--scr", "out.scr", "--Pt", "0.001"}, false},
+      {{"--scr", "out.scr", "--ss", "1e300"}, false},
+      {{"--scr", "out.scr", "--ss", "900"}, false},
+      {{"--scr", "out.scr", "--scale", "0"}, false},
+      {{"--scr", "out.scr", "--scale", "1,5"}, false},
+      {{"--scr", "out.scr", "--surface", "1x1x1"}, false},
+  };
+  for (const auto& c : cases) {
+    const ChildRun run = RunCliProcess(c.args, {{"out.scr", earlier}});
+    ASSERT_TRUE(run.exited) << c.args.back() << ": killed by signal " << run.status;
+    ASSERT_EQ(run.filesLeft.size(), 1u) << c.args.back();
+    const std::string& now = run.filesLeft.at("out.scr");
+    if (c.replaced) {
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_NE(now, earlier);
+      EXPECT_EQ(now.substr(now.size() - 2), "\r\n");
+    } else {
+      EXPECT_EQ(now, earlier) << c.args.back();
+    }
+  }
+}
 
 }  // namespace
