@@ -1,5 +1,7 @@
 // Fuzz target: a ruvo-cli command line (one argument per line) read as the CLI reads it, then laid out
-// on a small recording surface. Every input gives a layout or a clear refusal, in bounded time.
+// on a small recording surface, and with --scr formatted as a script in memory. Every input gives a
+// layout (and script) or a clear refusal, in bounded time.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include "drawing/recording_surface.h"
 #include "engine/layout_engine.h"
 #include "engine/request_inputs.h"
+#include "export/script_writer.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::string(e.what()).empty()) Fail("usage error without a message");
     return 0;
   }
-  // --trace and --scr name files: this target never writes any.
+  // --trace and --scr name files: this target never writes any; the script is only formatted.
   const char separator = options.decimalSeparator.value_or('.');
   ruvo::RecordingSurface surface(options.surfaceWidth % (kMaxSurfaceSide + 1),
                                  options.surfaceHeight % (kMaxSurfaceSide + 1));
@@ -78,5 +81,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result.CircleTable.size() != static_cast<size_t>(result.tubeCount) + 2) Fail("circle table and count differ");
   if (!drawEnabled && surface.calls().size() != 1) Fail("drawing off, yet more than the refresh was drawn");
   if (ruvo::cli::JsonSummary(result).empty()) Fail("empty summary");
+
+  if (options.scriptPath) {
+    std::string script;
+    try {
+      const double scale = ruvo::ParseNumber(options.scaleText, separator);
+      const double half = result.LayoutShellDiameter / 2;
+      script = ruvo::FormatScript(result, half, half, scale);
+    } catch (const ruvo::UserError& e) {
+      if (std::string(e.what()).empty()) Fail("script refused without a message");
+      return 0;
+    }
+    const auto lines = std::count(script.begin(), script.end(), '\n');
+    if (result.tubeCount == 0 ? !script.empty() : lines != result.tubeCount + 7) Fail("script of the wrong length");
+    if (!script.empty() && script.compare(script.size() - 2, 2, "\r\n") != 0) Fail("script not ended by CR LF");
+  }
   return 0;
 }
