@@ -6,7 +6,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/diagram_picture.h"
+#include "app/logo_stamp.h"
+#include "app/qt_drawing_surface.h"
 #include "drawing/recording_surface.h"
 #include "engine/request_inputs.h"
 #include "form_window.h"
@@ -190,17 +191,35 @@ class FormVornTest : public QObject {
     QVERIFY(!window.DiagramIsBlank());
   }
 
-  // The picture is the default request drawn off-screen with the logo stamped: the window reads
-  // its inputs into the same request.
-  void defaultLayoutDrawsTheDefaultRequest() {
+  // The picture is the default request as the canvas draws it, with the logo ANDed in at its eight
+  // places: darker where the logo has ink, untouched under its white and everywhere else.
+  void defaultLayoutWithTheLogoStampedOverIt() {
     FormWindow window;
     window.form.btDo->click();
     ruvo::LayoutEngine engine;
     engine.DrawEnabled = true;
     ruvo::LayoutRequest request = ruvo::ReadRequest(ruvo::RequestTexts{}, '.');
-    const QImage expected = ruvo::app::DrawDiagram(engine, request, QSize(740, 688),
-                                                   window.form.PaintBox1->font(), window.form.logo());
-    QCOMPARE(window.picture(), expected);
+    QImage plain = window.form.PaintBox1->NewPicture();
+    {
+      ruvo::app::QtDrawingSurface surface(plain, window.form.PaintBox1->font());
+      request.surface = &surface;
+      engine.LayoutTubes(request);
+    }
+    const QImage& logo = window.form.logo();
+    const QImage& shown = window.picture();
+    const auto corners = ruvo::app::LogoStampCorners(shown.size(), logo.size());
+    int darkened = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        QRgb expected = plain.pixel(x, y);
+        for (const QPoint& corner : corners) {
+          if (QRect(corner, logo.size()).contains(x, y)) expected &= logo.pixel(x - corner.x(), y - corner.y());
+        }
+        if (shown.pixel(x, y) != expected) QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        darkened += shown.pixel(x, y) != plain.pixel(x, y) ? 1 : 0;
+      }
+    }
+    QVERIFY(darkened > 1000);
   }
 
   // A refused input or layout shows its box and changes nothing: not the diagram, not the last

@@ -1,0 +1,113 @@
+// The real message boxes and save dialog: their caption, icon, buttons, filter and default suffix.
+// Each is answered from a timer, as a person would answer it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/qt_user_prompts.h"
+
+using ruvo::app::QtUserPrompts;
+
+namespace {
+
+// Runs `answer` on the modal window once it is open. A check failing inside `answer` returns from
+// it early; the window is closed then all the same, so the test never waits for a person.
+template <typename Modal>
+void WhenOpen(std::function<void(Modal*)> answer) {
+  QTimer::singleShot(0, [answer] {
+    QDeadlineTimer deadline(5000);
+    while (qobject_cast<Modal*>(QApplication::activeModalWidget()) == nullptr && !deadline.hasExpired()) {
+      QTest::qWait(10);
+    }
+    QPointer<Modal> modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
+    if (modal == nullptr) {
+      if (QWidget* other = QApplication::activeModalWidget()) other->close();
+      QFAIL("the expected dialog did not open");
+    }
+    answer(modal);
+    if (modal != nullptr && modal->isVisible()) modal->close();
+  });
+}
+
+}  // namespace
+
+class QtUserPromptsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void errorBoxHasTheTitleAnErrorIconAndOk() {
+    QWidget owner;
+    QtUserPrompts prompts(&owner);
+    bool seen = false;
+    WhenOpen<QMessageBox>([&](QMessageBox* box) {
+      seen = true;
+      QCOMPARE(box->windowTitle(), QStringLiteral("Ruvo"));
+      QCOMPARE(box->icon(), QMessageBox::Critical);
+      QCOMPARE(box->text(), QStringLiteral("'abc' is not a valid floating point value."));
+      QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+      box->button(QMessageBox::Ok)->click();
+    });
+    prompts.ShowError(QStringLiteral("'abc' is not a valid floating point value."));
+    QVERIFY(seen);
+  }
+
+  void plainBoxHasNoIcon() {
+    QWidget owner;
+    QtUserPrompts prompts(&owner);
+    bool seen = false;
+    WhenOpen<QMessageBox>([&](QMessageBox* box) {
+      seen = true;
+      QCOMPARE(box->icon(), QMessageBox::NoIcon);
+      QCOMPARE(box->text(), QStringLiteral("管心距太小！"));
+      QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+      box->button(QMessageBox::Ok)->click();
+    });
+    prompts.ShowMessage(QStringLiteral("管心距太小！"));
+    QVERIFY(seen);
+  }
+
+  // The dialog opens in the given folder, offers script files only, and adds ".scr" to a bare name.
+  void saveDialogForScripts() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QWidget owner;
+    QtUserPrompts prompts(&owner);
+    WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+      QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+      QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("ACAD script 文件(*.scr)")});
+      QCOMPARE(dialog->defaultSuffix(), QStringLiteral("scr"));
+      QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+      QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+      dialog->selectFile(QStringLiteral("layout"));
+      QMetaObject::invokeMethod(dialog, "accept");  // as the Save button does
+    });
+    const std::optional<QString> chosen = prompts.AskScriptFileName(QString(), folder.path());
+    QVERIFY(chosen.has_value());
+    QCOMPARE(QFileInfo(*chosen).fileName(), QStringLiteral("layout.scr"));
+    QCOMPARE(QFileInfo(*chosen).dir().canonicalPath(), QDir(folder.path()).canonicalPath());
+  }
+
+  void saveDialogOffersTheLastFileAndCanBeCancelled() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString last = folder.filePath(QStringLiteral("earlier.scr"));
+    QWidget owner;
+    QtUserPrompts prompts(&owner);
+    WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+      QCOMPARE(dialog->selectedFiles().value(0), last);
+      dialog->reject();
+    });
+    QCOMPARE(prompts.AskScriptFileName(last, QStringLiteral("/")), std::nullopt);
+  }
+};
+
+QTEST_MAIN(QtUserPromptsTest)
+#include "qt_user_prompts_test.moc"
