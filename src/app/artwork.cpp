@@ -51,8 +51,13 @@ void PaintLogo(QPainter& painter) {
   painter.setPen(QPen(QColor(kLogoInk), 1.2));
   const QPointF centre(15, 14);
   const double pitch = 6.5;
-  const QPointF tubes[] = {{0, 0}, {pitch, 0}, {-pitch, 0}, {pitch / 2, pitch * 0.866},
-                           {-pitch / 2, pitch * 0.866}, {pitch / 2, -pitch * 0.866}, {-pitch / 2, -pitch * 0.866}};
+  const QPointF tubes[] = {{0, 0},
+                           {pitch, 0},
+                           {-pitch, 0},
+                           {pitch / 2, pitch * 0.866},
+                           {-pitch / 2, pitch * 0.866},
+                           {pitch / 2, -pitch * 0.866},
+                           {-pitch / 2, -pitch * 0.866}};
   for (const QPointF& t : tubes) painter.drawEllipse(centre + t, 2.4, 2.4);
 
   // The name.

@@ -6,7 +6,8 @@
 
 namespace ruvo::app {
 
-QImage DrawDiagram(LayoutEngine& engine, LayoutRequest& request, QSize size, const QFont& font, const QImage& logo) {
+QImage DrawDiagram(LayoutEngine& engine, LayoutRequest& request, QSize size, const QFont& font,
+                   const QImage& logo) {
   QImage picture(size, QImage::Format_RGB32);
   picture.fill(kPanelColour);
   {

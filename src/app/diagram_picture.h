@@ -12,6 +12,7 @@ namespace ruvo::app {
 // Lays out `request` with `engine` on a new `size` picture (pixels) in the panel colour, texts in
 // `font`, then stamps `logo` eight times. request.surface is set to the picture's canvas for the
 // call only. Throws what LayoutTubes throws; the engine then keeps its previous result.
-QImage DrawDiagram(LayoutEngine& engine, LayoutRequest& request, QSize size, const QFont& font, const QImage& logo);
+QImage DrawDiagram(LayoutEngine& engine, LayoutRequest& request, QSize size, const QFont& font,
+                   const QImage& logo);
 
 }  // namespace ruvo::app

@@ -16,8 +16,8 @@
 namespace ruvo::app {
 namespace {
 
-constexpr int kWindowWidth = 1024;   // pixels
-constexpr int kWindowHeight = 768;   // pixels
+constexpr int kWindowWidth = 1024;  // pixels
+constexpr int kWindowHeight = 768;  // pixels
 
 template <typename Control>
 Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
@@ -26,7 +26,8 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
   return control;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height, const char* caption) {
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                  const char* caption) {
   auto* label = Place(new QLabel(QString::fromUtf8(caption), parent), name, left, top, width, height);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
@@ -57,7 +58,9 @@ QStringList Items(std::initializer_list<const char*> texts) {
 }  // namespace
 
 TFormVORN::TFormVORN(QWidget* parent)
-    : QWidget(parent), prompts_(std::make_unique<QtUserPrompts>(this)), decimalSeparator_(LocaleDecimalSeparator()) {
+    : QWidget(parent),
+      prompts_(std::make_unique<QtUserPrompts>(this)),
+      decimalSeparator_(LocaleDecimalSeparator()) {
   setObjectName(QStringLiteral("FormVORN"));
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setFont(WindowFont());
@@ -111,8 +114,9 @@ void TFormVORN::CreateControls() {
   }
 
   lbPass = MakeLabel(this, "lbPass", 769, 243, 36, 12, "管程数");
-  cbPass = Place(new TComboBox(Items({"1", "2", "4", "6", "8", "10", "12", "2-2", "4-2", "4-3", "6-2", "6-3", "8-2"}), this),
-                 "cbPass", 874, 241, 90, 20);
+  const QStringList passes =
+      Items({"1", "2", "4", "6", "8", "10", "12", "2-2", "4-2", "4-3", "6-2", "6-3", "8-2"});
+  cbPass = Place(new TComboBox(passes, this), "cbPass", 874, 241, 90, 20);
   lbat = MakeLabel(this, "lbat", 769, 269, 48, 12, "排列方式");
   cbat = Place(new TComboBox(Items({"正三角形", "正方形"}), this), "cbat", 874, 267, 90, 20);
   linaxes = MakeLabel(this, "linaxes", 770, 294, 48, 12, "布管方式");
@@ -127,8 +131,9 @@ void TFormVORN::CreateControls() {
   btDo->setDefault(true);
   Button2 = MakeButton(this, "Button2", 772, 393, "ACAD 输出");
   Label1 = MakeLabel(this, "Label1", 853, 400, 48, 12, "比例 1：");
-  cbScale = Place(new TComboBox(Items({"1", "2", "4", "8", "10", "20", "30", "40", "50", "100", "150", "200", "400"}), this),
-                  "cbScale", 909, 396, 41, 20);
+  const QStringList scales =
+      Items({"1", "2", "4", "8", "10", "20", "30", "40", "50", "100", "150", "200", "400"});
+  cbScale = Place(new TComboBox(scales, this), "cbScale", 909, 396, 41, 20);
   Button3 = MakeButton(this, "Button3", 820, 497, "关闭");
 
   Panel1 = Place(new QFrame(this), "Panel1", 3, 3, 742, 690);
@@ -146,8 +151,8 @@ void TFormVORN::CreateControls() {
 
 void TFormVORN::SetTabOrder() {
   // The keyboard order of the input column, starting at the layout button.
-  QWidget* const order[] = {btDo, Button2, edDs, edd0, edPt, cbPass, cbat, cbroate, Button3,
-                            cbinaxes, cbScale, cbSTD, edss, edbs, edssGB, edbsGB};
+  QWidget* const order[] = {btDo,    Button2,  edDs,    edd0,  edPt, cbPass, cbat,   cbroate,
+                            Button3, cbinaxes, cbScale, cbSTD, edss, edbs,   edssGB, edbsGB};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -180,7 +185,8 @@ void TFormVORN::showEvent(QShowEvent* event) {
   // Centred on the screen the first time it is shown, never off its top-left corner.
   if (const QScreen* display = screen()) {
     const QRect area = display->geometry();
-    move(area.left() + std::max(0, (area.width() - width()) / 2), area.top() + std::max(0, (area.height() - height()) / 2));
+    move(area.left() + std::max(0, (area.width() - width()) / 2),
+         area.top() + std::max(0, (area.height() - height()) / 2));
   }
 }
 

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <exception>
 
-#include "app/form_vorn.h"
 #include "app/diagram_picture.h"
+#include "app/form_vorn.h"
 #include "base/number_text.h"
 #include "engine/request_inputs.h"
 #include "export/script_writer.h"
@@ -18,7 +18,9 @@ constexpr double kShiftBound = 0.08;  // the shift never goes beyond ±0.08
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
 // The error box shows a message with a full stop added.
-QString ErrorBoxText(const std::exception& error) { return QString::fromStdString(error.what()) + QLatin1Char('.'); }
+QString ErrorBoxText(const std::exception& error) {
+  return QString::fromStdString(error.what()) + QLatin1Char('.');
+}
 
 }  // namespace
 

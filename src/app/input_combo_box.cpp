@@ -17,7 +17,9 @@ TComboBox::TComboBox(const QStringList& items, QWidget* parent) : QComboBox(pare
   connect(this, &QComboBox::activated, this, &TComboBox::changed);
 }
 
-int TComboBox::SelectedIndex() const { return findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive); }
+int TComboBox::SelectedIndex() const {
+  return findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
 
 void TComboBox::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
-
 #include <algorithm>
 
 namespace ruvo::app {

@@ -5,8 +5,8 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QPen>
 #include <QPainter>
+#include <QPen>
 #include <QPoint>
 
 #include "drawing/drawing_surface.h"

@@ -1,12 +1,12 @@
 // TDefEdit: the grey default text, emptied on entry and brought back when the box is left blank.
+#include "app/def_edit.h"
+
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <vector>
-
-#include "app/def_edit.h"
 
 using ruvo::app::TDefEdit;
 using Colour = TDefEdit::FontColour;
@@ -71,11 +71,21 @@ class DefEditTest : public QObject {
     QTest::addColumn<QString>("textOnEntry");
     QTest::addColumn<QString>("textAfterLeaving");
     QTest::addColumn<bool>("greyAfterLeaving");
-    QTest::newRow("left at once") << "<keep>" << "" << "[GB 151]" << true;
-    QTest::newRow("blanks only") << "   " << "" << "[GB 151]" << true;
-    QTest::newRow("a value") << "12" << "" << "12" << false;
-    QTest::newRow("default with a blank before") << " [GB 151]" << "" << " [GB 151]" << true;
-    QTest::newRow("default in lower case") << "[gb 151]" << "" << "[gb 151]" << false;
+    QTest::newRow("left at once") << "<keep>"
+                                  << ""
+                                  << "[GB 151]" << true;
+    QTest::newRow("blanks only") << "   "
+                                 << ""
+                                 << "[GB 151]" << true;
+    QTest::newRow("a value") << "12"
+                             << ""
+                             << "12" << false;
+    QTest::newRow("default with a blank before") << " [GB 151]"
+                                                 << ""
+                                                 << " [GB 151]" << true;
+    QTest::newRow("default in lower case") << "[gb 151]"
+                                           << ""
+                                           << "[gb 151]" << false;
   }
   void focusRules() {
     QFETCH(QString, typed);
@@ -125,8 +135,10 @@ class DefEditTest : public QObject {
     Host host;
     QVERIFY(QTest::qWaitForWindowActive(&host.window));
     std::vector<QString> seen;
-    connect(host.box, &TDefEdit::entered, this, [&] { seen.push_back(QStringLiteral("enter:") + host.box->text()); });
-    connect(host.box, &TDefEdit::exited, this, [&] { seen.push_back(QStringLiteral("exit:") + host.box->text()); });
+    connect(host.box, &TDefEdit::entered, this,
+            [&] { seen.push_back(QStringLiteral("enter:") + host.box->text()); });
+    connect(host.box, &TDefEdit::exited, this,
+            [&] { seen.push_back(QStringLiteral("exit:") + host.box->text()); });
     host.Enter();
     host.Leave();
     const std::vector<QString> expected = {QStringLiteral("enter:[GB 151]"), QStringLiteral("exit:")};

@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
   ruvo::LayoutEngine engine;
   engine.DrawEnabled = true;
   ruvo::LayoutRequest request = ruvo::ReadRequest(ruvo::RequestTexts{}, ruvo::LocaleDecimalSeparator());
-  const QImage expected = ruvo::app::DrawDiagram(engine, request, QSize(740, 688), ruvo::app::TFormVORN::WindowFont(),
-                                                 ruvo::app::LogoPicture());
+  const QImage expected = ruvo::app::DrawDiagram(
+      engine, request, QSize(740, 688), ruvo::app::TFormVORN::WindowFont(), ruvo::app::LogoPicture());
   const QImage seen = shot.copy(left, top, expected.width(), expected.height());
 
   long matching = 0;
@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
     }
   }
   const double share = static_cast<double>(matching) / (expected.width() * expected.height());
-  std::printf("diagram pixels matching the off-screen layout: %.4f; tube field: %ld white, %ld black (%d tubes)\n",
-              share, whiteInField, blackInField, engine.result().tubeCount);
+  std::printf(
+      "diagram pixels matching the off-screen layout: %.4f; tube field: %ld white, %ld black (%d tubes)\n",
+      share, whiteInField, blackInField, engine.result().tubeCount);
   const bool fieldDrawn = whiteInField > 20000 && blackInField > 5000;
   return share >= kRequiredMatch && fieldDrawn ? 0 : 1;
 }

@@ -108,9 +108,15 @@ class FormExportTest : public QObject {
     QTest::addColumn<QString>("scale");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("message");
-    QTest::newRow("scale abc") << "abc" << "bad.scr" << "'abc' is not a valid floating point value.";
-    QTest::newRow("scale 0") << "0" << "zero.scr" << "比例不能为 0.";
-    QTest::newRow("no such folder") << "1" << "missing/x.scr" << "File not found.";
+    QTest::newRow("scale abc") << "abc"
+                               << "bad.scr"
+                               << "'abc' is not a valid floating point value.";
+    QTest::newRow("scale 0") << "0"
+                             << "zero.scr"
+                             << "比例不能为 0.";
+    QTest::newRow("no such folder") << "1"
+                                    << "missing/x.scr"
+                                    << "File not found.";
   }
   void failuresAreShownAfterTheRedraw() {
     QFETCH(QString, scale);
@@ -123,7 +129,9 @@ class FormExportTest : public QObject {
     const QString path = folder().filePath(fileName);
     window.prompts->answers = {path};
     double shellWhenShown = 0;
-    window.prompts->onShow = [&](const Shown&) { shellWhenShown = window.form.engine().result().LayoutShellDiameter; };
+    window.prompts->onShow = [&](const Shown&) {
+      shellWhenShown = window.form.engine().result().LayoutShellDiameter;
+    };
 
     window.form.Button2Click();
 

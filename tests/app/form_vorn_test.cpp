@@ -121,7 +121,8 @@ class FormVornTest : public QObject {
         {"PaintBox1", {1, 1, 740, 688}, "", true},
     };
     for (const auto& row : rows) {
-      QTest::newRow(row.name) << QString::fromUtf8(row.name) << row.geometry << QString::fromUtf8(row.text) << row.enabled;
+      QTest::newRow(row.name) << QString::fromUtf8(row.name) << row.geometry << QString::fromUtf8(row.text)
+                              << row.enabled;
     }
   }
   void controlsAtStart() {
@@ -168,8 +169,9 @@ class FormVornTest : public QObject {
     window.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
     QCOMPARE(QApplication::focusWidget(), window.form.btDo);
-    const QStringList expected = {"Button2", "edDs", "edd0", "edPt", "cbPass", "cbat", "cbroate", "Button3",
-                                  "cbinaxes", "cbScale", "cbSTD", "edss", "edbs", "edssGB", "edbsGB", "btDo"};
+    const QStringList expected = {"Button2", "edDs",    "edd0",     "edPt",    "cbPass", "cbat",
+                                  "cbroate", "Button3", "cbinaxes", "cbScale", "cbSTD",  "edss",
+                                  "edbs",    "edssGB",  "edbsGB",   "btDo"};
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -213,7 +215,8 @@ class FormVornTest : public QObject {
       for (int x = 0; x < shown.width(); ++x) {
         QRgb expected = plain.pixel(x, y);
         for (const QPoint& corner : corners) {
-          if (QRect(corner, logo.size()).contains(x, y)) expected &= logo.pixel(x - corner.x(), y - corner.y());
+          if (QRect(corner, logo.size()).contains(x, y))
+            expected &= logo.pixel(x - corner.x(), y - corner.y());
         }
         if (shown.pixel(x, y) != expected) QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
         darkened += shown.pixel(x, y) != plain.pixel(x, y) ? 1 : 0;
@@ -230,8 +233,10 @@ class FormVornTest : public QObject {
     QTest::addColumn<QString>("message");
     const int error = static_cast<int>(Kind::Error);
     const int message = static_cast<int>(Kind::Message);
-    QTest::newRow("Ds abc") << QStringList{"edDs", "abc"} << error << "'abc' is not a valid floating point value.";
-    QTest::newRow("Ds empty") << QStringList{"edDs", ""} << error << "'' is not a valid floating point value.";
+    QTest::newRow("Ds abc") << QStringList{"edDs", "abc"} << error
+                            << "'abc' is not a valid floating point value.";
+    QTest::newRow("Ds empty") << QStringList{"edDs", ""} << error
+                              << "'' is not a valid floating point value.";
     QTest::newRow("Ds with unit") << QStringList{"edDs", "800 mm"} << error
                                   << "'800 mm' is not a valid floating point value.";
     QTest::newRow("Ds before Pt") << QStringList{"edDs", "x", "edPt", "y"} << error
@@ -240,15 +245,19 @@ class FormVornTest : public QObject {
                                   << "'y' is not a valid floating point value.";
     QTest::newRow("d0 thousands") << QStringList{"edd0", "1,000"} << error
                                   << "'1,000' is not a valid floating point value.";
-    QTest::newRow("ss lower-case default") << QStringList{"edss", "[gb 151]"} << error
-                                           << "'[gb 151]' is not a valid floating point value.";
-    QTest::newRow("bs abc") << QStringList{"edbs", "abc"} << error << "'abc' is not a valid floating point value.";
-    QTest::newRow("pass abc") << QStringList{"cbPass", "abc"} << error << "'abc' is not a valid integer value.";
-    QTest::newRow("pass hyphens") << QStringList{"cbPass", "4-x-2"} << error << "'4x2' is not a valid integer value.";
+    QTest::newRow("ss lower-case default")
+        << QStringList{"edss", "[gb 151]"} << error << "'[gb 151]' is not a valid floating point value.";
+    QTest::newRow("bs abc") << QStringList{"edbs", "abc"} << error
+                            << "'abc' is not a valid floating point value.";
+    QTest::newRow("pass abc") << QStringList{"cbPass", "abc"} << error
+                              << "'abc' is not a valid integer value.";
+    QTest::newRow("pass hyphens") << QStringList{"cbPass", "4-x-2"} << error
+                                  << "'4x2' is not a valid integer value.";
     QTest::newRow("Ds above 4200") << QStringList{"edDs", "4200.5"} << message << "壳内径不能超过 4200 mm";
     QTest::newRow("4200 before Pt") << QStringList{"edDs", "5000", "edPt", "abc"} << message
                                     << "壳内径不能超过 4200 mm";
-    QTest::newRow("engine refuses Ds 0") << QStringList{"edDs", "0"} << error << "壳径、管外径和管心距必须大于 0.";
+    QTest::newRow("engine refuses Ds 0")
+        << QStringList{"edDs", "0"} << error << "壳径、管外径和管心距必须大于 0.";
   }
   void refusedLayouts() {
     QFETCH(QStringList, changes);
@@ -284,14 +293,22 @@ class FormVornTest : public QObject {
     QTest::addColumn<double>("Ds");
     QTest::addColumn<double>("ss");
     QTest::addColumn<QString>("edssGB");
-    QTest::newRow("Ds 4200") << "edDs" << "4200" << 4200.0 << 23.5 << "23.5";
-    QTest::newRow("Ds with blanks") << "edDs" << "  800  " << 800.0 << 22.5 << "22.5";
-    QTest::newRow("Ds with exponent") << "edDs" << "8e2" << 800.0 << 22.5 << "22.5";
-    QTest::newRow("ss empty") << "edss" << "" << 800.0 << 22.5 << "earlier";
-    QTest::newRow("ss default") << "edss" << "[GB 151]" << 800.0 << 22.5 << "22.5";
-    QTest::newRow("ss other default") << "edss" << "[默认]" << 800.0 << 22.5 << "earlier";
-    QTest::newRow("ss default with blanks") << "edss" << "  [GB 151] " << 800.0 << 22.5 << "earlier";
-    QTest::newRow("ss 12") << "edss" << "12" << 800.0 << 12.0 << "earlier";
+    QTest::newRow("Ds 4200") << "edDs"
+                             << "4200" << 4200.0 << 23.5 << "23.5";
+    QTest::newRow("Ds with blanks") << "edDs"
+                                    << "  800  " << 800.0 << 22.5 << "22.5";
+    QTest::newRow("Ds with exponent") << "edDs"
+                                      << "8e2" << 800.0 << 22.5 << "22.5";
+    QTest::newRow("ss empty") << "edss"
+                              << "" << 800.0 << 22.5 << "earlier";
+    QTest::newRow("ss default") << "edss"
+                                << "[GB 151]" << 800.0 << 22.5 << "22.5";
+    QTest::newRow("ss other default") << "edss"
+                                      << "[默认]" << 800.0 << 22.5 << "earlier";
+    QTest::newRow("ss default with blanks") << "edss"
+                                            << "  [GB 151] " << 800.0 << 22.5 << "earlier";
+    QTest::newRow("ss 12") << "edss"
+                           << "12" << 800.0 << 12.0 << "earlier";
   }
   void acceptedInputs() {
     QFETCH(QString, control);
@@ -318,14 +335,22 @@ class FormVornTest : public QObject {
     QTest::addColumn<QString>("pass");
     QTest::addColumn<int>("pattern");
     QTest::addColumn<bool>("centred");
-    QTest::newRow("pass 4-3") << "cbPass" << "4-3" << 0 << "4-3" << 0 << true;
-    QTest::newRow("pass 8-2") << "cbPass" << "8-2" << 0 << "8-2" << 0 << true;
-    QTest::newRow("pass 6-3") << "cbPass" << "6-3" << 0 << "6-3" << 0 << true;
-    QTest::newRow("straddling") << "cbinaxes" << "跨中" << 0 << "1" << 0 << false;
-    QTest::newRow("axis text matching no item") << "cbinaxes" << "居中吗" << 0 << "1" << 0 << false;
-    QTest::newRow("square") << "cbat" << "正方形" << 0 << "1" << 1 << true;
-    QTest::newRow("pattern text matching no item") << "cbat" << "三角" << 0 << "1" << -1 << true;
-    QTest::newRow("fixed tubesheet") << "cbSTD" << "固定管板" << 1 << "1" << 0 << true;
+    QTest::newRow("pass 4-3") << "cbPass"
+                              << "4-3" << 0 << "4-3" << 0 << true;
+    QTest::newRow("pass 8-2") << "cbPass"
+                              << "8-2" << 0 << "8-2" << 0 << true;
+    QTest::newRow("pass 6-3") << "cbPass"
+                              << "6-3" << 0 << "6-3" << 0 << true;
+    QTest::newRow("straddling") << "cbinaxes"
+                                << "跨中" << 0 << "1" << 0 << false;
+    QTest::newRow("axis text matching no item") << "cbinaxes"
+                                                << "居中吗" << 0 << "1" << 0 << false;
+    QTest::newRow("square") << "cbat"
+                            << "正方形" << 0 << "1" << 1 << true;
+    QTest::newRow("pattern text matching no item") << "cbat"
+                                                   << "三角" << 0 << "1" << -1 << true;
+    QTest::newRow("fixed tubesheet") << "cbSTD"
+                                     << "固定管板" << 1 << "1" << 0 << true;
   }
   void choicesReachTheEngine() {
     QFETCH(QString, control);
@@ -365,10 +390,14 @@ class FormVornTest : public QObject {
     QTest::addColumn<QString>("message");
     const int error = static_cast<int>(Kind::Error);
     const int message = static_cast<int>(Kind::Message);
-    QTest::newRow("27 for 25") << "27" << "25" << QList<int>{} << "";
-    QTest::newRow("26.9 for 25") << "26.9" << "25" << QList<int>{message} << "管心距太小！";
-    QTest::newRow("Pt abc") << "abc" << "25" << QList<int>{error} << "'abc' is not a valid floating point value.";
-    QTest::newRow("d0 abc") << "32" << "abc" << QList<int>{error} << "'abc' is not a valid floating point value.";
+    QTest::newRow("27 for 25") << "27"
+                               << "25" << QList<int>{} << "";
+    QTest::newRow("26.9 for 25") << "26.9"
+                                 << "25" << QList<int>{message} << "管心距太小！";
+    QTest::newRow("Pt abc") << "abc"
+                            << "25" << QList<int>{error} << "'abc' is not a valid floating point value.";
+    QTest::newRow("d0 abc") << "32"
+                            << "abc" << QList<int>{error} << "'abc' is not a valid floating point value.";
   }
   void pitchWarning() {
     QFETCH(QString, Pt);
@@ -404,8 +433,10 @@ class FormVornTest : public QObject {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("axisChoice");
     QTest::addColumn<bool>("shifts");
-    const bool axis[] = {true, false, false, true, false, false, false, false, false, true, false, false, true};
-    const bool shift[] = {false, false, false, false, false, true, true, false, false, false, false, false, false};
+    const bool axis[] = {true,  false, false, true,  false, false, false,
+                         false, false, true,  false, false, true};
+    const bool shift[] = {false, false, false, false, false, true, true,
+                          false, false, false, false, false, false};
     for (int i = 0; i < 13; ++i) QTest::addRow("item %d", i) << i << axis[i] << shift[i];
   }
   void passSelectorEnablingRules() {
@@ -418,7 +449,8 @@ class FormVornTest : public QObject {
     form.cbPass->setCurrentIndex(index);
     QCOMPARE(form.linaxes->isEnabled(), axisChoice);
     QCOMPARE(form.cbinaxes->isEnabled(), axisChoice);
-    for (const QToolButton* button : {form.SBLeft, form.SBZero, form.SBRight}) QCOMPARE(button->isEnabled(), shifts);
+    for (const QToolButton* button : {form.SBLeft, form.SBZero, form.SBRight})
+      QCOMPARE(button->isEnabled(), shifts);
     QCOMPARE(form.cbinaxes->currentIndex(), 0);  // the choice itself is kept
     QVERIFY(window.DiagramIsBlank());            // and nothing is laid out
   }
@@ -491,7 +523,8 @@ class FormVornTest : public QObject {
   // Enter lays out from any input, a combo box included, without committing the combo's text.
   void enterPressesTheLayoutButton_data() {
     QTest::addColumn<QString>("control");
-    for (const char* name : {"edDs", "edss", "cbPass", "cbScale", "cbroate", "btDo"}) QTest::newRow(name) << name;
+    for (const char* name : {"edDs", "edss", "cbPass", "cbScale", "cbroate", "btDo"})
+      QTest::newRow(name) << name;
   }
   void enterPressesTheLayoutButton() {
     QFETCH(QString, control);

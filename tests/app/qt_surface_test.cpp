@@ -189,7 +189,7 @@ class QtSurfaceTest : public QObject {
 
   void logoStampCornersOfTheWindowsDiagram() {
     const auto corners = ruvo::app::LogoStampCorners(QSize(740, 688), QSize(177, 28));
-    const QPoint expected[] = {{310, 69}, {281, 138}, {310, 206}, {281, 275},
+    const QPoint expected[] = {{310, 69},  {281, 138}, {310, 206}, {281, 275},
                                {310, 344}, {281, 413}, {310, 482}, {281, 550}};
     for (size_t i = 0; i < corners.size(); ++i) QCOMPARE(corners[i], expected[i]);
   }
@@ -216,7 +216,8 @@ class QtSurfaceTest : public QObject {
     QImage picture(740, 688, QImage::Format_RGB32);
     QRandomGenerator random(7);
     for (int y = 0; y < picture.height(); ++y) {
-      for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, 0xFF000000 | random.bounded(0x1000000u));
+      for (int x = 0; x < picture.width(); ++x)
+        picture.setPixel(x, y, 0xFF000000 | random.bounded(0x1000000u));
     }
     const QImage before = picture;
     const QImage logo = ruvo::app::LogoPicture();

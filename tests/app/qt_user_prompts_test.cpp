@@ -1,5 +1,7 @@
 // The real message boxes and save dialog: their caption, icon, buttons, filter and default suffix.
 // Each is answered from a timer, as a person would answer it.
+#include "app/qt_user_prompts.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -11,8 +13,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-
-#include "app/qt_user_prompts.h"
 
 using ruvo::app::QtUserPrompts;
 

@@ -44,7 +44,8 @@ TEST_F(LockFolder, OneHolderAtATimeUntilItIsReleased) {
   auto first = std::make_unique<SingleInstanceLock>("VORN", RuntimePlace());
   EXPECT_EQ(first->outcome(), Outcome::Acquired) << first->reason();
   EXPECT_EQ(first->path(), (folder_ / "VORN.lock").string());
-  EXPECT_EQ(fs::status(folder_ / "VORN.lock").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(folder_ / "VORN.lock").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 
   SingleInstanceLock second("VORN", RuntimePlace());
   EXPECT_EQ(second.outcome(), Outcome::AlreadyRunning);
