@@ -3,17 +3,28 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
-#include "base/rounding.h"
 
 namespace ruvo {
 namespace {
 
-// Round(scale * v) with the product formed in extended precision, as an int.
+// Round(scale * v) with the product formed in extended precision, as an int: nearest, halves to even.
+// This runs three times per candidate tube, so it avoids the x87 round-to-integer instruction and the
+// control-word switch of a conversion: adding 1.5 * 2^63 leaves a long double whose last significand
+// bit is worth 1, so the addition itself rounds (to nearest even, the default mode) and the low 64
+// bits of the significand hold the result.
 long long ScaledPixel(double scale, double v) {
-  const long double rounded = RoundHalfEven(static_cast<long double>(scale) * static_cast<long double>(v));
-  if (!(rounded >= INT_MIN && rounded <= INT_MAX)) throw PixelRangeError();
-  return static_cast<long long>(rounded);
+  const long double product = static_cast<long double>(scale) * static_cast<long double>(v);
+  constexpr long double kConvertible = 0x1p62L;
+  if (!(product > -kConvertible && product < kConvertible)) throw PixelRangeError();
+  const long double shifted = product + 0x1.8p63L;
+  std::uint64_t significand = 0;
+  std::memcpy(&significand, &shifted, sizeof significand);
+  const auto rounded = static_cast<long long>(significand - 0xC000000000000000ULL);
+  if (rounded < INT_MIN || rounded > INT_MAX) throw PixelRangeError();
+  return rounded;
 }
 
 // Width and height of the drawing area: one more than the differences of the rectangle's edges,
@@ -26,11 +37,6 @@ long long AreaHeight(const ClientRect& r, int topMargin, int bottomMargin) {
 }
 
 }  // namespace
-
-int CheckedPixel(long long value) {
-  if (value < INT_MIN || value > INT_MAX) throw PixelRangeError();
-  return static_cast<int>(value);
-}
 
 void ViewTransform::SetupView(DrawingSurface& surface, int topMargin, int bottomMargin, int leftMargin,
                               int rightMargin, double extentX, double extentY, int centreOrigin,
@@ -62,19 +68,23 @@ void ViewTransform::SetupView(DrawingSurface& surface, int topMargin, int bottom
   }
 }
 
-Pixel ViewTransform::WorldToPixel(double x, double y) const {
+Pixel ViewTransform::WorldToPixel(double x, double y) const { return {PixelX(x), PixelY(y)}; }
+
+int ViewTransform::PixelX(double x) const {
   const ClientRect rect = surface_->GetClientRect();
   const long long sx = ScaledPixel(scaleX_, x);
-  const long long sy = ScaledPixel(scaleY_, y);
-  if (centreOrigin_ == 0) {
-    return {CheckedPixel(sx + leftMargin_),
-            CheckedPixel(static_cast<long long>(rect.bottom) - bottomMargin_ - sy)};
-  }
+  if (centreOrigin_ == 0) return CheckedPixel(sx + leftMargin_);
   // div 2 truncates toward zero, as C++ integer division does.
   const long long halfW = AreaWidth(rect, leftMargin_, rightMargin_) / 2;
+  return CheckedPixel(sx + (halfW + leftMargin_));
+}
+
+int ViewTransform::PixelY(double y) const {
+  const ClientRect rect = surface_->GetClientRect();
+  const long long sy = ScaledPixel(scaleY_, y);
+  if (centreOrigin_ == 0) return CheckedPixel(static_cast<long long>(rect.bottom) - bottomMargin_ - sy);
   const long long halfH = AreaHeight(rect, topMargin_, bottomMargin_) / 2;
-  return {CheckedPixel(sx + (halfW + leftMargin_)),
-          CheckedPixel((static_cast<long long>(rect.bottom) - bottomMargin_ - halfH) - sy)};
+  return CheckedPixel((static_cast<long long>(rect.bottom) - bottomMargin_ - halfH) - sy);
 }
 
 void DiagramPen::SetPenWidth(int width) const {

@@ -1,6 +1,7 @@
 // Maps layout millimetres (origin at the shell centre, y up) onto integer pixels of a surface (y down).
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "base/user_error.h"
@@ -31,6 +32,9 @@ class ViewTransform {
   // The pixel of the world point (x, y) in mm. Reads the client rectangle on every call.
   // Throws PixelRangeError when the pixel does not fit in an int.
   Pixel WorldToPixel(double x, double y) const;
+  // The two halves of WorldToPixel, for callers that reuse one of them (a row of tubes shares its y).
+  int PixelX(double x) const;
+  int PixelY(double y) const;
 
   double scaleX() const { return scaleX_; }
   double scaleY() const { return scaleY_; }
@@ -73,6 +77,11 @@ class DiagramPen {
 };
 
 // An int sum or difference of pixels, refused with PixelRangeError when it leaves the int range.
-int CheckedPixel(long long value);
+inline int CheckedPixel(long long value) {
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    throw PixelRangeError();
+  }
+  return static_cast<int>(value);
+}
 
 }  // namespace ruvo

@@ -16,8 +16,8 @@ int CountCentreRow(const LayoutResult& result) {
   int cy = 0;
   for (int k = 1; k <= result.tubeCount; ++k) {
     const CircleRecord& tube = result.Tube(k);
-    if (-0.1 < tube.x && tube.x < first.x + 0.1) ++cx;
-    if (-0.1 < tube.y && tube.y < first.y + 0.1) ++cy;
+    cx += (-0.1 < tube.x) & (tube.x < first.x + 0.1);
+    cy += (-0.1 < tube.y) & (tube.y < first.y + 0.1);
   }
   return cx > cy ? cx : cy;
 }

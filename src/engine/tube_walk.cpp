@@ -57,6 +57,25 @@ class TubeRecorder {
   std::vector<CircleRecord>& table_;
 };
 
+// The pixel rows of a candidate's centre and box edges depend on y alone, and y changes only from row
+// to row (or at a lane jump): they are formed once per height.
+struct RowPixels {
+  bool valid = false;
+  double y = 0;
+  int centre = 0;
+  int low = 0;   // pixel row of y - d0/2
+  int high = 0;  // pixel row of y + d0/2
+
+  void Update(const ViewTransform& view, double height, double d0) {
+    if (valid && height == y) return;
+    centre = view.PixelY(height);
+    low = view.PixelY(height - d0 / 2);
+    high = view.PixelY(height + d0 / 2);
+    y = height;
+    valid = true;
+  }
+};
+
 }  // namespace
 
 double EstimateTubeRecords(double Rl, int pattern, bool rotated, double Pt) {
@@ -76,6 +95,7 @@ void WalkTubeField(const LayoutRequest& request, const TubeFieldSetup& setup, co
                         lattice});
   TubeRecorder recorder(pen, setup.origin, d0 / 2, result);
 
+  RowPixels rowPixels;
   WalkState walk;
   walk.y = FirstRowHeight(request, setup.centred, lattice);
   for (;;) {
@@ -86,9 +106,10 @@ void WalkTubeField(const LayoutRequest& request, const TubeFieldSetup& setup, co
       lanes.BeforeCandidate(walk);
       const double x = walk.x;
       const double y = walk.y;
-      const Pixel centre = view.WorldToPixel(x, y);
-      const Pixel corner1 = view.WorldToPixel(x - d0 / 2, y - d0 / 2);
-      const Pixel corner2 = view.WorldToPixel(x + d0 / 2, y + d0 / 2);
+      rowPixels.Update(view, y, d0);
+      const Pixel centre{view.PixelX(x), rowPixels.centre};
+      const Pixel corner1{view.PixelX(x - d0 / 2), rowPixels.low};
+      const Pixel corner2{view.PixelX(x + d0 / 2), rowPixels.high};
       // Strictly inside: a candidate exactly on Rl - d0/2 is outside. Its failure ends the row.
       if (!(Rl - d0 / 2 > std::sqrt(x * x + y * y))) break;
       recorder.Record(x, y, centre, corner1, corner2, walk.tubeCount);
