@@ -13,12 +13,12 @@ std::string SurfaceCall::ToTraceLine() const {
     case Kind::Ellipse: return "ellipse " + pair(a, b) + ' ' + pair(c, d);
     case Kind::MoveTo: return "move_to " + pair(a, b);
     case Kind::LineTo: return "line_to " + pair(a, b);
-    case Kind::TextOut: return "text_out " + pair(a, b) + ' ' + text;
+    case Kind::TextOut: return "text_out " + pair(a, b) + ' ' + std::string(text);
   }
   return {};
 }
 
-void RecordingSurface::Push(SurfaceCall::Kind kind, int a, int b, int c, int d, const std::string& text) {
+void RecordingSurface::Push(SurfaceCall::Kind kind, int a, int b, int c, int d, std::string_view text) {
   calls_.push_back(SurfaceCall{kind, a, b, c, d, text});
 }
 
@@ -31,7 +31,7 @@ void RecordingSurface::Ellipse(int x1, int y1, int x2, int y2) {
 void RecordingSurface::MoveTo(int x, int y) { Push(SurfaceCall::Kind::MoveTo, x, y); }
 void RecordingSurface::LineTo(int x, int y) { Push(SurfaceCall::Kind::LineTo, x, y); }
 void RecordingSurface::TextOut(int x, int y, const std::string& text) {
-  Push(SurfaceCall::Kind::TextOut, x, y, 0, 0, text);
+  Push(SurfaceCall::Kind::TextOut, x, y, 0, 0, texts_.emplace_back(text));
 }
 
 void RecordingSurface::WriteTrace(std::ostream& out) const {
