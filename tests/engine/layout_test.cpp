@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "layout_fixture.h"
+#include "support/layout_fixture.h"
 
 namespace ruvo {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/number_text.h"
-#include "layout_fixture.h"
+#include "support/layout_fixture.h"
 #include "engine/layout_summary.h"
 
 namespace ruvo {

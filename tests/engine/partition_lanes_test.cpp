@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "layout_fixture.h"
+#include "support/layout_fixture.h"
 
 namespace ruvo {
 namespace {

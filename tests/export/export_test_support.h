@@ -18,21 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "drawing/recording_surface.h"
-#include "engine/layout_engine.h"
-#include "engine/request_inputs.h"
+#include "support/layout_fixture.h"
 
 namespace ruvo::testing {
-
-// The result of laying out `texts` as the layout command does (default: Ds 800, d0 25, Pt 32).
-inline LayoutResult LayOut(const RequestTexts& texts = RequestTexts{}) {
-  RecordingSurface surface(740, 688);
-  LayoutRequest request = ReadRequest(texts, '.');
-  request.surface = &surface;
-  LayoutEngine engine;
-  engine.LayoutTubes(request);
-  return engine.result();
-}
 
 // A fresh folder (mode 0755) under the system's temporary folder, removed with all it holds.
 class ScratchFolder {

@@ -1,4 +1,4 @@
-// Small helpers for engine tests: one layout on a recording surface of the window's diagram size.
+// Layouts for tests: one layout on a recording surface of the window's diagram size.
 #pragma once
 
 #include <string>
@@ -37,6 +37,12 @@ inline LayoutRequest Request(const std::string& pass, int pattern = 0, bool rota
   texts.Pt = Pt;
   texts.centred = centred;
   return ReadRequest(texts, '.');
+}
+
+// The result of laying out `texts` as the layout command reads them (default: Ds 800, d0 25, Pt 32),
+// with drawing off.
+inline LayoutResult LayOut(const RequestTexts& texts = RequestTexts{}) {
+  return LayOut(ReadRequest(texts, '.'), false).result;
 }
 
 }  // namespace ruvo::testing
