@@ -65,9 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ruvo::LayoutEngine engine;
   engine.DrawEnabled = drawEnabled;
   try {
-    ruvo::RequestTexts inputs = options.inputs;
-    if (!options.offsetText.empty()) inputs.partitionOffset = ruvo::ParseNumber(options.offsetText, separator);
-    ruvo::LayoutRequest request = ruvo::ReadRequest(inputs, separator);
+    ruvo::LayoutRequest request = ruvo::cli::ReadLayoutRequest(options, separator);
     request.surface = &surface;
     engine.LayoutTubes(request);
   } catch (const ruvo::UserError& e) {
@@ -86,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string script;
     try {
       const double scale = ruvo::ParseNumber(options.scaleText, separator);
-      const double half = result.LayoutShellDiameter / 2;
-      script = ruvo::FormatScript(result, half, half, scale);
+      const double offset = ruvo::ScriptOffset(result);
+      script = ruvo::FormatScript(result, offset, offset, scale);
     } catch (const ruvo::UserError& e) {
       if (std::string(e.what()).empty()) Fail("script refused without a message");
       return 0;

@@ -80,8 +80,8 @@ void TFormVORN::Button2Click() {
     try {
       const double scale = ReadNumber(cbScale->currentText());
       const LayoutResult& last = engine_.result();
-      const double half = last.LayoutShellDiameter / 2;
-      WriteScript(QFile::encodeName(scriptFileName_).toStdString(), last, half, half, scale);
+      WriteScript(QFile::encodeName(scriptFileName_).toStdString(), last, ScriptOffset(last), ScriptOffset(last),
+                  scale);
     } catch (const std::exception& error) {
       exportFailure = Failure{true, ErrorBoxText(error)};
     }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "base/number_text.h"
+
 namespace ruvo::cli {
 
 const char* const kUsage =
@@ -53,6 +55,12 @@ void ParseSurface(const std::string& value, int& width, int& height) {
 }
 
 }  // namespace
+
+LayoutRequest ReadLayoutRequest(const CliOptions& options, char decimalSeparator) {
+  RequestTexts inputs = options.inputs;
+  if (!options.offsetText.empty()) inputs.partitionOffset = ParseNumber(options.offsetText, decimalSeparator);
+  return ReadRequest(inputs, decimalSeparator);
+}
 
 CliOptions ParseCommandLine(const std::vector<std::string>& args) {
   CliOptions options;

@@ -32,6 +32,11 @@ struct CliOptions {
 // Parses argv[1...]. Throws UsageError for an unknown option, a missing value or a malformed one.
 CliOptions ParseCommandLine(const std::vector<std::string>& args);
 
+// The layout request of the options: the partition offset, then the inputs in the layout command's
+// order (ReadRequest). Throws the first input's ConversionError or ShellTooLargeError. The surface is
+// left for the caller.
+LayoutRequest ReadLayoutRequest(const CliOptions& options, char decimalSeparator);
+
 extern const char* const kUsage;
 
 }  // namespace ruvo::cli

@@ -36,8 +36,7 @@ bool WriteScriptFile(const std::string& path, const std::string& scaleText, char
                      const LayoutResult& result, std::ostream& err) {
   try {
     const double scale = ParseNumber(scaleText, separator);
-    const double halfShell = result.LayoutShellDiameter / 2;
-    WriteScript(path, result, halfShell, halfShell, scale);
+    WriteScript(path, result, ScriptOffset(result), ScriptOffset(result), scale);
   } catch (const UserError& e) {
     err << e.what() << ".\n";
     return false;
@@ -64,9 +63,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   RecordingSurface surface(options.surfaceWidth, options.surfaceHeight);
   LayoutEngine engine;
   try {
-    RequestTexts inputs = options.inputs;
-    if (!options.offsetText.empty()) inputs.partitionOffset = ParseNumber(options.offsetText, separator);
-    LayoutRequest request = ReadRequest(inputs, separator);
+    LayoutRequest request = ReadLayoutRequest(options, separator);
     request.surface = &surface;
     engine.DrawEnabled = true;
     engine.LayoutTubes(request);

@@ -9,6 +9,10 @@ namespace ruvo {
 
 inline constexpr const char* kZeroScaleMessage = "比例不能为 0";
 
+// The shift of the export command, in mm: half the shell diameter of the layout on both axes, so that
+// the shell touches the axes of the drawing.
+inline double ScriptOffset(const LayoutResult& result) { return result.LayoutShellDiameter / 2; }
+
 // The script's bytes: "osmode 16399", one "_circle X,Y,0.00 R" line per CircleTable record
 // 0 ... tubeCount + 1, one "_Line X1,Y1,0.00 X2,Y2,0.00 " line per LineTable record 0 ... 3, each
 // line ended by CR LF. X = (x + offsetX) / scale and Y = (y + offsetY) / scale from millimetres,
