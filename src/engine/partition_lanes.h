@@ -31,7 +31,6 @@ class PartitionLanes {
   // tubeCount when the main / inner lane was first taken; 0 while it has not been.
   int BandCount() const { return bandCount_; }
   int InnerBandCount() const { return innerBandCount_; }
-  bool MainLaneCrossed() const { return mainLaneCrossed_; }
 
  private:
   enum class Met { No, Pending, Jump };
