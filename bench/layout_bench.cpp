@@ -7,18 +7,16 @@
 #include <vector>
 
 #include "base/records.h"
+#include "drawing/diagram.h"
 #include "drawing/recording_surface.h"
 #include "engine/lattice.h"
-#include "engine/layout_engine.h"
+#include "engine/layout.h"
 #include "engine/request_inputs.h"
 #include "engine/standard_clearances.h"
 #include "engine/tube_walk.h"
 
 namespace ruvo {
 namespace {
-
-constexpr int kSurfaceWidth = 740;  // the window's diagram, pixels
-constexpr int kSurfaceHeight = 688;
 
 // range(0) picks the request: 0 the window's defaults (Ds 800, d0 25, Pt 32: 475 tubes),
 // 1 the largest shell with small tubes (Ds 4200, d0 10, Pt 13: about 92 000 tubes).
@@ -32,35 +30,35 @@ LayoutRequest Request(int which) {
   return ReadRequest(texts, '.');
 }
 
-LayoutResult LayOut(int which) {
-  RecordingSurface surface(kSurfaceWidth, kSurfaceHeight);
-  LayoutRequest request = Request(which);
-  request.surface = &surface;
-  LayoutEngine engine;
-  engine.LayoutTubes(request);
-  return engine.result();
-}
+LayoutResult LayOut(int which) { return LayoutTubes(Request(which)); }
 
 void ReportTubes(benchmark::State& state, int tubeCount) {
   state.counters["tubes"] = tubeCount;
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * tubeCount);
 }
 
-// range(1): 0 drawing off (the geometry, tables and counts only), 1 drawing on a recording surface.
+// range(1): 0 compute only (tables and counts, no legend texts), 1 the whole layout with its texts
+// drawn onto a recording surface, as ruvo-cli --trace does.
 void BM_LayoutTubes(benchmark::State& state) {
   const int which = static_cast<int>(state.range(0));
   const bool draw = state.range(1) != 0;
-  LayoutEngine engine;
-  engine.DrawEnabled = draw;
-  RecordingSurface surface(kSurfaceWidth, kSurfaceHeight);
+  const LayoutRequest request = Request(which);
+  RecordingSurface surface(kDiagramWidth, kDiagramHeight);
+  const ViewTransform view = DiagramView(kDiagramFrame, request.Ds);
+  int tubes = 0;
   for (auto _ : state) {
-    surface.Clear();
-    LayoutRequest request = Request(which);
-    request.surface = &surface;
-    engine.LayoutTubes(request);
-    benchmark::DoNotOptimize(engine.result().CircleTable.data());
+    if (draw) {
+      surface.Clear();
+      const LayoutResult result = LayoutTubes(request);
+      DrawDiagram(result, view, surface);
+      tubes = result.tubeCount;
+    } else {
+      const LayoutResult result = LayoutTubes(request, kDiagramFrame, LayoutDetail::CountsOnly);
+      benchmark::DoNotOptimize(result.CircleTable.data());
+      tubes = result.tubeCount;
+    }
   }
-  ReportTubes(state, engine.result().tubeCount);
+  ReportTubes(state, tubes);
 }
 BENCHMARK(BM_LayoutTubes)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 

@@ -12,7 +12,8 @@
 #include "app/qt_drawing_surface.h"
 #include "app/user_prompts.h"
 #include "drawing/recording_surface.h"
-#include "engine/layout_engine.h"
+#include "drawing/diagram.h"
+#include "engine/layout.h"
 #include "engine/request_inputs.h"
 
 namespace ruvo::app {
@@ -29,33 +30,29 @@ LayoutRequest LargeShell() {
   return ReadRequest(texts, '.');
 }
 
-// The floor: the same layout with drawing off, tables and counts only.
+// The floor: the same layout computed without drawing.
 void BM_EngineAlone(benchmark::State& state) {
-  RecordingSurface surface(kDiagramWidth, kDiagramHeight);
-  LayoutEngine engine;
-  for (auto _ : state) {
-    surface.Clear();
-    LayoutRequest request = LargeShell();
-    request.surface = &surface;
-    engine.LayoutTubes(request);
-  }
-  state.counters["tubes"] = engine.result().tubeCount;
+  const LayoutRequest request = LargeShell();
+  int tubes = 0;
+  for (auto _ : state) tubes = LayoutTubes(request).tubeCount;
+  state.counters["tubes"] = tubes;
 }
 BENCHMARK(BM_EngineAlone)->Unit(benchmark::kMillisecond);
 
 void BM_PaintLayout(benchmark::State& state) {
   QImage picture(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
   const QFont font = TFormVORN::WindowFont();
-  LayoutEngine engine;
-  engine.DrawEnabled = true;
+  const LayoutRequest request = LargeShell();
+  const ViewTransform view = DiagramView(kDiagramFrame, request.Ds);
+  int tubes = 0;
   for (auto _ : state) {
     picture.fill(kPanelColour);
     QtDrawingSurface surface(picture, font);
-    LayoutRequest request = LargeShell();
-    request.surface = &surface;
-    engine.LayoutTubes(request);
+    const LayoutResult result = LayoutTubes(request);
+    DrawDiagram(result, view, surface);
+    tubes = result.tubeCount;
   }
-  state.counters["tubes"] = engine.result().tubeCount;
+  state.counters["tubes"] = tubes;
 }
 BENCHMARK(BM_PaintLayout)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "drawing/recording_surface.h"
-#include "engine/layout_engine.h"
+#include "engine/layout.h"
 #include "engine/request_inputs.h"
 #include "export/safe_file_writer.h"
 #include "export/script_writer.h"
@@ -17,14 +17,7 @@
 namespace ruvo {
 namespace {
 
-LayoutResult LayOut(const RequestTexts& texts) {
-  RecordingSurface surface(740, 688);
-  LayoutRequest request = ReadRequest(texts, '.');
-  request.surface = &surface;
-  LayoutEngine engine;
-  engine.LayoutTubes(request);
-  return engine.result();
-}
+LayoutResult LayOut(const RequestTexts& texts) { return LayoutTubes(ReadRequest(texts, '.')); }
 
 // The largest layout the window allows with common tubes: Ds 4200, d0 10, Pt 13.
 RequestTexts LargeShell() {

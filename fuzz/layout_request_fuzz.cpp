@@ -13,7 +13,8 @@
 #include "cli/cli_options.h"
 #include "cli/json_summary.h"
 #include "drawing/recording_surface.h"
-#include "engine/layout_engine.h"
+#include "drawing/diagram.h"
+#include "engine/layout.h"
 #include "engine/request_inputs.h"
 #include "export/script_writer.h"
 
@@ -62,22 +63,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char separator = options.decimalSeparator.value_or('.');
   ruvo::RecordingSurface surface(options.surfaceWidth % (kMaxSurfaceSide + 1),
                                  options.surfaceHeight % (kMaxSurfaceSide + 1));
-  ruvo::LayoutEngine engine;
-  engine.DrawEnabled = drawEnabled;
+  ruvo::LayoutResult result;
   try {
-    ruvo::LayoutRequest request = ruvo::cli::ReadLayoutRequest(options, separator);
-    request.surface = &surface;
-    engine.LayoutTubes(request);
+    const ruvo::LayoutRequest request = ruvo::cli::ReadLayoutRequest(options, separator);
+    const ruvo::Frame frame = surface.GetClientRect();
+    result = ruvo::LayoutTubes(request, frame,
+                               drawEnabled ? ruvo::LayoutDetail::Full : ruvo::LayoutDetail::CountsOnly);
+    if (drawEnabled) ruvo::DrawDiagram(result, ruvo::DiagramView(frame, request.Ds), surface);
   } catch (const ruvo::UserError& e) {
     if (std::string(e.what()).empty()) Fail("refusal without a message");
-    if (!engine.result().CircleTable.empty()) Fail("a refused layout left a result behind");
     return 0;
   }
 
-  const ruvo::LayoutResult& result = engine.result();
   if (result.tubeCount < 0 || result.tubeCount > ruvo::kMaxTubeRecords) Fail("tube count out of range");
   if (result.CircleTable.size() != static_cast<size_t>(result.tubeCount) + 2) Fail("circle table and count differ");
-  if (!drawEnabled && surface.calls().size() != 1) Fail("drawing off, yet more than the refresh was drawn");
+  if (drawEnabled && surface.calls().size() < static_cast<size_t>(result.tubeCount) + 2) Fail("a tube not drawn");
   if (ruvo::cli::JsonSummary(result).empty()) Fail("empty summary");
 
   if (options.scriptPath) {

@@ -3,23 +3,16 @@
 
 #include "app/logo_stamp.h"
 #include "app/qt_drawing_surface.h"
+#include "drawing/diagram.h"
 
 namespace ruvo::app {
 
-QImage DrawDiagram(LayoutEngine& engine, LayoutRequest& request, QSize size, const QFont& font,
-                   const QImage& logo) {
+QImage RenderDiagramPicture(const LayoutResult& result, QSize size, const QFont& font, const QImage& logo) {
   QImage picture(size, QImage::Format_RGB32);
   picture.fill(kPanelColour);
   {
     QtDrawingSurface surface(picture, font);
-    request.surface = &surface;
-    try {
-      engine.LayoutTubes(request);
-    } catch (...) {
-      request.surface = nullptr;
-      throw;
-    }
-    request.surface = nullptr;
+    DrawDiagram(result, DiagramView(surface.GetClientRect(), result.LayoutShellDiameter), surface);
   }
   StampLogo(picture, logo);
   return picture;

@@ -5,14 +5,12 @@
 #include <QImage>
 #include <QSize>
 
-#include "engine/layout_engine.h"
+#include "engine/layout_result.h"
 
 namespace ruvo::app {
 
-// Lays out `request` with `engine` on a new `size` picture (pixels) in the panel colour, texts in
-// `font`, then stamps `logo` eight times. request.surface is set to the picture's canvas for the
-// call only. Throws what LayoutTubes throws; the engine then keeps its previous result.
-QImage DrawDiagram(LayoutEngine& engine, LayoutRequest& request, QSize size, const QFont& font,
-                   const QImage& logo);
+// Draws `result` (laid out in the frame of a `size` picture, in pixels) on a new picture in the panel
+// colour, texts in `font`, then stamps `logo` eight times. Throws PixelRangeError.
+QImage RenderDiagramPicture(const LayoutResult& result, QSize size, const QFont& font, const QImage& logo);
 
 }  // namespace ruvo::app

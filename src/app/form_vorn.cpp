@@ -1,5 +1,6 @@
 // Building FormVORN: its controls at their fixed places, their first contents, tab order and events.
 #include "app/form_vorn.h"
+#include "drawing/frame.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -144,7 +145,7 @@ void TFormVORN::CreateControls() {
   panelColours.setColor(QPalette::Window, QColor(kPanelColour));
   Panel1->setPalette(panelColours);
   Panel1->setAutoFillBackground(true);
-  PaintBox1 = new TPaintBox(740, 688, Panel1);
+  PaintBox1 = new TPaintBox(kDiagramWidth, kDiagramHeight, Panel1);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->move(1, 1);
 }

@@ -18,12 +18,11 @@
 #include "app/input_edit.h"
 #include "app/paint_box.h"
 #include "app/user_prompts.h"
-#include "engine/layout_engine.h"
+#include "engine/layout_result.h"
 
 namespace ruvo::app {
 
 inline constexpr const char* kWindowCaption = "Ruvo排管引擎";
-inline constexpr const char* kPitchTooSmallMessage = "管心距太小！";
 
 class TFormVORN : public QWidget {
   Q_OBJECT
@@ -42,7 +41,8 @@ class TFormVORN : public QWidget {
   const QString& ScriptFileName() const { return scriptFileName_; }
   // The folder the save dialog opens in before the first export: the program's own, ending in '/'.
   const QString& ScriptFolder() const { return scriptFolder_; }
-  const LayoutEngine& engine() const { return engine_; }
+  // The layout on screen; empty before the first.
+  const LayoutResult& lastLayout() const { return lastLayout_; }
   const QImage& logo() const { return logo_; }
 
   // The layout command: reads every input, lays out and draws, shows the clearances used, stamps
@@ -65,12 +65,14 @@ class TFormVORN : public QWidget {
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
- private:
+ public:
   // A stopped command: shown in the error box (message with its full stop) or a plain box.
   struct Failure {
     bool errorBox = true;
-    QString text;
+    QString text;  // as shown
   };
+
+ private:
 
   void CreateControls();
   void ConnectEvents();
@@ -117,7 +119,7 @@ class TFormVORN : public QWidget {
 
  private:
   std::unique_ptr<UserPrompts> prompts_;
-  LayoutEngine engine_;
+  LayoutResult lastLayout_;
   QImage logo_;
   const char decimalSeparator_;
   double partitionOffset_ = 0;

@@ -5,7 +5,10 @@
 
 #include "app/diagram_picture.h"
 #include "app/form_vorn.h"
+#include "base/messages.h"
 #include "base/number_text.h"
+#include "drawing/frame.h"
+#include "engine/layout.h"
 #include "engine/request_inputs.h"
 #include "export/script_writer.h"
 
@@ -20,6 +23,10 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 // The error box shows a message with a full stop added.
 QString ErrorBoxText(const std::exception& error) {
   return QString::fromStdString(error.what()) + QLatin1Char('.');
+}
+
+TFormVORN::Failure FailureOf(const UserError& error) {
+  return {error.presentation() == Presentation::ErrorBox, QString::fromStdString(error.shownText())};
 }
 
 }  // namespace
@@ -41,20 +48,22 @@ std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
   texts.centred = cbinaxes->SelectedIndex() == 0;
   texts.partitionOffset = partitionOffset_;
   try {
-    LayoutRequest request = ReadRequest(texts, decimalSeparator_);
-    engine_.DrawEnabled = true;
-    // The layout draws on a picture of its own, shown only once the engine has finished: a layout
-    // the engine refuses half-way leaves the diagram as it was.
-    QImage picture = DrawDiagram(engine_, request, PaintBox1->size(), PaintBox1->font(), logo_);
+    const LayoutRequest request = ReadRequest(texts, decimalSeparator_);
+    // Laid out and drawn on a picture of its own, both kept only once both have succeeded: a refused
+    // layout leaves the diagram and the last layout as they were.
+    const QSize size = PaintBox1->size();
+    LayoutResult result = LayoutTubes(request, FrameOfSize(size.width(), size.height()));
+    QImage picture = RenderDiagramPicture(result, size, PaintBox1->font(), logo_);
     if (edss->text() == edss->defaultText()) {
-      edssGB->setText(QString::fromStdString(FormatNumber(request.ss, decimalSeparator_)));
+      edssGB->setText(QString::fromStdString(FormatNumber(result.ss, decimalSeparator_)));
     }
     if (edbs->text() == edbs->defaultText()) {
-      edbsGB->setText(QString::fromStdString(FormatNumber(request.bs, decimalSeparator_)));
+      edbsGB->setText(QString::fromStdString(FormatNumber(result.bs, decimalSeparator_)));
     }
+    lastLayout_ = std::move(result);
     PaintBox1->ShowPicture(std::move(picture));
-  } catch (const ShellTooLargeError& refusal) {
-    return Failure{false, QString::fromStdString(refusal.what())};
+  } catch (const UserError& error) {
+    return FailureOf(error);
   } catch (const std::exception& error) {
     return Failure{true, ErrorBoxText(error)};
   }
@@ -79,7 +88,7 @@ void TFormVORN::Button2Click() {
     scriptFileName_ = *chosen;
     try {
       const double scale = ReadNumber(cbScale->currentText());
-      const LayoutResult& last = engine_.result();
+      const LayoutResult& last = lastLayout_;
       WriteScript(QFile::encodeName(scriptFileName_).toStdString(), last, ScriptOffset(last), ScriptOffset(last),
                   scale);
     } catch (const std::exception& error) {
@@ -99,7 +108,7 @@ void TFormVORN::edPtExit() {
   try {
     const double Pt = ReadNumber(edPt->text());
     const double d0 = ReadNumber(edd0->text());
-    if (!(Pt >= d0 + 2)) prompts_->ShowMessage(QString::fromUtf8(kPitchTooSmallMessage));
+    if (!(Pt >= d0 + 2)) prompts_->ShowMessage(QString::fromUtf8(messages::kPitchTooSmall));
   } catch (const std::exception& error) {
     prompts_->ShowError(ErrorBoxText(error));
   }

@@ -1,6 +1,8 @@
 // Reading numbers and whole numbers from the texts of the boxes.
 #include "base/number_text.h"
 
+#include "base/messages.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -13,7 +15,7 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void RejectFloat(std::string_view text) {
-  throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+  throw ConversionError("'" + std::string(text) + messages::kNotAFloatSuffix);
 }
 
 // strtod in the "C" locale, so the user's locale can never change what a text means.
@@ -74,7 +76,7 @@ int ParseInteger(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(first, last, value);
   if (first == last || error != std::errc{} || end != last) {
-    throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+    throw ConversionError("'" + std::string(text) + messages::kNotAnIntegerSuffix);
   }
   return value;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/frame.h"
 #include "engine/request_inputs.h"
 
 namespace ruvo::cli {
@@ -19,8 +20,8 @@ class UsageError : public std::runtime_error {
 struct CliOptions {
   RequestTexts inputs;       // defaults are the window's start values
   std::string offsetText;    // --offset, read as a number with the separator; empty = 0
-  int surfaceWidth = 740;    // pixels
-  int surfaceHeight = 688;
+  int surfaceWidth = kDiagramWidth;  // pixels
+  int surfaceHeight = kDiagramHeight;
   std::optional<char> decimalSeparator;  // default: the locale's
   bool json = false;
   std::optional<std::string> tracePath;
@@ -33,8 +34,7 @@ struct CliOptions {
 CliOptions ParseCommandLine(const std::vector<std::string>& args);
 
 // The layout request of the options: the partition offset, then the inputs in the layout command's
-// order (ReadRequest). Throws the first input's ConversionError or ShellTooLargeError. The surface is
-// left for the caller.
+// order (ReadRequest). Throws the first input's ConversionError or ShellTooLargeError.
 LayoutRequest ReadLayoutRequest(const CliOptions& options, char decimalSeparator);
 
 extern const char* const kUsage;

@@ -1,5 +1,5 @@
-// ruvo-cli: reads the inputs as the window's layout command does, lays out on a recording surface,
-// and prints the summary, the trace or the script.
+// ruvo-cli: reads the inputs as the window's layout command does, lays out in the frame of the
+// surface asked for, and prints the summary, the trace or the script.
 #include "cli/cli_run.h"
 
 #include <cerrno>
@@ -10,7 +10,8 @@
 #include "cli/cli_options.h"
 #include "cli/json_summary.h"
 #include "drawing/recording_surface.h"
-#include "engine/layout_engine.h"
+#include "drawing/diagram.h"
+#include "engine/layout.h"
 #include "engine/request_inputs.h"
 #include "export/script_writer.h"
 
@@ -38,7 +39,7 @@ bool WriteScriptFile(const std::string& path, const std::string& scaleText, char
     const double scale = ParseNumber(scaleText, separator);
     WriteScript(path, result, ScriptOffset(result), ScriptOffset(result), scale);
   } catch (const UserError& e) {
-    err << e.what() << ".\n";
+    err << e.shownText() << "\n";
     return false;
   }
   return true;
@@ -61,25 +62,20 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   const char separator = options.decimalSeparator.value_or(LocaleDecimalSeparator());
   RecordingSurface surface(options.surfaceWidth, options.surfaceHeight);
-  LayoutEngine engine;
+  LayoutResult result;
   try {
-    LayoutRequest request = ReadLayoutRequest(options, separator);
-    request.surface = &surface;
-    engine.DrawEnabled = true;
-    engine.LayoutTubes(request);
-  } catch (const ShellTooLargeError& e) {
-    // The window shows this one in a plain message box, as it stands.
-    err << e.what() << "\n";
-    return kFailure;
+    const LayoutRequest request = ReadLayoutRequest(options, separator);
+    const Frame frame = surface.GetClientRect();
+    result = LayoutTubes(request, frame);
+    DrawDiagram(result, DiagramView(frame, request.Ds), surface);
   } catch (const UserError& e) {
-    // As the window's error box shows it: the message with a full stop.
-    err << e.what() << ".\n";
+    // As the window shows it: the error box's message with its full stop, a notice as it stands.
+    err << e.shownText() << "\n";
     return kFailure;
   }
 
   if (options.tracePath && !WriteTraceFile(*options.tracePath, surface, err)) return kFailure;
 
-  const LayoutResult& result = engine.result();
   if (options.scriptPath &&
       !WriteScriptFile(*options.scriptPath, options.scaleText, separator, result, err)) {
     return kFailure;
@@ -87,7 +83,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   if (options.json) {
     out << JsonSummary(result);
   } else {
-    for (const std::string& line : result.legend) out << line << "\n";
+    for (const PlacedText& line : result.legend) out << line.text << "\n";
   }
   return 0;
 }

@@ -33,9 +33,9 @@ std::string JsonString(const std::string& text) {
   return out + '"';
 }
 
-std::string JsonArray(const std::vector<std::string>& items) {
+std::string JsonArray(const std::vector<PlacedText>& items) {
   std::string out = "[";
-  for (size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + JsonString(items[i]);
+  for (size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + JsonString(items[i].text);
   return out + ']';
 }
 

@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <cstring>
 
-
 namespace ruvo {
 namespace {
 
 // Round(scale * v) with the product formed in extended precision, as an int: nearest, halves to even.
-// This runs three times per candidate tube, so it avoids the x87 round-to-integer instruction and the
+// This runs for every candidate tube, so it avoids the x87 round-to-integer instruction and the
 // control-word switch of a conversion: adding 1.5 * 2^63 leaves a long double whose last significand
 // bit is worth 1, so the addition itself rounds (to nearest even, the default mode) and the low 64
 // bits of the significand hold the result.
@@ -29,85 +28,89 @@ long long ScaledPixel(double scale, double v) {
 
 // Width and height of the drawing area: one more than the differences of the rectangle's edges,
 // less the margins.
-long long AreaWidth(const ClientRect& r, int leftMargin, int rightMargin) {
-  return static_cast<long long>(r.right) - r.left + 1 - (static_cast<long long>(leftMargin) + rightMargin);
+long long AreaWidth(const ClientRect& r, const ViewFit& fit) {
+  return static_cast<long long>(r.right) - r.left + 1 - (static_cast<long long>(fit.leftMargin) + fit.rightMargin);
 }
-long long AreaHeight(const ClientRect& r, int topMargin, int bottomMargin) {
-  return static_cast<long long>(r.bottom) - r.top + 1 - (static_cast<long long>(topMargin) + bottomMargin);
+long long AreaHeight(const ClientRect& r, const ViewFit& fit) {
+  return static_cast<long long>(r.bottom) - r.top + 1 - (static_cast<long long>(fit.topMargin) + fit.bottomMargin);
+}
+
+// Pixels up to an eighth of the int range: a mirrored tube's box adds at most five of them.
+constexpr double kSafePixel = INT_MAX / 8;
+
+double SafeExtent(double scale, long long origin) {
+  const double room = kSafePixel - 2 - std::fabs(static_cast<double>(origin));
+  if (!(room > 0) || !(scale > 0) || !std::isfinite(scale)) return -1;
+  return room / scale * (1 - 1e-9);
 }
 
 }  // namespace
 
-void ViewTransform::SetupView(DrawingSurface& surface, int topMargin, int bottomMargin, int leftMargin,
-                              int rightMargin, double extentX, double extentY, int centreOrigin,
-                              bool sameScale) {
-  surface.Refresh();
-  const ClientRect rect = surface.GetClientRect();
-  const long double w = static_cast<long double>(CheckedPixel(AreaWidth(rect, leftMargin, rightMargin)));
-  const long double h = static_cast<long double>(CheckedPixel(AreaHeight(rect, topMargin, bottomMargin)));
-  topMargin_ = topMargin;
-  bottomMargin_ = bottomMargin;
-  leftMargin_ = leftMargin;
-  rightMargin_ = rightMargin;
-  centreOrigin_ = centreOrigin;
-  surface_ = &surface;
+ViewFit DiagramFit(double Ds) { return {30, 80, 45, 45, Ds / 2, Ds / 2, true, true}; }
+
+ViewTransform ViewTransform::Fit(const Frame& frame, const ViewFit& fit) {
+  ViewTransform view;
+  view.frame_ = frame;
+  const long double w = static_cast<long double>(CheckedPixel(AreaWidth(frame, fit)));
+  const long double h = static_cast<long double>(CheckedPixel(AreaHeight(frame, fit)));
   // Each quotient step is an extended-precision value; only the result is stored as a double.
-  if (centreOrigin == 0) {
-    scaleX_ = static_cast<double>(w / extentX);
-    scaleY_ = static_cast<double>(h / extentY);
+  if (!fit.centreOrigin) {
+    view.scaleX_ = static_cast<double>(w / fit.extentX);
+    view.scaleY_ = static_cast<double>(h / fit.extentY);
   } else {
-    scaleX_ = static_cast<double>(w / extentX / 2);
-    scaleY_ = static_cast<double>(h / extentY / 2);
+    view.scaleX_ = static_cast<double>(w / fit.extentX / 2);
+    view.scaleY_ = static_cast<double>(h / fit.extentY / 2);
   }
-  if (sameScale) {
-    if (scaleX_ < scaleY_) {
-      scaleY_ = scaleX_;
+  if (fit.sameScale) {
+    if (view.scaleX_ < view.scaleY_) {
+      view.scaleY_ = view.scaleX_;
     } else {
-      scaleX_ = scaleY_;
+      view.scaleX_ = view.scaleY_;
     }
   }
+  const long long bottom = static_cast<long long>(frame.bottom) - fit.bottomMargin;
+  if (!fit.centreOrigin) {
+    view.originX_ = fit.leftMargin;
+    view.originY_ = bottom;
+  } else {
+    // div 2 truncates toward zero, as C++ integer division does.
+    view.originX_ = AreaWidth(frame, fit) / 2 + fit.leftMargin;
+    view.originY_ = bottom - AreaHeight(frame, fit) / 2;
+  }
+  view.safeExtentX_ = SafeExtent(view.scaleX_, view.originX_);
+  view.safeExtentY_ = SafeExtent(view.scaleY_, view.originY_);
+  return view;
 }
 
-Pixel ViewTransform::WorldToPixel(double x, double y) const { return {PixelX(x), PixelY(y)}; }
+int ViewTransform::PixelX(double x) const { return CheckedPixel(ScaledPixel(scaleX_, x) + originX_); }
 
-int ViewTransform::PixelX(double x) const {
-  const ClientRect rect = surface_->GetClientRect();
-  const long long sx = ScaledPixel(scaleX_, x);
-  if (centreOrigin_ == 0) return CheckedPixel(sx + leftMargin_);
-  // div 2 truncates toward zero, as C++ integer division does.
-  const long long halfW = AreaWidth(rect, leftMargin_, rightMargin_) / 2;
-  return CheckedPixel(sx + (halfW + leftMargin_));
-}
+int ViewTransform::PixelY(double y) const { return CheckedPixel(originY_ - ScaledPixel(scaleY_, y)); }
 
-int ViewTransform::PixelY(double y) const {
-  const ClientRect rect = surface_->GetClientRect();
-  const long long sy = ScaledPixel(scaleY_, y);
-  if (centreOrigin_ == 0) return CheckedPixel(static_cast<long long>(rect.bottom) - bottomMargin_ - sy);
-  const long long halfH = AreaHeight(rect, topMargin_, bottomMargin_) / 2;
-  return CheckedPixel((static_cast<long long>(rect.bottom) - bottomMargin_ - halfH) - sy);
+WorldPoint ViewTransform::PixelToWorld(double px, double py) const {
+  return {(px - static_cast<double>(originX_)) / scaleX_, (static_cast<double>(originY_) - py) / scaleY_};
 }
 
 void DiagramPen::SetPenWidth(int width) const {
-  if (drawEnabled_) view_.surface().SetPenWidth(width);
+  if (surface_) surface_->SetPenWidth(width);
 }
 void DiagramPen::SetPenStyle(PenStyle style) const {
-  if (drawEnabled_) view_.surface().SetPenStyle(style);
+  if (surface_) surface_->SetPenStyle(style);
 }
 void DiagramPen::Ellipse(int x1, int y1, int x2, int y2) const {
-  if (drawEnabled_) view_.surface().Ellipse(x1, y1, x2, y2);
+  if (surface_) surface_->Ellipse(x1, y1, x2, y2);
 }
 void DiagramPen::MoveTo(Pixel p) const {
-  if (drawEnabled_) view_.surface().MoveTo(p.x, p.y);
+  if (surface_) surface_->MoveTo(p.x, p.y);
 }
 void DiagramPen::LineTo(Pixel p) const {
-  if (drawEnabled_) view_.surface().LineTo(p.x, p.y);
+  if (surface_) surface_->LineTo(p.x, p.y);
 }
 
 void DiagramPen::TextAtWorld(int dx, int dy, const std::string& text, double x, double y) const {
   const Pixel p = view_.WorldToPixel(x, y);
-  if (drawEnabled_) {
-    view_.surface().TextOut(CheckedPixel(static_cast<long long>(p.x) + dx),
-                            CheckedPixel(static_cast<long long>(p.y) - dy), text);
+  if (surface_) {
+    surface_->TextOut(CheckedPixel(static_cast<long long>(p.x) + dx),
+                      CheckedPixel(static_cast<long long>(p.y) - dy), text);
   }
 }
 

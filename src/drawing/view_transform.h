@@ -1,11 +1,13 @@
-// Maps layout millimetres (origin at the shell centre, y up) onto integer pixels of a surface (y down).
+// Maps layout millimetres (origin at the shell centre, y up) onto integer pixels of a frame (y down).
 #pragma once
 
 #include <limits>
 #include <string>
 
+#include "base/messages.h"
 #include "base/user_error.h"
 #include "drawing/drawing_surface.h"
+#include "drawing/frame.h"
 
 namespace ruvo {
 
@@ -15,49 +17,77 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
+struct WorldPoint {
+  double x = 0;  // mm
+  double y = 0;
+};
+
 // A pixel that does not fit in an int: absurd clearances or absurd surfaces.
 class PixelRangeError : public UserError {
  public:
-  PixelRangeError() : UserError("坐标超出范围") {}
+  PixelRangeError() : UserError(messages::kPixelOutOfRange) {}
+};
+
+// How a view fits a world box into its frame.
+struct ViewFit {
+  int topMargin = 0;  // pixels kept free on each side
+  int bottomMargin = 0;
+  int leftMargin = 0;
+  int rightMargin = 0;
+  double extentX = 0;  // mm; half-extents when centreOrigin
+  double extentY = 0;
+  bool centreOrigin = false;  // the world origin at the centre of the drawing area
+  bool sameScale = false;     // both axes take the smaller scale
 };
 
 class ViewTransform {
  public:
-  // Fits the view: refreshes the surface, reads its client rectangle, keeps the margins (pixels) and
-  // the surface, and sets the scales (pixels per mm) from the extents (mm; half-extents when
-  // centreOrigin is nonzero). With sameScale both axes take the smaller scale.
-  void SetupView(DrawingSurface& surface, int topMargin, int bottomMargin, int leftMargin,
-                 int rightMargin, double extentX, double extentY, int centreOrigin, bool sameScale);
+  ViewTransform() = default;
+  // Sets the scales (pixels per mm) from the drawing area of `frame` less the margins. Throws
+  // PixelRangeError when that area's size does not fit in an int.
+  static ViewTransform Fit(const Frame& frame, const ViewFit& fit);
 
-  // The pixel of the world point (x, y) in mm. Reads the client rectangle on every call.
-  // Throws PixelRangeError when the pixel does not fit in an int.
-  Pixel WorldToPixel(double x, double y) const;
+  // The pixel of the world point (x, y) in mm. Throws PixelRangeError when it does not fit in an int.
+  Pixel WorldToPixel(double x, double y) const { return {PixelX(x), PixelY(y)}; }
   // The two halves of WorldToPixel, for callers that reuse one of them (a row of tubes shares its y).
   int PixelX(double x) const;
   int PixelY(double y) const;
+  // The world point (mm) that the centre of pixel (px, py) stands for: the inverse of WorldToPixel up
+  // to its rounding. Takes fractional pixels, for a cursor between pixel centres.
+  WorldPoint PixelToWorld(double px, double py) const;
+
+  // The largest |x| (mm) whose pixel, and sums of up to five such pixels, stay well inside the int
+  // range: below it no pixel of a tube can be refused. Negative when no x is that safe.
+  double SafeExtentX() const { return safeExtentX_; }
+  double SafeExtentY() const { return safeExtentY_; }
 
   double scaleX() const { return scaleX_; }
   double scaleY() const { return scaleY_; }
-  DrawingSurface& surface() const { return *surface_; }
+  const Frame& frame() const { return frame_; }
 
  private:
-  DrawingSurface* surface_ = nullptr;
-  int topMargin_ = 0;
-  int bottomMargin_ = 0;
-  int leftMargin_ = 0;
-  int rightMargin_ = 0;
+  Frame frame_{};
   double scaleX_ = 0;
   double scaleY_ = 0;
-  int centreOrigin_ = 0;
+  long long originX_ = 0;  // pixel column of x = 0 before the scaled part is added
+  long long originY_ = 0;  // pixel row of y = 0 before the scaled part is subtracted
+  double safeExtentX_ = -1;
+  double safeExtentY_ = -1;
 };
 
-// The view plus the switch that suppresses drawing: every drawing call of a layout goes through here,
-// so with drawing off the geometry is still computed and nothing reaches the surface.
+// The window diagram's fit for a shell of diameter Ds (mm): the shell centred, the same scale on both
+// axes, margins of 30 (top), 80 (bottom) and 45 (sides) pixels.
+ViewFit DiagramFit(double Ds);
+inline ViewTransform DiagramView(const Frame& frame, double Ds) {
+  return ViewTransform::Fit(frame, DiagramFit(Ds));
+}
+
+// The view plus the surface it draws on. Without a surface nothing is drawn, yet every pixel is
+// formed all the same, so a layout computed without drawing is refused exactly as a drawn one.
 class DiagramPen {
  public:
-  DiagramPen(const ViewTransform& view, bool drawEnabled) : view_(view), drawEnabled_(drawEnabled) {}
+  DiagramPen(const ViewTransform& view, DrawingSurface* surface) : view_(view), surface_(surface) {}
 
-  bool drawEnabled() const { return drawEnabled_; }
   const ViewTransform& view() const { return view_; }
 
   void SetPenWidth(int width) const;
@@ -67,13 +97,12 @@ class DiagramPen {
   void LineTo(Pixel p) const;
 
   // Writes `text` with its top-left corner at (px + dx, py - dy), (px, py) being the pixel of the
-  // world point (x, y) in mm: a positive dy lifts the text. The pixel is computed even when drawing
-  // is off.
+  // world point (x, y) in mm: a positive dy lifts the text.
   void TextAtWorld(int dx, int dy, const std::string& text, double x, double y) const;
 
  private:
   const ViewTransform& view_;
-  bool drawEnabled_;
+  DrawingSurface* surface_;
 };
 
 // An int sum or difference of pixels, refused with PixelRangeError when it leaves the int range.

@@ -1,32 +1,28 @@
 // The parameters of one layout, as the window or the CLI reads them from their inputs.
 #pragma once
 
-#include "drawing/drawing_surface.h"
 #include "engine/pass_code.h"
 
 namespace ruvo {
 
 struct LayoutRequest {
-  // The diagram's surface. Its client rectangle sets the scale, so it is needed even when nothing
-  // is drawn. Not owned.
-  DrawingSurface* surface = nullptr;
   // 1 = fixed tubesheet; every other value = floating head.
   int headType = 0;
   double Ds = 800;  // shell inner diameter, mm
   double Pt = 32;   // tube pitch, mm
   double d0 = 25;   // tube outer diameter, mm
-  // Shell-to-limit-circle clearance (difference of radii), mm. Unset below 1e-30: the engine then
-  // writes the GB 151 value it used back here.
+  // Shell-to-limit-circle clearance (difference of radii), mm. Unset below 1e-30: the layout then
+  // takes the GB 151 value, which its result holds.
   double ss = 0;
-  // Tube-surface-to-partition clearance, mm; unset and written back as `ss`.
+  // Tube-surface-to-partition clearance, mm; unset as `ss`.
   double bs = 0;
   // Signed fraction of the limit radius that shifts the outer column lane of the 12-pass arrangement.
   double partitionOffset = 0;
   PassCode passCode = 1;
   int pattern = 0;  // 0 = equilateral triangle, any other value = square
   bool rotated = false;
-  // A tube row lies on the horizontal axis. The engine works on its own copy, cleared for the
-  // arrangements that have no such row; this member is never changed.
+  // A tube row lies on the horizontal axis; the layout clears it for the arrangements that have no
+  // such row (its result says which applied).
   bool centred = true;
   // Decimal separator of the legend's numbers (the user's, in the window).
   char decimalSeparator = '.';

@@ -6,6 +6,7 @@
 
 #include "base/number_text.h"
 #include "base/rounding.h"
+#include "engine/arrangement.h"
 
 namespace ruvo {
 
@@ -24,73 +25,80 @@ int CountCentreRow(const LayoutResult& result) {
 
 namespace {
 
-std::string PatternText(const LayoutRequest& request, bool centred) {
+std::string PatternText(const LayoutResult& result) {
+  const LayoutRequest& request = result.request;
   std::string text = request.pattern == 0 ? "正三角形" : "正方形";
   if (request.rotated) text += request.pattern == 0 ? ",转角30°" : ",转角45°";
-  if (request.passCode == 1 || request.passCode == 6) text += centred ? ",居中" : ",对中";
+  if (request.passCode == 1 || request.passCode == 6) text += result.centred ? ",居中" : ",对中";
   return text;
 }
 
-struct BandLabel {
-  long double x;  // anchor on the shell circle, mm
+struct Anchor {
+  long double x;  // on the shell circle, mm
   long double y;
   int dy;         // pixels the text is lifted
-  double value;   // tubes of one pass
 };
 
-}  // namespace
-
-void WriteLegend(const LayoutRequest& request, bool centred, const DiagramPen& pen, LayoutResult& result) {
-  result.centreRowCount = CountCentreRow(result);
-
-  const char sep = request.decimalSeparator;
-  const double Ds = request.Ds;
-  const long double diameter = RoundHalfEven(static_cast<long double>(Ds) - 2.0L * request.ss);
-  result.legend = {
-      "限定园直径:" + FormatNumber(diameter, sep),
-      "布管方式:" + PatternText(request, centred),
-      "管程数:" + std::to_string(PassCount(request.passCode)),
-      "布管数:" + FormatNumber(result.tubeCount, sep),
-      "中心排管数:" + FormatNumber(result.centreRowCount, sep),
-  };
-  // Anchored at the lower-left corner of the square around the shell, 16 pixels per line downward.
-  for (size_t line = 0; line < result.legend.size(); ++line) {
-    pen.TextAtWorld(-30, -16 * static_cast<int>(line), result.legend[line], -Ds / 2, -Ds / 2);
+// Anchors on the right half of the shell, formed in extended precision.
+Anchor AnchorOf(BandAnchor anchor, long double ds) {
+  switch (anchor) {
+    case BandAnchor::Q1: return {std::sqrt(7.0L) * ds / 8, 3 * ds / 8, 0};
+    case BandAnchor::Q2: return {ds * 4 / 8, 0, 16};
+    case BandAnchor::Q3: return {2 * std::sqrt(3.0L) * ds / 8, 2 * ds / 8, 0};
+    case BandAnchor::Q4: return {std::sqrt(15.0L) * ds / 8, 1 * ds / 8, 0};
   }
+  return {0, 0, 0};
+}
 
-  result.bandLabels.clear();
-  if (result.BandCount < 1) return;
-
-  // Anchors on the right half of the shell, formed in extended precision.
-  const long double ds = Ds;
-  const BandLabel q1{std::sqrt(7.0L) * ds / 8, 3 * ds / 8, 0, 0};
-  const BandLabel q2{ds * 4 / 8, 0, 16, 0};
-  const BandLabel q3{2 * std::sqrt(3.0L) * ds / 8, 2 * ds / 8, 0, 0};
-  const BandLabel q4{std::sqrt(15.0L) * ds / 8, 1 * ds / 8, 0, 0};
-
+double ShareOf(BandShare share, const LayoutResult& result) {
   const double n = result.tubeCount;
   const double b = result.BandCount;
   const double inner = result.InnerBandCount;
-  std::vector<BandLabel> labels;
-  auto add = [&labels](BandLabel anchor, double value) {
-    anchor.value = value;
-    labels.push_back(anchor);
-  };
-  switch (request.passCode) {
-    case 6: add(q1, (n - b) / 4); add(q4, b / 2); break;
-    case 8: add(q1, (n - b) / 4); add(q4, b / 4); break;
-    case 10: add(q1, (n - b) / 4); add(q2, b / 2); break;
-    case 12: add(q1, (n - b) / 2); add(q2, b / 2); break;
-    case 42: case 43: add(q1, (n - b) / 2); add(q4, b / 2); break;
-    case 62: add(q1, (n - b) / 2); add(q4, b / 4); break;
-    case 63: add(q1, (n - b) / 4); add(q4, b / 2); break;
-    case 82: add(q1, (n - b) / 2); add(q3, (b - inner) / 4); add(q2, inner / 2); break;
-    default: break;
+  switch (share) {
+    case BandShare::OutsideMainLanes: return n - b;
+    case BandShare::MainBand: return b;
+    case BandShare::MainBandLessInner: return b - inner;
+    case BandShare::InnerBand: return inner;
   }
-  for (const BandLabel& label : labels) {
-    std::string text = FormatNumber(label.value, sep);
-    pen.TextAtWorld(16, label.dy, text, static_cast<double>(label.x), static_cast<double>(label.y));
-    result.bandLabels.push_back(std::move(text));
+  return 0;
+}
+
+}  // namespace
+
+void PlaceLegend(const ViewTransform& view, LayoutDetail detail, LayoutResult& result) {
+  const bool texts = detail == LayoutDetail::Full;
+  const char sep = result.request.decimalSeparator;
+  const double Ds = result.LayoutShellDiameter;
+
+  // Anchored at the lower-left corner of the square around the shell, 16 pixels per line downward.
+  view.WorldToPixel(-Ds / 2, -Ds / 2);
+  if (texts) {
+    const long double diameter = RoundHalfEven(static_cast<long double>(Ds) - 2.0L * result.ss);
+    const std::string lines[] = {
+        "限定园直径:" + FormatNumber(diameter, sep),
+        "布管方式:" + PatternText(result),
+        "管程数:" + std::to_string(result.passes),
+        "布管数:" + FormatNumber(result.tubeCount, sep),
+        "中心排管数:" + FormatNumber(result.centreRowCount, sep),
+    };
+    for (int line = 0; line < 5; ++line) {
+      result.legend.push_back({lines[line], -Ds / 2, -Ds / 2, -30, -16 * line});
+    }
+  }
+
+  if (result.BandCount < 1) return;
+  const ArrangementInfo* info = FindArrangement(result.request.passCode);
+  if (info == nullptr) return;
+  for (int i = 0; i < info->bandLabelCount; ++i) {
+    const BandLabelRecipe& recipe = info->bandLabels[static_cast<size_t>(i)];
+    const Anchor anchor = AnchorOf(recipe.anchor, Ds);
+    const double x = static_cast<double>(anchor.x);
+    const double y = static_cast<double>(anchor.y);
+    view.WorldToPixel(x, y);
+    if (texts) {
+      const double value = ShareOf(recipe.share, result) / recipe.divisor;
+      result.bandLabels.push_back({FormatNumber(value, sep), x, y, 16, anchor.dy});
+    }
   }
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "drawing/view_transform.h"
-#include "engine/layout_request.h"
+#include "engine/layout.h"
 #include "engine/layout_result.h"
 
 namespace ruvo {
@@ -11,9 +11,9 @@ namespace ruvo {
 // the horizontal strip from the axis to the first tube's row, each widened by 0.1 mm.
 int CountCentreRow(const LayoutResult& result);
 
-// Sets result.centreRowCount, then writes the legend below the lower left of the shell and the band
-// labels beside its right side through `pen`, keeping their texts in result.legend and bandLabels.
-// `centred` is the engine's working copy after the centred rule; request.ss / bs are those in effect.
-void WriteLegend(const LayoutRequest& request, bool centred, const DiagramPen& pen, LayoutResult& result);
+// Places the legend below the lower left of the shell and the band labels beside its right side:
+// result.legend and result.bandLabels, texts included unless `detail` asks for counts only. The
+// anchors' pixels in `view` are formed either way, as a drawing forms them.
+void PlaceLegend(const ViewTransform& view, LayoutDetail detail, LayoutResult& result);
 
 }  // namespace ruvo

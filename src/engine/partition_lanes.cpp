@@ -10,43 +10,15 @@
 namespace ruvo {
 namespace {
 
-// Each fraction is the height (share of the radius) of a chord that cuts off a share of the circle.
-constexpr double kThirdBand = 0.264932086725946;      // main lane of 6 and 63: band of one third
-constexpr double kSixthSegment = 0.553292713164903;   // main lane of 62
-constexpr double kQuarterSegment = 0.403972573479877; // main lane of 8, 12, 42 and 43
-constexpr double kFifthSegment = 0.491861831301455;   // main lane of 10
-constexpr double kEighthSegment = 0.634704593486525;  // main lane of 82
-constexpr double kInnerQuarterBand = 0.197643955364018;  // inner lane of 82
-constexpr double kCentralColumn = 0.264931888119511;     // central column lane of 10 and 12
-constexpr double kOuterColumn = 0.21;                     // outer column lane of 12, plus the offset
-
-double MainLaneFraction(PassCode code) {
-  switch (code) {
-    case 6: case 63: return kThirdBand;
-    case 62: return kSixthSegment;
-    case 8: case 12: case 42: case 43: return kQuarterSegment;
-    case 10: return kFifthSegment;
-    case 82: return kEighthSegment;
-    default: return 0;
-  }
-}
-
-// The vertical-axis plate runs from the first row (and, for these, ends at the main lane).
-bool AxisPlateFromFirstRow(PassCode code) {
-  switch (code) {
-    case 4: case 6: case 8: case 22: case 43: case 62: case 82: return true;
-    default: return false;
-  }
-}
-bool AxisPlateEndsAtMainLane(PassCode code) { return code == 43 || code == 62 || code == 82; }
-bool AxisPlateBeginsAtMainLane(PassCode code) { return code == 63 || code == 10; }
-bool HasCentralColumn(PassCode code) { return code == 10 || code == 12; }
+// A code outside the table: no plate, no lane.
+constexpr ArrangementInfo kNoPlates{Arrangement::P1, "", 0, 0, false, false, false, VerticalPlate::None,
+                                    0, 0, 0, 0, {}, 0};
 
 }  // namespace
 
 PartitionLanes::PartitionLanes(const LaneGeometry& geometry)
     : g_(geometry),
-      mainFraction_(MainLaneFraction(geometry.passCode)),
+      info_(FindArrangement(geometry.passCode) ? *FindArrangement(geometry.passCode) : kNoPlates),
       halfTubeAndClearance_(geometry.d0 / 2 + geometry.bs) {}
 
 PartitionLanes::Met PartitionLanes::TestLane(double fraction, double c, double t) const {
@@ -66,32 +38,35 @@ void PartitionLanes::JumpColumn(WalkState& walk) const {
 void PartitionLanes::ApplyMainLaneColumnRule(WalkState& walk) const {
   const bool nearAxis = halfTubeAndClearance_ + 0.1 > walk.x;
   if (!nearAxis) return;
-  if (AxisPlateEndsAtMainLane(g_.passCode)) {
+  if (info_.verticalPlate == VerticalPlate::FromFirstRowToMainLane) {
     walk.x = 0;  // beyond the main lane the row starts on the axis again
-  } else if (AxisPlateBeginsAtMainLane(g_.passCode)) {
+  } else if (info_.verticalPlate == VerticalPlate::FromMainLane) {
     walk.x = halfTubeAndClearance_;
   }
 }
 
 void PartitionLanes::RowStart(WalkState& walk) const {
-  const PassCode code = g_.passCode;
+  const VerticalPlate plate = info_.verticalPlate;
   // Two separate steps, not a net zero: the sum and difference can move x_start in its last bit.
-  if (AxisPlateFromFirstRow(code)) walk.x_start = walk.x_start + (g_.d0 / 2 + g_.bs);
-  if (AxisPlateEndsAtMainLane(code) && mainLaneCrossed_) {
+  if (plate == VerticalPlate::FromFirstRow || plate == VerticalPlate::FromFirstRowToMainLane) {
+    walk.x_start = walk.x_start + (g_.d0 / 2 + g_.bs);
+  }
+  if (plate == VerticalPlate::FromFirstRowToMainLane && mainLaneCrossed_) {
     walk.x_start = walk.x_start - (g_.d0 / 2 + g_.bs);
   }
-  if (AxisPlateBeginsAtMainLane(code) && mainLaneCrossed_) {
+  if (plate == VerticalPlate::FromMainLane && mainLaneCrossed_) {
     walk.x_start = walk.x_start + (g_.d0 / 2 + g_.bs);
   }
 }
 
 void PartitionLanes::BeforeCandidate(WalkState& walk) {
-  const PassCode code = g_.passCode;
+  const bool hasInnerLane = info_.innerLane != 0;
+  const bool hasCentralColumn = info_.centralColumn != 0;
 
-  // 1. Main lane. For 8-2 the inner lane's pending flag holds it back instead of its own.
-  const bool mainHeldBack = code == 82 ? innerLanePending_ : mainLanePending_;
-  if (mainFraction_ != 0 && !mainHeldBack) {
-    switch (TestLane(mainFraction_, walk.y, 0)) {
+  // 1. Main lane. Where there is an inner lane (8-2), its pending flag holds it back instead of its own.
+  const bool mainHeldBack = hasInnerLane ? innerLanePending_ : mainLanePending_;
+  if (info_.mainLane != 0 && !mainHeldBack) {
+    switch (TestLane(info_.mainLane, walk.y, 0)) {
       case Met::Jump:
         JumpRow(walk);
         ApplyMainLaneColumnRule(walk);
@@ -104,20 +79,20 @@ void PartitionLanes::BeforeCandidate(WalkState& walk) {
   }
 
   // 2, 3. Central column lane of 10 and 12, inside the main lanes only.
-  if (HasCentralColumn(code) && !centralColumnPending_ && !mainLaneCrossed_) {
-    switch (TestLane(kCentralColumn, walk.x, 0)) {
+  if (hasCentralColumn && !centralColumnPending_ && !mainLaneCrossed_) {
+    switch (TestLane(info_.centralColumn, walk.x, 0)) {
       case Met::Jump: JumpColumn(walk); break;
       case Met::Pending: centralColumnPending_ = true; break;
       case Met::No: break;
     }
   }
-  if (HasCentralColumn(code) && g_.rotated && !centralColumnPending_ && !mainLaneCrossed_) {
-    if (TestLane(kCentralColumn, walk.x, g_.lattice.lookAhead) != Met::No) centralColumnPending_ = true;
+  if (hasCentralColumn && g_.rotated && !centralColumnPending_ && !mainLaneCrossed_) {
+    if (TestLane(info_.centralColumn, walk.x, g_.lattice.lookAhead) != Met::No) centralColumnPending_ = true;
   }
 
   // 4, 5. Outer column lane of 12, beyond the main lanes only; the user shifts it.
-  if (code == 12) {
-    const double outerFraction = kOuterColumn + g_.partitionOffset;
+  if (info_.outerColumn != 0) {
+    const double outerFraction = info_.outerColumn + g_.partitionOffset;
     if (!outerColumnPending_ && mainLaneCrossed_) {
       switch (TestLane(outerFraction, walk.x, 0)) {
         case Met::Jump: JumpColumn(walk); break;
@@ -131,8 +106,8 @@ void PartitionLanes::BeforeCandidate(WalkState& walk) {
   }
 
   // 6. Inner lane of 8-2.
-  if (code == 82 && !innerLanePending_) {
-    switch (TestLane(kInnerQuarterBand, walk.y, 0)) {
+  if (hasInnerLane && !innerLanePending_) {
+    switch (TestLane(info_.innerLane, walk.y, 0)) {
       case Met::Jump:
         JumpRow(walk);
         if (innerBandCount_ < 1) innerBandCount_ = walk.tubeCount;

@@ -1,6 +1,7 @@
 // Pass-partition lanes: the walk jumps each plate so the tubes either side keep `bs` from it.
 #pragma once
 
+#include "engine/arrangement.h"
 #include "engine/lattice.h"
 #include "engine/pass_code.h"
 #include "engine/walk_state.h"
@@ -40,7 +41,7 @@ class PartitionLanes {
   void ApplyMainLaneColumnRule(WalkState& walk) const;
 
   LaneGeometry g_;
-  double mainFraction_ = 0;  // 0: the code has no main lane
+  const ArrangementInfo& info_;
   double halfTubeAndClearance_ = 0;  // d0/2 + bs
 
   bool mainLanePending_ = false;

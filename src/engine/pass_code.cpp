@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "engine/arrangement.h"
 
 namespace ruvo {
 
@@ -23,14 +24,13 @@ PassCode PassCodeFromText(std::string_view passText) {
 int PassCount(PassCode code) { return code <= 20 ? code : code / 10; }
 
 bool AllowsCentredRow(PassCode code) {
-  return code == 1 || code == 6 || code == 22 || code == 43 || code == 82;
+  const ArrangementInfo* info = FindArrangement(code);
+  return info != nullptr && info->centredRowAllowed;
 }
 
 bool HasHorizontalAxisPlate(PassCode code) {
-  switch (code) {
-    case 2: case 4: case 8: case 10: case 12: case 42: case 62: case 63: return true;
-    default: return false;
-  }
+  const ArrangementInfo* info = FindArrangement(code);
+  return info != nullptr && info->horizontalAxisPlate;
 }
 
 }  // namespace ruvo

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/messages.h"
 #include "base/user_error.h"
 #include "engine/layout_request.h"
 
@@ -12,10 +13,10 @@ namespace ruvo {
 
 inline constexpr double kMaxShellDiameter = 4200;  // mm
 
-// A shell above 4200 mm. The window shows this in a plain message box, not as an error box.
+// A shell above 4200 mm: a notice in a plain message box, not an error box.
 class ShellTooLargeError : public UserError {
  public:
-  ShellTooLargeError() : UserError("壳内径不能超过 4200 mm") {}
+  ShellTooLargeError() : UserError(messages::kShellTooLarge, Presentation::PlainBox) {}
 };
 
 // The inputs as the user typed or chose them.

@@ -4,76 +4,62 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/layout_engine.h"
+#include "base/messages.h"
+#include "engine/layout.h"
 #include "engine/lattice.h"
 #include "engine/partition_lanes.h"
 #include "engine/standard_clearances.h"
+#include "engine/tube_pixels.h"
 
 namespace ruvo {
 namespace {
 
-double FirstRowHeight(const LayoutRequest& request, bool centred, const Lattice& lattice) {
-  if (HasHorizontalAxisPlate(request.passCode)) return request.d0 / 2 + request.bs;
-  if (AllowsCentredRow(request.passCode)) return centred ? 0 : request.Pt / 2;
+double FirstRowHeight(const LayoutResult& result, const Lattice& lattice) {
+  const LayoutRequest& request = result.request;
+  if (HasHorizontalAxisPlate(request.passCode)) return request.d0 / 2 + result.bs;
+  if (AllowsCentredRow(request.passCode)) return result.centred ? 0 : request.Pt / 2;
   return lattice.rowStep;
 }
 
-class TubeRecorder {
+// Where a tube's pixels could leave the int range (absurd sizes or frames), they are formed exactly
+// as a drawing forms them, so the layout is refused the same way; elsewhere none can be refused and
+// none is formed.
+class PixelGuard {
  public:
-  TubeRecorder(const DiagramPen& pen, Pixel origin, double radius, LayoutResult& result)
-      : pen_(pen), origin_(origin), radius_(radius), table_(result.CircleTable) {}
+  PixelGuard(const ViewTransform& view, Pixel origin, double radius)
+      : view_(view), origin_(origin), radius_(radius) {}
 
-  // Records (x, y) and its images (-x, y), (x, -y), (-x, -y) where they are off the axes, and draws
-  // each as the primary pixel box shifted whole to the reflected centre pixel.
-  void Record(double x, double y, Pixel centre, Pixel corner1, Pixel corner2, int& tubeCount) {
-    const bool offVertical = x > kZeroThreshold;
-    const bool offHorizontal = y > kZeroThreshold;
-    const int added = 1 + offVertical + offHorizontal + (offVertical && offHorizontal);
-    if (tubeCount + added > kMaxTubeRecords) throw UserError(kTooManyTubesMessage);
+  // Before the inside test: the candidate's centre and box.
+  void Candidate(double x, double y) {
+    if (y != rowY_) {
+      rowY_ = y;
+      rowSafe_ = std::fabs(y) + radius_ <= view_.SafeExtentY();
+      if (!rowSafe_) {
+        view_.PixelY(y);
+        view_.PixelY(y - radius_);
+        view_.PixelY(y + radius_);
+      }
+    }
+    candidateSafe_ = rowSafe_ && std::fabs(x) + radius_ <= view_.SafeExtentX();
+    if (!candidateSafe_) box_ = PlacedTubeBox(view_, x, y, radius_);
+  }
 
-    const long long shiftX = -2LL * (static_cast<long long>(centre.x) - origin_.x);
-    const long long shiftY = -2LL * (static_cast<long long>(centre.y) - origin_.y);
-    Add(x, y, corner1, corner2, 0, 0);
-    if (offVertical) Add(-x, y, corner1, corner2, shiftX, 0);
-    if (offHorizontal) Add(x, -y, corner1, corner2, 0, shiftY);
-    if (offVertical && offHorizontal) Add(-x, -y, corner1, corner2, shiftX, shiftY);
-    tubeCount += added;
+  // For a recorded tube: the boxes of its images.
+  void Images(bool offVertical, bool offHorizontal) const {
+    if (candidateSafe_) return;
+    if (offVertical) MirroredBox(box_, origin_, true, false);
+    if (offHorizontal) MirroredBox(box_, origin_, false, true);
+    if (offVertical && offHorizontal) MirroredBox(box_, origin_, true, true);
   }
 
  private:
-  void Add(double x, double y, Pixel c1, Pixel c2, long long shiftX, long long shiftY) {
-    table_.push_back({x, y, radius_});
-    // The image's pixels are formed with drawing off too, so a layout is refused the same way.
-    const int x1 = CheckedPixel(c1.x + shiftX);
-    const int y1 = CheckedPixel(c1.y + shiftY);
-    const int x2 = CheckedPixel(c2.x + shiftX);
-    const int y2 = CheckedPixel(c2.y + shiftY);
-    pen_.Ellipse(x1, y1, x2, y2);
-  }
-
-  const DiagramPen& pen_;
+  const ViewTransform& view_;
   Pixel origin_;
   double radius_;
-  std::vector<CircleRecord>& table_;
-};
-
-// The pixel rows of a candidate's centre and box edges depend on y alone, and y changes only from row
-// to row (or at a lane jump): they are formed once per height.
-struct RowPixels {
-  bool valid = false;
-  double y = 0;
-  int centre = 0;
-  int low = 0;   // pixel row of y - d0/2
-  int high = 0;  // pixel row of y + d0/2
-
-  void Update(const ViewTransform& view, double height, double d0) {
-    if (valid && height == y) return;
-    centre = view.PixelY(height);
-    low = view.PixelY(height - d0 / 2);
-    high = view.PixelY(height + d0 / 2);
-    y = height;
-    valid = true;
-  }
+  double rowY_ = NAN;
+  bool rowSafe_ = false;
+  bool candidateSafe_ = false;
+  TubeBox box_{};
 };
 
 }  // namespace
@@ -84,20 +70,20 @@ double EstimateTubeRecords(double Rl, int pattern, bool rotated, double Pt) {
   return std::numbers::pi * Rl * Rl / (lattice.rowStep * lattice.columnStep);
 }
 
-void WalkTubeField(const LayoutRequest& request, const TubeFieldSetup& setup, const DiagramPen& pen,
-                   LayoutResult& result) {
-  const ViewTransform& view = pen.view();
+void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result) {
+  const LayoutRequest& request = result.request;
   const double d0 = request.d0;
-  const double Rl = setup.Rl;
+  const double radius = d0 / 2;
+  const double Rl = result.effectiveLimitRadius;
   const Lattice lattice = MakeLattice(request.pattern, request.rotated, request.Pt);
 
-  PartitionLanes lanes({request.passCode, d0, request.bs, request.rotated, request.partitionOffset, Rl,
+  PartitionLanes lanes({request.passCode, d0, result.bs, request.rotated, request.partitionOffset, Rl,
                         lattice});
-  TubeRecorder recorder(pen, setup.origin, d0 / 2, result);
+  PixelGuard guard(view, origin, radius);
+  std::vector<CircleRecord>& table = result.CircleTable;
 
-  RowPixels rowPixels;
   WalkState walk;
-  walk.y = FirstRowHeight(request, setup.centred, lattice);
+  walk.y = FirstRowHeight(result, lattice);
   for (;;) {
     walk.x_start = walk.row % 2 == 0 ? 0 : lattice.oddRowOffset;
     lanes.RowStart(walk);
@@ -106,13 +92,21 @@ void WalkTubeField(const LayoutRequest& request, const TubeFieldSetup& setup, co
       lanes.BeforeCandidate(walk);
       const double x = walk.x;
       const double y = walk.y;
-      rowPixels.Update(view, y, d0);
-      const Pixel centre{view.PixelX(x), rowPixels.centre};
-      const Pixel corner1{view.PixelX(x - d0 / 2), rowPixels.low};
-      const Pixel corner2{view.PixelX(x + d0 / 2), rowPixels.high};
+      guard.Candidate(x, y);
       // Strictly inside: a candidate exactly on Rl - d0/2 is outside. Its failure ends the row.
       if (!(Rl - d0 / 2 > std::sqrt(x * x + y * y))) break;
-      recorder.Record(x, y, centre, corner1, corner2, walk.tubeCount);
+
+      const bool offVertical = x > kZeroThreshold;
+      const bool offHorizontal = y > kZeroThreshold;
+      const int added = 1 + offVertical + offHorizontal + (offVertical && offHorizontal);
+      if (walk.tubeCount + added > kMaxTubeRecords) throw UserError(messages::kTooManyTubes);
+      guard.Images(offVertical, offHorizontal);
+      table.push_back({x, y, radius});
+      if (offVertical) table.push_back({-x, y, radius});
+      if (offHorizontal) table.push_back({x, -y, radius});
+      if (offVertical && offHorizontal) table.push_back({-x, -y, radius});
+      walk.tubeCount += added;
+
       lanes.AfterTube(walk);
       walk.x = walk.x + lattice.columnStep;
       walk.x_step = walk.x;

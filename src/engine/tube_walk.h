@@ -3,22 +3,17 @@
 #pragma once
 
 #include "drawing/view_transform.h"
-#include "engine/layout_request.h"
 #include "engine/layout_result.h"
 
 namespace ruvo {
 
-struct TubeFieldSetup {
-  bool centred = true;  // the engine's working copy after the centred rule
-  double Rl = 0;        // effective limit radius, mm
-  Pixel origin;         // pixel of the world origin
-};
-
-// Walks the field of `request` (clearances already filled in) and appends the tubes to
-// result.CircleTable, setting tubeCount, BandCount and InnerBandCount. Draws each tube through `pen`.
-// Throws UserError when the field would need more than kMaxTubeRecords records.
-void WalkTubeField(const LayoutRequest& request, const TubeFieldSetup& setup, const DiagramPen& pen,
-                   LayoutResult& result);
+// Walks the field of result.request with the clearances result.ss / bs, the row rule result.centred
+// and the effective limit radius result.effectiveLimitRadius, and appends the tubes to
+// result.CircleTable, setting tubeCount, BandCount and InnerBandCount. `view` is the layout's view and
+// `origin` the pixel of the world origin: the walk forms the pixels its tubes would be drawn at
+// wherever they could leave the int range. Throws UserError when the field would need more than
+// kMaxTubeRecords records, PixelRangeError for a pixel beyond int.
+void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result);
 
 // The number of tube records a limit radius Rl (mm) can hold at the lattice's density, full circle:
 // the bound that is checked before the walk starts.

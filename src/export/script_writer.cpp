@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "base/messages.h"
 #include "base/number_text.h"
 #include "base/user_error.h"
 #include "export/safe_file_writer.h"
@@ -42,7 +43,7 @@ struct ScriptCoordinates {
 std::string FormatScript(const LayoutResult& result, double offsetX, double offsetY, double scale) {
   std::string out;
   if (result.tubeCount < 1) return out;
-  if (scale == 0) throw UserError(kZeroScaleMessage);
+  if (scale == 0) throw UserError(messages::kZeroScale);
   const size_t circles = static_cast<size_t>(result.tubeCount) + 2;
   if (result.CircleTable.size() < circles) {
     throw std::logic_error("FormatScript: the circle table is shorter than its tube count");

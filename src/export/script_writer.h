@@ -7,8 +7,6 @@
 
 namespace ruvo {
 
-inline constexpr const char* kZeroScaleMessage = "比例不能为 0";
-
 // The shift of the export command, in mm: half the shell diameter of the layout on both axes, so that
 // the shell touches the axes of the drawing.
 inline double ScriptOffset(const LayoutResult& result) { return result.LayoutShellDiameter / 2; }
@@ -17,7 +15,7 @@ inline double ScriptOffset(const LayoutResult& result) { return result.LayoutShe
 // 0 ... tubeCount + 1, one "_Line X1,Y1,0.00 X2,Y2,0.00 " line per LineTable record 0 ... 3, each
 // line ended by CR LF. X = (x + offsetX) / scale and Y = (y + offsetY) / scale from millimetres,
 // R = r / scale, each formed in long double and written with at most 15 significant digits and '.'
-// as the decimal separator. Empty when the result has no tubes; throws UserError(kZeroScaleMessage)
+// as the decimal separator. Empty when the result has no tubes; throws UserError(messages::kZeroScale)
 // for a zero scale when it has.
 std::string FormatScript(const LayoutResult& result, double offsetX, double offsetY, double scale);
 

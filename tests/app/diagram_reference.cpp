@@ -11,6 +11,7 @@
 #include "app/form_vorn.h"
 #include "app/qt_drawing_surface.h"
 #include "base/number_text.h"
+#include "engine/layout.h"
 #include "engine/request_inputs.h"
 
 namespace {
@@ -35,11 +36,11 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  ruvo::LayoutEngine engine;
-  engine.DrawEnabled = true;
-  ruvo::LayoutRequest request = ruvo::ReadRequest(ruvo::RequestTexts{}, ruvo::LocaleDecimalSeparator());
-  const QImage expected = ruvo::app::DrawDiagram(
-      engine, request, QSize(740, 688), ruvo::app::TFormVORN::WindowFont(), ruvo::app::LogoPicture());
+  const ruvo::LayoutResult layout =
+      ruvo::LayoutTubes(ruvo::ReadRequest(ruvo::RequestTexts{}, ruvo::LocaleDecimalSeparator()));
+  const QImage expected =
+      ruvo::app::RenderDiagramPicture(layout, QSize(ruvo::kDiagramWidth, ruvo::kDiagramHeight),
+                                      ruvo::app::TFormVORN::WindowFont(), ruvo::app::LogoPicture());
   const QImage seen = shot.copy(left, top, expected.width(), expected.height());
 
   long matching = 0;
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
   const double share = static_cast<double>(matching) / (expected.width() * expected.height());
   std::printf(
       "diagram pixels matching the off-screen layout: %.4f; tube field: %ld white, %ld black (%d tubes)\n",
-      share, whiteInField, blackInField, engine.result().tubeCount);
+      share, whiteInField, blackInField, layout.tubeCount);
   const bool fieldDrawn = whiteInField > 20000 && blackInField > 5000;
   return share >= kRequiredMatch && fieldDrawn ? 0 : 1;
 }

@@ -39,7 +39,7 @@ class FormExportTest : public QObject {
   void writesTheLastLayoutThenLaysOutAgain() {
     FormWindow window;
     window.form.btDo->click();
-    const int tubes = window.form.engine().result().tubeCount;
+    const int tubes = window.form.lastLayout().tubeCount;
     window.form.edDs->setText(QStringLiteral("600"));
     const QString path = folder().filePath(QStringLiteral("layout.scr"));
     window.prompts->answers = {path};
@@ -55,7 +55,7 @@ class FormExportTest : public QObject {
     QCOMPARE(lines[0], QStringLiteral("osmode 16399"));
     QCOMPARE(lines[1], QStringLiteral("_circle 400,400,0.00 400"));
     QCOMPARE(lines.last(), QStringLiteral("_Line 80,160,0.00 720,160,0.00 "));
-    QCOMPARE(window.form.engine().result().LayoutShellDiameter, 600.0);
+    QCOMPARE(window.form.lastLayout().LayoutShellDiameter, 600.0);
     QCOMPARE(window.prompts->shown.size(), size_t{0});
   }
 
@@ -130,7 +130,7 @@ class FormExportTest : public QObject {
     window.prompts->answers = {path};
     double shellWhenShown = 0;
     window.prompts->onShow = [&](const Shown&) {
-      shellWhenShown = window.form.engine().result().LayoutShellDiameter;
+      shellWhenShown = window.form.lastLayout().LayoutShellDiameter;
     };
 
     window.form.Button2Click();

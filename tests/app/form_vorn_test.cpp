@@ -8,7 +8,9 @@
 
 #include "app/logo_stamp.h"
 #include "app/qt_drawing_surface.h"
+#include "drawing/diagram.h"
 #include "drawing/recording_surface.h"
+#include "engine/layout.h"
 #include "engine/request_inputs.h"
 #include "form_window.h"
 
@@ -39,12 +41,7 @@ QWidget* Control(TFormVORN& form, const QString& name) {
 
 // The layout of the request read from `texts`, on a paint box of the window's size.
 ruvo::LayoutResult LayoutOf(const ruvo::RequestTexts& texts) {
-  ruvo::LayoutRequest request = ruvo::ReadRequest(texts, '.');
-  ruvo::RecordingSurface surface(740, 688);
-  request.surface = &surface;
-  ruvo::LayoutEngine engine;
-  engine.LayoutTubes(request);
-  return engine.result();
+  return ruvo::LayoutTubes(ruvo::ReadRequest(texts, '.'));
 }
 
 QStringList ItemsOf(const QComboBox* combo) {
@@ -73,7 +70,7 @@ class FormVornTest : public QObject {
     QVERIFY(form.btDo->isDefault());
     QCOMPARE(form.Panel1->palette().color(QPalette::Window), QColor(192, 220, 192));
     QVERIFY(window.DiagramIsBlank());
-    QCOMPARE(form.engine().result().tubeCount, 0);
+    QCOMPARE(form.lastLayout().tubeCount, 0);
   }
 
   void controlsAtStart_data() {
@@ -188,8 +185,8 @@ class FormVornTest : public QObject {
     QCOMPARE(window.prompts->shown.size(), size_t{0});
     QCOMPARE(window.form.edssGB->text(), QStringLiteral("22.5"));
     QCOMPARE(window.form.edbsGB->text(), QStringLiteral("9.5"));
-    QCOMPARE(window.form.engine().result().tubeCount, 475);
-    QCOMPARE(window.form.engine().result().legend.at(3), std::string("布管数:475"));
+    QCOMPARE(window.form.lastLayout().tubeCount, 475);
+    QCOMPARE(window.form.lastLayout().legend.at(3).text, std::string("布管数:475"));
     QVERIFY(!window.DiagramIsBlank());
   }
 
@@ -198,14 +195,11 @@ class FormVornTest : public QObject {
   void defaultLayoutWithTheLogoStampedOverIt() {
     FormWindow window;
     window.form.btDo->click();
-    ruvo::LayoutEngine engine;
-    engine.DrawEnabled = true;
-    ruvo::LayoutRequest request = ruvo::ReadRequest(ruvo::RequestTexts{}, '.');
+    const ruvo::LayoutResult layout = ruvo::LayoutTubes(ruvo::ReadRequest(ruvo::RequestTexts{}, '.'));
     QImage plain = window.form.PaintBox1->NewPicture();
     {
       ruvo::app::QtDrawingSurface surface(plain, window.form.PaintBox1->font());
-      request.surface = &surface;
-      engine.LayoutTubes(request);
+      ruvo::DrawDiagram(layout, ruvo::DiagramView(ruvo::kDiagramFrame, 800), surface);
     }
     const QImage& logo = window.form.logo();
     const QImage& shown = window.picture();
@@ -267,7 +261,7 @@ class FormVornTest : public QObject {
     TFormVORN& form = window.form;
     form.btDo->click();
     const QImage before = window.picture();
-    const ruvo::LayoutResult resultBefore = form.engine().result();
+    const ruvo::LayoutResult resultBefore = form.lastLayout();
     form.edssGB->setText(QStringLiteral("earlier"));
     form.edbsGB->setText(QStringLiteral("earlier"));
     SetText(Control(form, QStringLiteral("edDs")), QStringLiteral("600"));  // a change that must not show
@@ -279,8 +273,8 @@ class FormVornTest : public QObject {
     QCOMPARE(static_cast<int>(window.prompts->shown[0].kind), kind);
     QCOMPARE(window.prompts->shown[0].text, message);
     QCOMPARE(window.picture(), before);
-    QCOMPARE(form.engine().result().CircleTable, resultBefore.CircleTable);
-    QCOMPARE(form.engine().result().LayoutShellDiameter, resultBefore.LayoutShellDiameter);
+    QCOMPARE(form.lastLayout().CircleTable, resultBefore.CircleTable);
+    QCOMPARE(form.lastLayout().LayoutShellDiameter, resultBefore.LayoutShellDiameter);
     QCOMPARE(form.edssGB->text(), QStringLiteral("earlier"));
     QCOMPARE(form.edbsGB->text(), QStringLiteral("earlier"));
   }
@@ -321,8 +315,8 @@ class FormVornTest : public QObject {
     SetText(Control(window.form, control), text);
     window.form.btDo->click();
     QCOMPARE(window.prompts->shown.size(), size_t{0});
-    QCOMPARE(window.form.engine().result().LayoutShellDiameter, Ds);
-    QCOMPARE(window.form.engine().result().ss, ss);
+    QCOMPARE(window.form.lastLayout().LayoutShellDiameter, Ds);
+    QCOMPARE(window.form.lastLayout().ss, ss);
     QCOMPARE(window.form.edssGB->text(), edssGB);
   }
 
@@ -370,8 +364,8 @@ class FormVornTest : public QObject {
     texts.pattern = pattern;
     texts.centred = centred;
     const ruvo::LayoutResult expected = LayoutOf(texts);
-    QCOMPARE(window.form.engine().result().CircleTable, expected.CircleTable);
-    QCOMPARE(window.form.engine().result().legend, expected.legend);
+    QCOMPARE(window.form.lastLayout().CircleTable, expected.CircleTable);
+    QCOMPARE(window.form.lastLayout().legend, expected.legend);
   }
 
   void turnedPatternReachesTheEngine() {
@@ -380,7 +374,7 @@ class FormVornTest : public QObject {
     window.form.btDo->click();
     ruvo::RequestTexts texts;
     texts.rotated = true;
-    QCOMPARE(window.form.engine().result().CircleTable, LayoutOf(texts).CircleTable);
+    QCOMPARE(window.form.lastLayout().CircleTable, LayoutOf(texts).CircleTable);
   }
 
   void pitchWarning_data() {
@@ -500,14 +494,14 @@ class FormVornTest : public QObject {
     TFormVORN& form = window.form;
     form.cbPass->setCurrentIndex(6);
     form.btDo->click();
-    const std::vector<ruvo::CircleRecord> centred = form.engine().result().CircleTable;
+    const std::vector<ruvo::CircleRecord> centred = form.lastLayout().CircleTable;
     for (int i = 0; i < 8; ++i) form.SBRightClick();
-    QVERIFY(form.engine().result().CircleTable != centred);
+    QVERIFY(form.lastLayout().CircleTable != centred);
     form.cbPass->setCurrentIndex(5);
     form.cbPass->setCurrentIndex(6);
     QCOMPARE(form.PartitionOffset(), 0.0);
     form.btDo->click();
-    QCOMPARE(form.engine().result().CircleTable, centred);
+    QCOMPARE(form.lastLayout().CircleTable, centred);
   }
 
   // A shift still counts when the layout after it is refused.

@@ -7,25 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_run.h"
+#include "support/cli_runner.h"
 
 namespace ruvo {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun Cli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = cli::RunCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::CliRun;
+using test::RunCli;
 
 TEST(Cli, JsonSummaryHasEveryKeyInOrder) {
-  const CliRun run = Cli({"--json", "--decimal-separator", "."});
+  const CliRun run = RunCli({"--json", "--decimal-separator", "."});
   ASSERT_EQ(run.status, 0) << run.err;
   const char* keys[] = {"tubeCount", "centreRowCount", "bandCount", "innerBandCount", "passes", "ss", "bs",
                         "limitRadius", "effectiveLimitRadius", "scale", "legend", "bandLabels"};
@@ -42,10 +33,10 @@ TEST(Cli, JsonSummaryHasEveryKeyInOrder) {
 }
 
 TEST(Cli, WorkedArrangements) {
-  const CliRun six = Cli({"--pass", "6", "--json"});
+  const CliRun six = RunCli({"--pass", "6", "--json"});
   EXPECT_NE(six.out.find("\"tubeCount\": 434,"), std::string::npos);
   EXPECT_NE(six.out.find("\"bandCount\": 150,"), std::string::npos);
-  const CliRun eightTwo = Cli({"--pass=8-2", "--json"});
+  const CliRun eightTwo = RunCli({"--pass=8-2", "--json"});
   EXPECT_NE(eightTwo.out.find("\"tubeCount\": 418,"), std::string::npos);
   EXPECT_NE(eightTwo.out.find("\"bandCount\": 346,"), std::string::npos);
   EXPECT_NE(eightTwo.out.find("\"innerBandCount\": 110,"), std::string::npos);
@@ -66,7 +57,7 @@ TEST(Cli, RejectedInputsExitTwoWithTheirMessage) {
       {{"--offset", "x"}, "'x' is not a valid floating point value.\n"},
   };
   for (const auto& c : cases) {
-    const CliRun run = Cli(c.args);
+    const CliRun run = RunCli(c.args);
     EXPECT_EQ(run.status, 2) << c.args[0];
     EXPECT_EQ(run.err, c.err) << c.args[0];
     EXPECT_TRUE(run.out.empty());
@@ -76,29 +67,29 @@ TEST(Cli, RejectedInputsExitTwoWithTheirMessage) {
 TEST(Cli, UsageErrorsPrintTheUsage) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"--bogus"}, {"--Ds"}, {"--surface", "10"}, {"--json=1"}, {"--head", "wooden"}, {"stray"}}) {
-    const CliRun run = Cli(args);
+    const CliRun run = RunCli(args);
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_NE(run.err.find("usage: ruvo-cli"), std::string::npos) << args[0];
   }
-  const CliRun help = Cli({"--help"});
+  const CliRun help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--trace FILE"), std::string::npos);
 }
 
 TEST(Cli, InputsAsTypedWithTheirSeparator) {
-  EXPECT_EQ(Cli({"--Ds", " 800 ", "--json"}).status, 0);
-  const CliRun comma = Cli({"--decimal-separator", ",", "--ss", "22,5", "--json"});
+  EXPECT_EQ(RunCli({"--Ds", " 800 ", "--json"}).status, 0);
+  const CliRun comma = RunCli({"--decimal-separator", ",", "--ss", "22,5", "--json"});
   ASSERT_EQ(comma.status, 0) << comma.err;
   EXPECT_NE(comma.out.find("\"tubeCount\": 475,"), std::string::npos);
-  const CliRun fixed = Cli({"--head", "fixed", "--json"});
+  const CliRun fixed = RunCli({"--head", "fixed", "--json"});
   EXPECT_NE(fixed.out.find("\"ss\": 6.25,"), std::string::npos);
-  const CliRun standard = Cli({"--ss", "  [默认] ", "--bs", "", "--json"});
+  const CliRun standard = RunCli({"--ss", "  [默认] ", "--bs", "", "--json"});
   EXPECT_NE(standard.out.find("\"bs\": 9.5,"), std::string::npos);
 }
 
 TEST(Cli, TraceWritesEveryCall) {
   const std::string path = ::testing::TempDir() + "ruvo_cli_trace.txt";
-  const CliRun run = Cli({"--trace", path});
+  const CliRun run = RunCli({"--trace", path});
   ASSERT_EQ(run.status, 0) << run.err;
   std::ifstream file(path);
   std::vector<std::string> lines;

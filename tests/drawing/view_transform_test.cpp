@@ -1,20 +1,17 @@
 // The view transform on the window's 740 x 688 diagram and its guards.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "drawing/recording_surface.h"
 #include "drawing/view_transform.h"
 
 namespace ruvo {
 namespace {
 
-ViewTransform EngineView(RecordingSurface& surface, double Ds) {
-  ViewTransform view;
-  view.SetupView(surface, 30, 80, 45, 45, Ds / 2, Ds / 2, 1, true);
-  return view;
-}
+ViewTransform EngineView(double Ds) { return DiagramView(kDiagramFrame, Ds); }
 
 TEST(ViewTransform, MapsMillimetresToPixelsOnTheDiagram) {
-  RecordingSurface surface(740, 688);
   const struct {
     double Ds, x, y;
     Pixel expected;
@@ -24,52 +21,52 @@ TEST(ViewTransform, MapsMillimetresToPixelsOnTheDiagram) {
       {800, -100, -100, {298, 391}}, {800, 0, 400, {370, 29}},  // 0.72375 * 400 lies above 289.5
   };
   for (const auto& c : cases) {
-    const ViewTransform view = EngineView(surface, c.Ds);
+    const ViewTransform view = EngineView(c.Ds);
     EXPECT_EQ(view.WorldToPixel(c.x, c.y), c.expected) << c.Ds << " " << c.x << " " << c.y;
   }
-  const ViewTransform view = EngineView(surface, 579);
+  const ViewTransform view = EngineView(579);
   EXPECT_EQ(view.scaleX(), 1.0);
   EXPECT_EQ(view.scaleY(), 1.0);  // the height decides: 651 / 579 on x alone would be larger
 }
 
-TEST(ViewTransform, RefreshesOnSetUpAndReadsTheRectangleEveryTime) {
-  RecordingSurface surface(740, 688);
-  const ViewTransform view = EngineView(surface, 800);
-  ASSERT_EQ(surface.calls().size(), 1u);
-  EXPECT_EQ(surface.calls()[0].ToTraceLine(), "refresh");
+TEST(ViewTransform, PixelToWorldInvertsWorldToPixel) {
+  const ViewTransform view = EngineView(800);
   EXPECT_EQ(view.scaleX(), static_cast<double>(579.0L / 400 / 2));
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{100.0, -250.0}, std::pair{-399.0, 399.0}}) {
+    const Pixel p = view.WorldToPixel(x, y);
+    const WorldPoint w = view.PixelToWorld(p.x, p.y);
+    // Back to within half a pixel of the point.
+    EXPECT_NEAR(w.x, x, 0.5 / view.scaleX()) << x;
+    EXPECT_NEAR(w.y, y, 0.5 / view.scaleY()) << y;
+  }
+  EXPECT_EQ(view.WorldToPixel(view.PixelToWorld(123, 456).x, view.PixelToWorld(123, 456).y), (Pixel{123, 456}));
 }
 
 TEST(ViewTransform, CornerOriginAndSeparateScales) {
-  RecordingSurface surface(740, 688);
-  ViewTransform view;
-  view.SetupView(surface, 30, 80, 45, 45, 100, 100, 0, false);
+  const ViewTransform view = ViewTransform::Fit(kDiagramFrame, {30, 80, 45, 45, 100, 100, false, false});
   EXPECT_EQ(view.WorldToPixel(0, 0), (Pixel{45, 688 - 80}));
   EXPECT_NE(view.scaleX(), view.scaleY());
 }
 
 TEST(ViewTransform, RefusesPixelsBeyondInt) {
-  RecordingSurface surface(740, 688);
-  const ViewTransform view = EngineView(surface, 800);
+  const ViewTransform view = EngineView(800);
   EXPECT_THROW(view.WorldToPixel(1e300, 0), PixelRangeError);
   EXPECT_THROW(view.WorldToPixel(0, -4e9), PixelRangeError);
-  RecordingSurface huge(2147483647, 2147483647);
-  ViewTransform hugeView;
-  hugeView.SetupView(huge, 30, 80, 45, 45, 1, 1, 1, true);
+  const ViewTransform hugeView =
+      ViewTransform::Fit(FrameOfSize(2147483647, 2147483647), {30, 80, 45, 45, 1, 1, true, true});
   EXPECT_NO_THROW(hugeView.WorldToPixel(1, 0));
   EXPECT_THROW(hugeView.WorldToPixel(2, 0), PixelRangeError);
 }
 
 TEST(DiagramPen, TextAtWorldOffsetsAndDrawSwitch) {
   RecordingSurface surface(740, 688);
-  const ViewTransform view = EngineView(surface, 579);
-  surface.Clear();
-  DiagramPen(view, true).TextAtWorld(16, 8, "折流挡板", 0, 0);
+  const ViewTransform view = EngineView(579);
+  DiagramPen(view, &surface).TextAtWorld(16, 8, "折流挡板", 0, 0);
   ASSERT_EQ(surface.calls().size(), 1u);
   EXPECT_EQ(surface.calls()[0].ToTraceLine(), "text_out 386 311 折流挡板");
 
   surface.Clear();
-  const DiagramPen off(view, false);
+  const DiagramPen off(view, nullptr);
   off.TextAtWorld(16, 8, "x", 0, 0);
   off.Ellipse(1, 2, 3, 4);
   off.SetPenWidth(2);

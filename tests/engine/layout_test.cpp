@@ -7,15 +7,16 @@
 #include <utility>
 
 #include "support/layout_fixture.h"
+#include "support/user_error_matchers.h"
 
 namespace ruvo {
 namespace {
 
-using testing::LayOut;
-using testing::Request;
+using test::LayOut;
+using test::Request;
 
 TEST(LayoutTubes, DefaultEntriesOnTheWindowDiagram) {
-  const testing::Laid laid = LayOut(Request("1"));
+  const test::Laid laid = LayOut(Request("1"));
   const LayoutResult& r = laid.result;
   EXPECT_EQ(r.tubeCount, 475);
   EXPECT_EQ(r.CircleTable.size(), 477u);
@@ -63,15 +64,26 @@ TEST(LayoutTubes, LimitRadiusRoundsHalvesToEven) {
   }
 }
 
-TEST(LayoutTubes, DrawingOffComputesTheSameAndOnlyRefreshes) {
-  const testing::Laid drawn = LayOut(Request("8-2"), true);
-  const testing::Laid silent = LayOut(Request("8-2"), false);
-  EXPECT_EQ(silent.result.CircleTable, drawn.result.CircleTable);
-  EXPECT_EQ(silent.result.LineTable, drawn.result.LineTable);
-  EXPECT_EQ(silent.result.centreRowCount, drawn.result.centreRowCount);
-  ASSERT_EQ(silent.surface.calls().size(), 1u);
-  EXPECT_EQ(silent.surface.calls()[0].ToTraceLine(), "refresh");
-  // With drawing on, every tube record is one ellipse, after the shell and the limit circle.
+TEST(LayoutTubes, CountsOnlyComputesTheSameWithoutTexts) {
+  for (const char* pass : {"1", "8-2", "12"}) {
+    const LayoutResult full = LayoutTubes(Request(pass));
+    const LayoutResult counts = LayoutTubes(Request(pass), kDiagramFrame, LayoutDetail::CountsOnly);
+    EXPECT_EQ(counts.CircleTable, full.CircleTable) << pass;
+    EXPECT_EQ(counts.LineTable, full.LineTable) << pass;
+    EXPECT_EQ(counts.centreRowCount, full.centreRowCount) << pass;
+    EXPECT_EQ(counts.BandCount, full.BandCount) << pass;
+    EXPECT_TRUE(counts.legend.empty() && counts.bandLabels.empty()) << pass;
+    EXPECT_EQ(full.legend.size(), 5u) << pass;
+  }
+}
+
+TEST(DrawDiagram, OneEllipsePerRecordAndTheSameAtAnyTime) {
+  const test::Laid drawn = LayOut(Request("8-2"), true);
+  // Drawing is a pass over the result: drawing it again makes the same calls.
+  RecordingSurface again(kDiagramWidth, kDiagramHeight);
+  DrawDiagram(drawn.result, DiagramView(kDiagramFrame, 800), again);
+  EXPECT_EQ(again.calls(), drawn.surface.calls());
+  // Every tube record is one ellipse, after the shell and the limit circle.
   const auto& calls = drawn.surface.calls();
   const auto ellipses = std::count_if(calls.begin(), calls.end(),
                                       [](const SurfaceCall& c) { return c.kind == SurfaceCall::Kind::Ellipse; });
@@ -100,8 +112,8 @@ TEST(LayoutTubes, NoTubeFits) {
   EXPECT_EQ(r.tubeCount, 0);
   EXPECT_EQ(r.centreRowCount, 0);
   EXPECT_EQ(r.CircleTable.size(), 2u);
-  EXPECT_EQ(r.legend[3], "布管数:0");
-  EXPECT_EQ(r.legend[4], "中心排管数:0");
+  EXPECT_EQ(r.legend[3].text, "布管数:0");
+  EXPECT_EQ(r.legend[4].text, "中心排管数:0");
   EXPECT_TRUE(r.bandLabels.empty());
 }
 
@@ -115,70 +127,41 @@ TEST(LayoutTubes, LargeShellIsRecordedWhole) {
   EXPECT_EQ(r.CircleTable.size(), static_cast<size_t>(r.tubeCount) + 2);
 }
 
-TEST(LayoutTubes, SurfaceSizeMovesTheEffectiveLimit) {
-  LayoutRequest request = Request("1");
-  RecordingSurface small(500, 500);
-  request.surface = &small;
-  LayoutEngine engine;
-  engine.LayoutTubes(request);
-  EXPECT_NE(engine.result().effectiveLimitRadius, LayOut(Request("1")).result.effectiveLimitRadius);
+TEST(LayoutTubes, FrameSizeMovesTheEffectiveLimit) {
+  const LayoutResult small = LayoutTubes(Request("1"), FrameOfSize(500, 500));
+  EXPECT_NE(small.effectiveLimitRadius, LayOut(Request("1")).result.effectiveLimitRadius);
 }
 
-TEST(LayoutTubes, RefusalsKeepThePreviousResult) {
-  RecordingSurface surface(740, 688);
-  LayoutEngine engine;
-  LayoutRequest good = Request("6");
-  good.surface = &surface;
-  engine.LayoutTubes(good);
-  const LayoutResult before = engine.result();
-
-  auto refused = [&](LayoutRequest request, const char* message) {
-    request.surface = &surface;
-    try {
-      engine.LayoutTubes(request);
-      ADD_FAILURE() << "accepted, expected " << message;
-    } catch (const UserError& e) {
-      EXPECT_STREQ(e.what(), message);
-    }
-    EXPECT_EQ(engine.result().CircleTable, before.CircleTable);
-    EXPECT_EQ(engine.result().tubeCount, before.tubeCount);
+TEST(LayoutTubes, Refusals) {
+  auto refused = [](const LayoutRequest& request, const char* message) {
+    EXPECT_USER_ERROR(LayoutTubes(request), message);
+    EXPECT_USER_ERROR(LayoutTubes(request, kDiagramFrame, LayoutDetail::CountsOnly), message);
   };
   const double nan = std::nan("");
   for (double bad : {0.0, -1.0, nan, HUGE_VAL}) {
     LayoutRequest r = Request("1");
     r.Ds = bad;
-    refused(r, kNonPositiveSizeMessage);
+    refused(r, messages::kNonPositiveSize);
     r = Request("1");
     r.d0 = bad;
-    refused(r, kNonPositiveSizeMessage);
+    refused(r, messages::kNonPositiveSize);
     r = Request("1");
     r.Pt = bad;
-    refused(r, kNonPositiveSizeMessage);
+    refused(r, messages::kNonPositiveSize);
   }
   LayoutRequest dense = Request("1");
   dense.Ds = 4200;
   dense.d0 = 1;
   dense.Pt = 1.2;
-  refused(dense, kTooManyTubesMessage);
-  LayoutRequest absurd = Request("1");
-  absurd.ss = 1e300;
-  refused(absurd, "坐标超出范围");
-}
-
-TEST(LayoutTubes, ALayoutAfterALargerOneLeavesNothingBehind) {
-  RecordingSurface surface(740, 688);
-  LayoutEngine engine;
-  LayoutRequest large = Request("8-2");
-  large.Ds = 1500;
-  large.surface = &surface;
-  engine.LayoutTubes(large);
-  LayoutRequest small = Request("1");
-  small.surface = &surface;
-  engine.LayoutTubes(small);
-  const LayoutResult fresh = LayOut(Request("1")).result;
-  EXPECT_EQ(engine.result().CircleTable, fresh.CircleTable);
-  EXPECT_EQ(engine.result().LineTable, fresh.LineTable);
-  EXPECT_EQ(engine.result().BandCount, 0);
+  refused(dense, messages::kTooManyTubes);
+  // Pixels beyond int, even of a candidate outside the limit circle: the second candidate of a
+  // 1e300 mm pitch.
+  for (const auto& [ss, Pt] : {std::pair{1e300, 32.0}, std::pair{0.0, 1e300}, std::pair{0.0, 3e9}}) {
+    LayoutRequest absurd = Request("1");
+    absurd.ss = ss;
+    absurd.Pt = Pt;
+    refused(absurd, messages::kPixelOutOfRange);
+  }
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 namespace ruvo {
 namespace {
 
-using testing::LayOut;
-using testing::Request;
+using test::LayOut;
+using test::Request;
 
 std::vector<std::string> TraceWithoutEllipses(const RecordingSurface& surface) {
   std::vector<std::string> lines;
@@ -23,7 +23,7 @@ std::vector<std::string> TraceWithoutEllipses(const RecordingSurface& surface) {
 }
 
 TEST(Decorations, DefaultLayoutDrawsEverythingInOrder) {
-  const testing::Laid laid = LayOut(Request("1"));
+  const test::Laid laid = LayOut(Request("1"));
   const std::vector<std::string> expected = {
       "refresh", "pen_width 2", "pen_width 1",
       // axis lines
@@ -54,7 +54,7 @@ TEST(Legend, BandLabelsAtTheirAnchors) {
       {"8-2", {"text_out 577 102 36", "text_out 637 174 59", "text_out 676 303 55"}},  // Q1, Q3, Q2
   };
   for (const auto& c : cases) {
-    const testing::Laid laid = LayOut(Request(c.pass));
+    const test::Laid laid = LayOut(Request(c.pass));
     std::vector<std::string> labels;
     for (const std::string& line : TraceWithoutEllipses(laid.surface)) {
       if (line.rfind("text_out 5", 0) == 0 && line.find(':') != std::string::npos) continue;  // legend
@@ -79,8 +79,8 @@ TEST(Legend, LabelsPerArrangement) {
   }
   // 12 labels its inner band B/2 and its outer part (N - B)/2.
   const LayoutResult twelve = LayOut(Request("12")).result;
-  EXPECT_EQ(twelve.bandLabels[0], FormatNumber((twelve.tubeCount - twelve.BandCount) / 2.0L, '.'));
-  EXPECT_EQ(twelve.bandLabels[1], FormatNumber(twelve.BandCount / 2.0L, '.'));
+  EXPECT_EQ(twelve.bandLabels[0].text, FormatNumber((twelve.tubeCount - twelve.BandCount) / 2.0L, '.'));
+  EXPECT_EQ(twelve.bandLabels[1].text, FormatNumber(twelve.BandCount / 2.0L, '.'));
 }
 
 TEST(Legend, PatternLineAndPasses) {
@@ -100,8 +100,8 @@ TEST(Legend, PatternLineAndPasses) {
   };
   for (const auto& c : cases) {
     const LayoutResult r = LayOut(Request(c.pass, c.pattern, c.rotated, "32", c.centred)).result;
-    EXPECT_EQ(r.legend[1], c.line2) << c.pass;
-    EXPECT_EQ(r.legend[2], c.line3) << c.pass;
+    EXPECT_EQ(r.legend[1].text, c.line2) << c.pass;
+    EXPECT_EQ(r.legend[2].text, c.line3) << c.pass;
   }
 }
 
@@ -113,12 +113,12 @@ TEST(Legend, DiameterRoundsFromShellAndClearance) {
   for (const auto& c : cases) {
     LayoutRequest request = Request("1");
     request.ss = c.ss;
-    EXPECT_EQ(LayOut(request).result.legend[0], c.line1);
+    EXPECT_EQ(LayOut(request).result.legend[0].text, c.line1);
   }
 }
 
 TEST(Legend, CentreRowCountIsSetWithDrawingOff) {
-  const testing::Laid silent = LayOut(Request("1"), false);
+  const test::Laid silent = LayOut(Request("1"), false);
   EXPECT_GT(silent.result.centreRowCount, 0);
   EXPECT_EQ(silent.result.centreRowCount, CountCentreRow(silent.result));
   EXPECT_EQ(silent.result.centreRowCount, LayOut(Request("1"), true).result.centreRowCount);

@@ -14,8 +14,8 @@
 namespace ruvo {
 namespace {
 
-using testing::LayOut;
-using testing::Request;
+using test::LayOut;
+using test::Request;
 
 TEST(PartitionLanes, WorkedLayouts) {
   const struct {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/recording_surface.h"
-#include "engine/layout_engine.h"
+#include "engine/layout.h"
 #include "engine/standard_clearances.h"
 
 namespace ruvo {
@@ -31,19 +31,16 @@ TEST(StandardShellClearance, FixedTubesheetAndFloatingHead) {
   }
 }
 
-TEST(LayoutTubes, FillsUnsetClearancesAndWritesThemBack) {
-  RecordingSurface surface(740, 688);
-  LayoutEngine engine;
+TEST(LayoutTubes, FillsUnsetClearances) {
   const struct {
     double bsIn, bsOut;
   } cases[] = {{0, 9.5}, {-3, 9.5}, {1e-30, 1e-30}, {0.5, 0.5}};
   for (const auto& c : cases) {
     LayoutRequest request;
-    request.surface = &surface;
     request.bs = c.bsIn;
-    engine.LayoutTubes(request);
-    EXPECT_EQ(request.bs, c.bsOut) << c.bsIn;
-    EXPECT_EQ(request.ss, 22.5);
+    const LayoutResult result = LayoutTubes(request);
+    EXPECT_EQ(result.bs, c.bsOut) << c.bsIn;
+    EXPECT_EQ(result.ss, 22.5);
   }
 }
 

@@ -7,32 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_run.h"
+#include "support/cli_runner.h"
 #include "export_test_support.h"
 
 namespace ruvo {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScratchFolder;
-using testing::ScriptLines;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::ScratchFolder;
+using test::ScriptLines;
+using test::WriteBytes;
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun Cli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = cli::RunCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::CliRun;
+using test::RunCli;
 
 TEST(CliScript, WritesTheLayoutsScriptAtTheScale) {
   ScratchFolder folder;
-  const CliRun one = Cli({"--scr", folder / "one.scr"});
+  const CliRun one = RunCli({"--scr", folder / "one.scr"});
   ASSERT_EQ(one.status, 0) << one.err;
   const std::vector<std::string> lines = ScriptLines(ReadBytes(folder / "one.scr"));
   ASSERT_EQ(lines.size(), 482u);
@@ -56,7 +47,7 @@ TEST(CliScript, WritesTheLayoutsScriptAtTheScale) {
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--scr", folder / "scaled.scr"});
-    const CliRun run = Cli(args);
+    const CliRun run = RunCli(args);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ScriptLines(ReadBytes(folder / "scaled.scr"))[1], c.shellLine) << c.args.back();
   }
@@ -80,7 +71,7 @@ TEST(CliScript, RefusalsExitTwoAndTouchNoFile) {
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
     args.insert(args.begin(), {"--decimal-separator", "."});
-    const CliRun run = Cli(args);
+    const CliRun run = RunCli(args);
     EXPECT_EQ(run.status, 2) << c.err;
     EXPECT_EQ(run.err, c.err);
   }
@@ -92,8 +83,8 @@ TEST(CliScript, RefusalsExitTwoAndTouchNoFile) {
 TEST(CliScript, FullDeviceExitsTwoWithDiskFull) {
   EXPECT_EXIT(
       {
-        testing::DropRoot();
-        const CliRun run = Cli({"--scr", "/dev/full"});
+        test::DropRoot();
+        const CliRun run = RunCli({"--scr", "/dev/full"});
         std::fputs(run.err.c_str(), stderr);
         std::exit(run.status);
       },
@@ -106,8 +97,8 @@ TEST(CliScript, FailedRewriteExitsTwoAndKeepsTheEarlierFile) {
   WriteBytes(target, "earlier\r\n");
   EXPECT_EXIT(
       {
-        testing::LimitFileSize(4096);
-        const CliRun run = Cli({"--scr", target});
+        test::LimitFileSize(4096);
+        const CliRun run = RunCli({"--scr", target});
         std::fputs(run.err.c_str(), stderr);
         std::exit(run.status);
       },

@@ -20,7 +20,7 @@
 
 #include "support/layout_fixture.h"
 
-namespace ruvo::testing {
+namespace ruvo::test {
 
 // A fresh folder (mode 0755) under the system's temporary folder, removed with all it holds.
 class ScratchFolder {
@@ -99,4 +99,4 @@ inline void DropRoot() {
   }
 }
 
-}  // namespace ruvo::testing
+}  // namespace ruvo::test

@@ -18,15 +18,15 @@
 namespace ruvo {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScratchFolder;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::ScratchFolder;
+using test::WriteBytes;
 
 constexpr const char* kOldBytes = "the user's earlier file\r\n";
 
 class ScriptFile : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { layout_ = new LayoutResult(testing::LayOut()); }
+  static void SetUpTestSuite() { layout_ = new LayoutResult(test::LayOut()); }
   static void TearDownTestSuite() {
     delete layout_;
     layout_ = nullptr;
@@ -123,7 +123,7 @@ TEST_F(ScriptFile, FailedRewriteLeavesTheEarlierFileIntact) {
   ASSERT_GT(Expected().size(), 4096u);
   EXPECT_EXIT(
       {
-        testing::LimitFileSize(4096);
+        test::LimitFileSize(4096);
         WriteAndExit(target);
       },
       ::testing::ExitedWithCode(3), "\\[I/O error " + std::to_string(EFBIG) + "\\]");
@@ -135,7 +135,7 @@ TEST_F(ScriptFile, FailedRewriteLeavesTheEarlierFileIntact) {
 TEST_F(ScriptFile, FullDeviceSaysDiskFull) {
   EXPECT_EXIT(
       {
-        testing::DropRoot();
+        test::DropRoot();
         WriteAndExit("/dev/full");
       },
       ::testing::ExitedWithCode(3), "\\[Disk full\\]");
@@ -199,7 +199,7 @@ TEST_F(ScriptFile, UnwritableTargetsGiveFileAccessDenied) {
   for (const std::string& target : {folder_ / "closed/new.scr", folder_ / "open/readonly.scr"}) {
     EXPECT_EXIT(
         {
-          testing::DropRoot();
+          test::DropRoot();
           WriteAndExit(target);
         },
         ::testing::ExitedWithCode(3), "\\[File access denied\\]")

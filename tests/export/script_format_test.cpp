@@ -13,8 +13,8 @@
 namespace ruvo {
 namespace {
 
-using testing::LayOut;
-using testing::ScriptLines;
+using test::LayOut;
+using test::ScriptLines;
 
 // The script of `result` as the export command writes it: points shifted by half the shell.
 std::string Script(const LayoutResult& result, double scale) {

@@ -1,29 +1,25 @@
-// Layouts for tests: one layout on a recording surface of the window's diagram size.
+// Layouts for tests, benchmarks and fuzz targets: one request laid out in the window diagram's frame,
+// drawn on a recording surface when asked.
 #pragma once
 
 #include <string>
 
+#include "drawing/diagram.h"
 #include "drawing/recording_surface.h"
-#include "engine/layout_engine.h"
+#include "engine/layout.h"
 #include "engine/request_inputs.h"
 
-namespace ruvo::testing {
+namespace ruvo::test {
 
 struct Laid {
   LayoutResult result;
-  LayoutRequest request;  // as written back by the engine
-  RecordingSurface surface{740, 688};
+  RecordingSurface surface{kDiagramWidth, kDiagramHeight};
 };
 
-inline Laid LayOut(LayoutRequest request, bool draw = true) {
-  Laid laid;
-  request.surface = &laid.surface;
-  LayoutEngine engine;
-  engine.DrawEnabled = draw;
-  engine.LayoutTubes(request);
-  laid.result = engine.result();
-  laid.request = request;
-  laid.request.surface = nullptr;
+// Lays out `request` in `frame`; with `draw`, draws it on `surface` as the window and --trace do.
+inline Laid LayOut(const LayoutRequest& request, bool draw = true, const Frame& frame = kDiagramFrame) {
+  Laid laid{LayoutTubes(request, frame), RecordingSurface(frame.right, frame.bottom)};
+  if (draw) DrawDiagram(laid.result, DiagramView(frame, request.Ds), laid.surface);
   return laid;
 }
 
@@ -40,9 +36,9 @@ inline LayoutRequest Request(const std::string& pass, int pattern = 0, bool rota
 }
 
 // The result of laying out `texts` as the layout command reads them (default: Ds 800, d0 25, Pt 32),
-// with drawing off.
+// without drawing.
 inline LayoutResult LayOut(const RequestTexts& texts = RequestTexts{}) {
-  return LayOut(ReadRequest(texts, '.'), false).result;
+  return LayoutTubes(ReadRequest(texts, '.'));
 }
 
-}  // namespace ruvo::testing
+}  // namespace ruvo::test

@@ -1,0 +1,24 @@
+// Every fixed text the program says to its user, in one place. Texts built around a value (a
+// conversion error quoting the typed text, a file error naming the system's code) are formed where
+// they arise, from the patterns here.
+#pragma once
+
+namespace ruvo::messages {
+
+// Refusals of the layout command.
+inline constexpr const char* kShellTooLarge = "壳内径不能超过 4200 mm";
+inline constexpr const char* kNonPositiveSize = "壳径、管外径和管心距必须大于 0";
+inline constexpr const char* kTooManyTubes = "布管数超过上限 1000000";
+inline constexpr const char* kPixelOutOfRange = "坐标超出范围";
+
+// The pitch check when the pitch box is left.
+inline constexpr const char* kPitchTooSmall = "管心距太小！";
+
+// The script export.
+inline constexpr const char* kZeroScale = "比例不能为 0";
+
+// Conversion errors: the typed text goes between the quotes.
+inline constexpr const char* kNotAFloatSuffix = "' is not a valid floating point value";
+inline constexpr const char* kNotAnIntegerSuffix = "' is not a valid integer value";
+
+}  // namespace ruvo::messages

@@ -1,0 +1,77 @@
+// LayoutTubes: set-up (defaults, view, shell and limit circle), tube field, decorations, legend.
+#include "engine/layout.h"
+
+#include <cmath>
+
+#include "base/messages.h"
+#include "base/rounding.h"
+#include "drawing/decorations.h"
+#include "engine/arrangement.h"
+#include "engine/layout_summary.h"
+#include "engine/standard_clearances.h"
+#include "engine/tube_walk.h"
+
+namespace ruvo {
+namespace {
+
+bool IsPositiveFinite(double v) { return std::isfinite(v) && v > 0; }
+
+}  // namespace
+
+LayoutResult LayoutTubes(const LayoutRequest& request, const Frame& frame, LayoutDetail detail) {
+  if (!IsPositiveFinite(request.Ds) || !IsPositiveFinite(request.d0) || !IsPositiveFinite(request.Pt)) {
+    throw UserError(messages::kNonPositiveSize);
+  }
+  const double Ds = request.Ds;
+  const double d0 = request.d0;
+
+  LayoutResult result;
+  result.request = request;
+  result.LayoutShellDiameter = Ds;
+  result.passes = PassCount(request.passCode);
+  result.centred = request.centred && AllowsCentredRow(request.passCode);
+  result.bs = IsUnsetClearance(request.bs) ? StandardPartitionClearance(PartitionPitchTable, d0) : request.bs;
+
+  const ViewTransform view = DiagramView(frame, Ds);
+  result.scale = view.scaleX();
+  const DiagramPen pen(view, nullptr);  // forms the pixels, draws nothing
+  const Pixel origin = view.WorldToPixel(0, 0);
+
+  view.WorldToPixel(-Ds / 2, -Ds / 2);  // the shell's box
+  view.WorldToPixel(Ds / 2, Ds / 2);
+  result.CircleTable.push_back({0, 0, Ds / 2});
+  result.LineTable[0] = {-(Ds / 2 + d0), 0, Ds / 2 + d0, 0};
+  result.LineTable[1] = {0, Ds / 2 + d0, 0, -(Ds / 2 + d0)};
+
+  result.ss = IsUnsetClearance(request.ss) ? StandardShellClearance(request.headType, Ds, d0) : request.ss;
+  const double ss = result.ss;
+
+  // The limit radius is a whole number of mm; the field is bounded by it as drawn (Rl).
+  const long double limitRadius = RoundHalfEven(static_cast<long double>(Ds / 2) - ss);
+  const long double limitCorner = RoundHalfEven(static_cast<long double>(-Ds / 2) + ss);
+  result.limitRadius = static_cast<double>(limitRadius);
+  result.limitCorner = static_cast<double>(limitCorner);
+  const Pixel limitC = view.WorldToPixel(result.limitCorner, result.limitCorner);
+  const Pixel limitD = view.WorldToPixel(result.limitRadius, result.limitRadius);
+  result.CircleTable.push_back({0, 0, result.limitRadius});
+  const double Rl = static_cast<double>(static_cast<long long>(limitD.x) - limitC.x) / 2.0 / view.scaleX();
+  result.effectiveLimitRadius = Rl;
+
+  // Refuse a field that could not be held before walking it; the walk also stops at the bound.
+  const double estimate = EstimateTubeRecords(Rl, request.pattern, request.rotated, request.Pt);
+  if (estimate > kMaxTubeRecords) throw UserError(messages::kTooManyTubes);
+  if (estimate > 0) result.CircleTable.reserve(static_cast<size_t>(estimate * 1.05) + 64);
+
+  WalkTubeField(view, origin, result);
+
+  LineRecord baffles[2];
+  DrawDecorations(pen, Ds, ss, result.bs, result.LineTable.data(), baffles);
+  result.LineTable[2] = baffles[0];
+  result.LineTable[3] = baffles[1];
+
+  result.centreRowCount = CountCentreRow(result);
+  PlaceLegend(view, detail, result);
+  return result;
+}
+
+}  // namespace ruvo
