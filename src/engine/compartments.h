@@ -1,0 +1,35 @@
+// Compartments: the partition plates cut the tube sheet into one compartment per pass. Every tube
+// belongs to the compartment its centre lies in; counting them gives the true tubes per pass.
+#pragma once
+
+#include <vector>
+
+#include "base/records.h"
+#include "engine/layout_result.h"
+
+namespace ruvo {
+
+struct PassBalance {
+  // Tubes of each compartment, in reading order: top to bottom, then left to right. Sums to
+  // tubeCount. One entry for a code outside the 13 arrangements.
+  std::vector<int> tubes;
+  // The largest |count - mean| / mean, in percent; 0 without tubes.
+  double deviation = 0;
+};
+
+// The compartment (1-based, reading order) of tube k (1 ... tubeCount) at index k - 1.
+std::vector<int> TubeCompartments(const LayoutResult& result);
+
+// Tubes per compartment and their deviation from the mean.
+PassBalance BalanceOf(const LayoutResult& result);
+PassBalance BalanceOf(const LayoutResult& result, const std::vector<int>& compartments);
+
+// The number of compartments of the layout's arrangement: its passes, or 1 outside the table.
+int CompartmentCount(const LayoutResult& result);
+
+// The centre lines of the partition plates in mm (origin at the shell centre, y up), each segment
+// ending on the shell circle or at the plate it meets. Drawn where the plates run; the layout keeps
+// their lanes free of tubes. Empty for one pass.
+std::vector<LineRecord> PartitionPlateLines(const LayoutResult& result);
+
+}  // namespace ruvo
