@@ -17,6 +17,13 @@ inline constexpr const char* kPitchTooSmall = "管心距太小！";
 // The script export.
 inline constexpr const char* kZeroScale = "比例不能为 0";
 
+// The design aids: tube-count tables and the smallest shell.
+inline constexpr const char* kSeriesStepNotPositive = "壳径步长必须大于 0";
+inline constexpr const char* kSeriesReversed = "末壳径小于首壳径";
+inline constexpr const char* kSeriesTooLong = "壳径个数超过上限 100000";
+inline constexpr const char* kSeriesEmpty = "没有壳径";
+inline constexpr const char* kExactNeedsWholeMillimetres = "精确计数的壳径须为 1 至 4200 mm 的整数";
+
 // Conversion errors: the typed text goes between the quotes.
 inline constexpr const char* kNotAFloatSuffix = "' is not a valid floating point value";
 inline constexpr const char* kNotAnIntegerSuffix = "' is not a valid integer value";

@@ -1,0 +1,19 @@
+// The frame a design count is laid out in: the window's diagram, or one pixel per millimetre for
+// comparison with published exact counts.
+#pragma once
+
+#include "drawing/frame.h"
+
+namespace ruvo::design {
+
+enum class CountMode {
+  Window,  // the 740 x 688 diagram: the count the window shows
+  Exact,   // a frame of one pixel per mm: the effective limit radius is the limit radius itself
+};
+
+// The frame of a shell of diameter Ds (mm) in `mode`. The exact frame is (Ds + 89) x (Ds + 109)
+// pixels, whose drawing area after the diagram's margins is Ds x Ds pixels. Throws UserError when the
+// exact mode is given a Ds that is not a whole number of mm from 1 to 4200.
+Frame CountFrame(CountMode mode, double Ds);
+
+}  // namespace ruvo::design

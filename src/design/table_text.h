@@ -1,0 +1,22 @@
+// A tube-count table as text: CSV (the window's saved table and ruvo-cli's default) and Markdown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/tube_table.h"
+
+namespace ruvo::design {
+
+// The column titles after "Ds": the pass texts, then under Both the pass texts again followed by
+// " straddled".
+std::vector<std::string> ColumnTitles(const TubeTable& table);
+
+// One header line "Ds,<titles>" and one line per row, each ended by "\n"; a refused cell is empty; a
+// field holding ',' or '"' is quoted (RFC 4180).
+std::string TableCsv(const TubeTable& table);
+
+// A Markdown table with the same columns; a refused cell shows "-".
+std::string TableMarkdown(const TubeTable& table);
+
+}  // namespace ruvo::design

@@ -1,0 +1,63 @@
+// Tube-count tables: rows of shell diameters, columns of pass arrangements, for one tube, pitch and
+// pattern, each cell the count the window shows for that request (or the exact one-pixel-per-mm count).
+#pragma once
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/count_frame.h"
+#include "design/parallel_for.h"
+#include "engine/request_inputs.h"
+
+namespace ruvo::design {
+
+enum class AxisModes { Centred, Straddled, Both };
+
+struct TableSpec {
+  RequestTexts inputs;                // every input but the shell diameter, the pass and the axis choice
+  char decimalSeparator = '.';
+  std::vector<std::string> DsTexts;   // the rows, as typed into the shell box
+  std::vector<std::string> passTexts; // the columns, as in the pass box
+  AxisModes axis = AxisModes::Centred;
+  CountMode mode = CountMode::Window;
+  int threads = 1;
+};
+
+// One cell: the tube count, or the message of the refused layout (too many tubes, ...).
+struct TableCell {
+  std::optional<int> tubeCount;
+  std::string error;
+  bool operator==(const TableCell&) const = default;
+};
+
+struct TableRow {
+  std::string DsText;
+  double Ds = 0;  // mm, as read
+  // counts[a][p]: axis set a (centred first under Both), pass column p.
+  std::vector<std::vector<TableCell>> counts;
+  bool operator==(const TableRow&) const = default;
+};
+
+struct TubeTable {
+  std::vector<std::string> passTexts;
+  AxisModes axis = AxisModes::Centred;
+  std::vector<TableRow> rows;
+  std::size_t layouts = 0;  // layouts computed; a straddled column equal to its centred one is not laid out again
+  bool operator==(const TubeTable&) const = default;
+};
+
+// The 13 pass texts in the order of the pass box.
+std::vector<std::string> AllPassTexts();
+
+// The axis choices of `axis` in table order: {true}, {false} or {true, false} (true = a row on the axis).
+std::vector<bool> AxisChoices(AxisModes axis);
+
+// Reads every request as the layout command would (ReadRequest with the row's shell diameter, the
+// column's pass text and the axis choice), then lays them out, on `spec.threads` threads. A reading
+// error stops the table before any layout with the error the first cell in row order would give; a
+// refused layout leaves its message in its cell. Returns nothing when cancelled through `control`.
+std::optional<TubeTable> ComputeTubeTable(const TableSpec& spec, const ParallelControl& control = {});
+
+}  // namespace ruvo::design
