@@ -26,7 +26,8 @@ const char* const kUsage =
     "  --trace FILE              every drawing-surface call of the layout, in order\n"
     "  --scr FILE                write the AutoCAD script of the layout to FILE\n"
     "  --scale TEXT              script scale 1 : N (default 1)\n"
-    "  --help                    this usage\n";
+    "  --help                    this usage\n"
+    "ruvo-cli best|size|table ...        the design aids: ruvo-cli table --help\n";
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "base/number_text.h"
 #include "cli/cli_options.h"
+#include "cli/design_run.h"
 #include "cli/json_summary.h"
 #include "drawing/recording_surface.h"
 #include "drawing/diagram.h"
@@ -48,6 +49,7 @@ bool WriteScriptFile(const std::string& path, const std::string& scaleText, char
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty() && IsDesignCommand(args[0])) return RunDesignCommand(args, out, err);
   CliOptions options;
   try {
     options = ParseCommandLine(args);

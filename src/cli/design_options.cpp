@@ -1,0 +1,175 @@
+// Parsing the command lines of the design aids.
+#include "cli/design_options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <span>
+#include <string_view>
+#include <utility>
+
+namespace ruvo::cli {
+
+const char* const kDesignUsage =
+    "usage: ruvo-cli best  [inputs] [--json] [--threads N]\n"
+    "       ruvo-cli size  --tubes N [--series LIST | --series-file FILE] [--exact] [inputs] [--json]"
+    " [--threads N]\n"
+    "       ruvo-cli table (--Ds-from A --Ds-to B [--Ds-step S] | --Ds-list LIST) [--passes LIST]\n"
+    "                      [--axis centred|straddled|both] [--format csv|markdown|json] [--json] [--exact]\n"
+    "                      [inputs] [--threads N]\n"
+    "  best      every axis choice, turn and (12 passes) partition offset of the request, ranked by\n"
+    "            tube count, then pass deviation\n"
+    "  size      the smallest shell diameter (whole mm up to 4200, or one of the series) holding N tubes;\n"
+    "            every smaller diameter is laid out\n"
+    "  table     tube counts by shell diameter (rows) and pass arrangement (columns, default all 13)\n"
+    "  inputs    --head --d0 --Pt --ss --bs --pass --pattern --rotated --straddle --offset\n"
+    "            --decimal-separator as for a layout (--Ds for best only; no --pass or --straddle for\n"
+    "            table, which takes --passes and --axis)\n"
+    "  --exact   lay out on one pixel per mm (the limit radius exactly as recorded), to compare with\n"
+    "            published exact counts; whole-mm diameters only\n"
+    "  --threads N   threads to use (default: every core)\n"
+    "  LIST      items separated by blanks, ';' or ',' (not ',' when it is the decimal separator)\n";
+
+namespace {
+
+// Options of a layout that take a value: passed through with it to the layout's parser.
+constexpr std::string_view kValueOptions[] = {"--head", "--Ds",     "--d0",     "--Pt",
+                                              "--ss",   "--bs",     "--pass",   "--pattern",
+                                              "--offset", "--decimal-separator", "--surface", "--scale",
+                                              "--trace", "--scr"};
+
+// Options of a layout that no design aid takes.
+constexpr std::string_view kDrawingOptions[] = {"--surface", "--scale", "--trace", "--scr"};
+
+bool Contains(std::span<const std::string_view> names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+const char* CommandName(DesignCommand command) {
+  switch (command) {
+    case DesignCommand::Best: return "best";
+    case DesignCommand::Size: return "size";
+    case DesignCommand::Table: return "table";
+  }
+  return "";
+}
+
+int PositiveWhole(const std::string& option, const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < 1) {
+    throw UsageError("invalid value for " + option + ": '" + text + "' (expected a whole number above 0)");
+  }
+  return value;
+}
+
+}  // namespace
+
+DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
+  DesignOptions options;
+  const std::string& word = args.at(0);
+  options.command = word == "best" ? DesignCommand::Best : word == "size" ? DesignCommand::Size : DesignCommand::Table;
+  const bool best = options.command == DesignCommand::Best;
+  const bool size = options.command == DesignCommand::Size;
+  const bool table = options.command == DesignCommand::Table;
+  auto refuse = [&](const std::string& option) {
+    throw UsageError(option + " is not an option of ruvo-cli " + CommandName(options.command));
+  };
+
+  std::vector<std::string> layoutArgs;
+  std::optional<std::string> formatText, axisText;
+  bool tubesGiven = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    std::string option = args[i];
+    std::optional<std::string> inlineValue;
+    if (const size_t eq = option.find('='); option.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = option.substr(eq + 1);
+      option = option.substr(0, eq);
+    }
+    auto value = [&]() -> std::string {
+      if (inlineValue) return *inlineValue;
+      if (i + 1 >= args.size()) throw UsageError("option " + option + " needs a value");
+      return args[++i];
+    };
+    auto flag = [&]() {
+      if (inlineValue) throw UsageError("option " + option + " takes no value");
+    };
+    // The command's own options, each on the commands that take it.
+    const std::pair<const char*, std::optional<std::string>*> texts[] = {
+        {"--series", size ? &options.seriesList : nullptr},
+        {"--series-file", size ? &options.seriesFile : nullptr},
+        {"--Ds-from", table ? &options.DsFrom : nullptr},
+        {"--Ds-to", table ? &options.DsTo : nullptr},
+        {"--Ds-step", table ? &options.DsStep : nullptr},
+        {"--Ds-list", table ? &options.DsList : nullptr},
+        {"--passes", table ? &options.passes : nullptr},
+        {"--format", table ? &formatText : nullptr},
+        {"--axis", table ? &axisText : nullptr},
+    };
+    const auto own = std::find_if(std::begin(texts), std::end(texts),
+                                  [&](const auto& entry) { return option == entry.first; });
+    if (own != std::end(texts)) {
+      if (own->second == nullptr) refuse(option);
+      *own->second = value();
+    } else if (option == "--tubes") {
+      if (!size) refuse(option);
+      options.tubes = PositiveWhole(option, value());
+      tubesGiven = true;
+    } else if (option == "--threads") {
+      options.threads = PositiveWhole(option, value());
+    } else if (option == "--exact") {
+      if (best) refuse(option);
+      flag();
+      options.mode = design::CountMode::Exact;
+    } else if (Contains(kDrawingOptions, option) || (option == "--Ds" && !best) ||
+               (table && (option == "--pass" || option == "--straddle"))) {
+      refuse(option);
+    } else {
+      // A layout's option: passed on whole, with its value where it takes one.
+      layoutArgs.push_back(args[i]);
+      if (!inlineValue && Contains(kValueOptions, option) && i + 1 < args.size()) layoutArgs.push_back(args[++i]);
+    }
+  }
+  options.base = ParseCommandLine(layoutArgs);
+  if (options.base.help) return options;
+
+  if (size) {
+    if (!tubesGiven) throw UsageError("ruvo-cli size needs --tubes N");
+    if (options.seriesList && options.seriesFile) throw UsageError("--series and --series-file exclude each other");
+  }
+  if (table) {
+    const bool range = options.DsFrom || options.DsTo || options.DsStep;
+    if (range && options.DsList) throw UsageError("--Ds-list excludes --Ds-from, --Ds-to and --Ds-step");
+    if (!options.DsList && !(options.DsFrom && options.DsTo)) {
+      throw UsageError("ruvo-cli table needs --Ds-from and --Ds-to, or --Ds-list");
+    }
+    if (axisText) {
+      if (*axisText == "centred") {
+        options.axis = design::AxisModes::Centred;
+      } else if (*axisText == "straddled") {
+        options.axis = design::AxisModes::Straddled;
+      } else if (*axisText == "both") {
+        options.axis = design::AxisModes::Both;
+      } else {
+        throw UsageError("invalid value for --axis: '" + *axisText + "' (expected centred, straddled or both)");
+      }
+    }
+    if (formatText) {
+      if (*formatText == "csv") {
+        options.format = TableFormat::Csv;
+      } else if (*formatText == "markdown") {
+        options.format = TableFormat::Markdown;
+      } else if (*formatText == "json") {
+        options.format = TableFormat::Json;
+      } else {
+        throw UsageError("invalid value for --format: '" + *formatText + "' (expected csv, markdown or json)");
+      }
+    }
+    if (options.base.json) {
+      if (formatText && options.format != TableFormat::Json) throw UsageError("--json contradicts --format");
+      options.format = TableFormat::Json;
+    }
+  }
+  return options;
+}
+
+}  // namespace ruvo::cli

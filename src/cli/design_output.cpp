@@ -1,0 +1,117 @@
+// Printing the design aids' results.
+#include "cli/design_output.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "cli/json_text.h"
+
+namespace ruvo::cli {
+namespace {
+
+std::string PassTubesText(const std::vector<int>& tubes) {
+  std::string out;
+  for (size_t i = 0; i < tubes.size(); ++i) out += (i ? " " : "") + std::to_string(tubes[i]);
+  return out;
+}
+
+std::string Fixed(double value, const char* format) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+const char* YesNo(bool value) { return value ? "yes" : "no"; }
+
+std::string BalanceJson(int tubeCount, const PassBalance& balance) {
+  return "\"tubeCount\": " + std::to_string(tubeCount) + ", \"passTubes\": " + JsonIntArray(balance.tubes) +
+         ", \"passDeviation\": " + JsonNumber(balance.deviation);
+}
+
+const char* AxisName(design::AxisModes axis) {
+  switch (axis) {
+    case design::AxisModes::Centred: return "centred";
+    case design::AxisModes::Straddled: return "straddled";
+    case design::AxisModes::Both: return "both";
+  }
+  return "";
+}
+
+std::string CountsJson(const design::TubeTable& table, const std::vector<design::TableCell>& cells) {
+  std::string out = "{";
+  for (size_t p = 0; p < cells.size(); ++p) {
+    const design::TableCell& cell = cells[p];
+    out += (p ? ", " : "") + JsonString(table.passTexts[p]) + ": " +
+           (cell.tubeCount ? std::to_string(*cell.tubeCount) : std::string("null"));
+  }
+  return out + "}";
+}
+
+}  // namespace
+
+double OffsetInHundredths(double offset) { return std::round(offset * 100) / 100 + 0.0; }
+
+std::string CandidatesText(const std::vector<design::Candidate>& candidates) {
+  std::string out = "rank  centred  rotated  offset   tubes  deviation  per pass\n";
+  int rank = 0;
+  for (const design::Candidate& c : candidates) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%4d  %-7s  %-7s  %6.2f  %6d  %8.2f%%  ", ++rank, YesNo(c.centred),
+                  YesNo(c.request.rotated), OffsetInHundredths(c.request.partitionOffset), c.tubeCount,
+                  c.balance.deviation);
+    out += line + PassTubesText(c.balance.tubes) + "\n";
+  }
+  return out;
+}
+
+std::string CandidatesJson(const std::vector<design::Candidate>& candidates) {
+  std::string out = "{\"candidates\": [";
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    const design::Candidate& c = candidates[i];
+    out += std::string(i ? ",\n  " : "\n  ") + "{\"centred\": " + (c.centred ? "true" : "false") +
+           ", \"rotated\": " + (c.request.rotated ? "true" : "false") +
+           ", \"offset\": " + JsonNumber(OffsetInHundredths(c.request.partitionOffset)) + ", " +
+           BalanceJson(c.tubeCount, c.balance) + "}";
+  }
+  return out + "\n]}\n";
+}
+
+std::string ShellText(const design::SizeAnswer& answer, int tubes) {
+  const design::ShellChoice& shell = *answer.shell;
+  return shell.DsText + " mm holds " + std::to_string(shell.tubeCount) + " tubes (at least " +
+         std::to_string(tubes) + "); per pass " + PassTubesText(shell.balance.tubes) + ", deviation " +
+         Fixed(shell.balance.deviation, "%.2f") + "%; " + std::to_string(answer.checked - 1) +
+         " smaller diameters laid out, none holds " + std::to_string(tubes) + "\n";
+}
+
+std::string ShellJson(const design::SizeAnswer& answer) {
+  const design::ShellChoice& shell = *answer.shell;
+  return "{\"Ds\": " + JsonNumber(shell.Ds) + ", " + BalanceJson(shell.tubeCount, shell.balance) +
+         ", \"checked\": " + std::to_string(answer.checked) + "}\n";
+}
+
+std::string NoShellText(const design::SizeAnswer& answer, int tubes, bool series) {
+  std::string text = series ? "no shell of the series holds " : "no shell up to 4200 mm holds ";
+  text += std::to_string(tubes) + " tubes";
+  if (answer.largest) {
+    text += "; the most is " + std::to_string(answer.largest->tubeCount) + " at " + answer.largest->DsText + " mm";
+  }
+  return text;
+}
+
+std::string TableJson(const design::TubeTable& table, design::CountMode mode) {
+  std::string out = "{\"passes\": [";
+  for (size_t p = 0; p < table.passTexts.size(); ++p) out += (p ? ", " : "") + JsonString(table.passTexts[p]);
+  out += std::string("], \"axis\": ") + JsonString(AxisName(table.axis)) +
+         ", \"exact\": " + (mode == design::CountMode::Exact ? "true" : "false") + ", \"rows\": [";
+  for (size_t r = 0; r < table.rows.size(); ++r) {
+    const design::TableRow& row = table.rows[r];
+    out += std::string(r ? ",\n  " : "\n  ") + "{\"Ds\": " + JsonNumber(row.Ds) +
+           ", \"counts\": " + CountsJson(table, row.counts[0]);
+    if (row.counts.size() > 1) out += ", \"countsStraddled\": " + CountsJson(table, row.counts[1]);
+    out += "}";
+  }
+  return out + "\n]}\n";
+}
+
+}  // namespace ruvo::cli

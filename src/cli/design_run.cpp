@@ -1,0 +1,163 @@
+// Running the design aids: reading the options as a layout's, calling the design layer, printing.
+#include "cli/design_run.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "base/number_text.h"
+#include "cli/design_options.h"
+#include "cli/design_output.h"
+#include "cli/progress_bar.h"
+#include "design/best_layout.h"
+#include "design/parallel_for.h"
+#include "design/shell_series.h"
+#include "design/smallest_shell.h"
+#include "design/table_text.h"
+#include "design/tube_table.h"
+
+namespace ruvo::cli {
+namespace {
+
+constexpr int kNoShell = 1;
+constexpr int kFailure = 2;
+
+// The inputs as the window's boxes hold them, the partition offset included.
+RequestTexts InputTexts(const CliOptions& options, char separator) {
+  RequestTexts texts = options.inputs;
+  if (!options.offsetText.empty()) texts.partitionOffset = ParseNumber(options.offsetText, separator);
+  return texts;
+}
+
+int Threads(const DesignOptions& options) {
+  return options.threads > 0 ? options.threads : design::DefaultThreadCount();
+}
+
+int RunBest(const DesignOptions& options, char separator, std::ostream& out) {
+  const LayoutRequest request = ReadLayoutRequest(options.base, separator);
+  const std::vector<design::Candidate> candidates = design::RankCandidates(request, Threads(options));
+  out << (options.base.json ? CandidatesJson(candidates) : CandidatesText(candidates));
+  return 0;
+}
+
+std::string ReadSeriesFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (!file) throw UserError("cannot read the series file " + path);
+  return text.str();
+}
+
+int RunSize(const DesignOptions& options, char separator, std::ostream& out, std::ostream& err) {
+  design::SizeSpec spec;
+  spec.inputs = InputTexts(options.base, separator);
+  spec.decimalSeparator = separator;
+  spec.tubes = options.tubes;
+  if (options.seriesList) spec.series = design::SplitList(*options.seriesList, separator);
+  if (options.seriesFile) spec.series = design::SplitList(ReadSeriesFile(*options.seriesFile), separator);
+  if ((options.seriesList || options.seriesFile) && spec.series.empty()) {
+    throw UserError(messages::kSeriesEmpty);
+  }
+  spec.mode = options.mode;
+  spec.threads = Threads(options);
+  const design::SizeAnswer answer = design::SmallestShell(spec);
+  if (!answer.shell) {
+    err << NoShellText(answer, spec.tubes, !spec.series.empty()) << "\n";
+    return kNoShell;
+  }
+  out << (options.base.json ? ShellJson(answer) : ShellText(answer, spec.tubes));
+  return 0;
+}
+
+// The refused cells, one line per message: how many, and the first of them.
+void ReportRefusedCells(const design::TubeTable& table, std::ostream& err) {
+  std::map<std::string, std::pair<int, std::string>> refused;
+  std::vector<std::string> order;
+  const std::vector<std::string> titles = design::ColumnTitles(table);
+  for (const design::TableRow& row : table.rows) {
+    size_t column = 0;
+    for (const std::vector<design::TableCell>& set : row.counts) {
+      for (const design::TableCell& cell : set) {
+        if (!cell.tubeCount) {
+          auto [entry, added] = refused.try_emplace(cell.error, 0, "Ds " + row.DsText + ", " + titles[column]);
+          if (added) order.push_back(cell.error);
+          ++entry->second.first;
+        }
+        ++column;
+      }
+    }
+  }
+  for (const std::string& message : order) {
+    const auto& [count, first] = refused[message];
+    err << "ruvo-cli: " << count << (count == 1 ? " cell" : " cells") << " refused (first " << first
+        << "): " << message << ".\n";
+  }
+}
+
+int RunTable(const DesignOptions& options, char separator, std::ostream& out, std::ostream& err) {
+  design::TableSpec spec;
+  spec.inputs = InputTexts(options.base, separator);
+  spec.decimalSeparator = separator;
+  if (options.DsList) {
+    spec.DsTexts = design::SplitList(*options.DsList, separator);
+  } else {
+    const double from = ParseNumber(*options.DsFrom, separator);
+    const double to = ParseNumber(*options.DsTo, separator);
+    const double step = options.DsStep ? ParseNumber(*options.DsStep, separator) : 1;
+    spec.DsTexts = design::ShellRange(from, to, step, separator);
+  }
+  if (options.passes) {
+    spec.passTexts = design::SplitList(*options.passes, separator);
+  } else {
+    spec.passTexts = options.mode == design::CountMode::Exact ? std::vector<std::string>{"1"} : design::AllPassTexts();
+  }
+  spec.axis = options.axis;
+  spec.mode = options.mode;
+  spec.threads = Threads(options);
+
+  std::optional<design::TubeTable> table;
+  {
+    ProgressBar bar(err, IsTerminal(err), "ruvo-cli table");
+    design::ParallelControl control;
+    control.progress = [&bar](size_t done, size_t total) { bar.Update(done, total); };
+    table = design::ComputeTubeTable(spec, control);
+  }
+  switch (options.format) {
+    case TableFormat::Csv: out << design::TableCsv(*table); break;
+    case TableFormat::Markdown: out << design::TableMarkdown(*table); break;
+    case TableFormat::Json: out << TableJson(*table, spec.mode); break;
+  }
+  ReportRefusedCells(*table, err);
+  return 0;
+}
+
+}  // namespace
+
+bool IsDesignCommand(const std::string& word) { return word == "best" || word == "size" || word == "table"; }
+
+int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  DesignOptions options;
+  try {
+    options = ParseDesignCommandLine(args);
+  } catch (const UsageError& e) {
+    err << "ruvo-cli: " << e.what() << "\n" << kDesignUsage;
+    return kFailure;
+  }
+  if (options.base.help) {
+    out << kDesignUsage;
+    return 0;
+  }
+  const char separator = options.base.decimalSeparator.value_or(LocaleDecimalSeparator());
+  try {
+    switch (options.command) {
+      case DesignCommand::Best: return RunBest(options, separator, out);
+      case DesignCommand::Size: return RunSize(options, separator, out, err);
+      case DesignCommand::Table: return RunTable(options, separator, out, err);
+    }
+  } catch (const UserError& e) {
+    err << e.shownText() << "\n";
+  }
+  return kFailure;
+}
+
+}  // namespace ruvo::cli
