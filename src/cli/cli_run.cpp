@@ -12,6 +12,7 @@
 #include "drawing/recording_surface.h"
 #include "drawing/diagram.h"
 #include "engine/layout.h"
+#include "engine/pass_balance_text.h"
 #include "engine/request_inputs.h"
 #include "export/script_writer.h"
 
@@ -84,6 +85,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << JsonSummary(result);
   } else {
     for (const PlacedText& line : result.legend) out << line.text << "\n";
+    const PassBalance balance = BalanceOf(result);
+    out << "各管程管数:" << PassTubesText(balance) << " (偏差 " << DeviationText(balance.deviation, separator)
+        << ")\n";
   }
   return 0;
 }
