@@ -26,7 +26,8 @@ const char* const kUsage =
     "  --trace FILE              every drawing-surface call of the layout, in order\n"
     "  --scr FILE                write the AutoCAD script of the layout to FILE\n"
     "  --scale TEXT              script scale 1 : N (default 1)\n"
-    "  --help                    this usage\n";
+    "  --help                    this usage\n"
+    "  --version                 the version and, when built from git, the commit\n";
 
 namespace {
 
@@ -120,6 +121,9 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
     } else if (option == "--help") {
       flag();
       options.help = true;
+    } else if (option == "--version") {
+      flag();
+      options.version = true;
     } else {
       throw UsageError("unknown option: " + args[i]);
     }

@@ -15,6 +15,7 @@
 #include "engine/pass_balance_text.h"
 #include "engine/request_inputs.h"
 #include "export/script_writer.h"
+#include "ruvo_version.h"
 
 namespace ruvo::cli {
 namespace {
@@ -58,6 +59,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   if (options.help) {
     out << kUsage;
+    return 0;
+  }
+  if (options.version) {
+    out << VersionLine("ruvo-cli");
     return 0;
   }
 

@@ -78,7 +78,8 @@ TEST(Cli, RejectedInputsExitTwoWithTheirMessage) {
 
 TEST(Cli, UsageErrorsPrintTheUsage) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--bogus"}, {"--Ds"}, {"--surface", "10"}, {"--json=1"}, {"--head", "wooden"}, {"stray"}}) {
+           {"--bogus"}, {"--Ds"}, {"--surface", "10"}, {"--json=1"}, {"--head", "wooden"}, {"stray"},
+           {"--version=1"}}) {
     const CliRun run = RunCli(args);
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_NE(run.err.find("usage: ruvo-cli"), std::string::npos) << args[0];
@@ -86,6 +87,16 @@ TEST(Cli, UsageErrorsPrintTheUsage) {
   const CliRun help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--trace FILE"), std::string::npos);
+}
+
+// The version of project() in CMakeLists.txt, one line, and no layout: the legend is not printed.
+TEST(Cli, VersionIsOneLineWithTheProjectVersion) {
+  const CliRun run = RunCli({"--version", "--pass", "abc"});
+  EXPECT_EQ(run.status, 0);
+  const std::string head = std::string("ruvo-cli ") + RUVO_PROJECT_VERSION;
+  EXPECT_TRUE(run.out == head + "\n" || run.out.rfind(head + " (commit ", 0) == 0) << run.out;
+  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+  EXPECT_TRUE(run.err.empty());
 }
 
 TEST(Cli, InputsAsTypedWithTheirSeparator) {
