@@ -27,6 +27,7 @@ const char* const kUsage =
     "  --scr FILE                write the AutoCAD script of the layout to FILE\n"
     "  --scale TEXT              script scale 1 : N (default 1)\n"
     "  --help                    this usage\n"
+    "  --version                 the version and, when built from git, the commit\n"
     "ruvo-cli best|size|table ...        the design aids: ruvo-cli table --help\n";
 
 namespace {
@@ -121,6 +122,9 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
     } else if (option == "--help") {
       flag();
       options.help = true;
+    } else if (option == "--version") {
+      flag();
+      options.version = true;
     } else {
       throw UsageError("unknown option: " + args[i]);
     }

@@ -28,6 +28,7 @@ struct CliOptions {
   std::optional<std::string> scriptPath;  // --scr
   std::string scaleText = "1";            // --scale
   bool help = false;
+  bool version = false;
 };
 
 // Parses argv[1...]. Throws UsageError for an unknown option, a missing value or a malformed one.

@@ -130,7 +130,7 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
     }
   }
   options.base = ParseCommandLine(layoutArgs);
-  if (options.base.help) return options;
+  if (options.base.help || options.base.version) return options;
 
   if (size) {
     if (!tubesGiven) throw UsageError("ruvo-cli size needs --tubes N");

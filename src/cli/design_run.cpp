@@ -15,6 +15,7 @@
 #include "design/smallest_shell.h"
 #include "design/table_text.h"
 #include "design/tube_table.h"
+#include "ruvo_version.h"
 
 namespace ruvo::cli {
 namespace {
@@ -145,6 +146,10 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   if (options.base.help) {
     out << kDesignUsage;
+    return 0;
+  }
+  if (options.base.version) {
+    out << VersionLine("ruvo-cli");
     return 0;
   }
   const char separator = options.base.decimalSeparator.value_or(LocaleDecimalSeparator());
