@@ -1,0 +1,146 @@
+// ruvo-cli best, size and table: their outputs against single layouts, JSON keys, exit statuses and
+// usage errors.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/cli_runner.h"
+
+namespace ruvo {
+namespace {
+
+using test::CliRun;
+using test::RunCli;
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::istringstream in(text);
+  for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+  return parts;
+}
+
+int TubeCountOf(const std::vector<std::string>& args) {
+  const CliRun run = RunCli(args);
+  const size_t at = run.out.find("\"tubeCount\": ");
+  if (run.status != 0 || at == std::string::npos) return -1;
+  return std::stoi(run.out.substr(at + 13));
+}
+
+TEST(DesignCli, TableCellsAreTheLayoutsCounts) {
+  const CliRun run = RunCli({"table", "--Ds-from", "400", "--Ds-to", "1200", "--Ds-step", "100"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");  // no progress bar off a terminal
+  const std::vector<std::string> lines = Split(run.out, '\n');
+  ASSERT_EQ(lines.size(), 10u);
+  const std::vector<std::string> header = Split(lines[0], ',');
+  ASSERT_EQ(header.size(), 14u);
+  EXPECT_EQ(header[0], "Ds");
+  for (size_t r = 1; r < lines.size(); ++r) {
+    const std::vector<std::string> cells = Split(lines[r], ',');
+    ASSERT_EQ(cells.size(), header.size());
+    EXPECT_EQ(cells[0], std::to_string(300 + 100 * r));
+    for (size_t c = 1; c < cells.size(); ++c) {
+      EXPECT_EQ(std::stoi(cells[c]), TubeCountOf({"--Ds", cells[0], "--pass", header[c], "--json"}))
+          << cells[0] << " " << header[c];
+    }
+  }
+}
+
+TEST(DesignCli, TableJsonKeyedByPassTextWithBothAxes) {
+  const CliRun run = RunCli({"table", "--Ds-list", "400", "--passes", "1,8-2", "--axis", "both", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "{\"passes\": [\"1\", \"8-2\"], \"axis\": \"both\", \"exact\": false, \"rows\": [\n"
+            "  {\"Ds\": 400, \"counts\": {\"1\": 97, \"8-2\": 76}, \"countsStraddled\": {\"1\": 98, \"8-2\": " +
+                std::to_string(TubeCountOf({"--Ds", "400", "--pass", "8-2", "--straddle", "--json"})) +
+                "}}\n]}\n");
+  const CliRun markdown = RunCli({"table", "--Ds-list", "400", "--passes", "1", "--format", "markdown"});
+  EXPECT_EQ(markdown.out, "| Ds | 1 |\n|---:|---:|\n| 400 | 97 |\n");
+}
+
+TEST(DesignCli, ExactTableReproducesThePublishedCount) {
+  const CliRun run = RunCli({"table", "--exact", "--Ds-list", "1224", "--ss", "20", "--d0", "28", "--Pt", "36",
+                             "--pattern", "square", "--rotated"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Ds,1\n1224,805\n");
+}
+
+TEST(DesignCli, SizeAnswersAndProves) {
+  const CliRun text = RunCli({"size", "--tubes", "475"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out.rfind("798 mm holds 475 tubes", 0), 0u);
+  const CliRun json = RunCli({"size", "--tubes=109", "--json"});
+  EXPECT_EQ(json.out, "{\"Ds\": 398, \"tubeCount\": 109, \"passTubes\": [109], \"passDeviation\": 0, \"checked\": 398}\n");
+  const CliRun six = RunCli({"size", "--tubes", "434", "--pass", "6", "--series", "700 800 900", "--json"});
+  EXPECT_EQ(six.out.rfind("{\"Ds\": 800, \"tubeCount\": 434, \"passTubes\": [71, 71, 75, 75, 71, 71], ", 0), 0u);
+
+  const std::string path = ::testing::TempDir() + "ruvo_series.txt";
+  std::ofstream(path) << "159\n219\n273\n325\n400\n";
+  const CliRun file = RunCli({"size", "--tubes", "90", "--series-file", path, "--json"});
+  EXPECT_EQ(file.out.rfind("{\"Ds\": 400, ", 0), 0u);
+  std::remove(path.c_str());
+}
+
+TEST(DesignCli, NoShellHoldsTheTubesExitsOne) {
+  const CliRun run = RunCli({"size", "--tubes", "1000", "--series", "400,600"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "no shell of the series holds 1000 tubes; the most is 253 at 600 mm\n");
+}
+
+TEST(DesignCli, BestInRankOrder) {
+  const CliRun json = RunCli({"best", "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out,
+            "{\"candidates\": [\n"
+            "  {\"centred\": true, \"rotated\": false, \"offset\": 0, \"tubeCount\": 475, \"passTubes\": [475], \"passDeviation\": 0},\n"
+            "  {\"centred\": true, \"rotated\": true, \"offset\": 0, \"tubeCount\": 475, \"passTubes\": [475], \"passDeviation\": 0},\n"
+            "  {\"centred\": false, \"rotated\": false, \"offset\": 0, \"tubeCount\": 466, \"passTubes\": [466], \"passDeviation\": 0},\n"
+            "  {\"centred\": false, \"rotated\": true, \"offset\": 0, \"tubeCount\": 462, \"passTubes\": [462], \"passDeviation\": 0}\n"
+            "]}\n");
+  const CliRun text = RunCli({"best", "--pass", "12", "--threads", "1"});
+  const std::vector<std::string> lines = Split(text.out, '\n');
+  ASSERT_EQ(lines.size(), 35u);
+  EXPECT_EQ(lines[0], "rank  centred  rotated  offset   tubes  deviation  per pass");
+}
+
+TEST(DesignCli, UsageErrorsAndRejectedInputs) {
+  const struct {
+    std::vector<std::string> args;
+    const char* err;  // the first line of stderr
+  } cases[] = {
+      {{"table"}, "ruvo-cli: ruvo-cli table needs --Ds-from and --Ds-to, or --Ds-list"},
+      {{"table", "--Ds-from", "400"}, "ruvo-cli: ruvo-cli table needs --Ds-from and --Ds-to, or --Ds-list"},
+      {{"table", "--Ds-list", "400", "--Ds-to", "500"}, "ruvo-cli: --Ds-list excludes --Ds-from, --Ds-to and --Ds-step"},
+      {{"table", "--Ds-list", "400", "--pass", "2"}, "ruvo-cli: --pass is not an option of ruvo-cli table"},
+      {{"table", "--Ds-list", "400", "--axis", "up"}, "ruvo-cli: invalid value for --axis: 'up' (expected centred, straddled or both)"},
+      {{"table", "--Ds-list", "400", "--format", "csv", "--json"}, "ruvo-cli: --json contradicts --format"},
+      {{"size"}, "ruvo-cli: ruvo-cli size needs --tubes N"},
+      {{"size", "--tubes", "0"}, "ruvo-cli: invalid value for --tubes: '0' (expected a whole number above 0)"},
+      {{"size", "--tubes", "5", "--Ds", "800"}, "ruvo-cli: --Ds is not an option of ruvo-cli size"},
+      {{"best", "--exact"}, "ruvo-cli: --exact is not an option of ruvo-cli best"},
+      {{"best", "--trace", "t.txt"}, "ruvo-cli: --trace is not an option of ruvo-cli best"},
+      {{"best", "--threads", "x"}, "ruvo-cli: invalid value for --threads: 'x' (expected a whole number above 0)"},
+      {{"best", "--bogus"}, "ruvo-cli: unknown option: --bogus"},
+      {{"best", "--Pt", "x"}, "'x' is not a valid floating point value."},
+      {{"table", "--Ds-from", "400", "--Ds-to", "4300", "--Ds-step", "100"}, "壳内径不能超过 4200 mm"},
+      {{"table", "--Ds-from", "a", "--Ds-to", "500"}, "'a' is not a valid floating point value."},
+      {{"size", "--tubes", "5", "--exact", "--series", "400.5"}, "精确计数的壳径须为 1 至 4200 mm 的整数."},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 2) << c.args.back();
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err) << c.args.back();
+    EXPECT_EQ(run.out, "");
+  }
+  const CliRun help = RunCli({"size", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: ruvo-cli best", 0), 0u);
+}
+
+}  // namespace
+}  // namespace ruvo

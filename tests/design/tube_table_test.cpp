@@ -1,0 +1,149 @@
+// Tube-count tables: every cell the window's count of its request, the same on any number of threads,
+// refused cells, reading errors, cancelling, and the CSV and Markdown texts.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "base/messages.h"
+#include "design/shell_series.h"
+#include "design/table_text.h"
+#include "design/tube_table.h"
+#include "engine/layout.h"
+#include "support/user_error_matchers.h"
+
+namespace ruvo::design {
+namespace {
+
+TableSpec SmallTable(AxisModes axis, int threads) {
+  TableSpec spec;
+  spec.DsTexts = ShellRange(300, 1100, 200, '.');
+  spec.passTexts = AllPassTexts();
+  spec.axis = axis;
+  spec.threads = threads;
+  return spec;
+}
+
+TEST(TubeTable, EveryCellIsTheCountOfItsRequestAsTheWindowReadsIt) {
+  const TableSpec spec = SmallTable(AxisModes::Both, 2);
+  const std::optional<TubeTable> table = ComputeTubeTable(spec);
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->rows.size(), 5u);
+  // 13 centred columns, and the 5 arrangements that may have a row on the axis once more straddled.
+  EXPECT_EQ(table->layouts, 5u * (13 + 5));
+  for (const TableRow& row : table->rows) {
+    ASSERT_EQ(row.counts.size(), 2u);
+    for (size_t a = 0; a < 2; ++a) {
+      for (size_t p = 0; p < spec.passTexts.size(); ++p) {
+        RequestTexts texts;
+        texts.Ds = row.DsText;
+        texts.pass = spec.passTexts[p];
+        texts.centred = a == 0;
+        const LayoutResult single = LayoutTubes(ReadRequest(texts, '.'));
+        EXPECT_EQ(row.counts[a][p].tubeCount, single.tubeCount) << row.DsText << " " << texts.pass << " " << a;
+      }
+    }
+  }
+  EXPECT_EQ(table->rows[2].DsText, "700");
+  EXPECT_EQ(table->rows[2].counts[0][0].tubeCount, 361);
+}
+
+TEST(TubeTable, ThreadsGiveTheSameTable) {
+  for (const AxisModes axis : {AxisModes::Centred, AxisModes::Straddled, AxisModes::Both}) {
+    const std::optional<TubeTable> one = ComputeTubeTable(SmallTable(axis, 1));
+    const std::optional<TubeTable> three = ComputeTubeTable(SmallTable(axis, 3));
+    ASSERT_TRUE(one && three);
+    EXPECT_EQ(*one, *three);
+  }
+}
+
+TEST(TubeTable, ExactOnePassCountOfThePublishedTable) {
+  TableSpec spec;
+  spec.inputs.ss = "20";
+  spec.inputs.d0 = "28";
+  spec.inputs.Pt = "36";
+  spec.inputs.pattern = 1;
+  spec.inputs.rotated = true;
+  spec.DsTexts = {"1224"};
+  spec.passTexts = {"1"};
+  spec.mode = CountMode::Exact;
+  EXPECT_EQ(ComputeTubeTable(spec)->rows[0].counts[0][0].tubeCount, 805);
+  // At 1300 mm the diagram's whole pixels draw the limit circle a little larger than recorded.
+  spec.DsTexts = {"1300"};
+  EXPECT_EQ(ComputeTubeTable(spec)->rows[0].counts[0][0].tubeCount, 925);
+  spec.mode = CountMode::Window;
+  EXPECT_EQ(ComputeTubeTable(spec)->rows[0].counts[0][0].tubeCount, 933);
+}
+
+TEST(TubeTable, ARefusedLayoutLeavesItsMessageInItsCell) {
+  TableSpec spec;
+  spec.inputs.d0 = "2";
+  spec.inputs.Pt = "3";
+  spec.DsTexts = {"100", "4200"};
+  spec.passTexts = {"1"};
+  const std::optional<TubeTable> table = ComputeTubeTable(spec);
+  EXPECT_TRUE(table->rows[0].counts[0][0].tubeCount);
+  EXPECT_FALSE(table->rows[1].counts[0][0].tubeCount);
+  EXPECT_EQ(table->rows[1].counts[0][0].error, messages::kTooManyTubes);
+  EXPECT_EQ(TableCsv(*table).substr(TableCsv(*table).rfind("4200")), "4200,\n");
+  EXPECT_NE(TableMarkdown(*table).find("| 4200 | - |"), std::string::npos);
+}
+
+TEST(TubeTable, TheFirstReadingErrorInRowOrderStopsTheTable) {
+  TableSpec spec;
+  spec.DsTexts = {"400", "x"};
+  spec.passTexts = {"1", "y"};
+  EXPECT_USER_ERROR(ComputeTubeTable(spec), "'y' is not a valid integer value");
+  spec.passTexts = {"1", "2"};
+  EXPECT_USER_ERROR(ComputeTubeTable(spec), "'x' is not a valid floating point value");
+  spec.DsTexts = {"400", "4300"};
+  EXPECT_USER_ERROR(ComputeTubeTable(spec), "壳内径不能超过 4200 mm");
+  spec.DsTexts = {"400.5"};
+  spec.mode = CountMode::Exact;
+  EXPECT_USER_ERROR(ComputeTubeTable(spec), "精确计数的壳径须为 1 至 4200 mm 的整数");
+  spec.DsTexts = {};
+  EXPECT_USER_ERROR(ComputeTubeTable(spec), "没有壳径");
+}
+
+TEST(TubeTable, CancelledGivesNoTableProgressCountsEveryLayout) {
+  TableSpec spec = SmallTable(AxisModes::Centred, 2);
+  size_t last = 0, total = 0;
+  ParallelControl control;
+  control.progress = [&](size_t done, size_t all) {
+    last = done;
+    total = all;
+  };
+  ASSERT_TRUE(ComputeTubeTable(spec, control));
+  EXPECT_EQ(last, 5u * 13);
+  EXPECT_EQ(total, 5u * 13);
+  std::atomic<bool> cancel{true};
+  control.cancel = &cancel;
+  EXPECT_FALSE(ComputeTubeTable(spec, control));
+}
+
+TEST(TableText, CsvAndMarkdown) {
+  TableSpec spec;
+  spec.decimalSeparator = ',';
+  spec.DsTexts = SplitList("400,5; 500", ',');
+  spec.passTexts = {"1", "2-2"};
+  spec.axis = AxisModes::Both;
+  const TubeTable table = *ComputeTubeTable(spec);
+  const std::string csv = TableCsv(table);
+  EXPECT_EQ(csv.substr(0, csv.find('\n')), "Ds,1,2-2,1 straddled,2-2 straddled");
+  EXPECT_EQ(csv.find("\n\"400,5\","), csv.find('\n'));
+  EXPECT_EQ(TableMarkdown(table).rfind("| Ds | 1 | 2-2 | 1 straddled | 2-2 straddled |\n|---:|---:|---:|---:|---:|\n| 400,5 | ", 0),
+            0u);
+}
+
+TEST(ShellSeries, RangesAndLists) {
+  EXPECT_EQ(ShellRange(400, 1200, 100, '.').size(), 9u);
+  EXPECT_EQ(ShellRange(0.1, 0.3, 0.1, '.'), (std::vector<std::string>{"0.1", "0.2", "0.3"}));
+  EXPECT_EQ(ShellRange(400, 401, 0.5, ','), (std::vector<std::string>{"400", "400,5", "401"}));
+  EXPECT_USER_ERROR(ShellRange(400, 300, 10, '.'), "末壳径小于首壳径");
+  EXPECT_USER_ERROR(ShellRange(400, 500, 0, '.'), "壳径步长必须大于 0");
+  EXPECT_USER_ERROR(ShellRange(0, 1e9, 1, '.'), "壳径个数超过上限 100000");
+  EXPECT_EQ(SplitList(" 159,219;273\n325 ", '.'), (std::vector<std::string>{"159", "219", "273", "325"}));
+  EXPECT_EQ(SplitList("400,5 500", ','), (std::vector<std::string>{"400,5", "500"}));
+}
+
+}  // namespace
+}  // namespace ruvo::design
