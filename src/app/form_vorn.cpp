@@ -69,6 +69,7 @@ TFormVORN::TFormVORN(QWidget* parent)
   CreateControls();
   SetTabOrder();
   ConnectEvents();
+  CreateDesignButtons();
   FormCreate();
 }
 

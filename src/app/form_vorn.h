@@ -19,7 +19,9 @@
 #include "app/paint_box.h"
 #include "app/pass_balance_block.h"
 #include "app/user_prompts.h"
+#include "design/best_layout.h"
 #include "engine/layout_result.h"
+#include "engine/request_inputs.h"
 
 namespace ruvo::app {
 
@@ -62,6 +64,16 @@ class TFormVORN : public QWidget {
   void SBZeroClick();
   void SBRightClick();
 
+  // The inputs' texts as the layout command reads them, the partition offset included.
+  RequestTexts InputTexts() const;
+  // "方案比较…": ranks the candidates of the inputs in a dialog; a refused input is shown instead.
+  void btCompareClick();
+  // "管数表…": opens the tube-count table dialog over the inputs.
+  void btTableClick();
+  // Sets the axis choice (where the arrangement offers it), the turn and the offset of `candidate`,
+  // then lays out.
+  void ApplyCandidate(const design::Candidate& candidate);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -76,6 +88,7 @@ class TFormVORN : public QWidget {
  private:
 
   void CreateControls();
+  void CreateDesignButtons();
   void ConnectEvents();
   void SetTabOrder();
   void FormCreate();
@@ -121,6 +134,9 @@ class TFormVORN : public QWidget {
   // Beside the described controls: the tubes of every pass and the 12-pass offset.
   PassBalanceBlock* passBalance = nullptr;
   QLabel* partitionOffsetLabel = nullptr;
+  // The design aids, low in the right panel: "方案比较…" and "管数表…".
+  QPushButton* btCompare = nullptr;
+  QPushButton* btTable = nullptr;
 
  private:
   std::unique_ptr<UserPrompts> prompts_;

@@ -1,0 +1,202 @@
+// The tube-count table dialog.
+#include "app/tube_table_dialog.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "base/number_text.h"
+#include "base/user_error.h"
+#include "design/parallel_for.h"
+#include "design/shell_series.h"
+#include "design/table_text.h"
+#include "export/safe_file_writer.h"
+
+namespace ruvo::app {
+namespace {
+
+constexpr int kProgressSteps = 1000;  // the bar moves in thousandths: few enough events for any table
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+TubeTableDialog::TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWidget* parent)
+    : QDialog(parent), inputs_(std::move(inputs)), decimalSeparator_(decimalSeparator) {
+  setObjectName(QStringLiteral("TubeTableDialog"));
+  setWindowTitle(Text("管数表"));
+  resize(820, 560);
+
+  fromEdit = new QLineEdit(QStringLiteral("400"), this);
+  toEdit = new QLineEdit(QStringLiteral("1200"), this);
+  stepEdit = new QLineEdit(QStringLiteral("100"), this);
+  axisBox = new QComboBox(this);
+  axisBox->addItems({Text("对中"), Text("跨中"), Text("两者")});
+  computeButton = new QPushButton(Text("计算"), this);
+  cancelButton = new QPushButton(Text("取消"), this);
+  saveButton = new QPushButton(Text("保存 CSV…"), this);
+  closeButton = new QPushButton(Text("关闭"), this);
+  progress = new QProgressBar(this);
+  progress->setRange(0, kProgressSteps);
+  progress->setValue(0);
+  status = new QLabel(this);
+  table = new QTableWidget(this);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->verticalHeader()->setVisible(false);
+
+  auto* range = new QHBoxLayout;
+  for (auto [caption, edit] : {std::pair{"壳径从", fromEdit}, std::pair{"到", toEdit}, std::pair{"步长", stepEdit}}) {
+    range->addWidget(new QLabel(Text(caption), this));
+    edit->setMaximumWidth(70);
+    range->addWidget(edit);
+  }
+  range->addWidget(new QLabel(Text("mm    布管方式"), this));
+  range->addWidget(axisBox);
+  range->addStretch();
+  range->addWidget(computeButton);
+  range->addWidget(cancelButton);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(status, 1);
+  bottom->addWidget(saveButton);
+  bottom->addWidget(closeButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(range);
+  layout->addWidget(progress);
+  layout->addWidget(table, 1);
+  layout->addLayout(bottom);
+
+  askFileName = [this]() -> std::optional<QString> {
+    const QString path = QFileDialog::getSaveFileName(this, Text("保存管数表"), Text("管数表.csv"), Text("CSV (*.csv)"));
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+  };
+  connect(computeButton, &QPushButton::clicked, this, &TubeTableDialog::Compute);
+  connect(cancelButton, &QPushButton::clicked, this, &TubeTableDialog::Cancel);
+  connect(saveButton, &QPushButton::clicked, this, &TubeTableDialog::Save);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+  SetRunning(false);
+}
+
+TubeTableDialog::~TubeTableDialog() {
+  cancel_ = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+void TubeTableDialog::SetRunning(bool running) {
+  computeButton->setEnabled(!running);
+  cancelButton->setEnabled(running);
+  saveButton->setEnabled(!running && table_.has_value());
+  for (QWidget* input : std::initializer_list<QWidget*>{fromEdit, toEdit, stepEdit, axisBox}) input->setEnabled(!running);
+}
+
+void TubeTableDialog::Compute() {
+  if (Running()) return;
+  design::TableSpec spec;
+  spec.inputs = inputs_;
+  spec.decimalSeparator = decimalSeparator_;
+  spec.passTexts = design::AllPassTexts();
+  const design::AxisModes modes[] = {design::AxisModes::Centred, design::AxisModes::Straddled, design::AxisModes::Both};
+  spec.axis = modes[std::max(0, axisBox->currentIndex())];
+  spec.threads = design::DefaultThreadCount();
+  try {
+    const double from = ParseNumber(fromEdit->text().toStdString(), decimalSeparator_);
+    const double to = ParseNumber(toEdit->text().toStdString(), decimalSeparator_);
+    const double step = ParseNumber(stepEdit->text().toStdString(), decimalSeparator_);
+    spec.DsTexts = design::ShellRange(from, to, step, decimalSeparator_);
+  } catch (const UserError& error) {
+    status->setText(QString::fromStdString(error.shownText()));
+    return;
+  }
+
+  table_.reset();
+  table->clear();
+  table->setRowCount(0);
+  table->setColumnCount(0);
+  progress->setValue(0);
+  status->setText(Text("计算中…"));
+  cancel_ = false;
+  SetRunning(true);
+  worker_ = std::jthread([this, spec = std::move(spec)] {
+    design::ParallelControl control;
+    control.cancel = &cancel_;
+    int shown = 0;  // guarded by the loop's progress lock
+    control.progress = [this, &shown](size_t done, size_t total) {
+      const int step = static_cast<int>(done * kProgressSteps / total);
+      if (step == shown) return;
+      shown = step;
+      QMetaObject::invokeMethod(this, [this, step] { progress->setValue(step); }, Qt::QueuedConnection);
+    };
+    std::optional<design::TubeTable> result;
+    QString error;
+    try {
+      result = design::ComputeTubeTable(spec, control);
+    } catch (const UserError& e) {
+      error = QString::fromStdString(e.shownText());
+    }
+    auto shared = std::make_shared<std::optional<design::TubeTable>>(std::move(result));
+    QMetaObject::invokeMethod(this, [this, shared, error] { Finish(std::move(*shared), error); }, Qt::QueuedConnection);
+  });
+}
+
+void TubeTableDialog::Cancel() { cancel_ = true; }
+
+void TubeTableDialog::Finish(std::optional<design::TubeTable> result, const QString& error) {
+  worker_.join();  // it has posted this call as its last act
+  table_ = std::move(result);
+  if (table_) {
+    ShowTable();
+    status->setText(Text("共 %1 行，%2 次排管").arg(table_->rows.size()).arg(table_->layouts));
+  } else if (!error.isEmpty()) {
+    status->setText(error);
+  } else {
+    progress->setValue(0);
+    status->setText(Text("已取消"));
+  }
+  SetRunning(false);
+  emit computed();
+}
+
+void TubeTableDialog::ShowTable() {
+  QStringList titles{Text("壳径")};
+  for (const std::string& title : design::ColumnTitles(*table_)) {
+    QString text = QString::fromStdString(title);
+    titles << text.replace(QStringLiteral(" straddled"), Text(" 跨中"));
+  }
+  table->setColumnCount(static_cast<int>(titles.size()));
+  table->setHorizontalHeaderLabels(titles);
+  table->setRowCount(static_cast<int>(table_->rows.size()));
+  for (int r = 0; r < table->rowCount(); ++r) {
+    const design::TableRow& row = table_->rows[static_cast<size_t>(r)];
+    table->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(row.DsText)));
+    int column = 1;
+    for (const std::vector<design::TableCell>& set : row.counts) {
+      for (const design::TableCell& cell : set) {
+        auto* item = new QTableWidgetItem(cell.tubeCount ? QString::number(*cell.tubeCount) : QStringLiteral("-"));
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (!cell.tubeCount) item->setToolTip(QString::fromStdString(cell.error));
+        table->setItem(r, column++, item);
+      }
+    }
+  }
+  table->resizeColumnsToContents();
+}
+
+void TubeTableDialog::Save() {
+  if (!table_) return;
+  const std::optional<QString> path = askFileName();
+  if (!path) return;
+  try {
+    WriteFileReplacing(QFile::encodeName(*path).toStdString(), design::TableCsv(*table_));
+    status->setText(Text("已保存到 %1").arg(*path));
+  } catch (const UserError& error) {
+    status->setText(QString::fromStdString(error.shownText()));
+  }
+}
+
+}  // namespace ruvo::app

@@ -1,0 +1,220 @@
+// The design aids in the window: their two buttons, the candidates dialog applying a row to the
+// window, and the tube-count table dialog with its progress, cancel and CSV file.
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/candidates_dialog.h"
+#include "app/tube_table_dialog.h"
+#include "design/table_text.h"
+#include "engine/layout.h"
+#include "engine/request_inputs.h"
+#include "form_window.h"
+
+using ruvo::app::CandidatesDialog;
+using ruvo::app::TubeTableDialog;
+using ruvo::app::test::FormWindow;
+using ruvo::app::test::SetText;
+
+namespace {
+
+CandidatesDialog* OpenCandidates(FormWindow& window) {
+  window.form.btCompare->click();
+  return window.form.findChild<CandidatesDialog*>();
+}
+
+// The row of the table showing the candidate turned or not at the given offset (hundredths).
+int RowOf(const CandidatesDialog& dialog, bool rotated, int offset) {
+  for (int row = 0; row < dialog.table->rowCount(); ++row) {
+    const bool turned = dialog.table->item(row, CandidatesDialog::Turn)->text() == QString::fromUtf8("是");
+    const double value = dialog.table->item(row, CandidatesDialog::Offset)->data(Qt::UserRole).toDouble();
+    if (turned == rotated && qRound(value * 100) == offset) return row;
+  }
+  return -1;
+}
+
+// The count the layout command gives for the default inputs with this shell and pass.
+int WindowCount(const QString& Ds, const QString& pass) {
+  ruvo::RequestTexts texts;
+  texts.Ds = Ds.toStdString();
+  texts.pass = pass.toStdString();
+  return ruvo::LayoutTubes(ruvo::ReadRequest(texts, '.')).tubeCount;
+}
+
+bool WaitForTable(TubeTableDialog& dialog) {
+  QSignalSpy spy(&dialog, &TubeTableDialog::computed);
+  return spy.wait(60000);
+}
+
+}  // namespace
+
+class DesignDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Small, below the export row and 关闭, out of the keyboard order.
+  void buttonsLowInTheRightPanel() {
+    FormWindow window;
+    const struct {
+      QPushButton* button;
+      QRect geometry;
+      const char* caption;
+    } rows[] = {{window.form.btCompare, {772, 560, 84, 24}, "方案比较…"}, {window.form.btTable, {866, 560, 84, 24}, "管数表…"}};
+    for (const auto& row : rows) {
+      QCOMPARE(row.button->geometry(), row.geometry);
+      QCOMPARE(row.button->text(), QString::fromUtf8(row.caption));
+      QCOMPARE(row.button->focusPolicy(), Qt::NoFocus);
+      QVERIFY(row.button->isEnabled());
+      for (const QWidget* other : window.form.findChildren<QWidget*>()) {
+        if (other == row.button || other->parentWidget() != &window.form || !other->isVisibleTo(&window.form)) continue;
+        QVERIFY2(!other->geometry().intersects(row.geometry), qPrintable(other->objectName()));
+      }
+    }
+  }
+
+  // The worked 12-pass request: applying the turned row at +0.03 sets the turn and the offset the
+  // window's buttons would form, and lays out exactly that candidate.
+  void candidatesApplyTurnAndOffset() {
+    FormWindow window;
+    TFormVORNInputs(window, "12", "1200", "19", "25");
+    CandidatesDialog* dialog = OpenCandidates(window);
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->table->rowCount(), 34);
+    QCOMPARE(dialog->table->item(0, CandidatesDialog::Tubes)->text(), QStringLiteral("1690"));
+    QVERIFY(window.DiagramIsBlank());  // nothing laid out until a row is applied
+
+    // Sorting by the deviation puts the turned rows of 7.2 % first.
+    dialog->table->sortItems(CandidatesDialog::Deviation);
+    QCOMPARE(dialog->table->item(0, CandidatesDialog::Deviation)->text(), QStringLiteral("7.2%"));
+
+    const int row = RowOf(*dialog, true, 3);
+    QVERIFY(row >= 0);
+    dialog->table->selectRow(row);
+    const ruvo::design::Candidate chosen = *dialog->CurrentCandidate();
+    dialog->applyButton->click();
+    QVERIFY(window.form.cbroate->isChecked());
+    QCOMPARE(window.form.PartitionOffset(), 0.01 + 0.01 + 0.01);
+    QCOMPARE(window.form.lastLayout().tubeCount, chosen.tubeCount);
+    QCOMPARE(window.form.lastLayout().request.partitionOffset, chosen.request.partitionOffset);
+    QVERIFY(!window.DiagramIsBlank());
+    QCOMPARE(window.prompts->shown.size(), size_t{0});
+  }
+
+  // One pass: the straddled row sets the axis selector.
+  void candidatesApplyTheAxisChoice() {
+    FormWindow window;
+    CandidatesDialog* dialog = OpenCandidates(window);
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->table->rowCount(), 4);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    dialog->table->selectRow(2);
+    QCOMPARE(dialog->table->item(2, CandidatesDialog::Axis)->text(), QString::fromUtf8("跨中"));
+    // A double click is a press, a release, then the double click itself.
+    const QPoint at = dialog->table->visualItemRect(dialog->table->item(2, 0)).center();
+    QTest::mouseClick(dialog->table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(dialog->table->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(window.form.cbinaxes->SelectedIndex(), 1);
+    QCOMPARE(window.form.lastLayout().tubeCount, 466);
+  }
+
+  void candidatesOfARefusedInputShowItsError() {
+    FormWindow window;
+    SetText(window.form.edPt, QStringLiteral("x"));
+    QVERIFY(OpenCandidates(window) == nullptr);
+    QCOMPARE(window.prompts->shown.size(), size_t{1});
+    QCOMPARE(window.prompts->shown[0].text, QStringLiteral("'x' is not a valid floating point value."));
+  }
+
+  // The table in the background: the bar reaches its end, the cells are the window's counts, and the
+  // CSV file holds the table.
+  void tableComputesShowsAndSaves() {
+    FormWindow window;
+    window.form.btTable->click();
+    auto* dialog = window.form.findChild<TubeTableDialog*>();
+    QVERIFY(dialog != nullptr);
+    dialog->axisBox->setCurrentIndex(2);
+    dialog->computeButton->click();
+    QVERIFY(dialog->Running());
+    QVERIFY(!dialog->computeButton->isEnabled());
+    QVERIFY(dialog->cancelButton->isEnabled());
+    QVERIFY(WaitForTable(*dialog));
+    QVERIFY(dialog->Table().has_value());
+    QCOMPARE(dialog->progress->value(), dialog->progress->maximum());
+    QCOMPARE(dialog->table->rowCount(), 9);
+    QCOMPARE(dialog->table->columnCount(), 1 + 26);
+    QCOMPARE(dialog->table->horizontalHeaderItem(14)->text(), QString::fromUtf8("1 跨中"));
+    for (int row = 0; row < 9; ++row) {
+      const QString Ds = QString::number(400 + 100 * row);
+      QCOMPARE(dialog->table->item(row, 0)->text(), Ds);
+      QCOMPARE(dialog->table->item(row, 4)->text().toInt(), WindowCount(Ds, QStringLiteral("6")));
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("管数表.csv"));
+    dialog->askFileName = [&] { return std::optional<QString>(path); };
+    QVERIFY(dialog->saveButton->isEnabled());
+    dialog->saveButton->click();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), ruvo::design::TableCsv(*dialog->Table()));
+  }
+
+  void tableCancelled() {
+    FormWindow window;
+    window.form.btTable->click();
+    auto* dialog = window.form.findChild<TubeTableDialog*>();
+    SetText(dialog->fromEdit, QStringLiteral("150"));
+    SetText(dialog->toEdit, QStringLiteral("4200"));
+    SetText(dialog->stepEdit, QStringLiteral("1"));
+    dialog->computeButton->click();
+    dialog->cancelButton->click();
+    QVERIFY(WaitForTable(*dialog));
+    QVERIFY(!dialog->Table().has_value());
+    QCOMPARE(dialog->status->text(), QString::fromUtf8("已取消"));
+    QCOMPARE(dialog->table->rowCount(), 0);
+    QVERIFY(dialog->computeButton->isEnabled());
+    QVERIFY(!dialog->saveButton->isEnabled());
+  }
+
+  void tableRangeRefused() {
+    FormWindow window;
+    window.form.btTable->click();
+    auto* dialog = window.form.findChild<TubeTableDialog*>();
+    SetText(dialog->stepEdit, QStringLiteral("0"));
+    dialog->computeButton->click();
+    QVERIFY(!dialog->Running());
+    QCOMPARE(dialog->status->text(), QString::fromUtf8("壳径步长必须大于 0."));
+    SetText(dialog->stepEdit, QStringLiteral("100"));
+    SetText(dialog->toEdit, QStringLiteral("5000"));
+    dialog->computeButton->click();
+    QVERIFY(WaitForTable(*dialog));
+    QCOMPARE(dialog->status->text(), QString::fromUtf8("壳内径不能超过 4200 mm"));
+  }
+
+  // Closing the dialog while it computes stops the table and waits for it.
+  void tableClosedWhileComputing() {
+    FormWindow window;
+    window.form.btTable->click();
+    auto* dialog = window.form.findChild<TubeTableDialog*>();
+    SetText(dialog->fromEdit, QStringLiteral("150"));
+    SetText(dialog->toEdit, QStringLiteral("4200"));
+    SetText(dialog->stepEdit, QStringLiteral("1"));
+    dialog->computeButton->click();
+    delete dialog;
+    QCoreApplication::processEvents();
+    QVERIFY(window.form.findChild<TubeTableDialog*>() == nullptr);
+  }
+
+ private:
+  static void TFormVORNInputs(FormWindow& window, const char* pass, const char* Ds, const char* d0, const char* Pt) {
+    window.form.cbPass->setCurrentIndex(window.form.cbPass->findText(QString::fromUtf8(pass)));
+    SetText(window.form.edDs, QString::fromUtf8(Ds));
+    SetText(window.form.edd0, QString::fromUtf8(d0));
+    SetText(window.form.edPt, QString::fromUtf8(Pt));
+    window.form.cbroate->setChecked(true);
+  }
+};
+
+QTEST_MAIN(DesignDialogsTest)
+#include "design_dialogs_test.moc"
