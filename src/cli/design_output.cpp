@@ -11,7 +11,10 @@ namespace {
 
 std::string PassTubesText(const std::vector<int>& tubes) {
   std::string out;
-  for (size_t i = 0; i < tubes.size(); ++i) out += (i ? " " : "") + std::to_string(tubes[i]);
+  for (size_t i = 0; i < tubes.size(); ++i) {
+    if (i > 0) out += ' ';
+    out += std::to_string(tubes[i]);
+  }
   return out;
 }
 
@@ -41,8 +44,10 @@ std::string CountsJson(const design::TubeTable& table, const std::vector<design:
   std::string out = "{";
   for (size_t p = 0; p < cells.size(); ++p) {
     const design::TableCell& cell = cells[p];
-    out += (p ? ", " : "") + JsonString(table.passTexts[p]) + ": " +
-           (cell.tubeCount ? std::to_string(*cell.tubeCount) : std::string("null"));
+    if (p > 0) out += ", ";
+    out += JsonString(table.passTexts[p]);
+    out += ": ";
+    out += cell.tubeCount ? std::to_string(*cell.tubeCount) : std::string("null");
   }
   return out + "}";
 }
@@ -101,7 +106,10 @@ std::string NoShellText(const design::SizeAnswer& answer, int tubes, bool series
 
 std::string TableJson(const design::TubeTable& table, design::CountMode mode) {
   std::string out = "{\"passes\": [";
-  for (size_t p = 0; p < table.passTexts.size(); ++p) out += (p ? ", " : "") + JsonString(table.passTexts[p]);
+  for (size_t p = 0; p < table.passTexts.size(); ++p) {
+    if (p > 0) out += ", ";
+    out += JsonString(table.passTexts[p]);
+  }
   out += std::string("], \"axis\": ") + JsonString(AxisName(table.axis)) +
          ", \"exact\": " + (mode == design::CountMode::Exact ? "true" : "false") + ", \"rows\": [";
   for (size_t r = 0; r < table.rows.size(); ++r) {

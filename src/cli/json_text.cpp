@@ -33,7 +33,10 @@ std::string JsonString(const std::string& text) {
 
 std::string JsonIntArray(const std::vector<int>& values) {
   std::string out = "[";
-  for (size_t i = 0; i < values.size(); ++i) out += (i ? ", " : "") + std::to_string(values[i]);
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += std::to_string(values[i]);
+  }
   return out + ']';
 }
 
