@@ -31,7 +31,13 @@ TableSpec FullTable(int threads) {
   return spec;
 }
 
-// "lines" is the unit scripts/bench divides each time by: layouts here.
+// Every benchmark here reports the same counters (the CSV output needs them all in its first row):
+// "lines", the unit scripts/bench divides a time by (0: the whole time), and the layouts made.
+void Report(benchmark::State& state, double lines, double layouts) {
+  state.counters["lines"] = lines;
+  state.counters["layouts"] = layouts;
+}
+
 void BM_SampledTable(benchmark::State& state) {
   const TableSpec spec = SampledTable(DefaultThreadCount());
   size_t layouts = 0;
@@ -40,8 +46,7 @@ void BM_SampledTable(benchmark::State& state) {
     layouts = table->layouts;
     benchmark::DoNotOptimize(table->rows.data());
   }
-  state.counters["lines"] = static_cast<double>(layouts);
-  state.counters["threads"] = DefaultThreadCount();
+  Report(state, static_cast<double>(layouts), static_cast<double>(layouts));
 }
 BENCHMARK(BM_SampledTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -64,7 +69,7 @@ void BM_SampledLayoutsOneCore(benchmark::State& state) {
       benchmark::DoNotOptimize(result.tubeCount);
     }
   }
-  state.counters["lines"] = static_cast<double>(requests.size()) * DefaultThreadCount();
+  Report(state, static_cast<double>(requests.size()) * DefaultThreadCount(), static_cast<double>(requests.size()));
 }
 BENCHMARK(BM_SampledLayoutsOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -76,8 +81,7 @@ void BM_FullTable(benchmark::State& state) {
     layouts = table->layouts;
     benchmark::DoNotOptimize(table->rows.data());
   }
-  state.counters["layouts"] = static_cast<double>(layouts);
-  state.counters["cells"] = static_cast<double>(spec.DsTexts.size() * spec.passTexts.size() * 2);
+  Report(state, 0, static_cast<double>(layouts));
 }
 // 0: every core; 1: one thread.
 BENCHMARK(BM_FullTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -89,6 +93,7 @@ void BM_ExactColumn(benchmark::State& state) {
   spec.axis = AxisModes::Centred;
   spec.mode = CountMode::Exact;
   for (auto _ : state) benchmark::DoNotOptimize(ComputeTubeTable(spec)->rows.data());
+  Report(state, 0, static_cast<double>(spec.DsTexts.size()));
 }
 BENCHMARK(BM_ExactColumn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -119,6 +124,7 @@ void BM_LookupColumn(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(column.data());
   }
+  Report(state, 0, 0);
 }
 BENCHMARK(BM_LookupColumn)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
