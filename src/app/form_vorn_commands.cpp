@@ -8,6 +8,7 @@
 #include "base/messages.h"
 #include "base/number_text.h"
 #include "drawing/frame.h"
+#include "engine/arrangement.h"
 #include "engine/compartments.h"
 #include "engine/layout.h"
 #include "engine/request_inputs.h"
@@ -119,7 +120,7 @@ void TFormVORN::edPtExit() {
 
 void TFormVORN::cbPassChange() {
   const int k = cbPass->SelectedIndex();
-  const bool axisChoice = k == 0 || k == 3 || k == 9 || k == 12;
+  const bool axisChoice = k >= 0 && k < kArrangementCount && Arrangements()[static_cast<size_t>(k)].axisChoiceOffered;
   linaxes->setEnabled(axisChoice);
   cbinaxes->setEnabled(axisChoice);
   partitionOffset_ = 0;
