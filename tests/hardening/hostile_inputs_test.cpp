@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,12 +45,15 @@ std::string ReadFile(const fs::path& path) {
 // Runs ruvo-cli with `args` in a fresh folder holding `filesBefore`; stdout and stderr go to files
 // beside it.
 ChildRun RunCliProcess(const std::vector<std::string>& args, const Files& filesBefore = {}) {
-  const fs::path base = fs::temp_directory_path() /
-                        ("ruvo-hostile-" + std::to_string(getpid()) + "-" +
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  // A parameterised test's name holds a '/': a folder named after it would leave its parent behind.
+  std::string pattern = (fs::temp_directory_path() / "ruvo-hostile-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
+    return {};
+  }
+  const fs::path base = pattern;
   const fs::path folder = base / "work";
-  fs::remove_all(base);
-  fs::create_directories(folder);
+  fs::create_directory(folder);
   for (const auto& [name, bytes] : filesBefore) std::ofstream(folder / name, std::ios::binary) << bytes;
   const std::string outPath = (base / "stdout").string();
   const std::string errPath = (base / "stderr").string();
@@ -81,6 +87,7 @@ ChildRun RunCliProcess(const std::vector<std::string>& args, const Files& filesB
     run.filesLeft[entry.path().filename()] = ReadFile(entry.path());
   }
   fs::remove_all(base);
+  EXPECT_FALSE(fs::exists(base)) << "left behind: " << base;
   return run;
 }
 
