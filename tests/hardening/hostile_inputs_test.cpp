@@ -1,6 +1,7 @@
-// Hostile inputs to ruvo-cli: each gives a layout, or its message and exit status 2. Never a crash, a
-// hang, a sanitizer report or a file that was not asked for. The binary runs as a child process in an
-// empty folder with an alarm, so a hang fails the case instead of the whole test run.
+// Hostile inputs and hostile outputs of ruvo-cli: each gives a layout, or its message and exit status
+// 2 (3 when no tube fits a script). Never a crash, a hang, a death by signal, a sanitizer report or a
+// file that was not asked for. The binary runs as a child process in an empty folder with an alarm, so
+// a hang fails the case instead of the whole test run.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
