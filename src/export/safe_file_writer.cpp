@@ -159,7 +159,9 @@ void SyncFolder(int folder) { ::fsync(folder); }
 
 // The errors of a folder that takes no new files, or of a rename it does not allow, where writing
 // the file in place may still work.
-bool RenameRefused(int error) { return error == EACCES || error == EPERM || error == EBUSY || error == EXDEV; }
+bool RenameRefused(int error) {
+  return error == EACCES || error == EPERM || error == EBUSY || error == EXDEV;
+}
 
 // The new contents, complete, beside the target before they take its place.
 class Temporary {
@@ -168,7 +170,8 @@ class Temporary {
 
   // Creates the file, unnamed when `unnamed` and the file system has unnamed files. error() says why
   // it could not be made.
-  Temporary(int folder, const std::string& target, mode_t mode, bool unnamed) : folder_(folder), target_(target) {
+  Temporary(int folder, const std::string& target, mode_t mode, bool unnamed)
+      : folder_(folder), target_(target) {
     if (unnamed) {
       fd_ = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
       if (fd_ >= 0) return;
@@ -186,10 +189,10 @@ class Temporary {
         removal_.emplace(folder_, name_);
         return;
       }
+      error_ = errno;
       name_.clear();
-      if (errno != EEXIST) break;
+      if (error_ != EEXIST) return;
     }
-    error_ = errno;
   }
   ~Temporary() {
     if (fd_ >= 0) ::close(fd_);
@@ -210,7 +213,8 @@ class Temporary {
   bool TakeOwnerAndMode(const struct stat& old) {
     struct stat now;
     if (::fstat(fd_, &now) != 0) Fail(errno);
-    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+    const bool otherOwner = now.st_uid != old.st_uid || now.st_gid != old.st_gid;
+    if (otherOwner && ::fchown(fd_, old.st_uid, old.st_gid) != 0) {
       if (errno == EPERM || errno == EINVAL) return false;
       Fail(errno);
     }
@@ -286,8 +290,8 @@ enum class Replaced { Yes, WriteInPlace };
 
 // Writes the complete contents to a temporary beside the target and renames it over the target, or
 // says why the target must be written in place instead.
-Replaced ReplaceByRename(int folder, const std::string& target, const struct stat* old, std::string_view bytes,
-                         bool unnamed) {
+Replaced ReplaceByRename(int folder, const std::string& target, const struct stat* old,
+                         std::string_view bytes, bool unnamed) {
   // A new file gets 0666 less the umask (or the folder's default ACL), as a plain create would. A
   // replaced file's temporary starts private and takes the old owner and mode below.
   Temporary temporary(folder, target, old != nullptr ? 0600 : 0666, unnamed);
@@ -298,7 +302,9 @@ Replaced ReplaceByRename(int folder, const std::string& target, const struct sta
   temporary.Write(bytes);
   // The temporary has held the complete contents (the disk had room for them) before the target is
   // touched; it is removed on the way out.
-  if (old != nullptr && (old->st_nlink > 1 || !temporary.TakeOwnerAndMode(*old))) return Replaced::WriteInPlace;
+  if (old != nullptr && (old->st_nlink > 1 || !temporary.TakeOwnerAndMode(*old))) {
+    return Replaced::WriteInPlace;
+  }
   switch (temporary.RenameOntoTarget(old != nullptr)) {
     case Temporary::Outcome::Renamed:
       SyncFolder(folder);

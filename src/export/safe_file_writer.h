@@ -40,16 +40,18 @@ struct FileWriteOptions {
 //   process leaves nothing behind; else a hidden ".NAME.xxxxxx.tmp", removed on failure and on
 //   SIGTERM, SIGHUP and SIGINT. The temporary then takes the place of the target by a rename, with the
 //   old file's owner, group and mode. An earlier file is left as it was by any failure up to there.
-// - The target is instead written in place, once the temporary held the complete new contents (and
-//   has been removed), when a rename would lose something or cannot be done: the file has more than
-//   one hard link; its owner or group cannot be given to the new file (another user's file, for a
-//   process without the right to change owners); the folder takes no new files but the file takes
-//   writes; the rename is refused (a mount point, a sticky folder). Space is reserved first where the
-//   file system allows it; a failure part-way there leaves the file partly written.
+// - The target is instead written in place when a rename would lose something or cannot be done: the
+//   file has more than one hard link; its owner or group cannot be given to the new file (another
+//   user's file, for a process without the right to change owners); the rename is refused (a mount
+//   point, a sticky folder); the folder takes no new files but the file takes writes. Except in that
+//   last case the temporary has held the complete new contents first, and is removed. Space is
+//   reserved first where the file system allows it; a failure part-way there leaves the file partly
+//   written.
 // - A target that exists and is not a regular file (a device, a pipe) is written in place. A pipe is
 //   opened without waiting: with no reader it fails at once with kNoPipeReaderMessage.
 // - A file the process may not write is refused, even where its folder would allow a rename.
 // Throws FileWriteError for the first system call that fails.
-void WriteFileReplacing(const std::string& path, std::string_view bytes, const FileWriteOptions& options = {});
+void WriteFileReplacing(const std::string& path, std::string_view bytes,
+                        const FileWriteOptions& options = {});
 
 }  // namespace ruvo
