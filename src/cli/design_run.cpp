@@ -8,6 +8,7 @@
 #include "base/number_text.h"
 #include "cli/design_options.h"
 #include "cli/design_output.h"
+#include "cli/exit_status.h"
 #include "cli/progress_bar.h"
 #include "design/best_layout.h"
 #include "design/parallel_for.h"
@@ -19,9 +20,6 @@
 
 namespace ruvo::cli {
 namespace {
-
-constexpr int kNoShell = 1;
-constexpr int kFailure = 2;
 
 // The inputs as the window's boxes hold them, the partition offset included.
 RequestTexts InputTexts(const CliOptions& options, char separator) {
@@ -38,7 +36,7 @@ int RunBest(const DesignOptions& options, char separator, std::ostream& out) {
   const LayoutRequest request = ReadLayoutRequest(options.base, separator);
   const std::vector<design::Candidate> candidates = design::RankCandidates(request, Threads(options));
   out << (options.base.json ? CandidatesJson(candidates) : CandidatesText(candidates));
-  return 0;
+  return kExitSuccess;
 }
 
 std::string ReadSeriesFile(const std::string& path) {
@@ -64,10 +62,10 @@ int RunSize(const DesignOptions& options, char separator, std::ostream& out, std
   const design::SizeAnswer answer = design::SmallestShell(spec);
   if (!answer.shell) {
     err << NoShellText(answer, spec.tubes, !spec.series.empty()) << "\n";
-    return kNoShell;
+    return kExitNoShell;
   }
   out << (options.base.json ? ShellJson(answer) : ShellText(answer, spec.tubes));
-  return 0;
+  return kExitSuccess;
 }
 
 // The refused cells, one line per message: how many, and the first of them.
@@ -129,7 +127,7 @@ int RunTable(const DesignOptions& options, char separator, std::ostream& out, st
     case TableFormat::Json: out << TableJson(*table, spec.mode); break;
   }
   ReportRefusedCells(*table, err);
-  return 0;
+  return kExitSuccess;
 }
 
 }  // namespace
@@ -142,15 +140,15 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
     options = ParseDesignCommandLine(args);
   } catch (const UsageError& e) {
     err << "ruvo-cli: " << e.what() << "\n" << kDesignUsage;
-    return kFailure;
+    return kExitFailure;
   }
   if (options.base.help) {
     out << kDesignUsage;
-    return 0;
+    return kExitSuccess;
   }
   if (options.base.version) {
     out << VersionLine("ruvo-cli");
-    return 0;
+    return kExitSuccess;
   }
   const char separator = options.base.decimalSeparator.value_or(LocaleDecimalSeparator());
   try {
@@ -162,7 +160,7 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
   } catch (const UserError& e) {
     err << e.shownText() << "\n";
   }
-  return kFailure;
+  return kExitFailure;
 }
 
 }  // namespace ruvo::cli
