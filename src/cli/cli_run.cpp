@@ -8,6 +8,7 @@
 
 #include "base/number_text.h"
 #include "cli/cli_options.h"
+#include "cli/file_outputs.h"
 #include "cli/json_summary.h"
 #include "drawing/recording_surface.h"
 #include "drawing/diagram.h"
@@ -80,6 +81,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       !WriteScriptFile(*options.scriptPath, options.scaleText, separator, result, err)) {
     return kFailure;
   }
+  if (!WriteFileOutputs(options.files, result, err)) return kFailure;
   if (options.json) {
     out << JsonSummary(result);
   } else {
