@@ -148,6 +148,14 @@ void TFormVORN::CreateControls() {
   PaintBox1 = new TPaintBox(kDiagramWidth, kDiagramHeight, Panel1);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->move(1, 1);
+
+  // Added in the free space of the right panel: the pass block between the export row and 关闭, the
+  // offset under the shift buttons.
+  passBalance = Place(new PassBalanceBlock(this), "passBalance", 772, 424, 240, 68);
+  partitionOffsetLabel = MakeLabel(this, "partitionOffsetLabel", 876, 342, 110, 13, "");
+  SBLeft->setToolTip(QString::fromUtf8("12 管程外侧分程槽左移 0.01 限定园半径（最多 0.08），并重新排管"));
+  SBZero->setToolTip(QString::fromUtf8("12 管程外侧分程槽回到原位，并重新排管"));
+  SBRight->setToolTip(QString::fromUtf8("12 管程外侧分程槽右移 0.01 限定园半径（最多 0.08），并重新排管"));
 }
 
 void TFormVORN::SetTabOrder() {
@@ -175,6 +183,7 @@ void TFormVORN::FormCreate() {
   scriptFolder_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
   scriptFileName_.clear();
   partitionOffset_ = 0;
+  ShowPartitionOffset();
   // The first control in the keyboard order has the focus when the window opens.
   btDo->setFocus();
 }

@@ -17,6 +17,7 @@
 #include "app/input_combo_box.h"
 #include "app/input_edit.h"
 #include "app/paint_box.h"
+#include "app/pass_balance_block.h"
 #include "app/user_prompts.h"
 #include "engine/layout_result.h"
 
@@ -80,6 +81,7 @@ class TFormVORN : public QWidget {
   void FormCreate();
   std::optional<Failure> RunLayout();
   void Show(const Failure& failure);
+  void ShowPartitionOffset();
   double ReadNumber(const QString& text) const;
 
  public:
@@ -116,6 +118,9 @@ class TFormVORN : public QWidget {
   QPushButton* Button3 = nullptr;
   QFrame* Panel1 = nullptr;
   TPaintBox* PaintBox1 = nullptr;
+  // Beside the described controls: the tubes of every pass and the 12-pass offset.
+  PassBalanceBlock* passBalance = nullptr;
+  QLabel* partitionOffsetLabel = nullptr;
 
  private:
   std::unique_ptr<UserPrompts> prompts_;

@@ -8,6 +8,7 @@
 #include "base/messages.h"
 #include "base/number_text.h"
 #include "drawing/frame.h"
+#include "engine/compartments.h"
 #include "engine/layout.h"
 #include "engine/request_inputs.h"
 #include "export/script_writer.h"
@@ -62,6 +63,8 @@ std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
     }
     lastLayout_ = std::move(result);
     PaintBox1->ShowPicture(std::move(picture));
+    passBalance->ShowBalance(BalanceOf(lastLayout_), decimalSeparator_);
+    ShowPartitionOffset();
   } catch (const UserError& error) {
     return FailureOf(error);
   } catch (const std::exception& error) {
@@ -120,6 +123,7 @@ void TFormVORN::cbPassChange() {
   linaxes->setEnabled(axisChoice);
   cbinaxes->setEnabled(axisChoice);
   partitionOffset_ = 0;
+  ShowPartitionOffset();
   const QString text = cbPass->currentText();
   const bool shifts = text == QStringLiteral("12") || text == QStringLiteral("10");
   SBLeft->setEnabled(shifts);
@@ -127,18 +131,25 @@ void TFormVORN::cbPassChange() {
   SBRight->setEnabled(shifts);
 }
 
+void TFormVORN::ShowPartitionOffset() {
+  partitionOffsetLabel->setText(PartitionOffsetText(partitionOffset_, decimalSeparator_));
+}
+
 void TFormVORN::SBLeftClick() {
   if (partitionOffset_ > -kShiftBound) partitionOffset_ -= kShiftStep;
+  ShowPartitionOffset();
   btDoClick();
 }
 
 void TFormVORN::SBZeroClick() {
   partitionOffset_ = 0;
+  ShowPartitionOffset();
   btDoClick();
 }
 
 void TFormVORN::SBRightClick() {
   if (partitionOffset_ < kShiftBound) partitionOffset_ += kShiftStep;
+  ShowPartitionOffset();
   btDoClick();
 }
 

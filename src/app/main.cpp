@@ -1,10 +1,13 @@
-// ruvo: the tube-sheet layout window. One instance per user; no command line is read.
+// ruvo: the tube-sheet layout window. One instance per user; of the command line only --version and
+// --help are read.
 #include <QApplication>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include "app/form_vorn.h"
 #include "app/single_instance_lock.h"
+#include "ruvo_version.h"
 
 namespace {
 
@@ -20,6 +23,16 @@ bool DisplayMissing() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Answered before the display and the lock are looked at, so they work anywhere.
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::cout << ruvo::VersionLine("ruvo");
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::cout << "usage: ruvo [--version | --help]\n"
+                 "The tube-sheet layout window; ruvo-cli lays out without it. See ruvo(1).\n";
+    return 0;
+  }
   if (DisplayMissing()) {
     std::cerr << "ruvo: no display (DISPLAY is not set); scripts/run shows how to use a virtual screen\n";
     return 1;
@@ -37,6 +50,8 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
   QApplication application(qtArgc, qtArgv);
+  // The window's application id: desktop shells match it to the menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ruvo.Ruvo"));
   QApplication::setFont(ruvo::app::TFormVORN::WindowFont());
   ruvo::app::TFormVORN FormVORN;
   FormVORN.show();

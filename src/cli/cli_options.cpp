@@ -33,7 +33,8 @@ const char* const kUsage =
     "  --svg FILE                write the diagram as SVG in millimetres (1 : 1)\n"
     "  --png FILE                write the diagram as a PNG picture\n"
     "  --png-width N             the PNG's width in pixels, 1 to 16384 (default 2000)\n"
-    "  --help                    this usage\n";
+    "  --help                    this usage\n"
+    "  --version                 the version and, when built from git, the commit\n";
 
 namespace {
 
@@ -129,6 +130,9 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
     } else if (option == "--help") {
       flag();
       options.help = true;
+    } else if (option == "--version") {
+      flag();
+      options.version = true;
     } else {
       throw UsageError("unknown option: " + args[i]);
     }

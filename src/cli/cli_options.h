@@ -30,6 +30,7 @@ struct CliOptions {
   std::string scaleText = "1";            // --scale
   FileOutputs files;                      // --dxf, --pdf, --svg, --png, --csv and their settings
   bool help = false;
+  bool version = false;
 };
 
 // Parses argv[1...]. Throws UsageError for an unknown option, a missing value or a malformed one.

@@ -13,8 +13,10 @@
 #include "drawing/recording_surface.h"
 #include "drawing/diagram.h"
 #include "engine/layout.h"
+#include "engine/pass_balance_text.h"
 #include "engine/request_inputs.h"
 #include "export/script_writer.h"
+#include "ruvo_version.h"
 
 namespace ruvo::cli {
 namespace {
@@ -60,6 +62,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << kUsage;
     return 0;
   }
+  if (options.version) {
+    out << VersionLine("ruvo-cli");
+    return 0;
+  }
 
   const char separator = options.decimalSeparator.value_or(LocaleDecimalSeparator());
   RecordingSurface surface(options.surfaceWidth, options.surfaceHeight);
@@ -86,6 +92,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << JsonSummary(result);
   } else {
     for (const PlacedText& line : result.legend) out << line.text << "\n";
+    const PassBalance balance = BalanceOf(result);
+    out << "各管程管数:" << PassTubesText(balance) << " (偏差 " << DeviationText(balance.deviation, separator)
+        << ")\n";
   }
   return 0;
 }

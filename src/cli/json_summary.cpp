@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/compartments.h"
+
 namespace ruvo::cli {
 namespace {
 
@@ -54,7 +56,13 @@ std::string JsonSummary(const LayoutResult& r) {
   out += "  \"effectiveLimitRadius\": " + JsonNumber(r.effectiveLimitRadius) + ",\n";
   out += "  \"scale\": " + JsonNumber(r.scale) + ",\n";
   out += "  \"legend\": " + JsonArray(r.legend) + ",\n";
-  out += "  \"bandLabels\": " + JsonArray(r.bandLabels) + "\n";
+  out += "  \"bandLabels\": " + JsonArray(r.bandLabels) + ",\n";
+  const PassBalance balance = BalanceOf(r);
+  out += "  \"passTubes\": [";
+  for (size_t i = 0; i < balance.tubes.size(); ++i) out += (i ? ", " : "") + std::to_string(balance.tubes[i]);
+  out += "],\n";
+  out += "  \"passDeviation\": " + JsonNumber(balance.deviation) + ",\n";
+  out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset) + "\n";
   return out + "}\n";
 }
 

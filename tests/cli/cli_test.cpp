@@ -19,7 +19,8 @@ TEST(Cli, JsonSummaryHasEveryKeyInOrder) {
   const CliRun run = RunCli({"--json", "--decimal-separator", "."});
   ASSERT_EQ(run.status, 0) << run.err;
   const char* keys[] = {"tubeCount", "centreRowCount", "bandCount", "innerBandCount", "passes", "ss", "bs",
-                        "limitRadius", "effectiveLimitRadius", "scale", "legend", "bandLabels"};
+                        "limitRadius", "effectiveLimitRadius", "scale", "legend", "bandLabels", "passTubes",
+                        "passDeviation", "partitionOffset"};
   size_t at = 0;
   for (const char* key : keys) {
     const size_t found = run.out.find("\"" + std::string(key) + "\"", at);
@@ -40,6 +41,17 @@ TEST(Cli, WorkedArrangements) {
   EXPECT_NE(eightTwo.out.find("\"tubeCount\": 418,"), std::string::npos);
   EXPECT_NE(eightTwo.out.find("\"bandCount\": 346,"), std::string::npos);
   EXPECT_NE(eightTwo.out.find("\"innerBandCount\": 110,"), std::string::npos);
+}
+
+TEST(Cli, TubesPerPass) {
+  const CliRun six = RunCli({"--pass", "6", "--json"});
+  EXPECT_NE(six.out.find("\"passTubes\": [71, 71, 75, 75, 71, 71],\n"), std::string::npos) << six.out;
+  const CliRun twelve = RunCli({"--pass", "12", "--Ds", "1200", "--d0", "19", "--Pt", "25", "--rotated",
+                                "--offset", "-0.08", "--json"});
+  EXPECT_NE(twelve.out.find("\"passTubes\": [155, 88, 155, 146, 127, 146, "), std::string::npos) << twelve.out;
+  EXPECT_NE(twelve.out.find("\"partitionOffset\": -0.08\n}"), std::string::npos) << twelve.out;
+  const CliRun text = RunCli({"--pass", "6", "--decimal-separator", ","});
+  EXPECT_NE(text.out.find("各管程管数:71 / 71 / 75 / 75 / 71 / 71 (偏差 3,7%)\n"), std::string::npos) << text.out;
 }
 
 TEST(Cli, RejectedInputsExitTwoWithTheirMessage) {
@@ -66,7 +78,8 @@ TEST(Cli, RejectedInputsExitTwoWithTheirMessage) {
 
 TEST(Cli, UsageErrorsPrintTheUsage) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--bogus"}, {"--Ds"}, {"--surface", "10"}, {"--json=1"}, {"--head", "wooden"}, {"stray"}}) {
+           {"--bogus"}, {"--Ds"}, {"--surface", "10"}, {"--json=1"}, {"--head", "wooden"}, {"stray"},
+           {"--version=1"}}) {
     const CliRun run = RunCli(args);
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_NE(run.err.find("usage: ruvo-cli"), std::string::npos) << args[0];
@@ -74,6 +87,16 @@ TEST(Cli, UsageErrorsPrintTheUsage) {
   const CliRun help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--trace FILE"), std::string::npos);
+}
+
+// The version of project() in CMakeLists.txt, one line, and no layout: the legend is not printed.
+TEST(Cli, VersionIsOneLineWithTheProjectVersion) {
+  const CliRun run = RunCli({"--version", "--pass", "abc"});
+  EXPECT_EQ(run.status, 0);
+  const std::string head = std::string("ruvo-cli ") + RUVO_PROJECT_VERSION;
+  EXPECT_TRUE(run.out == head + "\n" || run.out.rfind(head + " (commit ", 0) == 0) << run.out;
+  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+  EXPECT_TRUE(run.err.empty());
 }
 
 TEST(Cli, InputsAsTypedWithTheirSeparator) {

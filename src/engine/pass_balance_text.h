@@ -1,0 +1,19 @@
+// Tubes per pass as the user reads them, in the CLI's summary and the window's pass block.
+#pragma once
+
+#include <string>
+
+#include "engine/compartments.h"
+
+namespace ruvo {
+
+// A common target for the largest deviation of a pass from the mean, percent.
+inline constexpr double kBalanceTarget = 5;
+
+// "71 / 71 / 75 / 75 / 71 / 71": the counts in compartment order.
+std::string PassTubesText(const PassBalance& balance);
+
+// "2.8%": the deviation to one decimal, with `decimalSeparator`.
+std::string DeviationText(double deviationPercent, char decimalSeparator);
+
+}  // namespace ruvo

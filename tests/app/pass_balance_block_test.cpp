@@ -1,0 +1,89 @@
+// The window's pass block and offset label: the numbers ruvo-cli gives for the same inputs, after
+// every layout and every shift.
+#include <QTest>
+
+#include "form_window.h"
+#include "support/cli_runner.h"
+
+using ruvo::app::TFormVORN;
+using ruvo::app::test::FormWindow;
+using ruvo::app::test::SetText;
+
+namespace {
+
+// The counts line of ruvo-cli's summary for these options: "71 / 71 / 75 / 75 / 71 / 71 (偏差 3.7%)".
+QString CliPassLine(const std::vector<std::string>& args) {
+  const ruvo::test::CliRun run = ruvo::test::RunCli(args);
+  const std::string marker = "各管程管数:";
+  const size_t at = run.out.find(marker);
+  if (at == std::string::npos) return {};
+  return QString::fromStdString(run.out.substr(at + marker.size(), run.out.find('\n', at) - at - marker.size()));
+}
+
+QString BlockLine(const TFormVORN& form) {
+  const QString deviation = form.passBalance->deviation->text();  // "偏差 3.7%" and maybe a mark
+  return form.passBalance->counts->text() + QStringLiteral(" (") + deviation.section(QLatin1Char(' '), 0, 1) +
+         QLatin1Char(')');
+}
+
+}  // namespace
+
+class PassBalanceBlockTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsTheCliNumbersAfterEachLayout() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    QCOMPARE(form.partitionOffsetLabel->text(), QString::fromUtf8("偏移 0.00"));
+    form.btDo->click();
+    QCOMPARE(BlockLine(form), CliPassLine({"--decimal-separator", "."}));
+
+    form.cbPass->setCurrentIndex(form.cbPass->findText(QStringLiteral("6")));
+    form.btDo->click();
+    QCOMPARE(form.passBalance->counts->text(), QStringLiteral("71 / 71 / 75 / 75 / 71 / 71"));
+    QVERIFY(!form.passBalance->deviation->text().contains(QString::fromUtf8("超过")));
+
+    SetText(form.edDs, QStringLiteral("1200"));
+    SetText(form.edd0, QStringLiteral("19"));
+    SetText(form.edPt, QStringLiteral("25"));
+    form.cbroate->setChecked(true);
+    form.cbPass->setCurrentIndex(form.cbPass->findText(QStringLiteral("12")));
+    form.btDo->click();
+    const std::vector<std::string> twelve = {"--Ds", "1200", "--d0", "19", "--Pt", "25", "--pass", "12",
+                                             "--rotated", "--decimal-separator", "."};
+    QCOMPARE(BlockLine(form), CliPassLine(twelve));
+    QVERIFY(form.passBalance->counts->text().startsWith(QStringLiteral("131 / 136 / 131 / 146 / 127 / 146")));
+    QVERIFY(form.passBalance->deviation->text().contains(QString::fromUtf8("超过 5%")));
+
+    // Each shift lays out again: the block and the offset follow.
+    for (int i = 0; i < 3; ++i) form.SBLeft->click();
+    QCOMPARE(form.partitionOffsetLabel->text(), QString::fromUtf8("偏移 −0.03"));
+    QVERIFY(form.partitionOffsetLabel->sizeHint().width() <= form.partitionOffsetLabel->width());
+    std::vector<std::string> shifted = twelve;
+    shifted.insert(shifted.end(), {"--offset", std::to_string(form.PartitionOffset())});
+    QCOMPARE(BlockLine(form), CliPassLine(shifted));
+    form.SBZero->click();
+    QCOMPARE(form.partitionOffsetLabel->text(), QString::fromUtf8("偏移 0.00"));
+    QVERIFY(form.passBalance->counts->text().startsWith(QStringLiteral("131 / 136 / 131")));
+    QVERIFY(!form.SBLeft->toolTip().isEmpty() && !form.SBZero->toolTip().isEmpty() &&
+            !form.SBRight->toolTip().isEmpty());
+  }
+
+  // The block sits in free space: it overlaps no control of the window.
+  void blockAndLabelOverlapNoControl() {
+    FormWindow window;
+    for (QWidget* added : {static_cast<QWidget*>(window.form.passBalance),
+                           static_cast<QWidget*>(window.form.partitionOffsetLabel)}) {
+      for (QWidget* other : window.form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other == added || other->objectName().isEmpty() || !other->isVisibleTo(&window.form)) continue;
+        if (other == window.form.passBalance || other == window.form.partitionOffsetLabel) continue;
+        QVERIFY2(!added->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
+      }
+      QVERIFY(window.form.rect().contains(added->geometry()));
+    }
+  }
+};
+
+QTEST_MAIN(PassBalanceBlockTest)
+#include "pass_balance_block_test.moc"
