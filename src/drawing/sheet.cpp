@@ -19,16 +19,15 @@ SheetText PlaceText(const PlacedText& text, double pixel) {
 
 Sheet SheetOf(const LayoutResult& result) {
   const double Ds = result.LayoutShellDiameter;
-  const ViewFit fit = DiagramFit(Ds);
-  const ViewTransform view = ViewTransform::Fit(kDiagramFrame, fit);
+  const ViewTransform view = DiagramView(kDiagramFrame, Ds);
 
   Sheet sheet;
   sheet.pixel = 1 / view.scaleY();
   const double p = sheet.pixel;
   sheet.textHeight = kTextPixels * p;
-  // The shell is centred across the frame and lies between the top and bottom margins.
-  sheet.extent = {-kDiagramWidth / 2.0 * p, -Ds / 2 - fit.bottomMargin * p, kDiagramWidth / 2.0 * p,
-                  Ds / 2 + fit.topMargin * p};
+  const WorldPoint topLeft = view.PixelToWorld(0, 0);
+  const WorldPoint bottomRight = view.PixelToWorld(kDiagramWidth, kDiagramHeight);
+  sheet.extent = {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
   sheet.shell = result.CircleTable.at(0);
   sheet.limit = result.CircleTable.at(1);
   sheet.compartments = CompartmentCount(result);

@@ -39,7 +39,7 @@ struct SheetBox {
 //
 // The window places its texts by a point in mm plus an offset in pixels. A sheet keeps that look at
 // true scale by giving a pixel the size it has in the window's 740 x 688 diagram of the same shell
-// (`pixel` mm, Ds / 578): texts are 12 pixels high, as the window's font, and sit where the window
+// (`pixel` mm, Ds / 579): texts are 12 pixels high, as the window's font, and sit where the window
 // puts them relative to the shell. The sheet's extent is that diagram's frame.
 struct Sheet {
   double pixel = 0;       // mm per pixel of the window's diagram

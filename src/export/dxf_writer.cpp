@@ -2,6 +2,7 @@
 #include "export/dxf_writer.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -131,6 +132,7 @@ void Header(DxfBuffer& dxf, const Sheet& sheet) {
 void LineType(DxfBuffer& dxf, const char* name, const char* description, std::initializer_list<double> dashes) {
   double length = 0;
   for (double dash : dashes) length += dash < 0 ? -dash : dash;
+  length = std::round(length * 1e6) / 1e6;  // 50.8, not the sum's 50.800000000000004
   dxf.Tag(0, "LTYPE");
   dxf.Tag(2, name);
   dxf.Tag(70, 0);
