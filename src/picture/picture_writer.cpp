@@ -121,7 +121,10 @@ std::string PngOf(const LayoutResult& result, int width) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) throw UserError(messages::kPictureFailed);
+  // Black on white: one grey channel holds every pixel, in a third of the bytes.
+  if (!image.convertToFormat(QImage::Format_Grayscale8).save(&buffer, "PNG")) {
+    throw UserError(messages::kPictureFailed);
+  }
   return BytesOf(bytes);
 }
 
