@@ -2,6 +2,7 @@
 #include "export/drilling_list.h"
 
 #include <algorithm>
+#include <charconv>
 #include <numeric>
 
 #include "engine/compartments.h"
@@ -9,6 +10,15 @@
 #include "export/shortest_number.h"
 
 namespace ruvo {
+namespace {
+
+void AppendInt(std::string& out, long long value) {
+  char buffer[24];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, end);
+}
+
+}  // namespace
 
 std::vector<int> DrillingOrder(const LayoutResult& result) {
   std::vector<int> order(static_cast<size_t>(result.tubeCount));
@@ -40,17 +50,17 @@ std::string FormatDrillingList(const LayoutResult& result) {
       rowY = tube.y;
     }
     ++col;
-    out += std::to_string(i + 1);
+    AppendInt(out, static_cast<long long>(i) + 1);
     out += ',';
     AppendShortest(out, tube.x);
     out += ',';
     AppendShortest(out, tube.y);
     out += ',';
-    out += std::to_string(row);
+    AppendInt(out, row);
     out += ',';
-    out += std::to_string(col);
+    AppendInt(out, col);
     out += ',';
-    out += std::to_string(passes.at(static_cast<size_t>(k) - 1));
+    AppendInt(out, passes.at(static_cast<size_t>(k) - 1));
     out += "\r\n";
   }
   return out;
