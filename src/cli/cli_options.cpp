@@ -125,8 +125,8 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
       options.tracePath = value();
     } else if (option == "--scr") {
       options.scriptPath = value();
-    } else if (ParseFileOutputOption(option, value, options.files)) {
-      // --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width: read into options.files
+    } else if (ParseFileOutputOption(option, value, options.drawings)) {
+      // --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width: read into options.drawings
     } else if (option == "--help") {
       flag();
       options.help = true;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/file_outputs.h"
+#include "cli/drawing_outputs.h"
 #include "drawing/frame.h"
 #include "engine/request_inputs.h"
 
@@ -28,7 +28,7 @@ struct CliOptions {
   std::optional<std::string> tracePath;
   std::optional<std::string> scriptPath;  // --scr
   std::string scaleText = "1";            // --scale
-  FileOutputs files;                      // --dxf, --pdf, --svg, --png, --csv and their settings
+  DrawingOutputs drawings;                // --dxf, --pdf, --svg, --png, --csv and their settings
   bool help = false;
   bool version = false;
 };

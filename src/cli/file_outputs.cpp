@@ -1,68 +1,41 @@
-// Reading and writing ruvo-cli's file outputs.
+// Writing the trace and the script of ruvo-cli, and turning their failures into messages and statuses.
 #include "cli/file_outputs.h"
 
-#include <charconv>
-#include <cmath>
+#include <sstream>
 
+#include "base/number_text.h"
 #include "base/user_error.h"
-#include "cli/cli_options.h"
-#include "cli/picture_outputs.h"
-#include "export/drilling_list.h"
-#include "export/dxf_writer.h"
-#include "picture/picture_writer.h"
+#include "cli/exit_status.h"
+#include "export/safe_file_writer.h"
+#include "export/script_writer.h"
 
 namespace ruvo::cli {
 
-bool ParseFileOutputOption(const std::string& option, const std::function<std::string()>& value,
-                           FileOutputs& outputs) {
-  const std::pair<const char*, std::optional<std::string>*> paths[] = {
-      {"--dxf", &outputs.dxf}, {"--pdf", &outputs.pdf}, {"--svg", &outputs.svg},
-      {"--png", &outputs.png}, {"--csv", &outputs.csv},
-  };
-  for (const auto& [name, target] : paths) {
-    if (option == name) {
-      *target = value();
-      return true;
-    }
+int WriteTraceFile(const std::string& path, const RecordingSurface& surface, std::ostream& err) {
+  std::ostringstream trace;
+  surface.WriteTrace(trace);
+  try {
+    WriteFileReplacing(path, trace.str());
+  } catch (const FileWriteError& e) {
+    err << "ruvo-cli: cannot write the trace to " << path << ": " << e.what() << ".\n";
+    return kExitFailure;
   }
-  if (option == "--pdf-scale") {
-    const std::string text = value();
-    double scale = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(scale) ||
-        !(scale > 0)) {
-      throw UsageError("invalid value for --pdf-scale: '" + text + "' (expected N > 0 of the scale 1 : N)");
-    }
-    outputs.pdfScale = scale;
-    return true;
-  }
-  if (option == "--png-width") {
-    const std::string text = value();
-    int width = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || width < 1 ||
-        width > picture::kMaxPngWidth) {
-      throw UsageError("invalid value for --png-width: '" + text + "' (expected 1 to 16384 pixels)");
-    }
-    outputs.pngWidth = width;
-    return true;
-  }
-  return false;
+  return kExitSuccess;
 }
 
-bool WriteFileOutputs(const FileOutputs& outputs, const LayoutResult& result, std::ostream& err) {
+int WriteScriptFile(const std::string& path, const std::string& scaleText, char separator,
+                    const LayoutResult& result, std::ostream& err) {
   try {
-    if (outputs.dxf) WriteDxf(*outputs.dxf, result);
-    if (outputs.csv) WriteDrillingList(*outputs.csv, result);
-    WritePictureOutputs(outputs, result);
+    const double scale = ParseNumber(scaleText, separator);
+    if (!WriteScript(path, result, ScriptOffset(result), ScriptOffset(result), scale)) {
+      err << "ruvo-cli: no tube fits the layout, so no script was written to " << path << "\n";
+      return kExitNothingWritten;
+    }
   } catch (const UserError& e) {
     err << e.shownText() << "\n";
-    return false;
-  } catch (const PicturesUnavailable& e) {
-    err << "ruvo-cli: " << e.what() << "\n";
-    return false;
+    return kExitFailure;
   }
-  return true;
+  return kExitSuccess;
 }
 
 }  // namespace ruvo::cli

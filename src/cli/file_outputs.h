@@ -1,37 +1,23 @@
-// ruvo-cli's file outputs beyond the script: DXF, PDF, SVG, PNG and the drilling list.
+// The file outputs of ruvo-cli (--trace, --scr), each reported on the error stream when it fails.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <ostream>
 #include <string>
 
+#include "drawing/recording_surface.h"
 #include "engine/layout_result.h"
-#include "picture/picture_writer.h"
 
 namespace ruvo::cli {
 
-struct FileOutputs {
-  std::optional<std::string> dxf;
-  std::optional<std::string> pdf;
-  std::optional<std::string> svg;
-  std::optional<std::string> png;
-  std::optional<std::string> csv;
-  std::optional<double> pdfScale;  // N of 1 : N; default: the largest standard scale that fits
-  int pngWidth = picture::kDefaultPngWidth;  // pixels
+// Writes the surface's trace to `path` through the safe replacement of the script. Returns
+// kExitSuccess, or kExitFailure with "ruvo-cli: cannot write the trace to PATH: MESSAGE." on `err`.
+int WriteTraceFile(const std::string& path, const RecordingSurface& surface, std::ostream& err);
 
-  bool any() const { return dxf || pdf || svg || png || csv; }
-};
-
-// Reads `option` if it is one of --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width, taking
-// its text from `value`; returns false for any other option. Throws UsageError for a scale that is
-// not a positive number or a width that is not a whole number from 1 to 16384.
-bool ParseFileOutputOption(const std::string& option, const std::function<std::string()>& value,
-                           FileOutputs& outputs);
-
-// Writes the files asked for, in the order DXF, CSV, PDF, SVG, PNG, each replaced only once it is
-// complete. Stops at the first failure with its message on `err` ("Disk full.", ...) and returns
-// false: that file keeps its earlier content.
-bool WriteFileOutputs(const FileOutputs& outputs, const LayoutResult& result, std::ostream& err);
+// The export of the window's "ACAD 输出": the scale 1 : N read as typed, the points shifted by half
+// the shell diameter so that the shell touches both axes of the drawing. Returns kExitSuccess;
+// kExitFailure with the message as the window shows it (a bad scale, a file error); or
+// kExitNothingWritten with a note when no tube fits, which the window passes over in silence.
+int WriteScriptFile(const std::string& path, const std::string& scaleText, char separator,
+                    const LayoutResult& result, std::ostream& err);
 
 }  // namespace ruvo::cli
