@@ -125,7 +125,7 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
       options.tracePath = value();
     } else if (option == "--scr") {
       options.scriptPath = value();
-    } else if (ParseFileOutputOption(option, value, options.drawings)) {
+    } else if (ParseDrawingOption(option, value, options.drawings)) {
       // --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width: read into options.drawings
     } else if (option == "--help") {
       flag();

@@ -13,7 +13,7 @@
 
 namespace ruvo::cli {
 
-bool ParseFileOutputOption(const std::string& option, const std::function<std::string()>& value,
+bool ParseDrawingOption(const std::string& option, const std::function<std::string()>& value,
                            DrawingOutputs& outputs) {
   const std::pair<const char*, std::optional<std::string>*> paths[] = {
       {"--dxf", &outputs.dxf}, {"--pdf", &outputs.pdf}, {"--svg", &outputs.svg},

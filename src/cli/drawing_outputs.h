@@ -19,14 +19,12 @@ struct DrawingOutputs {
   std::optional<std::string> csv;
   std::optional<double> pdfScale;  // N of 1 : N; default: the largest standard scale that fits
   int pngWidth = picture::kDefaultPngWidth;  // pixels
-
-  bool any() const { return dxf || pdf || svg || png || csv; }
 };
 
 // Reads `option` if it is one of --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width, taking
 // its text from `value`; returns false for any other option. Throws UsageError for a scale that is
 // not a positive number or a width that is not a whole number from 1 to 16384.
-bool ParseFileOutputOption(const std::string& option, const std::function<std::string()>& value,
+bool ParseDrawingOption(const std::string& option, const std::function<std::string()>& value,
                            DrawingOutputs& outputs);
 
 // Writes the files asked for, in the order DXF, CSV, PDF, SVG, PNG, each replaced only once it is
