@@ -3,6 +3,11 @@
 
 namespace ruvo {
 
+void BaffleLines(double Ds, LineRecord baffles[2]) {
+  baffles[0] = {-0.4 * Ds, 0.3 * Ds, 0.4 * Ds, 0.3 * Ds};
+  baffles[1] = {-0.4 * Ds, -0.3 * Ds, 0.4 * Ds, -0.3 * Ds};
+}
+
 std::array<PlacedText, 4> DecorationCaptions(double Ds) {
   return {{
       {"折流挡板", 0.4 * Ds, 0.3 * Ds - 6, 16, 8},
@@ -48,7 +53,7 @@ void DrawDecorations(const DiagramPen& pen, double Ds, double ss, double bs, con
   pen.SetPenStyle(PenStyle::DashDot);
   const Pixel upperTo = view.WorldToPixel(0.4 * Ds, 0.3 * Ds);
   pen.LineTo(upperTo);
-  baffles[0] = {-0.4 * Ds, 0.3 * Ds, 0.4 * Ds, 0.3 * Ds};
+  BaffleLines(Ds, baffles);
   caption(0);
 
   const Pixel lowerFrom = view.WorldToPixel(-0.4 * Ds, -0.3 * Ds);

@@ -24,23 +24,23 @@ FileWriteError::FileWriteError(int error, const std::string& message) : UserErro
 std::string FileErrorMessage(int error) {
   switch (error) {
     case ENOENT:
-      return "File not found";
+      return messages::kFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
-      return "Invalid filename";
+      return messages::kInvalidFilename;
     case EMFILE:
     case ENFILE:
-      return "Too many open files";
+      return messages::kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
-      return "File access denied";
+      return messages::kFileAccessDenied;
     case ENOSPC:
     case EDQUOT:
-      return "Disk full";
+      return messages::kDiskFull;
     default:
-      return "I/O error " + std::to_string(error);
+      return messages::kIoErrorPrefix + std::to_string(error);
   }
 }
 
@@ -140,7 +140,13 @@ std::string RandomSuffix() {
 // folder's descriptor, so a long path costs the temporary nothing, and the short stem keeps the name
 // within the folder's name limit when the target's is long.
 std::string TemporaryName(const std::string& target) {
-  return "." + target.substr(0, kTemporaryStemLength) + "." + RandomSuffix() + ".tmp";
+  // Appended piece by piece: g++ 12 at -O3 misreads the chain of operator+ as overlapping copies.
+  std::string name = ".";
+  name.append(target, 0, kTemporaryStemLength);
+  name += '.';
+  name += RandomSuffix();
+  name += ".tmp";
+  return name;
 }
 
 // The folder that holds the file. A folder that may be searched but not read still takes the calls
