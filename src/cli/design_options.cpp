@@ -32,13 +32,13 @@ const char* const kDesignUsage =
 namespace {
 
 // Options of a layout that take a value: passed through with it to the layout's parser.
-constexpr std::string_view kValueOptions[] = {"--head", "--Ds",     "--d0",     "--Pt",
-                                              "--ss",   "--bs",     "--pass",   "--pattern",
-                                              "--offset", "--decimal-separator", "--surface", "--scale",
-                                              "--trace", "--scr"};
+constexpr std::string_view kValueOptions[] = {"--head", "--Ds", "--d0", "--Pt", "--ss", "--bs", "--pass",
+                                              "--pattern", "--offset", "--decimal-separator"};
 
-// Options of a layout that no design aid takes.
-constexpr std::string_view kDrawingOptions[] = {"--surface", "--scale", "--trace", "--scr"};
+// Options of a layout that no design aid takes: its drawing and its files.
+constexpr std::string_view kDrawingOptions[] = {"--surface", "--scale", "--trace", "--scr",
+                                                "--dxf",     "--pdf",   "--svg",   "--png",
+                                                "--csv",     "--pdf-scale", "--png-width"};
 
 bool Contains(std::span<const std::string_view> names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();

@@ -124,6 +124,7 @@ TEST(DesignCli, UsageErrorsAndRejectedInputs) {
       {{"size", "--tubes", "5", "--Ds", "800"}, "ruvo-cli: --Ds is not an option of ruvo-cli size"},
       {{"best", "--exact"}, "ruvo-cli: --exact is not an option of ruvo-cli best"},
       {{"best", "--trace", "t.txt"}, "ruvo-cli: --trace is not an option of ruvo-cli best"},
+      {{"table", "--Ds-list", "400", "--dxf=t.dxf"}, "ruvo-cli: --dxf is not an option of ruvo-cli table"},
       {{"best", "--threads", "x"}, "ruvo-cli: invalid value for --threads: 'x' (expected a whole number above 0)"},
       {{"best", "--bogus"}, "ruvo-cli: unknown option: --bogus"},
       {{"best", "--Pt", "x"}, "'x' is not a valid floating point value."},
