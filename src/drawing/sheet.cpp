@@ -51,6 +51,16 @@ Sheet SheetOf(const LayoutResult& result) {
   for (const auto* texts : {&result.legend, &result.bandLabels}) {
     for (const PlacedText& t : *texts) sheet.texts.push_back(PlaceText(t, p));
   }
+  // Each pass's number, "P1" ..., centred on its compartment's tubes; pictures draw it half as large
+  // again (a character is about half its height wide).
+  if (sheet.compartments > 1) {
+    for (const CompartmentLabel& label : CompartmentLabels(result, TubeCompartments(result))) {
+      const std::string text = "P" + std::to_string(label.compartment);
+      const double height = 1.5 * sheet.textHeight;
+      const double width = 0.55 * height * static_cast<double>(text.size());
+      sheet.texts.push_back({text, label.x - width / 2, label.y + height / 2, true});
+    }
+  }
   return sheet;
 }
 

@@ -23,6 +23,8 @@ struct SheetText {
   std::string text;
   double x = 0;
   double y = 0;
+  // A pass number among the tubes: pictures draw it larger and bold.
+  bool passNumber = false;
 };
 
 struct SheetBox {

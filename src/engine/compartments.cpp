@@ -104,6 +104,24 @@ PassBalance BalanceOf(const LayoutResult& result, const std::vector<int>& compar
 
 PassBalance BalanceOf(const LayoutResult& result) { return BalanceOf(result, TubeCompartments(result)); }
 
+std::vector<CompartmentLabel> CompartmentLabels(const LayoutResult& result, const std::vector<int>& compartments) {
+  const size_t count = static_cast<size_t>(CompartmentCount(result));
+  std::vector<double> sumX(count), sumY(count);
+  std::vector<int> tubes(count);
+  for (size_t k = 0; k < compartments.size(); ++k) {
+    const auto c = static_cast<size_t>(compartments[k] - 1);
+    const CircleRecord& tube = result.Tube(static_cast<int>(k) + 1);
+    sumX[c] += tube.x;
+    sumY[c] += tube.y;
+    ++tubes[c];
+  }
+  std::vector<CompartmentLabel> labels;
+  for (size_t c = 0; c < count; ++c) {
+    if (tubes[c] > 0) labels.push_back({static_cast<int>(c) + 1, sumX[c] / tubes[c], sumY[c] / tubes[c]});
+  }
+  return labels;
+}
+
 std::vector<LineRecord> PartitionPlateLines(const LayoutResult& result) {
   const double R = result.LayoutShellDiameter / 2;
   // Half the chord of the shell at height h; 0 beyond it.

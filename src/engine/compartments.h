@@ -24,6 +24,15 @@ std::vector<int> TubeCompartments(const LayoutResult& result);
 PassBalance BalanceOf(const LayoutResult& result);
 PassBalance BalanceOf(const LayoutResult& result, const std::vector<int>& compartments);
 
+// Where a compartment's number is written: the mean centre of its tubes, mm. One per compartment
+// that holds tubes, in compartment order.
+struct CompartmentLabel {
+  int compartment = 0;
+  double x = 0;
+  double y = 0;
+};
+std::vector<CompartmentLabel> CompartmentLabels(const LayoutResult& result, const std::vector<int>& compartments);
+
 // The number of compartments of the layout's arrangement: its passes, or 1 outside the table.
 int CompartmentCount(const LayoutResult& result);
 

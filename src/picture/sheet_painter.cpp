@@ -70,8 +70,19 @@ void PaintSheet(QPainter& painter, const LayoutResult& result, const Sheet& shee
   for (const SheetText& t : sheet.texts) {
     painter.save();
     painter.translate(map(t.x, t.y));
-    painter.scale(textScale, textScale);
-    painter.drawText(QPointF(0, ascent), QString::fromStdString(t.text));
+    const QString text = QString::fromStdString(t.text);
+    if (t.passNumber) {
+      // The pass numbers: half as large again and bold, so they read among the tubes (no ground: a
+      // hole of the drawing is never hidden).
+      painter.scale(1.5 * textScale, 1.5 * textScale);
+      QFont bold = font;
+      bold.setBold(true);
+      painter.setFont(bold);
+    } else {
+      painter.scale(textScale, textScale);
+    }
+    painter.drawText(QPointF(0, ascent), text);
+    painter.setFont(font);
     painter.restore();
   }
   painter.restore();

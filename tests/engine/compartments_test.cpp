@@ -95,6 +95,19 @@ TEST(Compartments, WorkedCounts) {
   }
 }
 
+TEST(Compartments, LabelsInReadingOrder) {
+  const LayoutResult six = LayOut(Request("6"), false).result;
+  const std::vector<CompartmentLabel> labels = CompartmentLabels(six, TubeCompartments(six));
+  ASSERT_EQ(labels.size(), 6u);
+  for (size_t i = 0; i < labels.size(); ++i) {
+    EXPECT_EQ(labels[i].compartment, static_cast<int>(i) + 1);
+    EXPECT_EQ(labels[i].x < 0, i % 2 == 0) << i;  // left, then right
+  }
+  EXPECT_GT(labels[0].y, labels[2].y);
+  EXPECT_GT(labels[2].y + 1e-9, 0);  // the middle band straddles the axis
+  EXPECT_LT(labels[4].y, labels[2].y);
+}
+
 TEST(Compartments, PlateLinesWhereThePlatesRun) {
   EXPECT_TRUE(PartitionPlateLines(LayOut(Request("1"), false).result).empty());
   // Two passes: the horizontal axis plate across the shell.

@@ -74,8 +74,10 @@ TEST(Dxf, TubesOnTheLayerOfTheirPassAndThePlatesDrawn) {
       lines["PLATES"] = static_cast<int>(plates);
     }
     EXPECT_EQ(layers["LINE"], lines);
-    // Four captions, the legend and the band labels.
-    EXPECT_EQ(layers["TEXT"]["TEXT"], static_cast<int>(4 + result.legend.size() + result.bandLabels.size()));
+    // Four captions, the legend, the band labels and a number per pass.
+    const int passLabels = result.passes > 1 ? result.passes : 0;
+    EXPECT_EQ(layers["TEXT"]["TEXT"],
+              static_cast<int>(4 + result.legend.size() + result.bandLabels.size()) + passLabels);
   }
 }
 
