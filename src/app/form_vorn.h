@@ -20,8 +20,12 @@
 #include "app/pass_balance_block.h"
 #include "app/user_prompts.h"
 #include "engine/layout_result.h"
+#include "engine/request_inputs.h"
 
 namespace ruvo::app {
+
+class InputChangeNotice;
+class LayoutViewControls;
 
 inline constexpr const char* kWindowCaption = "Ruvo排管引擎";
 
@@ -37,6 +41,10 @@ class TFormVORN : public QWidget {
 
   // Message boxes and the save dialog go through `prompts` from now on.
   void SetPrompts(std::unique_ptr<UserPrompts> prompts);
+  UserPrompts& prompts() const { return *prompts_; }
+  char decimalSeparator() const { return decimalSeparator_; }
+  // The inputs as the layout command reads them.
+  RequestTexts InputTexts() const;
 
   double PartitionOffset() const { return partitionOffset_; }
   const QString& ScriptFileName() const { return scriptFileName_; }
@@ -61,6 +69,10 @@ class TFormVORN : public QWidget {
   void SBLeftClick();
   void SBZeroClick();
   void SBRightClick();
+
+ signals:
+  // A layout is on screen: lastLayout() and the diagram have just changed.
+  void layoutShown();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -121,6 +133,9 @@ class TFormVORN : public QWidget {
   // Beside the described controls: the tubes of every pass and the 12-pass offset.
   PassBalanceBlock* passBalance = nullptr;
   QLabel* partitionOffsetLabel = nullptr;
+  // Beside them too: the stale-input notice, the layout view and output buttons.
+  InputChangeNotice* inputNotice = nullptr;
+  LayoutViewControls* viewControls = nullptr;
 
  private:
   std::unique_ptr<UserPrompts> prompts_;

@@ -34,7 +34,7 @@ TFormVORN::Failure FailureOf(const UserError& error) {
 
 double TFormVORN::ReadNumber(const QString& text) const { return ParseNumber(Utf8(text), decimalSeparator_); }
 
-std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
+RequestTexts TFormVORN::InputTexts() const {
   RequestTexts texts;
   texts.headType = cbSTD->SelectedIndex();
   texts.Ds = Utf8(edDs->text());
@@ -48,6 +48,11 @@ std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
   // Read even while the axis selector is disabled; the engine decides where it applies.
   texts.centred = cbinaxes->SelectedIndex() == 0;
   texts.partitionOffset = partitionOffset_;
+  return texts;
+}
+
+std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
+  const RequestTexts texts = InputTexts();
   try {
     const LayoutRequest request = ReadRequest(texts, decimalSeparator_);
     // Laid out and drawn on a picture of its own, both kept only once both have succeeded: a refused
@@ -70,6 +75,7 @@ std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
   } catch (const std::exception& error) {
     return Failure{true, ErrorBoxText(error)};
   }
+  emit layoutShown();
   return std::nullopt;
 }
 

@@ -1,0 +1,77 @@
+// Drilling order and spatial queries over a layout's tubes.
+#include "app/tube_index.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace ruvo::app {
+namespace {
+
+// Tubes of one row share the row's y up to rounding; rows lie at least a few mm apart.
+constexpr double kSameRow = 1e-6;  // mm
+
+}  // namespace
+
+TubeIndex::TubeIndex(const LayoutResult& result) {
+  const int count = result.tubeCount;
+  std::vector<int> order(static_cast<size_t>(count));
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return result.Tube(a).y > result.Tube(b).y; });
+  // Rows first, then each row left to right: a tie-break on x inside one sort could put a tube a
+  // hair lower ahead of its row's left end.
+  for (int p = 0; p < count;) {
+    const double y = result.Tube(order[static_cast<size_t>(p)]).y;
+    int end = p + 1;
+    while (end < count && y - result.Tube(order[static_cast<size_t>(end)]).y <= kSameRow) ++end;
+    std::stable_sort(order.begin() + p, order.begin() + end,
+                     [&](int a, int b) { return result.Tube(a).x < result.Tube(b).x; });
+    rows_.push_back({y, p, end - p});
+    p = end;
+  }
+  tube_ = std::move(order);
+  x_.resize(tube_.size());
+  rowOf_.resize(tube_.size());
+  number_.resize(tube_.size());
+  for (size_t row = 0; row < rows_.size(); ++row) {
+    for (int p = rows_[row].first; p < rows_[row].first + rows_[row].count; ++p) {
+      const auto at = static_cast<size_t>(p);
+      x_[at] = result.Tube(tube_[at]).x;
+      rowOf_[at] = static_cast<int>(row);
+      number_[static_cast<size_t>(tube_[at] - 1)] = p;
+    }
+  }
+}
+
+TubeIndex::Place TubeIndex::PlaceOf(int k) const {
+  const int p = number_[static_cast<size_t>(k - 1)];
+  const int row = rowOf_[static_cast<size_t>(p)];
+  return {p + 1, row + 1, p - rows_[static_cast<size_t>(row)].first + 1};
+}
+
+int TubeIndex::FirstRowAtOrBelow(double y) const {
+  const auto it = std::partition_point(rows_.begin(), rows_.end(), [y](const Row& r) { return r.y > y; });
+  return static_cast<int>(it - rows_.begin());
+}
+
+int TubeIndex::FirstInRowFrom(const Row& row, double x) const {
+  const auto begin = x_.begin() + row.first;
+  return static_cast<int>(std::lower_bound(begin, begin + row.count, x) - x_.begin());
+}
+
+int TubeIndex::TubeNear(double x, double y, double reach) const {
+  int best = 0;
+  double bestDistance = reach * reach;
+  ForEachIn(x - reach, x + reach, y - reach, y + reach, [&](int p) {
+    const double dx = XAt(p) - x;
+    const double dy = YAt(p) - y;
+    const double distance = dx * dx + dy * dy;
+    if (distance <= bestDistance) {
+      bestDistance = distance;
+      best = TubeAt(p);
+    }
+  });
+  return best;
+}
+
+}  // namespace ruvo::app
