@@ -79,7 +79,7 @@ void BM_LayoutCommand(benchmark::State& state) {
   form.edPt->setText(QStringLiteral("13"));
   for (auto _ : state) form.btDoClick();
   if (prompts->shown) state.SkipWithError(prompts->shown->toStdString().c_str());
-  state.counters["tubes"] = form.engine().result().tubeCount;
+  state.counters["tubes"] = form.lastLayout().tubeCount;
 }
 BENCHMARK(BM_LayoutCommand)->Unit(benchmark::kMillisecond);
 

@@ -99,9 +99,17 @@ int LayoutCanvas::TubeAtPixel(QPointF pixel) const {
 }
 
 QImage LayoutCanvas::Picture() {
-  if (!cacheValid_ || cache_.size() != size() * devicePixelRatioF()) {
+  const qreal ratio = devicePixelRatioF();
+  if (cache_.size() != size() * ratio || cache_.devicePixelRatio() != ratio) {
+    cache_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    cache_.setDevicePixelRatio(ratio);
+    cacheValid_ = false;
+  }
+  if (!cacheValid_) {
+    // Drawn into the same buffer each time: a fresh one of a large window costs page faults alone
+    // as much as drawing the whole sheet.
     static const LayoutScene kEmpty{LayoutResult{}};
-    cache_ = RenderLayout(scene_ ? *scene_ : kEmpty, view_, size(), devicePixelRatioF(), style_);
+    RenderLayoutInto(cache_, scene_ ? *scene_ : kEmpty, view_, style_, font());
     cacheValid_ = true;
   }
   return cache_;

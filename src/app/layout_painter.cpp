@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPen>
+#include <QPolygonF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,6 +23,7 @@ constexpr std::array<QRgb, 12> kPassColours = {
 constexpr QRgb kNeutralFill = qRgb(255, 255, 255);
 constexpr QRgb kNeutralOutline = qRgb(64, 64, 64);
 constexpr QRgb kGround = qRgb(255, 255, 255);
+constexpr QRgb kNumberColour = qRgb(24, 24, 24);
 
 // Below this diameter (device pixels) a tube is a plain dot without an outline.
 constexpr double kDotDiameter = 4;
@@ -58,32 +60,99 @@ QPen LinePen(QRgb colour, double width, Qt::PenStyle style = Qt::SolidLine) {
 
 bool IsBlank(const LineRecord& line) { return line == LineRecord{}; }
 
-void DrawLine(QPainter& painter, const LayoutViewport& view, const LineRecord& line) {
-  painter.drawLine(view.ToPixel(line.x1, line.y1), view.ToPixel(line.x2, line.y2));
+// The part of a-b inside `area` (Liang-Barsky); false when nothing is left. A dashed pen is then
+// dashed over what shows only, not over a line thousands of screens long at a close zoom.
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& area) {
+  double t0 = 0;
+  double t1 = 1;
+  const double dx = b.x() - a.x();
+  const double dy = b.y() - a.y();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  const QPointF from = a;
+  a = from + t0 * QPointF(dx, dy);
+  b = from + t1 * QPointF(dx, dy);
+  return true;
 }
 
-void DrawCircle(QPainter& painter, const LayoutViewport& view, const CircleRecord& circle) {
+void DrawLine(QPainter& painter, const LayoutViewport& view, const LineRecord& line, const QRectF& area) {
+  QPointF a = view.ToPixel(line.x1, line.y1);
+  QPointF b = view.ToPixel(line.x2, line.y2);
+  if (ClipSegment(a, b, area)) painter.drawLine(a, b);
+}
+
+// A circle much larger than `area` as the runs of a fine polygon that cross it: Qt would flatten
+// and dash the whole circumference.
+void DrawCircle(QPainter& painter, const LayoutViewport& view, const CircleRecord& circle, const QRectF& area) {
+  const QPointF centre = view.ToPixel(circle.x, circle.y);
   const double r = circle.r * view.scale;
-  painter.drawEllipse(view.ToPixel(circle.x, circle.y), r, r);
+  if (r <= 0) return;
+  if (r < 2 * std::max(area.width(), area.height())) {
+    painter.drawEllipse(centre, r, r);
+    return;
+  }
+  const double nearX = std::clamp(centre.x(), area.left(), area.right());
+  const double nearY = std::clamp(centre.y(), area.top(), area.bottom());
+  if (std::hypot(nearX - centre.x(), nearY - centre.y()) > r) return;  // the area lies outside
+  bool inside = true;  // every corner inside: the circle runs around the area
+  for (const QPointF& corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+    inside = inside && std::hypot(corner.x() - centre.x(), corner.y() - centre.y()) < r;
+  }
+  if (inside) return;
+  // Chords that leave the true circle by at most a fifth of a pixel.
+  const double step = 2 * std::acos(1 - 0.2 / r);
+  const int count = static_cast<int>(std::ceil(2 * M_PI / step));
+  QPolygonF run;
+  QPointF previous = centre + QPointF(r, 0);
+  for (int i = 1; i <= count; ++i) {
+    const double angle = 2 * M_PI * i / count;
+    const QPointF next = centre + QPointF(r * std::cos(angle), -r * std::sin(angle));
+    if (QRectF(previous, next).normalized().intersects(area)) {
+      if (run.isEmpty()) run << previous;
+      run << next;
+    } else if (!run.isEmpty()) {
+      painter.drawPolyline(run);
+      run.clear();
+    }
+    previous = next;
+  }
+  if (!run.isEmpty()) painter.drawPolyline(run);
 }
 
-void PaintDecorations(QPainter& painter, const LayoutScene& scene, const LayoutViewport& view, double f) {
+// `dashWidth`: the width of the dashed lines; on a raster one pixel, which Qt dashes quickly (a
+// wider dashed circle costs it more than all the tubes).
+void PaintDecorations(QPainter& painter, const LayoutScene& scene, const LayoutViewport& view, const QRectF& shown,
+                      double f, double dashWidth) {
   const LayoutResult& result = scene.result;
+  const QRectF area = shown.adjusted(-4 * f, -4 * f, 4 * f, 4 * f);
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(LinePen(qRgb(176, 176, 176), f, Qt::DashDotLine));
+  painter.setPen(LinePen(qRgb(176, 176, 176), dashWidth, Qt::DashDotLine));
   for (size_t i : {0u, 1u}) {
-    if (!IsBlank(result.LineTable[i])) DrawLine(painter, view, result.LineTable[i]);
+    if (!IsBlank(result.LineTable[i])) DrawLine(painter, view, result.LineTable[i], area);
   }
   painter.setPen(LinePen(qRgb(112, 112, 112), f));
   for (size_t i : {2u, 3u}) {
-    if (!IsBlank(result.LineTable[i])) DrawLine(painter, view, result.LineTable[i]);
+    if (!IsBlank(result.LineTable[i])) DrawLine(painter, view, result.LineTable[i], area);
   }
-  painter.setPen(LinePen(qRgb(144, 144, 144), f, Qt::DashLine));
-  DrawCircle(painter, view, result.CircleTable[1]);
+  painter.setPen(LinePen(qRgb(144, 144, 144), dashWidth, Qt::DashLine));
+  DrawCircle(painter, view, result.CircleTable[1], area);
   painter.setPen(LinePen(qRgb(32, 32, 32), 1.5 * f));
-  DrawCircle(painter, view, result.CircleTable[0]);
+  DrawCircle(painter, view, result.CircleTable[0], area);
   painter.setPen(LinePen(qRgb(192, 57, 43), 2.5 * f));
-  for (const LineRecord& plate : scene.plates) DrawLine(painter, view, plate);
+  for (const LineRecord& plate : scene.plates) DrawLine(painter, view, plate, area);
 }
 
 void PaintTubeShapes(QPainter& painter, const LayoutScene& scene, const LayoutViewport& view, const QRectF& area,
@@ -113,18 +182,27 @@ void PaintTubeShapes(QPainter& painter, const LayoutScene& scene, const LayoutVi
   }
 }
 
+// The pixel size of the drilling numbers on tubes `diameter` pixels wide in `font`: about a third of
+// the tube, at most 16 and at least 7 pixels (times `f`); 0 when the largest number would not fit.
+double NumberPixels(const LayoutScene& scene, double diameter, double f, const QFont& font) {
+  const double pixels = std::min(diameter * 0.3, 16 * f);
+  if (pixels < 7 * f) return 0;
+  QFont sized = font;
+  sized.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+  if (QFontMetricsF(sized).horizontalAdvance(QString::number(scene.index.size())) > 0.85 * diameter) return 0;
+  return pixels;
+}
+
 void PaintNumbers(QPainter& painter, const LayoutScene& scene, const LayoutViewport& view, const QRectF& area,
                   double f) {
   const double r = TubeRadius(scene);
   const double diameter = 2 * r * view.scale;  // pixels
-  const double fontPixels = std::min(diameter * 0.3, 16 * f);
-  if (fontPixels < 7 * f) return;
+  const double pixels = NumberPixels(scene, diameter, f, painter.font());
+  if (pixels == 0) return;
   QFont font = painter.font();
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(fontPixels))));
-  const QFontMetricsF metrics(font);
-  if (metrics.horizontalAdvance(QString::number(scene.index.size())) > 0.85 * diameter) return;
+  font.setPixelSize(static_cast<int>(std::lround(pixels)));
   painter.setFont(font);
-  painter.setPen(QColor(24, 24, 24));
+  painter.setPen(QColor(kNumberColour));
   const WorldBox box = VisibleBox(view, area, r);
   scene.index.ForEachIn(box.xMin, box.xMax, box.yMin, box.yMax, [&](int p) {
     const QPointF centre = view.ToPixel(scene.index.XAt(p), scene.index.YAt(p));
@@ -170,45 +248,89 @@ inline std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
   return src + (rb | ag);
 }
 
-void StampTubes(QImage& image, const LayoutScene& scene, const LayoutViewport& view, qreal dpr,
+// Blends `sprite` onto `image` with its top-left corner at (left, top), clipped to the image.
+void Blend(QImage& image, const QImage& sprite, int left, int top) {
+  const int x0 = std::max(0, -left);
+  const int x1 = std::min(sprite.width(), image.width() - left);
+  const int y0 = std::max(0, -top);
+  const int y1 = std::min(sprite.height(), image.height() - top);
+  for (int y = y0; y < y1; ++y) {
+    const auto* src = reinterpret_cast<const std::uint32_t*>(sprite.constScanLine(y));
+    auto* dst = reinterpret_cast<std::uint32_t*>(image.scanLine(top + y)) + left;
+    for (int x = x0; x < x1; ++x) {
+      if (src[x] != 0) dst[x] = Over(src[x], dst[x]);
+    }
+  }
+}
+
+// `view` and `area` in the image's own pixels.
+void StampTubes(QImage& image, const LayoutScene& scene, const LayoutViewport& view, const QRectF& area,
                 const LayoutStyle& style) {
   const double r = TubeRadius(scene);
-  const double diameter = 2 * r * view.scale * dpr;  // device pixels
+  const double diameter = 2 * r * view.scale;
+  // Made for the colours that show only: a close zoom sees one or two passes.
   std::array<Stamp, kPassColours.size() + 1> stamps;
-  for (size_t key = 0; key < stamps.size(); ++key) stamps[key] = MakeStamp(diameter, static_cast<int>(key));
-  const int width = image.width();
-  const int height = image.height();
-  const qsizetype stride = image.bytesPerLine() / 4;
-  auto* const pixels = reinterpret_cast<std::uint32_t*>(image.bits());
-  const int size = stamps[0].size;
-  const QRectF area(0, 0, width / dpr, height / dpr);
   const WorldBox box = VisibleBox(view, area, r);
   scene.index.ForEachIn(box.xMin, box.xMax, box.yMin, box.yMax, [&](int p) {
-    const Stamp& stamp = stamps[static_cast<size_t>(ColourKey(scene, style, scene.index.TubeAt(p))) % stamps.size()];
-    const QPointF centre = view.ToPixel(scene.index.XAt(p), scene.index.YAt(p)) * dpr;
-    const int left = static_cast<int>(std::lround(centre.x() - size / 2.0));
-    const int top = static_cast<int>(std::lround(centre.y() - size / 2.0));
-    const int x0 = std::max(0, -left);
-    const int x1 = std::min(size, width - left);
-    const int y0 = std::max(0, -top);
-    const int y1 = std::min(size, height - top);
-    for (int y = y0; y < y1; ++y) {
-      const auto* src = reinterpret_cast<const std::uint32_t*>(stamp.image.constScanLine(y));
-      std::uint32_t* dst = pixels + (top + y) * stride + left;
-      for (int x = x0; x < x1; ++x) {
-        if (src[x] != 0) dst[x] = Over(src[x], dst[x]);
-      }
+    const int key = ColourKey(scene, style, scene.index.TubeAt(p)) % static_cast<int>(stamps.size());
+    Stamp& stamp = stamps[static_cast<size_t>(key)];
+    if (stamp.size == 0) stamp = MakeStamp(diameter, key);
+    const QPointF centre = view.ToPixel(scene.index.XAt(p), scene.index.YAt(p));
+    Blend(image, stamp.image, static_cast<int>(std::lround(centre.x() - stamp.size / 2.0)),
+          static_cast<int>(std::lround(centre.y() - stamp.size / 2.0)));
+  });
+}
+
+// The drilling numbers from pictures of the ten digits, laid out once: shaping a text per tube
+// would cost more than all the rest of a close view.
+// `view` and `area` in the image's own pixels, `f` of them to a 96 dpi pixel.
+void StampNumbers(QImage& image, const LayoutScene& scene, const LayoutViewport& view, const QRectF& area,
+                  double f, const QFont& font) {
+  const double r = TubeRadius(scene);
+  const double pixels = NumberPixels(scene, 2 * r * view.scale, f, font);
+  if (pixels == 0) return;
+  QFont sized = font;
+  sized.setPixelSize(static_cast<int>(std::lround(pixels)));
+  const QFontMetricsF metrics(sized);
+  std::array<QImage, 10> digits;
+  std::array<double, 10> advances{};
+  const int height = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent())) + 2;
+  for (int d = 0; d < 10; ++d) {
+    const QString digit = QString::number(d);
+    advances[static_cast<size_t>(d)] = metrics.horizontalAdvance(digit);
+    QImage& glyph = digits[static_cast<size_t>(d)];
+    glyph = QImage(static_cast<int>(std::ceil(advances[static_cast<size_t>(d)])) + 2, height,
+                   QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    QPainter painter(&glyph);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(sized);
+    painter.setPen(QColor(kNumberColour));
+    painter.drawText(QPointF(1, 1 + metrics.ascent()), digit);
+  }
+  const WorldBox box = VisibleBox(view, area, r);
+  scene.index.ForEachIn(box.xMin, box.xMax, box.yMin, box.yMax, [&](int p) {
+    const QString number = QString::number(p + 1);
+    double width = 0;
+    for (QChar c : number) width += advances[static_cast<size_t>(c.digitValue())];
+    const QPointF centre = view.ToPixel(scene.index.XAt(p), scene.index.YAt(p));
+    double x = centre.x() - width / 2;
+    const int top = static_cast<int>(std::lround(centre.y() - (metrics.ascent() + metrics.descent()) / 2)) - 1;
+    for (QChar c : number) {
+      const auto d = static_cast<size_t>(c.digitValue());
+      Blend(image, digits[d], static_cast<int>(std::lround(x)) - 1, top);
+      x += advances[d];
     }
   });
 }
 
 void PaintParts(QPainter& painter, const LayoutScene& scene, const LayoutViewport& view, const QRectF& area,
-                const LayoutStyle& style, bool tubeShapes) {
+                const LayoutStyle& style) {
   const double f = DeviceFactor(painter);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  if (tubeShapes) PaintTubeShapes(painter, scene, view, area, style, f);
-  PaintDecorations(painter, scene, view, f);
+  PaintTubeShapes(painter, scene, view, area, style, f);
+  PaintDecorations(painter, scene, view, area, f, f);
   if (style.numbers) PaintNumbers(painter, scene, view, area, f);
 }
 
@@ -237,22 +359,42 @@ void PaintLayout(QPainter& painter, const LayoutScene& scene, const LayoutViewpo
   if (scene.empty()) return;
   painter.save();
   painter.setClipRect(area, Qt::IntersectClip);
-  PaintParts(painter, scene, view, area, style, true);
+  PaintParts(painter, scene, view, area, style);
   painter.restore();
 }
 
+void RenderLayoutInto(QImage& picture, const LayoutScene& scene, const LayoutViewport& view,
+                      const LayoutStyle& style, const QFont& font) {
+  picture.fill(kGround);
+  if (scene.empty()) return;
+  // Drawn in device pixels: under a scaling transform Qt strokes and dashes through its slow path.
+  const qreal dpr = picture.devicePixelRatio();
+  picture.setDevicePixelRatio(1);
+  const LayoutViewport device{view.scale * dpr, view.origin * dpr};
+  const QRectF area(QPointF(0, 0), QSizeF(picture.size()));
+  const bool stamped = style.stamps && 2 * TubeRadius(scene) * device.scale < kStampDiameter;
+  if (stamped) {
+    StampTubes(picture, scene, device, area, style);
+  } else {
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintTubeShapes(painter, scene, device, area, style, dpr);
+  }
+  if (style.numbers) StampNumbers(picture, scene, device, area, dpr, font);
+  {
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintDecorations(painter, scene, device, area, dpr, 1);
+  }
+  picture.setDevicePixelRatio(dpr);
+}
+
 QImage RenderLayout(const LayoutScene& scene, const LayoutViewport& view, QSize size, qreal devicePixelRatio,
-                    const LayoutStyle& style) {
-  QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(devicePixelRatio);
-  image.fill(kGround);
-  if (scene.empty()) return image;
-  const double diameter = 2 * TubeRadius(scene) * view.scale * devicePixelRatio;
-  const bool stamped = style.stamps && diameter < kStampDiameter;
-  if (stamped) StampTubes(image, scene, view, devicePixelRatio, style);
-  QPainter painter(&image);
-  PaintParts(painter, scene, view, QRectF(QPointF(0, 0), QSizeF(size)), style, !stamped);
-  return image;
+                    const LayoutStyle& style, const QFont& font) {
+  QImage picture(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(devicePixelRatio);
+  RenderLayoutInto(picture, scene, view, style, font);
+  return picture;
 }
 
 }  // namespace ruvo::app

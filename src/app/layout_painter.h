@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
@@ -36,8 +37,9 @@ struct LayoutStyle {
   bool stamps = true;
 };
 
-// Tubes narrower than this many device pixels are stamped when stamps are allowed.
-inline constexpr double kStampDiameter = 48;
+// Tubes narrower than this many device pixels are stamped when stamps are allowed: blending a
+// picture costs a fraction of what anti-aliased filling and outlining do, at every size.
+inline constexpr double kStampDiameter = 160;
 
 // The colour of compartment c (1-based; 0 or colours off: neutral), for fills and the legend.
 QColor PassFill(int compartment);
@@ -49,9 +51,12 @@ QColor PassOutline(int compartment);
 void PaintLayout(QPainter& painter, const LayoutScene& scene, const LayoutViewport& view, const QRectF& area,
                  const LayoutStyle& style);
 
-// The same on a new `size` picture (logical pixels) for a screen of `devicePixelRatio`, stamping
-// small tubes when the style allows.
+// The same on `picture` (ARGB32 premultiplied; its size and device pixel ratio kept, its pixels
+// replaced), stamping tubes and numbers when the style allows; numbers in `font`.
+void RenderLayoutInto(QImage& picture, const LayoutScene& scene, const LayoutViewport& view,
+                      const LayoutStyle& style, const QFont& font = QFont());
+// On a new `size` picture (logical pixels) for a screen of `devicePixelRatio`.
 QImage RenderLayout(const LayoutScene& scene, const LayoutViewport& view, QSize size, qreal devicePixelRatio,
-                    const LayoutStyle& style);
+                    const LayoutStyle& style, const QFont& font = QFont());
 
 }  // namespace ruvo::app
