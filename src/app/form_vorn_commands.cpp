@@ -8,6 +8,7 @@
 #include "base/messages.h"
 #include "base/number_text.h"
 #include "drawing/frame.h"
+#include "engine/arrangement.h"
 #include "engine/compartments.h"
 #include "engine/layout.h"
 #include "engine/request_inputs.h"
@@ -104,11 +105,13 @@ void TFormVORN::Button2Click() {
       exportFailure = Failure{true, ErrorBoxText(error)};
     }
   }
-  // Lay out again in every case. An error box of that layout takes the place of the export's
-  // failure; the plain 4200 mm notice does not, and the export's failure follows it.
+  // Lay out again in every case, then show every failure: the export's before an error of that
+  // layout, and after its plain 4200 mm notice, which the layout shows as it runs.
   const std::optional<Failure> layoutFailure = RunLayout();
-  if (layoutFailure) Show(*layoutFailure);
-  if (exportFailure && !(layoutFailure && layoutFailure->errorBox)) Show(*exportFailure);
+  const bool noticeFirst = layoutFailure && !layoutFailure->errorBox;
+  if (noticeFirst) Show(*layoutFailure);
+  if (exportFailure) Show(*exportFailure);
+  if (layoutFailure && !noticeFirst) Show(*layoutFailure);
 }
 
 void TFormVORN::Button3Click() { close(); }
@@ -125,7 +128,7 @@ void TFormVORN::edPtExit() {
 
 void TFormVORN::cbPassChange() {
   const int k = cbPass->SelectedIndex();
-  const bool axisChoice = k == 0 || k == 3 || k == 9 || k == 12;
+  const bool axisChoice = k >= 0 && k < kArrangementCount && Arrangements()[static_cast<size_t>(k)].axisChoiceOffered;
   linaxes->setEnabled(axisChoice);
   cbinaxes->setEnabled(axisChoice);
   partitionOffset_ = 0;

@@ -10,6 +10,7 @@
 #include "app/qt_translations.h"
 #include "app/show_request.h"
 #include "app/single_instance_lock.h"
+#include "export/write_signals.h"
 #include "ruvo_version.h"
 
 namespace {
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
     std::cerr << "ruvo: no display (DISPLAY is not set); scripts/run shows how to use a virtual screen\n";
     return 1;
   }
+  // A pipe whose reader has gone, or the file-size limit, fails the export with its message instead of
+  // ending the window.
+  ruvo::IgnoreWriteSignals();
   // The lock comes before Qt starts, so a second start ends without a word from Qt either.
   const ruvo::app::SingleInstanceLock lock("VORN", ruvo::app::LockPlace::FromEnvironment());
   using Outcome = ruvo::app::SingleInstanceLock::Outcome;

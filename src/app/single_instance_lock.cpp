@@ -1,7 +1,8 @@
-// The single-instance lock: flock on a file in a folder only this user can write.
+// The single-instance lock: flock on a file in the first folder that only this user can write.
 #include "app/single_instance_lock.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace ruvo::app {
 namespace {
@@ -38,18 +40,61 @@ int OpenTrustedFolder(const std::string& folder, uid_t uid, std::string& why) {
   return -1;
 }
 
-// The private folder under the temporary folder, made with mode 0700 when it is missing.
-int OpenPrivateTempFolder(const LockPlace& place, std::string& folder, std::string& why) {
-  folder = place.tempDir + "/ruvo-" + std::to_string(place.uid);
+// The folder `folder`, made with mode 0700 when it is missing, if it is trusted.
+int OpenPrivateFolder(const std::string& folder, uid_t uid, std::string& why) {
   const bool made = mkdir(folder.c_str(), 0700) == 0;
   if (!made && errno != EEXIST) {
     why = folder + ": " + SystemMessage(errno);
     return -1;
   }
-  const int fd = OpenTrustedFolder(folder, place.uid, why);
+  const int fd = OpenTrustedFolder(folder, uid, why);
   // The umask may have taken bits from a folder just made; it must stay usable by its owner alone.
   if (fd >= 0 && made) fchmod(fd, 0700);
   return fd;
+}
+
+// The first trusted folder of `place`, in its order, with its name in `folder`; otherwise -1, with
+// the reason of each folder tried in `why`.
+int OpenLockFolder(const LockPlace& place, std::string& folder, std::string& why) {
+  struct Candidate {
+    std::string path;
+    bool make;                 // made 0700 when missing
+    const std::string* parent;  // made 0700 first when missing
+  };
+  std::vector<Candidate> candidates;
+  if (place.runtimeDir) candidates.push_back({*place.runtimeDir, false, nullptr});
+  candidates.push_back({place.tempDir + "/ruvo-" + std::to_string(place.uid), true, nullptr});
+  if (place.cacheDir) candidates.push_back({*place.cacheDir + "/ruvo", true, &*place.cacheDir});
+
+  why.clear();
+  for (const Candidate& candidate : candidates) {
+    // A cache folder that cannot be made shows in the reason of the folder inside it.
+    if (candidate.parent != nullptr) mkdir(candidate.parent->c_str(), 0700);
+    std::string reason;
+    const int fd = candidate.make ? OpenPrivateFolder(candidate.path, place.uid, reason)
+                                  : OpenTrustedFolder(candidate.path, place.uid, reason);
+    if (fd >= 0) {
+      folder = candidate.path;
+      return fd;
+    }
+    why += (why.empty() ? "" : "; ") + reason;
+  }
+  return -1;
+}
+
+// $HOME when it is an absolute path, else the home folder of the user's password entry.
+std::string HomeFolder(uid_t uid) {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home == '/') return home;
+  const long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(static_cast<size_t>(size > 0 ? size : 16384));
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_dir != nullptr && *found->pw_dir == '/') {
+    return found->pw_dir;
+  }
+  return {};
 }
 
 }  // namespace
@@ -61,6 +106,13 @@ LockPlace LockPlace::FromEnvironment() {
   const char* temp = std::getenv("TMPDIR");
   if (temp != nullptr && *temp != '\0') place.tempDir = temp;
   place.uid = geteuid();
+  // A relative cache folder would depend on the working folder; the base directory rules ignore one.
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache != nullptr && *cache == '/') {
+    place.cacheDir = cache;
+  } else if (const std::string home = HomeFolder(place.uid); !home.empty()) {
+    place.cacheDir = home + "/.cache";
+  }
   return place;
 }
 
@@ -71,13 +123,7 @@ SingleInstanceLock::SingleInstanceLock(const std::string& name, const LockPlace&
 void SingleInstanceLock::Acquire(const std::string& name, const LockPlace& place) {
   std::string folder;
   std::string why;
-  int folderFd = -1;
-  if (place.runtimeDir) {
-    folder = *place.runtimeDir;
-    folderFd = OpenTrustedFolder(folder, place.uid, why);
-  } else {
-    folderFd = OpenPrivateTempFolder(place, folder, why);
-  }
+  const int folderFd = OpenLockFolder(place, folder, why);
   if (folderFd < 0) return Unavailable(why);
 
   const std::string file = name + ".lock";

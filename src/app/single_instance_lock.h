@@ -9,12 +9,17 @@
 
 namespace ruvo::app {
 
-// Where the lock file may live.
+// Where the lock file may live: the first of these folders that is trusted (a real directory, not a
+// link, of `uid`, that group and others cannot write). Someone else may own or open up a folder
+// under a shared one; the next one is then tried, so that nobody can switch the lock off.
 struct LockPlace {
   // $XDG_RUNTIME_DIR when set and not empty: used as it is.
   std::optional<std::string> runtimeDir;
-  // Otherwise a private folder "ruvo-<uid>" (mode 0700) is made in here: $TMPDIR or /tmp.
+  // A private folder "ruvo-<uid>" (mode 0700) made in here when missing: $TMPDIR or /tmp.
   std::string tempDir = "/tmp";
+  // The user's cache folder ($XDG_CACHE_HOME, else ~/.cache), made 0700 when missing, and a folder
+  // "ruvo" (mode 0700) made in it: under the user's home, so no one else can make it first.
+  std::optional<std::string> cacheDir;
   uid_t uid = 0;
 
   static LockPlace FromEnvironment();
@@ -28,9 +33,9 @@ class SingleInstanceLock {
     Unavailable,     // no safe place for the lock; reason() says why
   };
 
-  // Takes an exclusive flock on "<folder>/<name>.lock" without waiting. A folder that is not a real
-  // directory of `place.uid`, or that group or others may write, is not trusted; neither is a lock
-  // path that is a symbolic link or not a regular file.
+  // Takes an exclusive flock on "<folder>/<name>.lock" without waiting, in the first trusted folder
+  // of `place`. A lock path that is a symbolic link or not a regular file is not used. Unavailable
+  // when no folder is trusted (reason() lists why, folder by folder) or the lock file cannot be used.
   SingleInstanceLock(const std::string& name, const LockPlace& place);
   // Closing the file releases the lock; a running program keeps its lock object until it ends.
   ~SingleInstanceLock();

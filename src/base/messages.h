@@ -16,6 +16,9 @@ inline constexpr const char* kPitchTooSmall = "管心距太小！";
 
 // The script export.
 inline constexpr const char* kZeroScale = "比例不能为 0";
+// A scale so small that a coordinate of the script leaves the range of a double, which CAD programs
+// cannot read.
+inline constexpr const char* kScaleTooSmall = "比例太小，坐标超出范围";
 
 // Conversion errors: the typed text goes between the quotes.
 inline constexpr const char* kNotAFloatSuffix = "' is not a valid floating point value";

@@ -2,50 +2,22 @@
 // surface asked for, and prints the summary, the trace or the script.
 #include "cli/cli_run.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include "base/number_text.h"
 #include "cli/cli_options.h"
+#include "cli/exit_status.h"
+#include "cli/file_outputs.h"
 #include "cli/json_summary.h"
 #include "drawing/recording_surface.h"
 #include "drawing/diagram.h"
 #include "engine/layout.h"
 #include "engine/pass_balance_text.h"
 #include "engine/request_inputs.h"
-#include "export/script_writer.h"
 #include "ruvo_version.h"
 
 namespace ruvo::cli {
 namespace {
 
-constexpr int kFailure = 2;
-
-bool WriteTraceFile(const std::string& path, const RecordingSurface& surface, std::ostream& err) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) surface.WriteTrace(file);
-  if (file) file.close();
-  if (!file) {
-    err << "ruvo-cli: cannot write the trace to " << path << ": " << std::strerror(errno) << "\n";
-    return false;
-  }
-  return true;
-}
-
-// The export of the window's "ACAD 输出": the scale 1 : N read as typed, the points shifted by half
-// the shell diameter so that the shell touches both axes of the drawing.
-bool WriteScriptFile(const std::string& path, const std::string& scaleText, char separator,
-                     const LayoutResult& result, std::ostream& err) {
-  try {
-    const double scale = ParseNumber(scaleText, separator);
-    WriteScript(path, result, ScriptOffset(result), ScriptOffset(result), scale);
-  } catch (const UserError& e) {
-    err << e.shownText() << "\n";
-    return false;
-  }
-  return true;
-}
+constexpr int kFailure = kExitFailure;
 
 }  // namespace
 
@@ -80,11 +52,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kFailure;
   }
 
-  if (options.tracePath && !WriteTraceFile(*options.tracePath, surface, err)) return kFailure;
+  if (options.tracePath && WriteTraceFile(*options.tracePath, surface, err) != kExitSuccess) return kFailure;
 
-  if (options.scriptPath &&
-      !WriteScriptFile(*options.scriptPath, options.scaleText, separator, result, err)) {
-    return kFailure;
+  int status = kExitSuccess;
+  if (options.scriptPath) {
+    status = WriteScriptFile(*options.scriptPath, options.scaleText, separator, result, err);
+    if (status == kExitFailure) return status;
   }
   if (options.json) {
     out << JsonSummary(result);
@@ -94,7 +67,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << "各管程管数:" << PassTubesText(balance) << " (偏差 " << DeviationText(balance.deviation, separator)
         << ")\n";
   }
-  return 0;
+  return status;
 }
 
 }  // namespace ruvo::cli

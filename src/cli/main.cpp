@@ -1,11 +1,19 @@
 // ruvo-cli: the layout engine without the window, for batch work, exports and tests.
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_run.h"
+#include "cli/standard_output.h"
+#include "export/write_signals.h"
 
 int main(int argc, char** argv) {
+  ruvo::cli::ReserveStandardDescriptors();
+  ruvo::IgnoreWriteSignals();
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return ruvo::cli::RunCli(args, std::cout, std::cerr);
+  // Standard output is written in one checked piece at the end, so that a failed write is reported.
+  std::ostringstream out;
+  const int status = ruvo::cli::RunCli(args, out, std::cerr);
+  return ruvo::cli::WriteStandardOutput(out.view(), status, std::cerr);
 }

@@ -3,6 +3,11 @@
 
 namespace ruvo {
 
+void BaffleLines(double Ds, LineRecord baffles[2]) {
+  baffles[0] = {-0.4 * Ds, 0.3 * Ds, 0.4 * Ds, 0.3 * Ds};
+  baffles[1] = {-0.4 * Ds, -0.3 * Ds, 0.4 * Ds, -0.3 * Ds};
+}
+
 void DrawDecorations(const DiagramPen& pen, double Ds, double ss, double bs, const LineRecord axes[2],
                      LineRecord baffles[2]) {
   const ViewTransform& view = pen.view();
@@ -32,7 +37,7 @@ void DrawDecorations(const DiagramPen& pen, double Ds, double ss, double bs, con
   pen.SetPenStyle(PenStyle::DashDot);
   const Pixel upperTo = view.WorldToPixel(0.4 * Ds, 0.3 * Ds);
   pen.LineTo(upperTo);
-  baffles[0] = {-0.4 * Ds, 0.3 * Ds, 0.4 * Ds, 0.3 * Ds};
+  BaffleLines(Ds, baffles);
   pen.TextAtWorld(16, 8, "折流挡板", 0.4 * Ds, 0.3 * Ds - 6);
 
   const Pixel lowerFrom = view.WorldToPixel(-0.4 * Ds, -0.3 * Ds);

@@ -6,6 +6,10 @@
 
 namespace ruvo {
 
+// The upper and lower baffle lines of a shell of diameter Ds (mm): chords at +-0.3 Ds from -0.4 Ds to
+// 0.4 Ds.
+void BaffleLines(double Ds, LineRecord baffles[2]);
+
 // Draws the decorations for a shell of diameter Ds with the clearances ss and bs in effect (mm).
 // axes[0] and axes[1] are the horizontal and vertical axis lines; the upper and lower baffle lines are
 // returned in baffles[0] and baffles[1], whether or not drawing is enabled.

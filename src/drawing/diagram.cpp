@@ -1,6 +1,9 @@
 // The drawing pass of a layout, in the order the diagram has always been drawn.
 #include "drawing/diagram.h"
 
+#include <limits>
+#include <vector>
+
 #include "drawing/decorations.h"
 #include "engine/standard_clearances.h"
 #include "engine/tube_pixels.h"
@@ -8,16 +11,46 @@
 namespace ruvo {
 namespace {
 
+// The pixel columns of a placed tube. Rows of the same parity repeat the same columns (until a lane
+// moves them), so they are kept per parity and column and formed again only where x differs.
+struct ColumnPixels {
+  double x = std::numeric_limits<double>::quiet_NaN();
+  int centre = 0, low = 0, high = 0;
+};
+
 // Tubes are recorded as the walk placed them, each followed by its images; the images' boxes are the
 // placed tube's box shifted, so each group is drawn from its first record.
 void DrawTubes(const LayoutResult& result, const ViewTransform& view, const DiagramPen& pen) {
   const Pixel origin = view.WorldToPixel(0, 0);
   const size_t end = static_cast<size_t>(result.tubeCount) + 2;
+  // The placed tubes of a row share their height, so its pixel rows are formed once per row.
+  double rowY = std::numeric_limits<double>::quiet_NaN();
+  double rowR = 0;
+  int rowCentre = 0, rowLow = 0, rowHigh = 0;
+  std::vector<ColumnPixels> columns[2];
+  int parity = 0;
+  size_t column = 0;
   for (size_t k = 2; k < end;) {
     const CircleRecord& placed = result.CircleTable[k];
     const bool offVertical = placed.x > kZeroThreshold;
     const bool offHorizontal = placed.y > kZeroThreshold;
-    const TubeBox box = PlacedTubeBox(view, placed.x, placed.y, placed.r);
+    if (!(placed.y == rowY && placed.r == rowR)) {
+      if (placed.r != rowR) columns[0].clear(), columns[1].clear();
+      rowY = placed.y;
+      rowR = placed.r;
+      rowCentre = view.PixelY(rowY);
+      rowLow = view.PixelY(rowY - rowR);
+      rowHigh = view.PixelY(rowY + rowR);
+      parity ^= 1;
+      column = 0;
+    }
+    std::vector<ColumnPixels>& cache = columns[parity];
+    if (column == cache.size()) cache.emplace_back();
+    ColumnPixels& at = cache[column++];
+    if (!(at.x == placed.x)) {
+      at = {placed.x, view.PixelX(placed.x), view.PixelX(placed.x - placed.r), view.PixelX(placed.x + placed.r)};
+    }
+    const TubeBox box{{at.centre, rowCentre}, {at.low, rowLow}, {at.high, rowHigh}};
     pen.Ellipse(box.corner1.x, box.corner1.y, box.corner2.x, box.corner2.y);
     auto image = [&](bool mirrorX, bool mirrorY) {
       const PixelBox b = MirroredBox(box, origin, mirrorX, mirrorY);

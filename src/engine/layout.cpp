@@ -37,8 +37,16 @@ LayoutResult LayoutTubes(const LayoutRequest& request, const Frame& frame, Layou
   const DiagramPen pen(view, nullptr);  // forms the pixels, draws nothing
   const Pixel origin = view.WorldToPixel(0, 0);
 
-  view.WorldToPixel(-Ds / 2, -Ds / 2);  // the shell's box
-  view.WorldToPixel(Ds / 2, Ds / 2);
+  // Every fixed point of the diagram (shell, axis and baffle lines, arrow, texts' anchors) lies within
+  // this distance of the centre: where the view holds it safely, none of their pixels can be refused
+  // and a layout for its counts need not form them.
+  const double reach = Ds / 2 + d0 + std::fabs(request.ss) + std::fabs(request.bs) + 64;
+  const bool fixedPixelsSafe = reach <= view.SafeExtentX() && reach <= view.SafeExtentY();
+
+  if (!fixedPixelsSafe) {
+    view.WorldToPixel(-Ds / 2, -Ds / 2);  // the shell's box
+    view.WorldToPixel(Ds / 2, Ds / 2);
+  }
   result.CircleTable.push_back({0, 0, Ds / 2});
   result.LineTable[0] = {-(Ds / 2 + d0), 0, Ds / 2 + d0, 0};
   result.LineTable[1] = {0, Ds / 2 + d0, 0, -(Ds / 2 + d0)};
@@ -65,12 +73,16 @@ LayoutResult LayoutTubes(const LayoutRequest& request, const Frame& frame, Layou
   WalkTubeField(view, origin, result);
 
   LineRecord baffles[2];
-  DrawDecorations(pen, Ds, ss, result.bs, result.LineTable.data(), baffles);
+  if (fixedPixelsSafe) {
+    BaffleLines(Ds, baffles);
+  } else {
+    DrawDecorations(pen, Ds, ss, result.bs, result.LineTable.data(), baffles);
+  }
   result.LineTable[2] = baffles[0];
   result.LineTable[3] = baffles[1];
 
   result.centreRowCount = CountCentreRow(result);
-  PlaceLegend(view, detail, result);
+  PlaceLegend(fixedPixelsSafe ? nullptr : &view, detail, result);
   return result;
 }
 

@@ -65,13 +65,13 @@ double ShareOf(BandShare share, const LayoutResult& result) {
 
 }  // namespace
 
-void PlaceLegend(const ViewTransform& view, LayoutDetail detail, LayoutResult& result) {
+void PlaceLegend(const ViewTransform* view, LayoutDetail detail, LayoutResult& result) {
   const bool texts = detail == LayoutDetail::Full;
   const char sep = result.request.decimalSeparator;
   const double Ds = result.LayoutShellDiameter;
 
   // Anchored at the lower-left corner of the square around the shell, 16 pixels per line downward.
-  view.WorldToPixel(-Ds / 2, -Ds / 2);
+  if (view) view->WorldToPixel(-Ds / 2, -Ds / 2);
   if (texts) {
     const long double diameter = RoundHalfEven(static_cast<long double>(Ds) - 2.0L * result.ss);
     const std::string lines[] = {
@@ -86,7 +86,7 @@ void PlaceLegend(const ViewTransform& view, LayoutDetail detail, LayoutResult& r
     }
   }
 
-  if (result.BandCount < 1) return;
+  if (result.BandCount < 1 || (!texts && !view)) return;
   const ArrangementInfo* info = FindArrangement(result.request.passCode);
   if (info == nullptr) return;
   for (int i = 0; i < info->bandLabelCount; ++i) {
@@ -94,7 +94,7 @@ void PlaceLegend(const ViewTransform& view, LayoutDetail detail, LayoutResult& r
     const Anchor anchor = AnchorOf(recipe.anchor, Ds);
     const double x = static_cast<double>(anchor.x);
     const double y = static_cast<double>(anchor.y);
-    view.WorldToPixel(x, y);
+    if (view) view->WorldToPixel(x, y);
     if (texts) {
       const double value = ShareOf(recipe.share, result) / recipe.divisor;
       result.bandLabels.push_back({FormatNumber(value, sep), x, y, 16, anchor.dy});

@@ -13,7 +13,8 @@ int CountCentreRow(const LayoutResult& result);
 
 // Places the legend below the lower left of the shell and the band labels beside its right side:
 // result.legend and result.bandLabels, texts included unless `detail` asks for counts only. The
-// anchors' pixels in `view` are formed either way, as a drawing forms them.
-void PlaceLegend(const ViewTransform& view, LayoutDetail detail, LayoutResult& result);
+// anchors' pixels in `view` are formed as a drawing forms them, unless `view` is null (the caller
+// knows they cannot be refused).
+void PlaceLegend(const ViewTransform* view, LayoutDetail detail, LayoutResult& result);
 
 }  // namespace ruvo

@@ -13,23 +13,45 @@ namespace ruvo {
 class FileWriteError : public UserError {
  public:
   explicit FileWriteError(int error);
+  FileWriteError(int error, const std::string& message);
   int error() const { return error_; }
 
  private:
   int error_;
 };
 
+// The message of a pipe that nobody reads: opening it would wait for a reader for ever.
+inline constexpr const char* kNoPipeReaderMessage = "No program is reading the pipe";
+
 // The message shown for an errno: "File not found", "Invalid filename", "Too many open files",
 // "File access denied", "Disk full", otherwise "I/O error <errno>".
 std::string FileErrorMessage(int error);
 
+struct FileWriteOptions {
+  // The new contents go to an unnamed file (O_TMPFILE) that gets a name only when complete, where the
+  // file system allows it; tests turn this off to try the named temporary file of other systems.
+  bool unnamedTemporary = true;
+};
+
 // Replaces the file at `path` (as given: nothing in it is interpreted) with `bytes`.
-// - A new or regular file is written to a temporary file in the same folder, flushed to the disk and
-//   renamed over the target only when every byte is written. The old file's permissions are kept; a
-//   symbolic link is followed to the file it names and stays a link. On failure the temporary file
-//   is removed and an earlier file is left as it was.
-// - A target that exists and is not a regular file (a device, a pipe) is written in place.
+// - A symbolic link is followed to the file it names and stays a link.
+// - A new or regular file is first written completely, and flushed to the disk, in a temporary file
+//   in the same folder: an unnamed one (O_TMPFILE) where the file system has them, so that a killed
+//   process leaves nothing behind; else a hidden ".NAME.xxxxxx.tmp", removed on failure and on
+//   SIGTERM, SIGHUP and SIGINT. The temporary then takes the place of the target by a rename, with the
+//   old file's owner, group and mode. An earlier file is left as it was by any failure up to there.
+// - The target is instead written in place when a rename would lose something or cannot be done: the
+//   file has more than one hard link; its owner or group cannot be given to the new file (another
+//   user's file, for a process without the right to change owners); the rename is refused (a mount
+//   point, a sticky folder); the folder takes no new files but the file takes writes. Except in that
+//   last case the temporary has held the complete new contents first, and is removed. Space is
+//   reserved first where the file system allows it; a failure part-way there leaves the file partly
+//   written.
+// - A target that exists and is not a regular file (a device, a pipe) is written in place. A pipe is
+//   opened without waiting: with no reader it fails at once with kNoPipeReaderMessage.
+// - A file the process may not write is refused, even where its folder would allow a rename.
 // Throws FileWriteError for the first system call that fails.
-void WriteFileReplacing(const std::string& path, std::string_view bytes);
+void WriteFileReplacing(const std::string& path, std::string_view bytes,
+                        const FileWriteOptions& options = {});
 
 }  // namespace ruvo

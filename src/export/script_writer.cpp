@@ -1,6 +1,8 @@
 // Formatting the AutoCAD script of a layout into one buffer, and writing it safely.
 #include "export/script_writer.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "base/messages.h"
@@ -27,14 +29,19 @@ struct ScriptCoordinates {
   long double scale;
 
   void AppendPoint(std::string& out, double x, double y) const {
-    AppendNumber(out, (x + offsetX) / scale, kScriptDecimalSeparator);
+    AppendCoordinate(out, (x + offsetX) / scale);
     out += ',';
-    AppendNumber(out, (y + offsetY) / scale, kScriptDecimalSeparator);
+    AppendCoordinate(out, (y + offsetY) / scale);
     out += ",0.00 ";
   }
 
-  void AppendLength(std::string& out, double length) const {
-    AppendNumber(out, length / scale, kScriptDecimalSeparator);
+  void AppendLength(std::string& out, double length) const { AppendCoordinate(out, length / scale); }
+
+  // long double reaches far beyond double: a tiny scale would write numbers such as 4E310, which no
+  // CAD program reads as a coordinate.
+  static void AppendCoordinate(std::string& out, long double value) {
+    if (!(std::fabs(value) <= std::numeric_limits<double>::max())) throw UserError(messages::kScaleTooSmall);
+    AppendNumber(out, value, kScriptDecimalSeparator);
   }
 };
 
@@ -69,10 +76,11 @@ std::string FormatScript(const LayoutResult& result, double offsetX, double offs
   return out;
 }
 
-void WriteScript(const std::string& path, const LayoutResult& result, double offsetX, double offsetY,
+bool WriteScript(const std::string& path, const LayoutResult& result, double offsetX, double offsetY,
                  double scale) {
-  if (result.tubeCount < 1) return;
+  if (result.tubeCount < 1) return false;
   WriteFileReplacing(path, FormatScript(result, offsetX, offsetY, scale));
+  return true;
 }
 
 }  // namespace ruvo

@@ -15,15 +15,16 @@ inline double ScriptOffset(const LayoutResult& result) { return result.LayoutShe
 // 0 ... tubeCount + 1, one "_Line X1,Y1,0.00 X2,Y2,0.00 " line per LineTable record 0 ... 3, each
 // line ended by CR LF. X = (x + offsetX) / scale and Y = (y + offsetY) / scale from millimetres,
 // R = r / scale, each formed in long double and written with at most 15 significant digits and '.'
-// as the decimal separator. Empty when the result has no tubes; throws UserError(messages::kZeroScale)
-// for a zero scale when it has.
+// as the decimal separator. Empty when the result has no tubes; when it has, throws
+// UserError(messages::kZeroScale) for a zero scale and UserError(messages::kScaleTooSmall) when a number of
+// the script would be beyond the largest double.
 std::string FormatScript(const LayoutResult& result, double offsetX, double offsetY, double scale);
 
-// Writes FormatScript's bytes to `path` (used as given). Returns at once, touching no file, when the
-// result has no tubes; refuses a zero scale before the file is touched. The file is replaced only
-// once it is completely written, so a failure leaves any earlier file as it was. Throws UserError,
-// or FileWriteError (a UserError) with the system's I/O message ("Disk full", ...).
-void WriteScript(const std::string& path, const LayoutResult& result, double offsetX, double offsetY,
+// Writes FormatScript's bytes to `path` (used as given) with WriteFileReplacing, and returns true.
+// Returns false at once, touching no file, when the result has no tubes; refuses a scale that
+// FormatScript refuses before the file is touched. Throws UserError, or FileWriteError (a UserError)
+// with the system's I/O message ("Disk full", ...).
+bool WriteScript(const std::string& path, const LayoutResult& result, double offsetX, double offsetY,
                  double scale);
 
 }  // namespace ruvo

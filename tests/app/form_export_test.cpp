@@ -6,6 +6,8 @@
 #include <QTest>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "form_window.h"
 
 using ruvo::app::test::FormWindow;
@@ -141,16 +143,41 @@ class FormExportTest : public QObject {
     QVERIFY(!QFile::exists(path));
   }
 
-  // When the layout after the export is refused, its error is the one shown.
-  void layoutErrorTakesThePlaceOfTheExportFailure() {
+  // When the layout after the export is refused too, no failure is lost: the export's comes first.
+  void exportFailureIsShownBeforeTheLayoutError_data() {
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("exportMessage");
+    QTest::newRow("scale abc") << "abc" << "a.scr" << "'abc' is not a valid floating point value.";
+    QTest::newRow("full disk") << "1" << "/dev/full" << "Disk full.";
+  }
+  void exportFailureIsShownBeforeTheLayoutError() {
+    QFETCH(QString, scale);
+    QFETCH(QString, target);
+    QFETCH(QString, exportMessage);
     FormWindow window;
     window.form.btDo->click();
-    window.form.cbScale->setEditText(QStringLiteral("abc"));
+    window.form.cbScale->setEditText(scale);
     window.form.edDs->setText(QStringLiteral("xyz"));
-    window.prompts->answers = {folder().filePath(QStringLiteral("a.scr"))};
+    window.prompts->answers = {target.startsWith(QLatin1Char('/')) ? target : folder().filePath(target)};
     window.form.Button2Click();
-    QCOMPARE(window.prompts->shown.size(), size_t{1});
-    QCOMPARE(window.prompts->shown[0].text, QStringLiteral("'xyz' is not a valid floating point value."));
+    const std::vector<Shown> expected = {
+        {Kind::Error, exportMessage},
+        {Kind::Error, QStringLiteral("'xyz' is not a valid floating point value.")}};
+    QCOMPARE(window.prompts->shown, expected);
+  }
+
+  // A pipe that nobody reads fails at once with its message; the window does not wait for a reader.
+  void pipeWithoutAReaderFailsAtOnce() {
+    const QString pipe = folder().filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    FormWindow window;
+    window.form.btDo->click();
+    window.prompts->answers = {pipe};
+    window.form.Button2Click();
+    const std::vector<Shown> expected = {{Kind::Error, QStringLiteral("No program is reading the pipe.")}};
+    QCOMPARE(window.prompts->shown, expected);
+    QVERIFY(!window.DiagramIsBlank());
   }
 
   // The 4200 mm notice is no error: the export's failure still follows it.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/arrangement.h"
 #include "support/layout_fixture.h"
 
 namespace ruvo {
@@ -109,12 +110,12 @@ int TubesWithin(const LayoutResult& r, double height) {
 }
 
 TEST(PartitionLanes, HorizontalLanesKeepTheClearanceAndBoundTheBands) {
-  const std::map<std::string, std::vector<double>> laneFractions = {
-      {"6", {0.264932086725946}},   {"8", {0.403972573479877}},  {"10", {0.491861831301455}},
-      {"12", {0.403972573479877}},  {"4-2", {0.403972573479877}}, {"4-3", {0.403972573479877}},
-      {"6-2", {0.553292713164903}}, {"6-3", {0.264932086725946}},
-      {"8-2", {0.634704593486525, 0.197643955364018}},
-  };
+  std::map<std::string, std::vector<double>> laneFractions;
+  for (const ArrangementInfo& info : Arrangements()) {
+    if (info.mainLane != 0) laneFractions[std::string(info.text)].push_back(info.mainLane);
+    if (info.innerLane != 0) laneFractions[std::string(info.text)].push_back(info.innerLane);
+  }
+  ASSERT_EQ(laneFractions.size(), 9u);
   int checkedLanes = 0;
   for (const Variant& v : kVariants) {
     for (const auto& [pass, fractions] : laneFractions) {
@@ -139,8 +140,11 @@ TEST(PartitionLanes, HorizontalLanesKeepTheClearanceAndBoundTheBands) {
 }
 
 TEST(PartitionLanes, PlatesOnTheAxesKeepTheirLanesEmpty) {
-  const std::set<std::string> horizontalPlate = {"2", "4", "8", "10", "12", "4-2", "6-2", "6-3"};
-  const std::set<std::string> verticalPlateEverywhere = {"4", "6", "8", "2-2"};
+  std::set<std::string> horizontalPlate, verticalPlateEverywhere;
+  for (const ArrangementInfo& info : Arrangements()) {
+    if (info.horizontalAxisPlate) horizontalPlate.insert(std::string(info.text));
+    if (info.verticalPlate == VerticalPlate::FromFirstRow) verticalPlateEverywhere.insert(std::string(info.text));
+  }
   for (const Variant& v : kVariants) {
     for (const char* pass : kAllPasses) {
       const LayoutResult r = LayOut(Request(pass, v.pattern, v.rotated, "32", v.centred), false).result;
@@ -168,7 +172,7 @@ TEST(PartitionLanes, CentralColumnLaneOfTenAndTwelve) {
     for (int pattern : {0, 1}) {
       const LayoutResult r = LayOut(Request(pass, pattern), false).result;
       ASSERT_GT(r.BandCount, 0);
-      const double lane = 0.264931888119511 * r.effectiveLimitRadius;
+      const double lane = FindArrangement(r.request.passCode)->centralColumn * r.effectiveLimitRadius;
       std::map<double, std::vector<double>> columnsByRow;
       for (int k = 2; k <= r.BandCount + 1 && k - 1 <= r.tubeCount; ++k) {
         const CircleRecord& t = r.CircleTable[k];
@@ -192,7 +196,7 @@ TEST(PartitionLanes, OuterColumnLaneOfTwelveFollowsTheOffset) {
     LayoutRequest request = Request("12");
     request.partitionOffset = offset;
     const LayoutResult r = LayOut(request, false).result;
-    const double lane = (0.21 + offset) * r.effectiveLimitRadius;
+    const double lane = (InfoOf(Arrangement::P12).outerColumn + offset) * r.effectiveLimitRadius;
     double nearest = 1e9;
     for (int k = r.BandCount + 2; k <= r.tubeCount + 1; ++k) {
       const double x = r.CircleTable[k].x;

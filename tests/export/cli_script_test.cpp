@@ -1,4 +1,5 @@
-// ruvo-cli --scr and --scale: the script of the layout just made, and its failures with exit 2.
+// ruvo-cli --scr, --scale and --trace: the files of the layout just made, their failures with exit 2,
+// and exit 3 when no tube fits and no script is written.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -105,6 +106,52 @@ TEST(CliScript, FailedRewriteExitsTwoAndKeepsTheEarlierFile) {
       ::testing::ExitedWithCode(2), "I/O error 27\\.");
   EXPECT_EQ(ReadBytes(target), "earlier\r\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"old.scr"});
+}
+
+// No tube fits: no script is written, an earlier one stays (it belongs to another layout), and the
+// status tells a batch job so; the summary is still printed. The scale is read first, as the window
+// reads it, so a scale that is no number is still refused.
+TEST(CliScript, NoTubeExitsThreeAndWritesNothing) {
+  ScratchFolder folder;
+  WriteBytes(folder / "s.scr", "earlier\r\n");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--Ds", "40", "--scr", folder / "s.scr"}, 3,
+       "ruvo-cli: no tube fits the layout, so no script was written to " + folder / "s.scr" + "\n"},
+      {{"--Ds", "40", "--scale", "0", "--scr", folder / "x.scr"}, 3,
+       "ruvo-cli: no tube fits the layout, so no script was written to " + folder / "x.scr" + "\n"},
+      {{"--Ds", "40", "--scale", "abc", "--scr", folder / "x.scr"}, 2,
+       "'abc' is not a valid floating point value.\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, c.status) << c.err;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out.find("布管数:0") != std::string::npos, c.status == 3) << run.out;
+  }
+  EXPECT_EQ(ReadBytes(folder / "s.scr"), "earlier\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"s.scr"});
+}
+
+// The trace is replaced as the script is: a write that fails part-way leaves the earlier trace whole.
+TEST(CliScript, FailedTraceKeepsTheEarlierTrace) {
+  ScratchFolder folder;
+  const std::string target = folder / "trace.txt";
+  WriteBytes(target, "earlier\n");
+  EXPECT_EXIT(
+      {
+        test::LimitFileSize(4096);
+        const CliRun run = RunCli({"--trace", target});
+        std::fputs(run.err.c_str(), stderr);
+        std::exit(run.status);
+      },
+      ::testing::ExitedWithCode(2), "^ruvo-cli: cannot write the trace to .*trace.txt: I/O error 27\\.\n$");
+  EXPECT_EQ(ReadBytes(target), "earlier\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"trace.txt"});
 }
 
 }  // namespace

@@ -194,5 +194,20 @@ TEST(ScriptFormat, NothingWithoutTubesAndNoZeroScale) {
   EXPECT_THROW(Script(result, -0.0), UserError);
 }
 
+// A scale so small that a coordinate leaves the range of a double (written as 4E310, which no CAD
+// program reads) is refused; one just inside is written.
+TEST(ScriptFormat, ScaleThatTakesCoordinatesBeyondADoubleIsRefused) {
+  const LayoutResult result = LayOut();
+  for (const double scale : {4.9e-324, 1e-308, -1e-308, 2.3e-306}) {
+    try {
+      Script(result, scale);
+      ADD_FAILURE() << "scale " << scale << " was accepted";
+    } catch (const UserError& e) {
+      EXPECT_STREQ(e.what(), "比例太小，坐标超出范围") << scale;
+    }
+  }
+  EXPECT_EQ(ScriptLines(Script(result, 1e-305))[1], "_circle 4E307,4E307,0.00 4E307");
+}
+
 }  // namespace
 }  // namespace ruvo

@@ -1,25 +1,35 @@
-// Hostile inputs to ruvo-cli: each gives a layout, or its message and exit status 2. Never a crash, a
-// hang, a sanitizer report or a file that was not asked for. The binary runs as a child process in an
-// empty folder with an alarm, so a hang fails the case instead of the whole test run.
+// Hostile inputs and hostile outputs of ruvo-cli: each gives a layout, or its message and exit status
+// 2 (3 when no tube fits a script). Never a crash, a hang, a death by signal, a sanitizer report or a
+// file that was not asked for. The binary runs as a child process in an empty folder with an alarm, so
+// a hang fails the case instead of the whole test run.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "support/small_tmpfs.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using ruvo::test::SmallTmpfs;
 
 // Far above the slowest case under the sanitizers (a refused million-tube field): only a hang trips it.
 constexpr unsigned kHangSeconds = 60;
@@ -34,22 +44,42 @@ struct ChildRun {
 
 using Files = std::map<std::string, std::string>;
 
+// The bytes of a regular file; a pipe or a device is named, not read (reading would wait or not end).
 std::string ReadFile(const fs::path& path) {
+  if (!fs::is_regular_file(path)) return "<not a regular file>";
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs ruvo-cli with `args` in a fresh folder holding `filesBefore`; stdout and stderr go to files
-// beside it.
-ChildRun RunCliProcess(const std::vector<std::string>& args, const Files& filesBefore = {}) {
-  const fs::path base = fs::temp_directory_path() /
-                        ("ruvo-hostile-" + std::to_string(getpid()) + "-" +
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+// How the child starts, beyond its arguments.
+struct ChildSetup {
+  Files filesBefore = {};
+  // Standard output: a file beside the folder (read into ChildRun::out), or this path, or closed, or
+  // this descriptor.
+  std::string stdoutPath = {};
+  bool stdoutClosed = false;
+  int stdoutFd = -1;
+  rlim_t fileSizeLimit = RLIM_INFINITY;
+  // Run in the test with the child's folder before it starts, and while it runs.
+  std::function<void(const fs::path&)> prepare = {};
+  std::function<void()> whileRunning = {};
+};
+
+// Runs ruvo-cli with `args` in a fresh folder; stdout (unless the setup says otherwise) and stderr go
+// to files beside it. SIGPIPE and SIGXFSZ start at their default actions, which end a process.
+ChildRun RunCliProcess(const std::vector<std::string>& args, const ChildSetup& setup) {
+  // A parameterised test's name holds a '/': a folder named after it would leave its parent behind.
+  std::string pattern = (fs::temp_directory_path() / "ruvo-hostile-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
+    return {};
+  }
+  const fs::path base = pattern;
   const fs::path folder = base / "work";
-  fs::remove_all(base);
-  fs::create_directories(folder);
-  for (const auto& [name, bytes] : filesBefore) std::ofstream(folder / name, std::ios::binary) << bytes;
-  const std::string outPath = (base / "stdout").string();
+  fs::create_directory(folder);
+  for (const auto& [name, bytes] : setup.filesBefore) std::ofstream(folder / name, std::ios::binary) << bytes;
+  if (setup.prepare) setup.prepare(folder);
+  const std::string outPath = setup.stdoutPath.empty() ? (base / "stdout").string() : setup.stdoutPath;
   const std::string errPath = (base / "stderr").string();
 
   std::vector<char*> argv;
@@ -62,33 +92,52 @@ ChildRun RunCliProcess(const std::vector<std::string>& args, const Files& filesB
   const pid_t pid = fork();
   if (pid == 0) {
     // The child: only async-signal-safe calls until exec.
-    const int outFile = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int errFile = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (outFile < 0 || errFile < 0 || dup2(outFile, 1) < 0 || dup2(errFile, 2) < 0) _exit(126);
+    if (errFile < 0 || dup2(errFile, 2) < 0) _exit(126);
+    if (setup.stdoutClosed) {
+      close(1);
+    } else if (setup.stdoutFd >= 0) {
+      if (dup2(setup.stdoutFd, 1) < 0) _exit(126);
+    } else {
+      const int outFile = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (outFile < 0 || dup2(outFile, 1) < 0) _exit(126);
+    }
     if (chdir(folder.c_str()) != 0) _exit(126);
+    const rlimit limit{setup.fileSizeLimit, setup.fileSizeLimit};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    signal(SIGPIPE, SIG_DFL);
+    signal(SIGXFSZ, SIG_DFL);
     alarm(kHangSeconds);  // survives exec; SIGALRM ends the child
     execv(argv[0], argv.data());
     _exit(127);
   }
+  if (setup.whileRunning) setup.whileRunning();
   ChildRun run;
   int wstatus = 0;
   EXPECT_EQ(waitpid(pid, &wstatus, 0), pid);
   run.exited = WIFEXITED(wstatus);
   run.status = run.exited ? WEXITSTATUS(wstatus) : WTERMSIG(wstatus);
-  run.out = ReadFile(outPath);
+  if (setup.stdoutPath.empty()) run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);
   for (const auto& entry : fs::directory_iterator(folder)) {
     run.filesLeft[entry.path().filename()] = ReadFile(entry.path());
   }
   fs::remove_all(base);
+  EXPECT_FALSE(fs::exists(base)) << "left behind: " << base;
   return run;
+}
+
+ChildRun RunCliProcess(const std::vector<std::string>& args, const Files& filesBefore = {}) {
+  ChildSetup setup;
+  setup.filesBefore = filesBefore;
+  return RunCliProcess(args, setup);
 }
 
 struct HostileCase {
   const char* what;
   std::vector<std::string> args;
-  int exitStatus;       // 0: a layout; 2: refused
-  std::string message;  // for 2: the start of stderr; empty: any message
+  int exitStatus;       // 0: a layout; 2: refused; 3: a layout, but no script written as no tube fits
+  std::string message;  // for 2 and 3: the start of stderr; empty: any message
   std::vector<std::string> filesAsked = {};  // files the command line asks for (a script)
 };
 
@@ -100,6 +149,8 @@ std::string Conversion(const std::string& text) { return "'" + text + "' is not 
 const std::string kNonPositive = "壳径、管外径和管心距必须大于 0.\n";
 const std::string kTooMany = "布管数超过上限 1000000.\n";
 const std::string kOutOfRange = "坐标超出范围.\n";
+const std::string kScaleTooSmall = "比例太小，坐标超出范围.\n";
+const std::string kNoTubeScript = "ruvo-cli: no tube fits the layout, so no script was written to out.scr\n";
 
 const std::vector<HostileCase>& Cases() {
   static const std::vector<HostileCase> cases = {
@@ -159,9 +210,14 @@ const std::vector<HostileCase>& Cases() {
       {"script at a scale that is text", {"--scr", "out.scr", "--scale", "abc"}, 2, Conversion("abc")},
       {"script at scale zero", {"--scr", "out.scr", "--scale", "0"}, 2, "比例不能为 0.\n"},
       {"script at scale minus zero", {"--scr", "out.scr", "--scale", "-0"}, 2, "比例不能为 0.\n"},
-      {"script at the smallest scale", {"--scr", "out.scr", "--scale", "4.9e-324"}, 0, "", {"out.scr"}},
+      {"script at the smallest scale", {"--scr", "out.scr", "--scale", "4.9e-324"}, 2, kScaleTooSmall},
+      {"script at a scale that takes coordinates beyond double", {"--scr", "out.scr", "--scale", "1e-308"}, 2,
+       kScaleTooSmall},
       {"script at a negative scale", {"--scr", "out.scr", "--scale", "-1"}, 0, "", {"out.scr"}},
-      {"script of a layout without tubes", {"--scr", "out.scr", "--ss", "900"}, 0, ""},
+      {"script of a layout without tubes", {"--scr", "out.scr", "--ss", "900"}, 3, kNoTubeScript},
+      {"script of a shell too small for a tube", {"--Ds", "40", "--scr", "out.scr"}, 3, kNoTubeScript},
+      {"no tube and scale zero", {"--Ds", "40", "--scale", "0", "--scr", "out.scr"}, 3, kNoTubeScript},
+      {"no tube and a scale that is text", {"--Ds", "40", "--scale", "x", "--scr", "out.scr"}, 2, Conversion("x")},
       {"script into a missing folder", {"--scr", "no/such/out.scr"}, 2, "File not found.\n"},
       {"script with an empty name", {"--scr", ""}, 2, "File not found.\n"},
       {"script onto a folder", {"--scr", "."}, 2, ""},
@@ -178,11 +234,14 @@ TEST_P(HostileInput, GivesALayoutOrItsMessageAndTouchesNoFile) {
   ASSERT_TRUE(run.exited) << "ruvo-cli was killed by signal " << run.status
                           << (run.status == SIGALRM ? " (a hang)" : "") << "\nstderr:\n" << run.err;
   EXPECT_EQ(run.status, c.exitStatus) << "stderr:\n" << run.err;
+  if (c.exitStatus == 2) {
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  } else {
+    EXPECT_NE(run.out.find("布管数:"), std::string::npos) << "no legend in:\n" << run.out;
+  }
   if (c.exitStatus == 0) {
     EXPECT_TRUE(run.err.empty()) << run.err;
-    EXPECT_NE(run.out.find("布管数:"), std::string::npos) << "no legend in:\n" << run.out;
   } else {
-    EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_FALSE(run.err.empty());
     EXPECT_EQ(run.err.substr(0, c.message.size()), c.message);
   }
@@ -211,20 +270,24 @@ TEST(HostileInputOverAnEarlierScript, IsReplacedWholeOrLeftAsItWas) {
   const struct {
     std::vector<std::string> args;
     bool replaced;
+    int status;
   } cases[] = {
-      {{"--scr", "out.scr"}, true},
-      {{"--scr", "out.scr", "--Ds", "4200.5"}, false},
-      {{"--scr", "out.scr", "--Pt", "0.001"}, false},
-      {{"--scr", "out.scr", "--ss", "1e300"}, false},
-      {{"--scr", "out.scr", "--ss", "900"}, false},
-      {{"--scr", "out.scr", "--scale", "0"}, false},
-      {{"--scr", "out.scr", "--scale", "1,5"}, false},
-      {{"--scr", "out.scr", "--surface", "1x1x1"}, false},
+      {{"--scr", "out.scr"}, true, 0},
+      {{"--scr", "out.scr", "--Ds", "4200.5"}, false, 2},
+      {{"--scr", "out.scr", "--Pt", "0.001"}, false, 2},
+      {{"--scr", "out.scr", "--ss", "1e300"}, false, 2},
+      {{"--scr", "out.scr", "--ss", "900"}, false, 3},  // no tube fits: said, and told by the status
+      {{"--scr", "out.scr", "--Ds", "40"}, false, 3},
+      {{"--scr", "out.scr", "--scale", "0"}, false, 2},
+      {{"--scr", "out.scr", "--scale", "1,5"}, false, 2},
+      {{"--scr", "out.scr", "--scale", "4.9e-324"}, false, 2},
+      {{"--scr", "out.scr", "--surface", "1x1x1"}, false, 2},
   };
   for (const auto& c : cases) {
     const ChildRun run = RunCliProcess(c.args, {{"out.scr", earlier}});
     ASSERT_TRUE(run.exited) << c.args.back() << ": killed by signal " << run.status;
     ASSERT_EQ(run.filesLeft.size(), 1u) << c.args.back();
+    EXPECT_EQ(run.status, c.status) << c.args.back() << ": " << run.err;
     const std::string& now = run.filesLeft.at("out.scr");
     if (c.replaced) {
       EXPECT_EQ(run.status, 0) << run.err;
@@ -234,6 +297,127 @@ TEST(HostileInputOverAnEarlierScript, IsReplacedWholeOrLeftAsItWas) {
       EXPECT_EQ(now, earlier) << c.args.back();
     }
   }
+}
+
+// A descriptor that is open for writing and that nobody reads: a pipe whose reading end is closed.
+int PipeWithoutAReader() {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return -1;
+  close(ends[0]);
+  return ends[1];
+}
+
+// Every output that cannot be written is reported on stderr with exit status 2. Neither SIGPIPE nor
+// SIGXFSZ ends the process, a pipe without a reader is not waited for, and an earlier file is left as
+// it was with nothing beside it.
+TEST(CliOutputFailure, IsReportedWithStatusTwo) {
+  const std::string earlier = "the user's earlier file\r\n";
+  const std::string standardOutput = "ruvo-cli: cannot write to standard output: ";
+  const int noReader = PipeWithoutAReader();
+  ASSERT_GE(noReader, 0);
+  auto withFifo = [](const fs::path& folder) { ASSERT_EQ(mkfifo((folder / "p").c_str(), 0600), 0); };
+  const std::string fifo = "<not a regular file>";
+
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    ChildSetup setup;
+    std::string err;
+    Files filesAfter;
+  } cases[] = {
+      {"summary to a full device", {"--json"}, {.stdoutPath = "/dev/full"}, standardOutput + "Disk full.\n", {}},
+      {"usage to a full device", {"--help"}, {.stdoutPath = "/dev/full"}, standardOutput + "Disk full.\n", {}},
+      {"legend to a closed stream", {}, {.stdoutClosed = true}, standardOutput + "Not open for writing.\n", {}},
+      {"summary to a pipe nobody reads", {"--json"}, {.stdoutFd = noReader}, standardOutput + "I/O error 32.\n", {}},
+      {"script beyond the file-size limit",
+       {"--scr", "out.scr"},
+       {.filesBefore = {{"out.scr", earlier}}, .fileSizeLimit = 4096},
+       "I/O error 27.\n",
+       {{"out.scr", earlier}}},
+      {"trace beyond the file-size limit",
+       {"--trace", "t.txt"},
+       {.filesBefore = {{"t.txt", earlier}}, .fileSizeLimit = 4096},
+       "ruvo-cli: cannot write the trace to t.txt: I/O error 27.\n",
+       {{"t.txt", earlier}}},
+      {"script to a pipe nobody reads",
+       {"--scr", "p"},
+       {.prepare = withFifo},
+       "No program is reading the pipe.\n",
+       {{"p", fifo}}},
+      {"trace to a pipe nobody reads",
+       {"--trace", "p"},
+       {.prepare = withFifo},
+       "ruvo-cli: cannot write the trace to p: No program is reading the pipe.\n",
+       {{"p", fifo}}},
+  };
+  for (const auto& c : cases) {
+    const ChildRun run = RunCliProcess(c.args, c.setup);
+    ASSERT_TRUE(run.exited) << c.what << ": killed by signal " << run.status;
+    EXPECT_EQ(run.status, 2) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+    EXPECT_EQ(run.filesLeft, c.filesAfter) << c.what;
+  }
+  close(noReader);
+}
+
+// The reader of the script's pipe goes away after the first bytes: the export fails with EPIPE's
+// message instead of ending by SIGPIPE.
+TEST(CliOutputFailure, ReaderLeavingThePipeEarly) {
+  int reader = -1;
+  ChildSetup setup;
+  setup.prepare = [&](const fs::path& folder) {
+    ASSERT_EQ(mkfifo((folder / "p").c_str(), 0600), 0);
+    // Kept from the child by O_CLOEXEC, so that this is the only reader.
+    reader = open((folder / "p").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  };
+  setup.whileRunning = [&] {
+    char buffer[4096];
+    for (unsigned tries = 0; tries < kHangSeconds * 100; ++tries) {
+      if (read(reader, buffer, sizeof buffer) > 0) break;
+      usleep(10000);
+    }
+    close(reader);
+  };
+  // A script far larger than the pipe's buffer, so the writer is still writing when the reader goes.
+  const ChildRun run = RunCliProcess({"--Ds", "4200", "--scr", "p"}, setup);
+  ASSERT_TRUE(run.exited) << "killed by signal " << run.status;
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "I/O error 32.\n");
+}
+
+// Standard output, the script and the trace on a disk that is full: each says so with status 2, and
+// an earlier script or trace keeps every byte.
+TEST(CliOutputFailure, FullDisk) {
+  const SmallTmpfs disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  const std::string earlier = "the user's earlier file\r\n";
+  std::ofstream(disk / "out.scr", std::ios::binary) << earlier;
+  std::ofstream(disk / "trace.txt", std::ios::binary) << earlier;
+  disk.Fill();
+
+  const struct {
+    std::vector<std::string> args;
+    std::string stdoutPath;
+    std::string err;
+  } cases[] = {
+      {{"--json"}, disk / "summary.json", "ruvo-cli: cannot write to standard output: Disk full.\n"},
+      {{"--scr", disk / "out.scr"}, "", "Disk full.\n"},
+      {{"--trace", disk / "trace.txt"}, "", "ruvo-cli: cannot write the trace to " + disk / "trace.txt" + ": Disk full.\n"},
+  };
+  for (const auto& c : cases) {
+    ChildSetup setup;
+    setup.stdoutPath = c.stdoutPath;
+    const ChildRun run = RunCliProcess(c.args, setup);
+    ASSERT_TRUE(run.exited) << c.args[0] << ": killed by signal " << run.status;
+    EXPECT_EQ(run.status, 2) << c.args[0];
+    EXPECT_EQ(run.err, c.err);
+  }
+  EXPECT_EQ(ReadFile(disk / "out.scr"), earlier);
+  EXPECT_EQ(ReadFile(disk / "trace.txt"), earlier);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(disk.path())) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"filler", "out.scr", "summary.json", "trace.txt"}));
 }
 
 }  // namespace
