@@ -256,9 +256,9 @@ void Blend(QImage& image, const QImage& sprite, int left, int top) {
   const int y1 = std::min(sprite.height(), image.height() - top);
   for (int y = y0; y < y1; ++y) {
     const auto* src = reinterpret_cast<const std::uint32_t*>(sprite.constScanLine(y));
-    auto* dst = reinterpret_cast<std::uint32_t*>(image.scanLine(top + y)) + left;
+    auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(top + y));
     for (int x = x0; x < x1; ++x) {
-      if (src[x] != 0) dst[x] = Over(src[x], dst[x]);
+      if (src[x] != 0) row[left + x] = Over(src[x], row[left + x]);
     }
   }
 }
