@@ -20,6 +20,16 @@ inline constexpr const char* kZeroScale = "比例不能为 0";
 // cannot read.
 inline constexpr const char* kScaleTooSmall = "比例太小，坐标超出范围";
 
+// File errors, by the system's error code; any other code is "I/O error <code>".
+inline constexpr const char* kFileNotFound = "File not found";
+inline constexpr const char* kInvalidFilename = "Invalid filename";
+inline constexpr const char* kTooManyOpenFiles = "Too many open files";
+inline constexpr const char* kFileAccessDenied = "File access denied";
+inline constexpr const char* kDiskFull = "Disk full";
+inline constexpr const char* kIoErrorPrefix = "I/O error ";
+inline constexpr const char* kNoPipeReader = "No program is reading the pipe";
+inline constexpr const char* kNotOpenForWriting = "Not open for writing";
+
 // Conversion errors: the typed text goes between the quotes.
 inline constexpr const char* kNotAFloatSuffix = "' is not a valid floating point value";
 inline constexpr const char* kNotAnIntegerSuffix = "' is not a valid integer value";

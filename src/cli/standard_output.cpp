@@ -28,7 +28,7 @@ int WriteStandardOutput(std::string_view bytes, int status, std::ostream& err) {
       const int error = written < 0 ? errno : EIO;
       // EBADF: standard output was closed, and holds the read-only /dev/null of ReserveStandardDescriptors.
       err << "ruvo-cli: cannot write to standard output: "
-          << (error == EBADF ? "Not open for writing" : FileErrorMessage(error)) << ".\n";
+          << (error == EBADF ? messages::kNotOpenForWriting : FileErrorMessage(error)) << ".\n";
       return kExitFailure;
     }
     bytes.remove_prefix(static_cast<size_t>(written));

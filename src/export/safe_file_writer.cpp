@@ -24,23 +24,23 @@ FileWriteError::FileWriteError(int error, const std::string& message) : UserErro
 std::string FileErrorMessage(int error) {
   switch (error) {
     case ENOENT:
-      return "File not found";
+      return messages::kFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
-      return "Invalid filename";
+      return messages::kInvalidFilename;
     case EMFILE:
     case ENFILE:
-      return "Too many open files";
+      return messages::kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
-      return "File access denied";
+      return messages::kFileAccessDenied;
     case ENOSPC:
     case EDQUOT:
-      return "Disk full";
+      return messages::kDiskFull;
     default:
-      return "I/O error " + std::to_string(error);
+      return messages::kIoErrorPrefix + std::to_string(error);
   }
 }
 

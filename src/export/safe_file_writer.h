@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/messages.h"
 #include "base/user_error.h"
 
 namespace ruvo {
@@ -21,7 +22,7 @@ class FileWriteError : public UserError {
 };
 
 // The message of a pipe that nobody reads: opening it would wait for a reader for ever.
-inline constexpr const char* kNoPipeReaderMessage = "No program is reading the pipe";
+inline constexpr const char* kNoPipeReaderMessage = messages::kNoPipeReader;
 
 // The message shown for an errno: "File not found", "Invalid filename", "Too many open files",
 // "File access denied", "Disk full", otherwise "I/O error <errno>".
