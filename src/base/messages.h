@@ -30,6 +30,10 @@ inline constexpr const char* kIoErrorPrefix = "I/O error ";
 inline constexpr const char* kNoPipeReader = "No program is reading the pipe";
 inline constexpr const char* kNotOpenForWriting = "Not open for writing";
 
+// The pictures of the diagram (PDF, SVG, PNG).
+inline constexpr const char* kDrawingBeyondA3 = "按此比例图纸超出 A3 幅面";
+inline constexpr const char* kPictureFailed = "无法生成图片";
+
 // Conversion errors: the typed text goes between the quotes.
 inline constexpr const char* kNotAFloatSuffix = "' is not a valid floating point value";
 inline constexpr const char* kNotAnIntegerSuffix = "' is not a valid integer value";

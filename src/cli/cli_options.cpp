@@ -26,6 +26,13 @@ const char* const kUsage =
     "  --trace FILE              every drawing-surface call of the layout, in order\n"
     "  --scr FILE                write the AutoCAD script of the layout to FILE\n"
     "  --scale TEXT              script scale 1 : N (default 1)\n"
+    "  --dxf FILE                write the layout as a DXF drawing (R12, mm, a layer per pass)\n"
+    "  --csv FILE                write the drilling list: no,x,y,row,col,pass (mm, CR LF)\n"
+    "  --pdf FILE                write the diagram on one A4 or A3 page at 1 : N\n"
+    "  --pdf-scale N             the PDF's scale 1 : N (default: the largest standard scale that fits)\n"
+    "  --svg FILE                write the diagram as SVG in millimetres (1 : 1)\n"
+    "  --png FILE                write the diagram as a PNG picture\n"
+    "  --png-width N             the PNG's width in pixels, 1 to 16384 (default 2000)\n"
     "  --help                    this usage\n"
     "  --version                 the version and, when built from git, the commit\n";
 
@@ -118,6 +125,8 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
       options.tracePath = value();
     } else if (option == "--scr") {
       options.scriptPath = value();
+    } else if (ParseDrawingOption(option, value, options.drawings)) {
+      // --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width: read into options.drawings
     } else if (option == "--help") {
       flag();
       options.help = true;

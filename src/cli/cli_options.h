@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/drawing_outputs.h"
 #include "drawing/frame.h"
 #include "engine/request_inputs.h"
 
@@ -27,6 +28,7 @@ struct CliOptions {
   std::optional<std::string> tracePath;
   std::optional<std::string> scriptPath;  // --scr
   std::string scaleText = "1";            // --scale
+  DrawingOutputs drawings;                // --dxf, --pdf, --svg, --png, --csv and their settings
   bool help = false;
   bool version = false;
 };

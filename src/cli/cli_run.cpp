@@ -4,6 +4,7 @@
 
 #include "base/number_text.h"
 #include "cli/cli_options.h"
+#include "cli/drawing_outputs.h"
 #include "cli/exit_status.h"
 #include "cli/file_outputs.h"
 #include "cli/json_summary.h"
@@ -59,6 +60,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     status = WriteScriptFile(*options.scriptPath, options.scaleText, separator, result, err);
     if (status == kExitFailure) return status;
   }
+  if (!WriteDrawingOutputs(options.drawings, result, err)) return kFailure;
   if (options.json) {
     out << JsonSummary(result);
   } else {

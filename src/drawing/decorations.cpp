@@ -8,9 +8,23 @@ void BaffleLines(double Ds, LineRecord baffles[2]) {
   baffles[1] = {-0.4 * Ds, -0.3 * Ds, 0.4 * Ds, -0.3 * Ds};
 }
 
+std::array<PlacedText, 4> DecorationCaptions(double Ds) {
+  return {{
+      {"折流挡板", 0.4 * Ds, 0.3 * Ds - 6, 16, 8},
+      {"折流挡板", 0.4 * Ds, -0.3 * Ds + 6, 16, 8},
+      {"流动方向", 0, Ds / 2, -18, 20},
+      {"布管示意图", 0, -Ds / 2, -32, -40},
+  }};
+}
+
 void DrawDecorations(const DiagramPen& pen, double Ds, double ss, double bs, const LineRecord axes[2],
                      LineRecord baffles[2]) {
   const ViewTransform& view = pen.view();
+  const std::array<PlacedText, 4> captions = DecorationCaptions(Ds);
+  auto caption = [&](int i) {
+    const PlacedText& t = captions[static_cast<size_t>(i)];
+    pen.TextAtWorld(t.dx, t.dy, t.text, t.x, t.y);
+  };
 
   pen.SetPenStyle(PenStyle::DashDot);
   for (int i = 0; i < 2; ++i) {
@@ -27,8 +41,10 @@ void DrawDecorations(const DiagramPen& pen, double Ds, double ss, double bs, con
   const Pixel top = view.WorldToPixel(0, Ds / 2);
   pen.MoveTo(top);
   pen.LineTo(tip);
-  pen.LineTo({CheckedPixel(tip.x - 4LL), CheckedPixel(tip.y - 16LL)});
-  pen.LineTo({CheckedPixel(tip.x + 4LL), CheckedPixel(tip.y - 16LL)});
+  pen.LineTo({CheckedPixel(tip.x - static_cast<long long>(kFlowArrowHalfWidth)),
+              CheckedPixel(tip.y - static_cast<long long>(kFlowArrowHeadLength))});
+  pen.LineTo({CheckedPixel(tip.x + static_cast<long long>(kFlowArrowHalfWidth)),
+              CheckedPixel(tip.y - static_cast<long long>(kFlowArrowHeadLength))});
   pen.LineTo(tip);
 
   // Baffle lines: chords of the shell at +-0.3 Ds from -0.4 Ds to 0.4 Ds.
@@ -38,7 +54,7 @@ void DrawDecorations(const DiagramPen& pen, double Ds, double ss, double bs, con
   const Pixel upperTo = view.WorldToPixel(0.4 * Ds, 0.3 * Ds);
   pen.LineTo(upperTo);
   BaffleLines(Ds, baffles);
-  pen.TextAtWorld(16, 8, "折流挡板", 0.4 * Ds, 0.3 * Ds - 6);
+  caption(0);
 
   const Pixel lowerFrom = view.WorldToPixel(-0.4 * Ds, -0.3 * Ds);
   pen.MoveTo(lowerFrom);
@@ -46,10 +62,10 @@ void DrawDecorations(const DiagramPen& pen, double Ds, double ss, double bs, con
   pen.LineTo(lowerTo);
   pen.SetPenStyle(PenStyle::Solid);
   baffles[1] = {-0.4 * Ds, -0.3 * Ds, 0.4 * Ds, -0.3 * Ds};
-  pen.TextAtWorld(16, 8, "折流挡板", 0.4 * Ds, -0.3 * Ds + 6);
+  caption(1);
 
-  pen.TextAtWorld(-18, 20, "流动方向", 0, Ds / 2);
-  pen.TextAtWorld(-32, -40, "布管示意图", 0, -Ds / 2);
+  caption(2);
+  caption(3);
 }
 
 }  // namespace ruvo

@@ -1,0 +1,68 @@
+// Reading and writing ruvo-cli's drawings of the layout.
+#include "cli/drawing_outputs.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "base/user_error.h"
+#include "cli/cli_options.h"
+#include "cli/picture_outputs.h"
+#include "export/drilling_list.h"
+#include "export/dxf_writer.h"
+#include "picture/picture_writer.h"
+
+namespace ruvo::cli {
+
+bool ParseDrawingOption(const std::string& option, const std::function<std::string()>& value,
+                           DrawingOutputs& outputs) {
+  const std::pair<const char*, std::optional<std::string>*> paths[] = {
+      {"--dxf", &outputs.dxf}, {"--pdf", &outputs.pdf}, {"--svg", &outputs.svg},
+      {"--png", &outputs.png}, {"--csv", &outputs.csv},
+  };
+  for (const auto& [name, target] : paths) {
+    if (option == name) {
+      *target = value();
+      return true;
+    }
+  }
+  if (option == "--pdf-scale") {
+    const std::string text = value();
+    double scale = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(scale) ||
+        !(scale > 0)) {
+      throw UsageError("invalid value for --pdf-scale: '" + text + "' (expected N > 0 of the scale 1 : N)");
+    }
+    outputs.pdfScale = scale;
+    return true;
+  }
+  if (option == "--png-width") {
+    const std::string text = value();
+    int width = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || width < 1 ||
+        width > picture::kMaxPngWidth) {
+      throw UsageError("invalid value for --png-width: '" + text + "' (expected 1 to 16384 pixels)");
+    }
+    outputs.pngWidth = width;
+    return true;
+  }
+  return false;
+}
+
+bool WriteDrawingOutputs(const DrawingOutputs& outputs, const LayoutResult& result, std::ostream& err) {
+  try {
+    if (outputs.dxf) WriteDxf(*outputs.dxf, result);
+    if (outputs.csv) WriteDrillingList(*outputs.csv, result);
+    WritePictureOutputs(outputs, result);
+  } catch (const UserError& e) {
+    err << e.shownText() << "\n";
+    return false;
+  } catch (const PicturesUnavailable& e) {
+    err << "ruvo-cli: " << e.what() << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ruvo::cli

@@ -1,0 +1,35 @@
+// ruvo-cli's drawings of the layout: DXF, PDF, SVG, PNG and the drilling list.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/layout_result.h"
+#include "picture/picture_writer.h"
+
+namespace ruvo::cli {
+
+struct DrawingOutputs {
+  std::optional<std::string> dxf;
+  std::optional<std::string> pdf;
+  std::optional<std::string> svg;
+  std::optional<std::string> png;
+  std::optional<std::string> csv;
+  std::optional<double> pdfScale;  // N of 1 : N; default: the largest standard scale that fits
+  int pngWidth = picture::kDefaultPngWidth;  // pixels
+};
+
+// Reads `option` if it is one of --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width, taking
+// its text from `value`; returns false for any other option. Throws UsageError for a scale that is
+// not a positive number or a width that is not a whole number from 1 to 16384.
+bool ParseDrawingOption(const std::string& option, const std::function<std::string()>& value,
+                           DrawingOutputs& outputs);
+
+// Writes the files asked for, in the order DXF, CSV, PDF, SVG, PNG, each replaced only once it is
+// complete. Stops at the first failure with its message on `err` ("Disk full.", ...) and returns
+// false: that file keeps its earlier content.
+bool WriteDrawingOutputs(const DrawingOutputs& outputs, const LayoutResult& result, std::ostream& err);
+
+}  // namespace ruvo::cli

@@ -1,0 +1,57 @@
+// The sheet of a layout: its circles, lines and texts in millimetres.
+#include "drawing/sheet.h"
+
+#include "drawing/decorations.h"
+#include "drawing/frame.h"
+#include "drawing/view_transform.h"
+#include "engine/compartments.h"
+
+namespace ruvo {
+
+namespace {
+constexpr int kTextPixels = 12;  // the window's font size
+}
+
+SheetText PlaceText(const PlacedText& text, double pixel) {
+  // In pixels the corner is (px + dx, py - dy) with y down; in mm, y up, the lift dy adds.
+  return {text.text, text.x + text.dx * pixel, text.y + text.dy * pixel};
+}
+
+Sheet SheetOf(const LayoutResult& result) {
+  const double Ds = result.LayoutShellDiameter;
+  const ViewTransform view = DiagramView(kDiagramFrame, Ds);
+
+  Sheet sheet;
+  sheet.pixel = 1 / view.scaleY();
+  const double p = sheet.pixel;
+  sheet.textHeight = kTextPixels * p;
+  const WorldPoint topLeft = view.PixelToWorld(0, 0);
+  const WorldPoint bottomRight = view.PixelToWorld(kDiagramWidth, kDiagramHeight);
+  sheet.extent = {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
+  sheet.shell = result.CircleTable.at(0);
+  sheet.limit = result.CircleTable.at(1);
+  sheet.compartments = CompartmentCount(result);
+
+  sheet.lines.push_back({result.LineTable[0], SheetLayer::Centre});
+  sheet.lines.push_back({result.LineTable[1], SheetLayer::Centre});
+  sheet.lines.push_back({result.LineTable[2], SheetLayer::Baffles});
+  sheet.lines.push_back({result.LineTable[3], SheetLayer::Baffles});
+  for (const LineRecord& plate : PartitionPlateLines(result)) sheet.lines.push_back({plate, SheetLayer::Plates});
+
+  // The flow arrow: down the vertical axis from the top of the shell by ss + bs, its head closed.
+  const double tipY = Ds / 2 - result.ss - result.bs;
+  const double headY = tipY + kFlowArrowHeadLength * p;
+  const double half = kFlowArrowHalfWidth * p;
+  for (const LineRecord& segment : {LineRecord{0, Ds / 2, 0, tipY}, LineRecord{0, tipY, -half, headY},
+                                    LineRecord{-half, headY, half, headY}, LineRecord{half, headY, 0, tipY}}) {
+    sheet.lines.push_back({segment, SheetLayer::Notes});
+  }
+
+  for (const PlacedText& caption : DecorationCaptions(Ds)) sheet.texts.push_back(PlaceText(caption, p));
+  for (const auto* texts : {&result.legend, &result.bandLabels}) {
+    for (const PlacedText& t : *texts) sheet.texts.push_back(PlaceText(t, p));
+  }
+  return sheet;
+}
+
+}  // namespace ruvo

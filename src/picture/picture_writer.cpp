@@ -1,0 +1,141 @@
+// PDF, SVG and PNG files of the diagram: the sheet painted into memory, then written safely.
+#include "picture/picture_writer.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QString>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "base/messages.h"
+#include "base/user_error.h"
+#include "drawing/sheet.h"
+#include "export/safe_file_writer.h"
+#include "export/shortest_number.h"
+#include "picture/gui_application.h"
+#include "picture/paper.h"
+#include "picture/sheet_painter.h"
+
+namespace ruvo::picture {
+namespace {
+
+constexpr int kPdfResolution = 1200;  // device units per inch
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kScaleTextHeight = 3.5;  // mm on paper, a standard lettering height
+
+std::string BytesOf(const QByteArray& bytes) { return std::string(bytes.constData(), static_cast<size_t>(bytes.size())); }
+
+void WriteScaleText(QPainter& painter, const Paper& paper, double unitsPerMm) {
+  std::string n;
+  AppendShortest(n, paper.scale);
+  const QString text = QStringLiteral("比例 1:") + QString::fromStdString(n);
+  QFont font;
+  font.setFamilies({QStringLiteral("AR PL UMing CN"), QStringLiteral("Droid Sans Fallback")});
+  font.setPixelSize(static_cast<int>(std::lround(kScaleTextHeight * unitsPerMm)));
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QFontMetricsF metrics(font, painter.device());
+  const double right = (paper.width - kPaperMargin) * unitsPerMm;
+  const double baseline = (paper.height - kPaperMargin / 2) * unitsPerMm;
+  painter.drawText(QPointF(right - metrics.horizontalAdvance(text), baseline), text);
+}
+
+}  // namespace
+
+std::string PdfOf(const LayoutResult& result, std::optional<double> scale) {
+  EnsureGuiApplication();
+  const Sheet sheet = SheetOf(result);
+  const std::optional<Paper> paper = ChoosePaper(sheet.extent.width(), sheet.extent.height(), scale);
+  if (!paper) throw UserError(messages::kDrawingBeyondA3);
+
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(paper->name == "A3" ? QPageSize::A3 : QPageSize::A4),
+                                     paper->landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    writer.setTitle(QStringLiteral("布管示意图"));
+    writer.setCreator(QStringLiteral("Ruvo"));
+    QPainter painter(&writer);
+    if (!painter.isActive()) throw UserError(messages::kPictureFailed);
+    const double unitsPerMm = kPdfResolution / kMillimetresPerInch;
+    // Centred on the page.
+    const double width = sheet.extent.width() / paper->scale;
+    const double height = sheet.extent.height() / paper->scale;
+    const SheetPlacement at{unitsPerMm / paper->scale, QPointF((paper->width - width) / 2 * unitsPerMm,
+                                                                (paper->height - height) / 2 * unitsPerMm)};
+    PaintSheet(painter, result, sheet, at);
+    WriteScaleText(painter, *paper, unitsPerMm);
+    painter.end();
+  }
+  return BytesOf(bytes);
+}
+
+std::string SvgOf(const LayoutResult& result) {
+  EnsureGuiApplication();
+  const Sheet sheet = SheetOf(result);
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    // One device unit per mm: the generator writes width and height as size / resolution in mm.
+    generator.setResolution(static_cast<int>(kMillimetresPerInch * 1000));
+    const QRectF box(0, 0, sheet.extent.width(), sheet.extent.height());
+    generator.setSize(QSize(static_cast<int>(std::lround(box.width() * 1000)), static_cast<int>(std::lround(box.height() * 1000))));
+    generator.setViewBox(box);
+    generator.setTitle(QStringLiteral("布管示意图"));
+    generator.setDescription(QStringLiteral("Ruvo"));
+    QPainter painter(&generator);
+    if (!painter.isActive()) throw UserError(messages::kPictureFailed);
+    PaintSheet(painter, result, sheet, SheetPlacement{1, QPointF(0, 0)});
+    painter.end();
+  }
+  return BytesOf(bytes);
+}
+
+std::string PngOf(const LayoutResult& result, int width) {
+  EnsureGuiApplication();
+  const Sheet sheet = SheetOf(result);
+  const double scale = width / sheet.extent.width();
+  const int height = static_cast<int>(std::lround(sheet.extent.height() * scale));
+  QImage image(width, height, QImage::Format_RGB32);
+  if (image.isNull()) throw UserError(messages::kPictureFailed);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    PaintSheet(painter, result, sheet, SheetPlacement{scale, QPointF(0, 0)});
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  // Black on white: one grey channel holds every pixel, in a third of the bytes.
+  if (!image.convertToFormat(QImage::Format_Grayscale8).save(&buffer, "PNG")) {
+    throw UserError(messages::kPictureFailed);
+  }
+  return BytesOf(bytes);
+}
+
+void WritePdf(const std::string& path, const LayoutResult& result, std::optional<double> scale) {
+  WriteFileReplacing(path, PdfOf(result, scale));
+}
+
+void WriteSvg(const std::string& path, const LayoutResult& result) { WriteFileReplacing(path, SvgOf(result)); }
+
+void WritePng(const std::string& path, const LayoutResult& result, int width) {
+  WriteFileReplacing(path, PngOf(result, width));
+}
+
+}  // namespace ruvo::picture

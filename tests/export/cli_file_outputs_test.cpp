@@ -1,0 +1,76 @@
+// ruvo-cli --dxf, --csv, --pdf, --svg, --png: all of them in one run, and their refusals with exit 2.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "export_test_support.h"
+#include "support/cli_runner.h"
+
+namespace ruvo {
+namespace {
+
+using test::CliRun;
+using test::ReadBytes;
+using test::RunCli;
+using test::ScratchFolder;
+using test::WriteBytes;
+
+TEST(CliFileOutputs, WritesEveryFileAskedForInOneRun) {
+  ScratchFolder folder;
+  std::vector<std::string> args = {"--pass", "6", "--dxf", folder / "a.dxf", "--csv", folder / "a.csv"};
+  std::vector<std::pair<std::string, std::string>> starts = {{"a.dxf", "0\r\nSECTION\r\n"},
+                                                             {"a.csv", "no,x,y,row,col,pass\r\n1,"}};
+#if RUVO_HAS_PICTURES
+  args.insert(args.end(), {"--pdf", folder / "a.pdf", "--svg", folder / "a.svg", "--png", folder / "a.png",
+                           "--png-width", "300"});
+  starts.insert(starts.end(), {{"a.pdf", "%PDF-"}, {"a.svg", "<?xml"}, {"a.png", "\x89PNG\r\n"}});
+#endif
+  const CliRun run = RunCli(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("布管数:"), std::string::npos);  // the legend still goes to stdout
+  for (const auto& [name, start] : starts) {
+    EXPECT_EQ(ReadBytes(folder / name).substr(0, start.size()), start) << name;
+  }
+}
+
+TEST(CliFileOutputs, RefusalsExitTwoAndKeepTheEarlierFile) {
+  ScratchFolder folder;
+  WriteBytes(folder / "old.dxf", "earlier");
+  const std::string usage = "\nusage: ruvo-cli";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;  // the start of stderr
+  };
+  const Case cases[] = {
+      {{"--pdf-scale", "0"}, "ruvo-cli: invalid value for --pdf-scale: '0' (expected N > 0 of the scale 1 : N)" + usage},
+      {{"--pdf-scale", "-5"}, "ruvo-cli: invalid value for --pdf-scale: '-5'"},
+      {{"--pdf-scale", "inf"}, "ruvo-cli: invalid value for --pdf-scale: 'inf'"},
+      {{"--pdf-scale", "1:10"}, "ruvo-cli: invalid value for --pdf-scale: '1:10'"},
+      {{"--pdf-scale="}, "ruvo-cli: invalid value for --pdf-scale: ''"},
+      {{"--png-width", "0"}, "ruvo-cli: invalid value for --png-width: '0' (expected 1 to 16384 pixels)" + usage},
+      {{"--png-width", "16385"}, "ruvo-cli: invalid value for --png-width: '16385'"},
+      {{"--png-width", "1.5"}, "ruvo-cli: invalid value for --png-width: '1.5'"},
+      {{"--dxf"}, "ruvo-cli: option --dxf needs a value" + usage},
+      {{"--dxf", folder / "missing/a.dxf"}, "File not found.\n"},
+      {{"--csv", folder / "missing/a.csv"}, "File not found.\n"},
+#if RUVO_HAS_PICTURES
+      // The default 800 mm shell's sheet (1024 x 952 mm) at 1 : 2 is beyond A3.
+      {{"--pdf", folder / "old.dxf", "--pdf-scale", "2"}, "按此比例图纸超出 A3 幅面.\n"},
+#else
+      {{"--pdf", folder / "old.dxf"}, "ruvo-cli: --pdf is not available in this build of ruvo-cli (built without Qt)\n"},
+      {{"--png", folder / "old.dxf"}, "ruvo-cli: --png is not available in this build"},
+#endif
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 2) << c.err;
+    EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
+  }
+  EXPECT_EQ(ReadBytes(folder / "old.dxf"), "earlier");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"old.dxf"});
+}
+
+}  // namespace
+}  // namespace ruvo

@@ -1,0 +1,154 @@
+// The drilling list: every hole once, in drilling order, its centre read back exactly, its pass.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/compartments.h"
+#include "export/drilling_list.h"
+#include "export/shortest_number.h"
+#include "export_test_support.h"
+
+namespace ruvo {
+namespace {
+
+struct Hole {
+  int no, row, col, pass;
+  double x, y;
+};
+
+template <typename T>
+T Read(const std::string& field) {
+  T value{};
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  if (error != std::errc{} || end != field.data() + field.size()) throw std::runtime_error("bad field: " + field);
+  return value;
+}
+
+std::vector<Hole> ParseList(const std::string& bytes) {
+  const std::vector<std::string> lines = test::ScriptLines(bytes);
+  if (lines.empty() || lines[0] != "no,x,y,row,col,pass") throw std::runtime_error("no header");
+  std::vector<Hole> holes;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    std::vector<std::string> f;
+    size_t start = 0;
+    for (size_t comma; (comma = lines[i].find(',', start)) != std::string::npos; start = comma + 1) {
+      f.push_back(lines[i].substr(start, comma - start));
+    }
+    f.push_back(lines[i].substr(start));
+    if (f.size() != 6) throw std::runtime_error("line " + std::to_string(i) + ": " + lines[i]);
+    holes.push_back({Read<int>(f[0]), Read<int>(f[3]), Read<int>(f[4]), Read<int>(f[5]), Read<double>(f[1]),
+                     Read<double>(f[2])});
+  }
+  return holes;
+}
+
+TEST(DrillingList, EveryHoleOnceInDrillingOrderWithItsCompartment) {
+  struct Case {
+    const char* name;
+    RequestTexts texts;
+  };
+  auto texts = [](const char* pass, const char* Ds = "800", const char* d0 = "25", const char* Pt = "32",
+                  int pattern = 0, bool rotated = false, bool centred = true) {
+    RequestTexts t;
+    t.pass = pass;
+    t.Ds = Ds;
+    t.d0 = d0;
+    t.Pt = Pt;
+    t.pattern = pattern;
+    t.rotated = rotated;
+    t.centred = centred;
+    return t;
+  };
+  const Case cases[] = {
+      {"defaults", texts("1")},
+      {"6 passes", texts("6")},
+      {"8-2", texts("8-2")},
+      {"12 passes, turned, 1200/19/25", texts("12", "1200", "19", "25", 0, true)},
+      {"4 passes, square turned", texts("4", "800", "25", "32", 1, true)},
+      {"2 passes, straddling rows", texts("2", "800", "25", "32", 0, false, false)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LayoutResult result = test::LayOut(c.texts);
+    const std::vector<Hole> holes = ParseList(FormatDrillingList(result));
+    ASSERT_EQ(holes.size(), static_cast<size_t>(result.tubeCount));
+
+    // Each tube's centre, as the layout holds it, with its compartment.
+    const std::vector<int> compartments = TubeCompartments(result);
+    std::map<std::pair<double, double>, int> tubes;
+    for (int k = 1; k <= result.tubeCount; ++k) {
+      tubes[{result.Tube(k).x, result.Tube(k).y}] = compartments[static_cast<size_t>(k) - 1];
+    }
+    ASSERT_EQ(tubes.size(), holes.size()) << "two tubes share a centre";
+
+    std::vector<int> perPass(static_cast<size_t>(CompartmentCount(result)), 0);
+    for (size_t i = 0; i < holes.size(); ++i) {
+      const Hole& h = holes[i];
+      EXPECT_EQ(h.no, static_cast<int>(i) + 1);
+      const auto tube = tubes.find({h.x, h.y});
+      ASSERT_NE(tube, tubes.end()) << "hole " << h.no << " is no tube's centre";
+      EXPECT_EQ(h.pass, tube->second) << "hole " << h.no;
+      tubes.erase(tube);
+      ++perPass.at(static_cast<size_t>(h.pass) - 1);
+      if (i == 0) {
+        EXPECT_EQ(h.row, 1);
+        EXPECT_EQ(h.col, 1);
+        continue;
+      }
+      // Row by row from the top, left to right within a row.
+      const Hole& before = holes[i - 1];
+      if (h.y == before.y) {
+        EXPECT_LT(before.x, h.x) << "hole " << h.no;
+        EXPECT_EQ(h.row, before.row);
+        EXPECT_EQ(h.col, before.col + 1);
+      } else {
+        EXPECT_LT(h.y, before.y) << "hole " << h.no;
+        EXPECT_EQ(h.row, before.row + 1);
+        EXPECT_EQ(h.col, 1);
+      }
+    }
+    EXPECT_EQ(perPass, BalanceOf(result).tubes);
+  }
+}
+
+TEST(DrillingList, HeaderAloneWithoutTubes) {
+  RequestTexts texts;
+  texts.Ds = "30";  // a limit circle too small for a 25 mm tube
+  const LayoutResult result = test::LayOut(texts);
+  ASSERT_EQ(result.tubeCount, 0);
+  EXPECT_EQ(FormatDrillingList(result), "no,x,y,row,col,pass\r\n");
+}
+
+TEST(ShortestNumber, FixedNotationThatReadsBackExactly) {
+  const std::pair<double, const char*> cases[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {12.5, "12.5"},
+      {-0.1, "-0.1"},
+      {554.964607176052, "554.964607176052"},
+      {1e-7, "0.0000001"},
+      {4200, "4200"},
+      {1e21, "1000000000000000000000"},
+  };
+  for (const auto& [value, text] : cases) {
+    std::string out = "x";
+    AppendShortest(out, value);
+    EXPECT_EQ(out, std::string("x") + text);
+  }
+  // Any double reads back as itself.
+  for (double value : {0.1 + 0.2, std::sqrt(2.0) * 1000, -std::nextafter(1.0, 2.0), 1 / 3.0}) {
+    std::string out;
+    AppendShortest(out, value);
+    EXPECT_EQ(Read<double>(out), value) << out;
+  }
+}
+
+}  // namespace
+}  // namespace ruvo

@@ -1,0 +1,354 @@
+#!/usr/bin/env python3
+"""Opens ruvo-cli's files in real readers: ezdxf and LibreCAD for the DXF, librsvg for the SVG,
+poppler for the PDF, ImageMagick for the PNG, Python's csv module for the drilling list.
+
+usage: check_readers.py CHECK RUVO_CLI
+CHECK is one of dxf-ezdxf, dxf-librecad, svg, pdf, png, csv. Exits 0 when the files pass, 1 when
+they do not, 77 (CTest's skip) when a reader is not installed.
+
+Every coordinate is compared with the layout's own numbers as the AutoCAD script (--scr, tested
+byte for byte elsewhere) writes them: 15 significant digits, shifted by half the shell diameter.
+"""
+import csv
+import io
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+SKIP = 77
+
+# Layouts from the worked examples: every arrangement family, turned and not, with plates.
+LAYOUTS = [
+    ["--Ds", "1200", "--d0", "19", "--Pt", "25", "--pass", "12"],
+    ["--Ds", "1200", "--d0", "19", "--Pt", "25", "--pass", "12", "--rotated"],
+    ["--pass", "6"],
+    ["--pass", "8-2"],
+    ["--pass", "4-3", "--pattern", "square"],
+]
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def need(*tools):
+    for tool in tools:
+        if shutil.which(tool) is None:
+            print(f"skipped: {tool} is not installed (scripts/setup installs it)")
+            sys.exit(SKIP)
+
+
+class Layout:
+    """One ruvo-cli run: its JSON summary, its script's circles and the files asked for."""
+
+    def __init__(self, cli, folder, args, outputs):
+        self.args = args
+        self.folder = folder
+        self.files = {kind: os.path.join(folder, "layout." + kind) for kind in outputs}
+        command = [cli, *args, "--json", "--scr", os.path.join(folder, "layout.scr")]
+        for kind, path in self.files.items():
+            command += ["--" + kind, path]
+        run = subprocess.run(command, capture_output=True, text=True)
+        check(run.returncode == 0, f"ruvo-cli {' '.join(args)}: status {run.returncode}: {run.stderr}")
+        check(run.stderr == "", f"ruvo-cli {' '.join(args)} wrote to stderr: {run.stderr}")
+        self.summary = json.loads(run.stdout)
+        self.tube_count = self.summary["tubeCount"]
+        self.pass_tubes = self.summary["passTubes"]
+        self.circles = self._script_circles()
+
+    def _script_circles(self):
+        """(x, y, r) in mm about the shell centre: shell, limit circle, tubes in table order."""
+        circles = []
+        with open(os.path.join(self.folder, "layout.scr"), encoding="ascii", newline="") as f:
+            for line in f:
+                if line.startswith("_circle "):
+                    point, r = line[len("_circle "):].split()
+                    x, y, _ = point.split(",")
+                    circles.append((float(x), float(y), float(r)))
+        half = circles[0][0]  # the shell's centre lies at (Ds / 2, Ds / 2)
+        return [(x - half, y - half, r) for x, y, r in circles]
+
+    def tubes(self):
+        return self.circles[2:]
+
+    def name(self):
+        return " ".join(self.args)
+
+
+def close(a, b, tolerance=1e-9):
+    return abs(a - b) <= tolerance
+
+
+def each_layout(cli, outputs, body, layouts=LAYOUTS):
+    for args in layouts:
+        with tempfile.TemporaryDirectory(prefix="ruvo-readers-") as folder:
+            layout = Layout(cli, folder, args, outputs)
+            try:
+                body(layout)
+            except Failure as failure:
+                raise Failure(f"{layout.name()}: {failure}") from None
+
+
+def read_pgm(data):
+    """Width, height and grey bytes of a binary PGM (P5, maxval 255)."""
+    fields = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+    check(fields is not None, "not a binary PGM")
+    width, height = int(fields.group(1)), int(fields.group(2))
+    return width, height, data[fields.end():fields.end() + width * height]
+
+
+def ink(pixels):
+    return sum(1 for value in pixels if value < 128)
+
+
+def pdf_page_grey(pdf, resolution=50):
+    run = subprocess.run(["pdftoppm", "-gray", "-r", str(resolution), "-f", "1", "-l", "1", pdf],
+                         capture_output=True)
+    check(run.returncode == 0, f"pdftoppm: {run.stderr.decode(errors='replace')}")
+    return read_pgm(run.stdout)
+
+
+# --- DXF ---------------------------------------------------------------------------------------
+
+def check_dxf_ezdxf(cli):
+    try:
+        import ezdxf
+        from ezdxf import recover
+    except ImportError:
+        print("skipped: ezdxf is not installed (python3-ezdxf)")
+        sys.exit(SKIP)
+
+    def body(layout):
+        doc, auditor = recover.readfile(layout.files["dxf"])
+        problems = [e.message for e in auditor.errors] + [f.message for f in auditor.fixes]
+        check(not problems, f"ezdxf's recover reported {problems[:5]}")
+        audit = doc.audit()
+        problems = [e.message for e in audit.errors] + [f.message for f in audit.fixes]
+        check(not problems, f"ezdxf's audit reported {problems[:5]}")
+        check(doc.dxfversion == "AC1009", f"version {doc.dxfversion}")
+        check(doc.units == 4, f"units {doc.units}, not millimetres")
+
+        msp = doc.modelspace()
+        circles = list(msp.query("CIRCLE"))
+        check(len(circles) == layout.tube_count + 2, f"{len(circles)} circles, {layout.tube_count} tubes")
+        for k, (circle, (x, y, r)) in enumerate(zip(circles, layout.circles)):
+            centre = circle.dxf.center
+            check(close(centre.x, x) and close(centre.y, y) and close(circle.dxf.radius, r),
+                  f"circle {k} at ({centre.x}, {centre.y}) r {circle.dxf.radius}, the layout's ({x}, {y}) r {r}")
+        layers = [c.dxf.layer for c in circles]
+        check(layers[:2] == ["SHELL", "LIMIT"], f"shell and limit circle on {layers[:2]}")
+        for p, count in enumerate(layout.pass_tubes, start=1):
+            on_layer = layers.count(f"TUBES-P{p}")
+            check(on_layer == count, f"{on_layer} holes on TUBES-P{p}, pass {p} has {count}")
+            check(f"TUBES-P{p}" in doc.layers, f"no layer TUBES-P{p} in the table")
+
+        check(doc.layers.get("CENTER").dxf.linetype == "CENTER", "the centre lines' layer is not dash-dot")
+        check(len(msp.query("LINE[layer=='PLATES']")) > 0 or len(layout.pass_tubes) == 1, "no plate lines")
+        texts = [t.dxf.text for t in msp.query("TEXT")]
+        legend_line = f"布管数:{layout.tube_count}"
+        check(legend_line in texts, f"no text {legend_line!r} among {texts}")
+        check("折流挡板" in texts, "the baffle caption is not read as Chinese")
+
+    each_layout(cli, ["dxf"], body)
+
+
+def without_tubes(dxf_text):
+    """The DXF text with the tube holes left out: every CIRCLE on a TUBES-P layer."""
+    lines = dxf_text.split("\r\n")
+    pairs = list(zip(lines[0::2], lines[1::2]))
+    kept, entity = [], []
+    for code, value in pairs:
+        if code.strip() == "0":
+            if not any(c.strip() == "8" and v.startswith("TUBES-P") for c, v in entity):
+                kept += entity
+            entity = []
+        entity.append((code, value))
+    kept += entity
+    return "\r\n".join(f"{c}\r\n{v}" for c, v in kept) + "\r\n"
+
+
+def check_dxf_librecad(cli):
+    need("librecad", "pdftoppm")
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+
+    def render(dxf, folder):
+        os.makedirs(folder)
+        # LibreCAD 2.2 names the PDF after the DXF in the target folder (it ignores -o).
+        run = subprocess.run(["librecad", "dxf2pdf", "-a", "-t", folder, dxf], capture_output=True,
+                             text=True, env=environment, timeout=120)
+        pdf = os.path.join(folder, os.path.splitext(os.path.basename(dxf))[0] + ".pdf")
+        check(run.returncode == 0 and os.path.exists(pdf), f"librecad dxf2pdf: {run.stdout}{run.stderr}")
+        return pdf_page_grey(pdf, 100)
+
+    def body(layout):
+        with open(layout.files["dxf"], encoding="ascii", newline="") as f:
+            full = f.read()
+        bare = os.path.join(layout.folder, "bare.dxf")
+        with open(bare, "w", encoding="ascii", newline="") as f:
+            f.write(without_tubes(full))
+        _, _, with_holes = render(layout.files["dxf"], os.path.join(layout.folder, "full"))
+        _, _, shell_only = render(bare, os.path.join(layout.folder, "bare"))
+        # The holes are most of the drawing's ink: the page without them has far less.
+        check(ink(with_holes) > 2 * ink(shell_only),
+              f"ink with the holes {ink(with_holes)}, without {ink(shell_only)}: LibreCAD drew no holes")
+
+    each_layout(cli, ["dxf"], body, LAYOUTS[:2])
+
+
+# --- SVG, PDF, PNG -----------------------------------------------------------------------------
+
+def check_svg(cli):
+    need("rsvg-convert")
+
+    def body(layout):
+        svg = layout.files["svg"]
+        rendered = os.path.join(layout.folder, "svg.png")
+        run = subprocess.run(["rsvg-convert", "-w", "600", "-o", rendered, svg], capture_output=True, text=True)
+        check(run.returncode == 0, f"rsvg-convert: {run.stderr}")
+        with open(rendered, "rb") as f:
+            check(f.read(8) == b"\x89PNG\r\n\x1a\n", "rsvg-convert wrote no PNG")
+
+        root = ET.parse(svg).getroot()
+        ns = "{http://www.w3.org/2000/svg}"
+        width, height = root.get("width"), root.get("height")
+        check(width.endswith("mm") and height.endswith("mm"), f"size {width} x {height} not in mm")
+        box = [float(v) for v in root.get("viewBox").split()]
+        check(close(box[2], float(width[:-2]), 1e-6) and close(box[3], float(height[:-2]), 1e-6),
+              f"viewBox {box} is not the size in mm")
+        tube_r = layout.tubes()[0][2]
+        tubes = [c for c in root.iter(ns + "circle") if close(float(c.get("r")), tube_r, 1e-6)]
+        check(len(tubes) == layout.tube_count, f"{len(tubes)} tube circles, {layout.tube_count} tubes")
+
+    each_layout(cli, ["svg"], body)
+
+
+def check_pdf(cli):
+    need("pdfinfo", "pdftoppm", "pdftotext")
+    cases = [
+        # The sheet of a 1200 mm shell (1536 x 1428 mm) fits A4 landscape at 1 : 10.
+        (LAYOUTS[0], "842 x 595 pts (A4)", "1:10"),
+        (LAYOUTS[0] + ["--pdf-scale", "6"], "1191 x 842 pts (A3)", "1:6"),
+        # 800 mm (1024 x 952 mm): 1 : 5 needs A3; at the user's 1 : 7.5 (137 x 127 mm) A4 holds it.
+        (LAYOUTS[2], "1191 x 842 pts (A3)", "1:5"),
+        (LAYOUTS[2] + ["--pdf-scale", "7.5"], "842 x 595 pts (A4)", "1:7.5"),
+    ]
+    for args, page, scale in cases:
+        with tempfile.TemporaryDirectory(prefix="ruvo-readers-") as folder:
+            layout = Layout(cli, folder, args, ["pdf"])
+            pdf = layout.files["pdf"]
+            info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True)
+            check(info.returncode == 0, f"pdfinfo: {info.stderr}")
+            check(re.search(r"^Pages:\s+1$", info.stdout, re.M), f"{layout.name()}: not one page:\n{info.stdout}")
+            check(re.search(r"^Page size:\s+" + re.escape(page), info.stdout, re.M),
+                  f"{layout.name()}: page size is not {page}:\n{info.stdout}")
+            text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
+            check(f"比例 {scale}" in text, f"{layout.name()}: no '比例 {scale}' in the page's text: {text!r}")
+            check(f"布管数:{layout.tube_count}" in text, f"{layout.name()}: the legend is not in the text")
+            _, _, grey = pdf_page_grey(pdf)
+            check(ink(grey) > 1000, f"{layout.name()}: the rendered page is blank")
+
+
+def check_png(cli):
+    need("identify", "stream")
+
+    def body(layout, width=1500):
+        png = layout.files["png"]
+        size = subprocess.run(["identify", "-format", "%m %w %h", png], capture_output=True, text=True)
+        check(size.returncode == 0, f"identify: {size.stderr}")
+        kind, w, h = size.stdout.split()
+        check(kind == "PNG" and int(w) == width, f"{size.stdout}, asked for a PNG {width} wide")
+        w, h = int(w), int(h)
+        grey = subprocess.run(["stream", "-map", "i", "-storage-type", "char", png, "-"], capture_output=True)
+        check(grey.returncode == 0 and len(grey.stdout) == w * h, f"stream: {grey.stderr!r}")
+        pixels = grey.stdout
+
+        # The picture is the window's 740 x 688 diagram: a pixel is Ds / 579 mm (579 pixels between
+        # the margins), the shell's centre at pixel (370, 319).
+        ds = 2 * layout.circles[0][2]
+        mm = ds / 579
+        scale = w / (740 * mm)
+        left, top = -370 * mm, 319 * mm
+
+        def darkest(px, py):
+            values = [pixels[y * w + x] for y in range(round(py) - 1, round(py) + 2)
+                      for x in range(round(px) - 1, round(px) + 2) if 0 <= x < w and 0 <= y < h]
+            return min(values)
+
+        hollow = 0
+        for x, y, r in layout.tubes():
+            cx, cy, cr = (x - left) * scale, (top - y) * scale, r * scale
+            rim = [darkest(cx + dx * cr, cy + dy * cr) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))]
+            check(max(rim) < 128, f"tube at ({x}, {y}): its outline is not drawn at ({cx:.1f}, {cy:.1f})")
+            hollow += pixels[round(cy) * w + round(cx)] > 200
+        # Holes are drawn as circles, not dots: white inside, but where a centre or baffle line crosses.
+        check(hollow > 0.8 * layout.tube_count, f"only {hollow} of {layout.tube_count} tubes are white inside")
+
+    each_layout(cli, ["png"], lambda layout: body(layout), [a + ["--png-width", "1500"] for a in LAYOUTS])
+
+
+# --- drilling list -----------------------------------------------------------------------------
+
+def check_csv(cli):
+    def body(layout):
+        with open(layout.files["csv"], "rb") as f:
+            data = f.read()
+        check(data.isascii(), "not ASCII")
+        check(data.endswith(b"\r\n") and data.count(b"\r\n") == data.count(b"\n"), "lines not ended by CR LF")
+        rows = list(csv.reader(io.StringIO(data.decode("ascii"), newline="")))
+        check(rows[0] == ["no", "x", "y", "row", "col", "pass"], f"header {rows[0]}")
+        holes = rows[1:]
+        check(len(holes) == layout.tube_count, f"{len(holes)} lines, {layout.tube_count} tubes")
+
+        layout_tubes = {(round(x, 6), round(y, 6)): (x, y) for x, y, _ in layout.tubes()}
+        per_pass = [0] * len(layout.pass_tubes)
+        previous = None
+        for i, (no, x, y, row, col, p) in enumerate(holes, start=1):
+            no, row, col, p, x, y = int(no), int(row), int(col), int(p), float(x), float(y)
+            check(no == i, f"line {i} numbered {no}")
+            key = (round(x, 6), round(y, 6))
+            check(key in layout_tubes, f"hole {no} at ({x}, {y}) is no tube of the layout")
+            tx, ty = layout_tubes.pop(key)
+            check(close(x, tx) and close(y, ty), f"hole {no} at ({x}, {y}), the tube at ({tx}, {ty})")
+            if previous is None:
+                check((row, col) == (1, 1), f"the first hole is at row {row}, column {col}")
+            elif y == previous[1]:
+                check(x > previous[0] and (row, col) == (previous[2], previous[3] + 1),
+                      f"hole {no}: not the next hole of its row")
+            else:
+                check(y < previous[1] and (row, col) == (previous[2] + 1, 1), f"hole {no}: not the next row's first")
+            previous = (x, y, row, col)
+            check(1 <= p <= len(per_pass), f"hole {no} in pass {p}")
+            per_pass[p - 1] += 1
+        check(per_pass == layout.pass_tubes, f"holes per pass {per_pass}, the layout's {layout.pass_tubes}")
+
+    each_layout(cli, ["csv"], body)
+
+
+CHECKS = {
+    "dxf-ezdxf": check_dxf_ezdxf,
+    "dxf-librecad": check_dxf_librecad,
+    "svg": check_svg,
+    "pdf": check_pdf,
+    "png": check_png,
+    "csv": check_csv,
+}
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[1] not in CHECKS:
+        sys.exit(__doc__)
+    try:
+        CHECKS[sys.argv[1]](sys.argv[2])
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        sys.exit(1)
+    print("passed")
