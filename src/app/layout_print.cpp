@@ -1,49 +1,64 @@
-// The printed page of a layout.
+// The printed page of a layout: the sheet of the PDF file at the largest standard scale the page
+// holds.
 #include "app/layout_print.h"
 
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
 
-#include "app/layout_painter.h"
+#include "drawing/sheet.h"
+#include "picture/paper.h"
+#include "picture/sheet_painter.h"
 
 namespace ruvo::app {
 namespace {
 
-QStringList PageTexts(const LayoutScene& scene) {
-  QStringList lines;
-  for (const PlacedText& line : scene.result.legend) lines << QString::fromStdString(line.text);
-  const std::vector<int>& tubes = scene.balance.tubes;
-  if (tubes.size() > 1) {
-    lines << QString();
-    for (size_t c = 0; c < tubes.size(); ++c) lines << QString::fromUtf8("第 %1 程：%2").arg(c + 1).arg(tubes[c]);
-  }
-  return lines;
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kNoteHeight = 3.5;  // mm on paper, a standard lettering height
+
+QString ScaleText(double scale) {
+  return QString::fromUtf8("比例 1:") + QString::number(scale, 'g', 15);
+}
+
+QString PassText(const LayoutScene& scene) {
+  QStringList counts;
+  for (int tubes : scene.balance.tubes) counts << QString::number(tubes);
+  return QString::fromUtf8("各管程管数 ") + counts.join(QStringLiteral(", "));
 }
 
 }  // namespace
 
+double PageScale(double sheetWidth, double sheetHeight, double pageWidth, double pageHeight) {
+  const double room = picture::kPaperMargin;  // mm free around the drawing, as in the PDF
+  const double width = std::max(1.0, pageWidth - 2 * room);
+  const double height = std::max(1.0, pageHeight - 2 * room - 2 * kNoteHeight);
+  return picture::StandardScaleAtLeast(std::max(sheetWidth / width, sheetHeight / height));
+}
+
 void PaintLayoutPage(QPagedPaintDevice& device, const LayoutScene& scene) {
+  const Sheet sheet = SheetOf(scene.result);
+  const double unitsPerMm = device.logicalDpiX() / kMillimetresPerInch;
+  const double pageWidth = device.width() / unitsPerMm;  // mm of the printable area
+  const double pageHeight = device.height() / unitsPerMm;
+  const double scale = PageScale(sheet.extent.width(), sheet.extent.height(), pageWidth, pageHeight);
+  const double width = sheet.extent.width() / scale;
+  const double height = sheet.extent.height() / scale;
   QPainter painter(&device);
-  const double f = device.logicalDpiX() / 96.0;  // device pixels per 96 dpi pixel
-  const QRectF page(0, 0, device.width(), device.height());
-  QFont font = painter.font();
-  font.setPixelSize(static_cast<int>(12 * f));
+  const picture::SheetPlacement at{unitsPerMm / scale, QPointF((pageWidth - width) / 2 * unitsPerMm,
+                                                               (pageHeight - height - 2 * kNoteHeight) / 2 * unitsPerMm)};
+  picture::PaintSheet(painter, scene.result, sheet, at);
+  QFont font;
+  font.setFamilies({QStringLiteral("AR PL UMing CN"), QStringLiteral("Droid Sans Fallback")});
+  font.setPixelSize(static_cast<int>(std::lround(kNoteHeight * unitsPerMm)));
   painter.setFont(font);
-  const QStringList texts = PageTexts(scene);
-  const double lineHeight = painter.fontMetrics().lineSpacing();
-  const double textWidth = 170 * f;
-  const double textHeight = lineHeight * (texts.size() + 1);
-  // The texts beside a wide page's drawing, below a tall one's.
-  const bool beside = page.width() - textWidth >= page.height() - textHeight;
-  const QRectF drawing = beside ? page.adjusted(0, 0, -textWidth, 0) : page.adjusted(0, 0, 0, -textHeight);
-  const QRectF notes = beside ? QRectF(drawing.right(), page.top(), textWidth, page.height())
-                              : QRectF(page.left(), drawing.bottom(), page.width(), textHeight);
-  LayoutStyle style;
-  style.stamps = false;
-  PaintLayout(painter, scene, LayoutViewport::Fit(scene.ShellRadius(), drawing, 4 * f), drawing, style);
   painter.setPen(Qt::black);
-  painter.drawText(notes.adjusted(8 * f, 8 * f, 0, 0), Qt::AlignLeft | Qt::AlignTop, texts.join(QLatin1Char('\n')));
+  const double inset = picture::kPaperMargin / 2;
+  const QRectF notes(inset * unitsPerMm, (pageHeight - inset - 2 * kNoteHeight) * unitsPerMm,
+                     (pageWidth - 2 * inset) * unitsPerMm, 2 * kNoteHeight * unitsPerMm);
+  painter.drawText(notes, Qt::AlignLeft | Qt::AlignVCenter, PassText(scene));
+  painter.drawText(notes, Qt::AlignRight | Qt::AlignVCenter, ScaleText(scale));
 }
 
 void PrintWithPreview(QWidget* owner, const LayoutScene& scene) {

@@ -1,5 +1,6 @@
-// Printing the last layout: one page with the drawing as large as it fits, the legend and the
-// tubes per pass beside or below it. Through Qt Print Support, with its preview.
+// Printing the last layout: the drawing of the PDF file (the window's diagram in mm, captions and
+// legend included) at the largest standard scale 1 : N the page holds, centred, with the tubes per
+// pass and the scale below it. Through Qt Print Support, with its preview.
 #pragma once
 
 #include <QPagedPaintDevice>
@@ -9,7 +10,11 @@
 
 namespace ruvo::app {
 
-// Paints `scene` on one page of `device` (a printer or a PDF writer), every tube a circle.
+// The standard N for a `sheetWidth` x `sheetHeight` mm drawing on a page of that many mm, margins
+// and the notes' line kept free.
+double PageScale(double sheetWidth, double sheetHeight, double pageWidth, double pageHeight);
+
+// Paints `scene` on one page of `device` (a printer or a PDF writer).
 void PaintLayoutPage(QPagedPaintDevice& device, const LayoutScene& scene);
 
 // The print preview over `owner`, printing from its print button.

@@ -2,30 +2,20 @@
 #include "app/tube_index.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numeric>
+
+#include "export/drilling_list.h"
 
 namespace ruvo::app {
-namespace {
-
-// Tubes of one row share the row's y up to rounding; rows lie at least a few mm apart.
-constexpr double kSameRow = 1e-6;  // mm
-
-}  // namespace
 
 TubeIndex::TubeIndex(const LayoutResult& result) {
-  const int count = result.tubeCount;
-  std::vector<int> order(static_cast<size_t>(count));
-  std::iota(order.begin(), order.end(), 1);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return result.Tube(a).y > result.Tube(b).y; });
-  // Rows first, then each row left to right: a tie-break on x inside one sort could put a tube a
-  // hair lower ahead of its row's left end.
+  // The drilling list's own order, so a hole's number is the same on screen and in the file; a row
+  // is the tubes of one y.
+  std::vector<int> order = DrillingOrder(result);
+  const int count = static_cast<int>(order.size());
   for (int p = 0; p < count;) {
     const double y = result.Tube(order[static_cast<size_t>(p)]).y;
     int end = p + 1;
-    while (end < count && y - result.Tube(order[static_cast<size_t>(end)]).y <= kSameRow) ++end;
-    std::stable_sort(order.begin() + p, order.begin() + end,
-                     [&](int a, int b) { return result.Tube(a).x < result.Tube(b).x; });
+    while (end < count && result.Tube(order[static_cast<size_t>(end)]).y == y) ++end;
     rows_.push_back({y, p, end - p});
     p = end;
   }

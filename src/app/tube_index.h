@@ -1,5 +1,6 @@
-// The tubes of a layout in drilling order (rows from the top, left to right within a row), with the
-// queries a zoomed view needs: the tubes inside a box and the tube nearest a point. Plain C++.
+// The tubes of a layout in the drilling list's order (rows from the top, left to right within a
+// row), with the queries a zoomed view needs: the tubes inside a box and the tube nearest a point.
+// Plain C++.
 #pragma once
 
 #include <vector>

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
+#include <sstream>
 #include <tuple>
 #include <vector>
 
+#include "export/drilling_list.h"
 #include "support/layout_fixture.h"
 
 namespace ruvo::test {
@@ -72,6 +75,28 @@ TEST_P(TubeIndexTest, DrillingOrderIsRowsFromTheTopLeftToRight) {
     ASSERT_EQ(place.column, column);
   }
   EXPECT_EQ(static_cast<int>(index_.rows().size()), row);
+}
+
+// The view names each hole as the drilling list does: number, row and column of its line.
+TEST_P(TubeIndexTest, PlacesAreThoseOfTheDrillingList) {
+  const std::string list = FormatDrillingList(result_);
+  std::istringstream lines(list);
+  std::string line;
+  std::getline(lines, line);  // the header
+  for (int p = 0; p < index_.size(); ++p) {
+    ASSERT_TRUE(std::getline(lines, line));
+    int number = 0;
+    int row = 0;
+    int column = 0;
+    double x = 0;
+    double y = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%d,%lf,%lf,%d,%d", &number, &x, &y, &row, &column), 5) << line;
+    const TubeIndex::Place place = index_.PlaceOf(index_.TubeAt(p));
+    ASSERT_EQ(place.number, number);
+    ASSERT_EQ(place.row, row);
+    ASSERT_EQ(place.column, column);
+    ASSERT_EQ(result_.Tube(index_.TubeAt(p)).x, x);
+  }
 }
 
 // Boxes as fractions of the shell radius: inside, across an edge, beyond the shell, a line.
