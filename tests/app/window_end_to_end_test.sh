@@ -2,8 +2,9 @@
 # The real program on a real X server (Xvfb): the window opens at 1024 x 768 with its title, Enter
 # lays out the default request and the screen shows the same diagram as an off-screen drawing, a
 # second start exits at once with status 0 and no window, and the close button ends the program.
-# Then the layout view: a double-click on the diagram opens it, the mouse wheel zooms it (its
-# picture changes), and a second start brings the main window back above it.
+# Then the output menu: a right-click on the diagram, its CSV entry and the save dialog write the
+# drilling list; the layout view: a double-click on the diagram opens it, the mouse wheel zooms it
+# (its picture changes); and a second start brings the main window back above it.
 #   window_end_to_end_test.sh RUVO DIAGRAM_REFERENCE
 # Set RUVO_SAVE_SCREENSHOT=FILE to keep the window's picture after the layout (docs/screenshot.png),
 # RUVO_SAVE_VIEW_SCREENSHOTS=FOLDER to keep the view's, whole and zoomed (docs/layout-view-*.png).
@@ -131,9 +132,30 @@ timeout 20 "$ruvo" >"$work/second.out" 2>&1 || second_status=$?
 windows=$(xdotool search --all --onlyvisible --name "^${title}\$" | wc -l)
 [ "$windows" -eq 1 ] || fail "$windows windows are open after the second start"
 
-# The layout view: opened by a double-click on the diagram, six passes in their colours.
+# Six passes laid out, then the output menu from a right-click on the diagram: its sixth entry,
+# 导出管孔坐标 (CSV)…, asks for a file in the save dialog and writes the drilling list there.
 xdotool mousemove --window "$window" 910 251 click --repeat 3 1 key ctrl+a type 6
 xdotool mousemove --window "$window" 860 369 click 1
+xdotool mousemove --window "$window" 370 344 click 3
+sleep 0.5
+xdotool key Down Down Down Down Down Down Return
+dialog_of() {  # a visible window of the program other than the main window
+  { xdotool search --all --onlyvisible --pid "$ruvo_pid" 2>/dev/null || true; } | grep -v -x "$window" | head -n1
+}
+has_dialog() { [ -n "$(dialog_of)" ]; }
+wait_for 15 has_dialog || fail "the output menu's CSV entry opened no save dialog"
+dialog=$(dialog_of)
+wait_for 5 xdotool windowfocus --sync "$dialog" || fail "cannot focus the save dialog"
+sleep 0.5
+xdotool key ctrl+a type "$work/holes.csv"
+xdotool key Return
+wait_for 15 test -s "$work/holes.csv" || fail "the CSV entry wrote no file"
+wait_for 5 sh -c "! xdotool search --onlyvisible --pid $ruvo_pid | grep -q -x $dialog" ||
+  fail "the save dialog stayed open"
+[ "$(head -n1 "$work/holes.csv")" = $'no,x,y,row,col,pass\r' ] || fail "holes.csv: $(head -n1 "$work/holes.csv")"
+[ "$(wc -l <"$work/holes.csv")" -eq 435 ] || fail "holes.csv has $(wc -l <"$work/holes.csv") lines, not 435"
+
+# The layout view: opened by a double-click on the diagram, the six passes in their colours.
 xdotool mousemove --window "$window" 370 344 click --repeat 2 --delay 80 1
 has_view() { [ -n "$(window_of "$ruvo_pid" '布管图')" ]; }
 wait_for 15 has_view || fail "a double-click on the diagram opened no layout view"
