@@ -62,6 +62,9 @@ class NoPrompts : public UserPrompts {
   void ShowError(const QString& message) override { shown = message; }
   void ShowMessage(const QString& message) override { shown = message; }
   std::optional<QString> AskScriptFileName(const QString&, const QString&) override { return std::nullopt; }
+  std::optional<QString> AskSaveFileName(const OutputFileKind&, const QString&, const QString&) override {
+    return std::nullopt;
+  }
   std::optional<QString> shown;
 };
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include "app/artwork.h"
+#include "app/input_change_notice.h"
+#include "app/layout_view_controls.h"
 #include "app/qt_drawing_surface.h"
 #include "app/qt_user_prompts.h"
 #include "base/number_text.h"
@@ -71,6 +73,9 @@ TFormVORN::TFormVORN(QWidget* parent)
   ConnectEvents();
   CreateDesignButtons();
   FormCreate();
+  // After the window's own events, so they see the inputs and the shift as those events left them.
+  inputNotice = new InputChangeNotice(this);
+  viewControls = new LayoutViewControls(this);
 }
 
 TFormVORN::~TFormVORN() = default;

@@ -25,6 +25,9 @@
 
 namespace ruvo::app {
 
+class InputChangeNotice;
+class LayoutViewControls;
+
 inline constexpr const char* kWindowCaption = "Ruvo排管引擎";
 
 class TFormVORN : public QWidget {
@@ -39,6 +42,10 @@ class TFormVORN : public QWidget {
 
   // Message boxes and the save dialog go through `prompts` from now on.
   void SetPrompts(std::unique_ptr<UserPrompts> prompts);
+  UserPrompts& prompts() const { return *prompts_; }
+  char decimalSeparator() const { return decimalSeparator_; }
+  // The inputs' texts as the layout command reads them, the partition offset included.
+  RequestTexts InputTexts() const;
 
   double PartitionOffset() const { return partitionOffset_; }
   const QString& ScriptFileName() const { return scriptFileName_; }
@@ -64,8 +71,6 @@ class TFormVORN : public QWidget {
   void SBZeroClick();
   void SBRightClick();
 
-  // The inputs' texts as the layout command reads them, the partition offset included.
-  RequestTexts InputTexts() const;
   // "方案比较…": ranks the candidates of the inputs in a dialog; a refused input is shown instead.
   void btCompareClick();
   // "管数表…": opens the tube-count table dialog over the inputs.
@@ -73,6 +78,9 @@ class TFormVORN : public QWidget {
   // Sets the axis choice (where the arrangement offers it), the turn and the offset of `candidate`,
   // then lays out.
   void ApplyCandidate(const design::Candidate& candidate);
+ signals:
+  // A layout is on screen: lastLayout() and the diagram have just changed.
+  void layoutShown();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -137,6 +145,9 @@ class TFormVORN : public QWidget {
   // The design aids, low in the right panel: "方案比较…" and "管数表…".
   QPushButton* btCompare = nullptr;
   QPushButton* btTable = nullptr;
+  // Beside them too: the stale-input notice, the layout view and output buttons.
+  InputChangeNotice* inputNotice = nullptr;
+  LayoutViewControls* viewControls = nullptr;
 
  private:
   std::unique_ptr<UserPrompts> prompts_;

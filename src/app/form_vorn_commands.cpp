@@ -76,6 +76,7 @@ std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
   } catch (const std::exception& error) {
     return Failure{true, ErrorBoxText(error)};
   }
+  emit layoutShown();
   return std::nullopt;
 }
 

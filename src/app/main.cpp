@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "app/form_vorn.h"
+#include "app/qt_translations.h"
+#include "app/show_request.h"
 #include "app/single_instance_lock.h"
 #include "export/write_signals.h"
 #include "ruvo_version.h"
@@ -44,7 +47,12 @@ int main(int argc, char** argv) {
   // The lock comes before Qt starts, so a second start ends without a word from Qt either.
   const ruvo::app::SingleInstanceLock lock("VORN", ruvo::app::LockPlace::FromEnvironment());
   using Outcome = ruvo::app::SingleInstanceLock::Outcome;
-  if (lock.outcome() == Outcome::AlreadyRunning) return 0;
+  // The running instance is asked to come to the front; this start ends quietly either way.
+  const std::string showSocket = ruvo::app::ShowSocketPath(lock.path());
+  if (lock.outcome() == Outcome::AlreadyRunning) {
+    ruvo::app::RequestShow(showSocket);
+    return 0;
+  }
   if (lock.outcome() == Outcome::Unavailable) {
     std::cerr << "ruvo: starting without the single-instance lock: " << lock.reason() << "\n";
   }
@@ -56,8 +64,19 @@ int main(int argc, char** argv) {
   QApplication application(qtArgc, qtArgv);
   // The window's application id: desktop shells match it to the menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ruvo.Ruvo"));
+  ruvo::app::InstallQtTranslations(application);
   QApplication::setFont(ruvo::app::TFormVORN::WindowFont());
   ruvo::app::TFormVORN FormVORN;
+  ruvo::app::ShowRequestServer showRequests;
+  if (lock.outcome() == Outcome::Acquired && !showSocket.empty()) {
+    QString why;
+    if (showRequests.Listen(QString::fromStdString(showSocket), &why)) {
+      QObject::connect(&showRequests, &ruvo::app::ShowRequestServer::showRequested, &FormVORN,
+                       [&FormVORN] { ruvo::app::BringToFront(&FormVORN); });
+    } else {
+      std::cerr << "ruvo: a second start cannot bring this window to the front: " << why.toStdString() << "\n";
+    }
+  }
   FormVORN.show();
   return QApplication::exec();
 }

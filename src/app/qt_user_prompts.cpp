@@ -2,7 +2,11 @@
 #include "app/qt_user_prompts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+
+#include "app/safe_file_dialog.h"
+#include "app/save_folders.h"
 
 namespace ruvo::app {
 namespace {
@@ -12,6 +16,23 @@ void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& message) {
   box.exec();
 }
 
+// The save dialog: starts in `folder` offering `fileName` (a bare name or a full path).
+std::optional<QString> AskSave(QWidget* owner, const OutputFileKind& kind, const QString& folder,
+                               const QString& fileName) {
+  QFileDialog dialog(owner);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(kind.filter);
+  dialog.setDefaultSuffix(kind.suffix);
+  // Qt asks before replacing an existing file unless told not to; say so plainly anyway.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  UseContentBlindIcons(dialog);
+  dialog.setDirectory(folder);
+  if (!fileName.isEmpty()) dialog.selectFile(fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace
 
 void QtUserPrompts::ShowError(const QString& message) { ShowBox(owner_, QMessageBox::Critical, message); }
@@ -19,17 +40,17 @@ void QtUserPrompts::ShowError(const QString& message) { ShowBox(owner_, QMessage
 void QtUserPrompts::ShowMessage(const QString& message) { ShowBox(owner_, QMessageBox::NoIcon, message); }
 
 std::optional<QString> QtUserPrompts::AskScriptFileName(const QString& fileName, const QString& folder) {
-  QFileDialog dialog(owner_);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("ACAD script 文件(*.scr)"));
-  dialog.setDefaultSuffix(QStringLiteral("scr"));
-  // Qt asks before replacing an existing file unless told not to; say so plainly anyway.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-  dialog.setDirectory(folder);
-  if (!fileName.isEmpty()) dialog.selectFile(fileName);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst();
+  const QString start = SaveFolders::IsUsable(folder) ? folder : SaveFolders::Fallback();
+  QString offered = fileName;
+  if (!fileName.isEmpty() && !SaveFolders::IsUsable(QFileInfo(fileName).absolutePath())) {
+    offered = QFileInfo(fileName).fileName();
+  }
+  return AskSave(owner_, {QStringLiteral("ACAD script 文件(*.scr)"), QStringLiteral("scr")}, start, offered);
+}
+
+std::optional<QString> QtUserPrompts::AskSaveFileName(const OutputFileKind& kind, const QString& folder,
+                                                      const QString& fileName) {
+  return AskSave(owner_, kind, SaveFolders::IsUsable(folder) ? folder : SaveFolders::Fallback(), fileName);
 }
 
 }  // namespace ruvo::app

@@ -17,7 +17,11 @@ class QtUserPrompts : public UserPrompts {
 
   void ShowError(const QString& message) override;
   void ShowMessage(const QString& message) override;
+  // A folder (or the folder of `fileName`) that is missing, not writable or in a special file tree
+  // gives way to the user's documents folder.
   std::optional<QString> AskScriptFileName(const QString& fileName, const QString& folder) override;
+  std::optional<QString> AskSaveFileName(const OutputFileKind& kind, const QString& folder,
+                                         const QString& fileName) override;
 
  private:
   QWidget* owner_;

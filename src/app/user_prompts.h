@@ -7,6 +7,12 @@
 
 namespace ruvo::app {
 
+// A kind of file the window writes: the save dialog's filter and the suffix added to a bare name.
+struct OutputFileKind {
+  QString filter;  // e.g. "PDF 文件 (*.pdf)"
+  QString suffix;  // e.g. "pdf"
+};
+
 class UserPrompts {
  public:
   virtual ~UserPrompts() = default;
@@ -20,6 +26,10 @@ class UserPrompts {
   // path (with ".scr" added to a bare name; replacing an existing file already agreed to), or nothing
   // when the user cancels.
   virtual std::optional<QString> AskScriptFileName(const QString& fileName, const QString& folder) = 0;
+  // The save dialog for a `kind` file: opens in `folder` offering `fileName`. Gives the chosen path
+  // (suffix added to a bare name, replacing agreed to), or nothing when the user cancels.
+  virtual std::optional<QString> AskSaveFileName(const OutputFileKind& kind, const QString& folder,
+                                                 const QString& fileName) = 0;
 };
 
 }  // namespace ruvo::app

@@ -1,5 +1,5 @@
-// The real message boxes and save dialog: their caption, icon, buttons, filter and default suffix.
-// Each is answered from a timer, as a person would answer it.
+// The real message boxes and save dialog: their caption, icon, buttons, filter and default suffix,
+// and the folders they start in. Each is answered from a timer, as a person would answer it.
 #include "app/qt_user_prompts.h"
 
 #include <QAbstractButton>
@@ -13,8 +13,12 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
+
+#include "app/save_folders.h"
 
 using ruvo::app::QtUserPrompts;
+using ruvo::app::SaveFolders;
 
 namespace {
 
@@ -106,6 +110,77 @@ class QtUserPromptsTest : public QObject {
       dialog->reject();
     });
     QCOMPARE(prompts.AskScriptFileName(last, QStringLiteral("/")), std::nullopt);
+  }
+
+  // Remembered per kind while the folder exists and is writable; never a special file tree.
+  void saveFolderRules() {
+    const QString fallback = SaveFolders::Fallback();
+    QVERIFY(SaveFolders::IsUsable(fallback));
+    SaveFolders folders;
+    QCOMPARE(folders.StartFolder(QStringLiteral("pdf")), fallback);
+    auto folder = std::make_unique<QTemporaryDir>();
+    const QString used = folder->path();
+    folders.Remember(QStringLiteral("pdf"), folder->filePath(QStringLiteral("a.pdf")));
+    QCOMPARE(folders.StartFolder(QStringLiteral("pdf")), used);
+    QCOMPARE(folders.StartFolder(QStringLiteral("dxf")), fallback);
+    QVERIFY(QFile::link(QStringLiteral("/proc/self"), folder->filePath(QStringLiteral("into-proc"))));
+    for (const char* special : {"/proc/kmsg", "/proc/self/fd/x.pdf", "/sys/kernel/x.pdf", "/dev/null",
+                                "/dev/shm/x.pdf"}) {
+      folders.Remember(QStringLiteral("pdf"), QString::fromLatin1(special));
+      QCOMPARE(folders.StartFolder(QStringLiteral("pdf")), used);
+    }
+    folders.Remember(QStringLiteral("pdf"), folder->filePath(QStringLiteral("into-proc/x.pdf")));
+    QCOMPARE(folders.StartFolder(QStringLiteral("pdf")), used);
+    QVERIFY(!SaveFolders::IsUsable(folder->filePath(QStringLiteral("into-proc"))));
+    folder.reset();  // the folder is gone
+    QCOMPARE(folders.StartFolder(QStringLiteral("pdf")), fallback);
+    QVERIFY(!SaveFolders::IsUsable(QString()));
+  }
+
+  // An earlier choice in /proc (as after a failed export there) and a folder that is gone: the
+  // dialog opens in the documents folder with the name alone, and even sent into /proc with
+  // /proc/kmsg selected it never reads that file, so the window does not freeze.
+  void scriptDialogAvoidsSpecialAndMissingFolders() {
+    QWidget owner;
+    QtUserPrompts prompts(&owner);
+    const QString fallback = QDir(SaveFolders::Fallback()).canonicalPath();
+    WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+      QCOMPARE(QDir(dialog->directory()).canonicalPath(), fallback);
+      QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), QStringLiteral("kmsg.scr"));
+      dialog->setDirectory(QStringLiteral("/proc"));
+      dialog->selectFile(QStringLiteral("/proc/kmsg"));
+      QTest::qWait(500);
+      dialog->reject();
+    });
+    QCOMPARE(prompts.AskScriptFileName(QStringLiteral("/proc/kmsg"), QStringLiteral("/proc/")), std::nullopt);
+    WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+      QCOMPARE(QDir(dialog->directory()).canonicalPath(), fallback);
+      dialog->reject();
+    });
+    QCOMPARE(prompts.AskScriptFileName(QString(), QStringLiteral("/no/such/folder/")), std::nullopt);
+  }
+
+  // The other files' dialog: its filter and suffix, and the same folder rules.
+  void saveDialogForOtherFiles() {
+    QWidget owner;
+    QtUserPrompts prompts(&owner);
+    QTemporaryDir folder;
+    WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+      QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("DXF 图 (*.dxf)")});
+      QCOMPARE(dialog->defaultSuffix(), QStringLiteral("dxf"));
+      QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+      dialog->selectFile(QStringLiteral("sheet"));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const ruvo::app::OutputFileKind dxf{QStringLiteral("DXF 图 (*.dxf)"), QStringLiteral("dxf")};
+    const std::optional<QString> chosen = prompts.AskSaveFileName(dxf, folder.path(), QStringLiteral("布管图.dxf"));
+    QVERIFY(chosen.has_value());
+    QCOMPARE(QFileInfo(*chosen).fileName(), QStringLiteral("sheet.dxf"));
+    WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+      QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(SaveFolders::Fallback()).canonicalPath());
+      dialog->reject();
+    });
+    QCOMPARE(prompts.AskSaveFileName(dxf, QStringLiteral("/sys/kernel"), QString()), std::nullopt);
   }
 };
 

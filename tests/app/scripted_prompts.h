@@ -26,12 +26,12 @@ class ScriptedPrompts : public UserPrompts {
   void ShowMessage(const QString& message) override { Record({Kind::Message, message}); }
   std::optional<QString> AskScriptFileName(const QString& fileName, const QString& folder) override {
     questions.emplace_back(fileName, folder);
-    if (answers.empty()) return std::nullopt;
-    const bool cancelled = !answers.front().has_value();
-    const QString path = answers.front().value_or(QString());
-    answers.pop_front();
-    if (cancelled) return std::nullopt;
-    return path;
+    return NextAnswer();
+  }
+  std::optional<QString> AskSaveFileName(const OutputFileKind& kind, const QString& folder,
+                                         const QString& fileName) override {
+    saveQuestions.push_back({kind.suffix, folder, fileName});
+    return NextAnswer();
   }
 
   std::vector<Shown> shown;
@@ -39,10 +39,26 @@ class ScriptedPrompts : public UserPrompts {
   std::function<void(const Shown&)> onShow;
   // The dialog's answers in turn: a path, or nullopt for Cancel (also once the list is used up).
   std::deque<std::optional<QString>> answers;
-  // (file name, folder) the dialog was opened with, each time.
+  // (file name, folder) the script dialog was opened with, each time.
   std::vector<std::pair<QString, QString>> questions;
+  struct SaveQuestion {
+    QString suffix;
+    QString folder;
+    QString fileName;
+  };
+  // The other files' dialogs: their suffix, folder and offered name, each time.
+  std::vector<SaveQuestion> saveQuestions;
 
  private:
+  std::optional<QString> NextAnswer() {
+    if (answers.empty()) return std::nullopt;
+    // Read apart, as g++ 12 warns falsely about copying an optional QString.
+    const bool cancelled = !answers.front().has_value();
+    const QString path = answers.front().value_or(QString());
+    answers.pop_front();
+    if (cancelled) return std::nullopt;
+    return path;
+  }
   void Record(const Shown& box) {
     shown.push_back(box);
     if (onShow) onShow(box);

@@ -2,8 +2,12 @@
 # The real program on a real X server (Xvfb): the window opens at 1024 x 768 with its title, Enter
 # lays out the default request and the screen shows the same diagram as an off-screen drawing, a
 # second start exits at once with status 0 and no window, and the close button ends the program.
+# Then the output menu: a right-click on the diagram, its CSV entry and the save dialog write the
+# drilling list; the layout view: a double-click on the diagram opens it, the mouse wheel zooms it
+# (its picture changes); and a second start brings the main window back above it.
 #   window_end_to_end_test.sh RUVO DIAGRAM_REFERENCE
-# Set RUVO_SAVE_SCREENSHOT=FILE to keep the window's picture after the layout (docs/screenshot.png).
+# Set RUVO_SAVE_SCREENSHOT=FILE to keep the window's picture after the layout (docs/screenshot.png),
+# RUVO_SAVE_VIEW_SCREENSHOTS=FOLDER to keep the view's, whole and zoomed (docs/layout-view-*.png).
 set -Eeuo pipefail
 
 ruvo=$1
@@ -67,8 +71,18 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
-window_of() {  # the visible window titled $title of process $1, if any
-  { xdotool search --all --onlyvisible --pid "$1" --name "^${title}\$" 2>/dev/null || true; } | head -n1
+window_of() {  # the visible window titled $title (or $2) of process $1, if any
+  { xdotool search --all --onlyvisible --pid "$1" --name "^${2:-$title}\$" 2>/dev/null || true; } | head -n1
+}
+
+# Whether window $1 lies above window $2 (decimal ids): xwininfo lists the screen's windows from the
+# top down, in hexadecimal.
+above() {
+  local order first second
+  order=$(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }')
+  first=$(echo "$order" | grep -n -x "$(printf '0x%x' "$1")" | head -n1 | cut -d: -f1)
+  second=$(echo "$order" | grep -n -x "$(printf '0x%x' "$2")" | head -n1 | cut -d: -f1)
+  [ -n "$first" ] && [ -n "$second" ] && [ "$first" -lt "$second" ]
 }
 
 has_window() { [ -n "$(window_of "$1")" ]; }
@@ -117,6 +131,57 @@ timeout 20 "$ruvo" >"$work/second.out" 2>&1 || second_status=$?
 [ ! -s "$work/second.out" ] || fail "the second start said: $(cat "$work/second.out")"
 windows=$(xdotool search --all --onlyvisible --name "^${title}\$" | wc -l)
 [ "$windows" -eq 1 ] || fail "$windows windows are open after the second start"
+
+# Six passes laid out, then the output menu from a right-click on the diagram: its sixth entry,
+# 导出管孔坐标 (CSV)…, asks for a file in the save dialog and writes the drilling list there.
+xdotool mousemove --window "$window" 910 251 click --repeat 3 1 key ctrl+a type 6
+xdotool mousemove --window "$window" 860 369 click 1
+xdotool mousemove --window "$window" 370 344 click 3
+sleep 0.5
+xdotool key Down Down Down Down Down Down Return
+dialog_of() {  # a visible window of the program other than the main window
+  { xdotool search --all --onlyvisible --pid "$ruvo_pid" 2>/dev/null || true; } | grep -v -x "$window" | head -n1
+}
+has_dialog() { [ -n "$(dialog_of)" ]; }
+wait_for 15 has_dialog || fail "the output menu's CSV entry opened no save dialog"
+dialog=$(dialog_of)
+wait_for 5 xdotool windowfocus --sync "$dialog" || fail "cannot focus the save dialog"
+sleep 0.5
+xdotool key ctrl+a type "$work/holes.csv"
+xdotool key Return
+wait_for 15 test -s "$work/holes.csv" || fail "the CSV entry wrote no file"
+wait_for 5 sh -c "! xdotool search --onlyvisible --pid $ruvo_pid | grep -q -x $dialog" ||
+  fail "the save dialog stayed open"
+[ "$(head -n1 "$work/holes.csv")" = $'no,x,y,row,col,pass\r' ] || fail "holes.csv: $(head -n1 "$work/holes.csv")"
+[ "$(wc -l <"$work/holes.csv")" -eq 435 ] || fail "holes.csv has $(wc -l <"$work/holes.csv") lines, not 435"
+
+# The layout view: opened by a double-click on the diagram, the six passes in their colours.
+xdotool mousemove --window "$window" 370 344 click --repeat 2 --delay 80 1
+has_view() { [ -n "$(window_of "$ruvo_pid" '布管图')" ]; }
+wait_for 15 has_view || fail "a double-click on the diagram opened no layout view"
+view=$(window_of "$ruvo_pid" '布管图')
+picture() { import -window "$view" -depth 8 "rgb:$1"; }
+wait_for 10 picture "$work/view-whole.rgb" || fail "cannot read the layout view's picture"
+sleep 1  # let it settle: the first picture may precede the first repaint
+picture "$work/view-whole.rgb"
+[ -n "${RUVO_SAVE_VIEW_SCREENSHOTS:-}" ] && import -window "$view" "$RUVO_SAVE_VIEW_SCREENSHOTS/layout-view-whole.png"
+
+# The wheel zooms about the cursor: the picture changes.
+xdotool mousemove --window "$view" 520 200
+for _ in 1 2 3 4 5; do xdotool click 4; done
+changed() { picture "$work/view-zoomed.rgb" && ! cmp -s "$work/view-whole.rgb" "$work/view-zoomed.rgb"; }
+wait_for 10 changed || fail "the mouse wheel did not change the layout view"
+sleep 1
+[ -n "${RUVO_SAVE_VIEW_SCREENSHOTS:-}" ] && import -window "$view" "$RUVO_SAVE_VIEW_SCREENSHOTS/layout-view-zoomed.png"
+
+# A second start brings the main window to the front, above the view that covered it.
+xdotool windowmove "$view" 128 128 windowraise "$view"
+wait_for 5 above "$view" "$window" || fail "the layout view could not be put above the main window"
+second_status=0
+timeout 20 "$ruvo" >"$work/second.out" 2>&1 || second_status=$?
+[ "$second_status" -eq 0 ] || fail "the second start ended with status $second_status"
+[ ! -s "$work/second.out" ] || fail "the second start said: $(cat "$work/second.out")"
+wait_for 10 above "$window" "$view" || fail "a second start did not bring the main window to the front"
 
 close_ruvo
 

@@ -1,0 +1,74 @@
+// Every output of the last layout from the window: print (with preview), PDF, SVG, PNG, DXF, the
+// drilling list, and a picture on the clipboard. One set of actions, offered by the 输出… button
+// and the right-click menus of the diagram and of the layout view.
+#pragma once
+
+#include <QAction>
+#include <QHash>
+#include <QImage>
+#include <QMenu>
+#include <QObject>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/layout_scene.h"
+#include "app/save_folders.h"
+#include "app/user_prompts.h"
+
+namespace ruvo::app {
+
+// One kind of file: its action, dialog and writer.
+struct FileOutput {
+  QString key;         // the kind, for the folder memory and the action's objectName ("pdf", ...)
+  QString actionText;  // e.g. "保存为 PDF…"
+  OutputFileKind kind;
+  QString defaultName;  // offered the first time, e.g. "布管图.pdf"
+  // Writes the layout to `path` (local 8-bit file name), replacing a file only once the new one is
+  // complete; throws with the message the error box shows.
+  std::function<void(const std::string& path, const LayoutResult& result)> write;
+};
+
+// The files the window writes, in menu order.
+std::vector<FileOutput> WindowFileOutputs();
+
+// The picture put on the clipboard.
+QImage ClipboardPicture(const LayoutScene& scene);
+
+class LayoutOutputs : public QObject {
+  Q_OBJECT
+
+ public:
+  // Dialogs and boxes are modal over `owner` and go through `prompts()`; `scene()` gives the last
+  // layout, prepared.
+  LayoutOutputs(QWidget* owner, std::function<UserPrompts&()> prompts, std::function<SharedScene()> scene);
+
+  QMenu* menu() const { return menu_; }
+  QAction* printAction() const { return print_; }
+  QAction* copyAction() const { return copy_; }
+  // The action saving the `key` file ("pdf", "svg", "png", "dxf", "csv"), if the window has it.
+  QAction* fileAction(const QString& key) const { return files_.value(key); }
+  // The actions act only while there is a layout.
+  void SetAvailable(bool available);
+
+  void Print();
+  void CopyPicture();
+  // Asks for the file's name and writes it; a failure is shown in the error box.
+  void Save(const FileOutput& output);
+
+  SaveFolders& folders() { return folders_; }
+
+ private:
+  QWidget* owner_;
+  std::function<UserPrompts&()> prompts_;
+  std::function<SharedScene()> scene_;
+  std::vector<FileOutput> outputs_;
+  QMenu* menu_;
+  QAction* print_;
+  QAction* copy_;
+  QHash<QString, QAction*> files_;
+  QHash<QString, QString> lastNames_;  // by kind: the file name chosen last
+  SaveFolders folders_;
+};
+
+}  // namespace ruvo::app

@@ -1,0 +1,31 @@
+// One layout prepared for the zoomable view, printing and pictures: the result with its drilling
+// order, the compartment of every tube, the tubes per pass and the plate lines. Plain C++.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/tube_index.h"
+#include "base/records.h"
+#include "engine/compartments.h"
+#include "engine/layout_result.h"
+
+namespace ruvo::app {
+
+struct LayoutScene {
+  LayoutResult result;
+  TubeIndex index;
+  std::vector<int> compartments;  // of tube k at k - 1, 1-based
+  PassBalance balance;
+  std::vector<LineRecord> plates;  // mm
+
+  explicit LayoutScene(LayoutResult laid);
+
+  bool empty() const { return result.CircleTable.empty(); }
+  // The shell's radius in mm; 0 before a layout.
+  double ShellRadius() const { return empty() ? 0 : result.CircleTable[0].r; }
+};
+
+using SharedScene = std::shared_ptr<const LayoutScene>;
+
+}  // namespace ruvo::app

@@ -1,0 +1,90 @@
+// Opening the layout view and the outputs from the main window.
+#include "app/layout_view_controls.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "app/form_vorn.h"
+
+namespace ruvo::app {
+namespace {
+
+QPushButton* SmallButton(TFormVORN* form, const char* name, int left, const char* caption, const char* tip) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), form);
+  button->setObjectName(QString::fromUtf8(name));
+  // Below 关闭 (820, 497, 75 x 25), clear of the blocks above and below.
+  button->setGeometry(left, 530, 70, 22);
+  button->setToolTip(QString::fromUtf8(tip));
+  // Out of the keyboard order, which stays that of the described window.
+  button->setFocusPolicy(Qt::NoFocus);
+  button->show();
+  return button;
+}
+
+}  // namespace
+
+LayoutViewControls::LayoutViewControls(TFormVORN* form) : QObject(form), form_(form) {
+  viewButton_ = SmallButton(form, "btView", 772, "查看…", "在可缩放的窗口中查看布管图（也可双击示意图）");
+  outputButton_ = SmallButton(form, "btOutput", 850, "输出…", "打印、保存为 PDF / SVG / PNG、导出 DXF 或管孔坐标、复制图片");
+  outputs_ = new LayoutOutputs(
+      form, [form]() -> UserPrompts& { return form->prompts(); }, [this] { return Scene(); });
+  // Ctrl+P in the main window too.
+  form->addActions(outputs_->menu()->actions());
+  connect(viewButton_, &QPushButton::clicked, this, &LayoutViewControls::OpenView);
+  connect(outputButton_, &QPushButton::clicked, this,
+          [this] { outputs_->menu()->popup(outputButton_->mapToGlobal(QPoint(0, outputButton_->height()))); });
+  connect(form, &TFormVORN::layoutShown, this, &LayoutViewControls::LayoutShown);
+  form->PaintBox1->installEventFilter(this);
+}
+
+SharedScene LayoutViewControls::Scene() {
+  if (sceneStale_) {
+    scene_ = std::make_shared<const LayoutScene>(form_->lastLayout());
+    sceneStale_ = false;
+  }
+  return scene_;
+}
+
+void LayoutViewControls::LayoutShown() {
+  sceneStale_ = true;
+  scene_.reset();
+  outputs_->SetAvailable(!form_->lastLayout().CircleTable.empty());
+  if (view_ != nullptr && view_->isVisible()) view_->SetScene(Scene());
+}
+
+void LayoutViewControls::OpenView() {
+  if (view_ == nullptr) {
+    view_ = new LayoutView(form_, form_->decimalSeparator());
+    view_->SetOutputMenu(outputs_->menu());
+  }
+  view_->SetScene(Scene());
+  view_->show();
+  view_->raise();
+  view_->activateWindow();
+}
+
+void LayoutViewControls::ShowDiagramMenu(const QPoint& globalPos) {
+  QMenu menu(form_);
+  menu.addActions(outputs_->menu()->actions());
+  menu.addSeparator();
+  menu.addAction(QString::fromUtf8("查看布管图…"), this, &LayoutViewControls::OpenView);
+  menu.exec(globalPos);
+}
+
+bool LayoutViewControls::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == form_->PaintBox1) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      OpenView();
+      return true;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+      ShowDiagramMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace ruvo::app

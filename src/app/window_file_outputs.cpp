@@ -1,0 +1,57 @@
+// The files the window writes, over the export and picture writers, and the clipboard's picture.
+#include <QPainter>
+
+#include "app/layout_outputs.h"
+#include "drawing/sheet.h"
+#include "export/drilling_list.h"
+#include "export/dxf_writer.h"
+#include "picture/picture_writer.h"
+#include "picture/sheet_painter.h"
+
+namespace ruvo::app {
+namespace {
+
+OutputFileKind Kind(const char* filter, const char* suffix) {
+  return {QString::fromUtf8(filter), QString::fromUtf8(suffix)};
+}
+
+}  // namespace
+
+std::vector<FileOutput> WindowFileOutputs() {
+  using Writer = std::function<void(const std::string&, const LayoutResult&)>;
+  const Writer pdf = [](const std::string& path, const LayoutResult& result) {
+    picture::WritePdf(path, result, std::nullopt);
+  };
+  const Writer svg = [](const std::string& path, const LayoutResult& result) { picture::WriteSvg(path, result); };
+  const Writer png = [](const std::string& path, const LayoutResult& result) {
+    picture::WritePng(path, result, picture::kDefaultPngWidth);
+  };
+  const Writer dxf = [](const std::string& path, const LayoutResult& result) { WriteDxf(path, result); };
+  const Writer csv = [](const std::string& path, const LayoutResult& result) { WriteDrillingList(path, result); };
+  return {
+      {QStringLiteral("pdf"), QString::fromUtf8("保存为 PDF…"), Kind("PDF 文件 (*.pdf)", "pdf"),
+       QString::fromUtf8("布管图.pdf"), pdf},
+      {QStringLiteral("svg"), QString::fromUtf8("保存为 SVG…"), Kind("SVG 图 (*.svg)", "svg"),
+       QString::fromUtf8("布管图.svg"), svg},
+      {QStringLiteral("png"), QString::fromUtf8("保存为 PNG…"), Kind("PNG 图片 (*.png)", "png"),
+       QString::fromUtf8("布管图.png"), png},
+      {QStringLiteral("dxf"), QString::fromUtf8("导出 DXF…"), Kind("DXF 图 (*.dxf)", "dxf"),
+       QString::fromUtf8("布管图.dxf"), dxf},
+      {QStringLiteral("csv"), QString::fromUtf8("导出管孔坐标 (CSV)…"), Kind("CSV 文件 (*.csv)", "csv"),
+       QString::fromUtf8("管孔坐标.csv"), csv},
+  };
+}
+
+QImage ClipboardPicture(const LayoutScene& scene) {
+  // The PNG file's picture, without its encoding.
+  const Sheet sheet = SheetOf(scene.result);
+  const double scale = picture::kDefaultPngWidth / sheet.extent.width();
+  QImage image(picture::kDefaultPngWidth, static_cast<int>(std::lround(sheet.extent.height() * scale)),
+               QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  picture::PaintSheet(painter, scene.result, sheet, picture::SheetPlacement{scale, QPointF(0, 0)});
+  return image;
+}
+
+}  // namespace ruvo::app

@@ -1,0 +1,275 @@
+// The output actions of the window: offered by 输出…, the diagram's right-click menu and the view,
+// available once there is a layout; each file the writer's own bytes, opened by a real reader; the
+// folder each kind remembers; failures in the script export's error box; printing through the
+// preview, the printed page, the picture on the clipboard.
+#include "app/layout_outputs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+#include "app/layout_print.h"
+#include "app/layout_view_controls.h"
+#include "export/drilling_list.h"
+#include "export/dxf_writer.h"
+#include "picture/picture_writer.h"
+#include "form_window.h"
+#include "support/layout_fixture.h"
+
+using ruvo::app::LayoutOutputs;
+using ruvo::app::LayoutScene;
+using ruvo::app::test::FormWindow;
+using ruvo::app::test::ScriptedPrompts;
+
+namespace {
+
+// Closes the next modal window once it is open; true through `seen` when it was a `Modal`.
+template <typename Modal>
+void CloseWhenOpen(bool& seen) {
+  QTimer::singleShot(0, [&seen] {
+    QDeadlineTimer deadline(10000);
+    while (QApplication::activeModalWidget() == nullptr && !deadline.hasExpired()) QTest::qWait(10);
+    QWidget* modal = QApplication::activeModalWidget();
+    seen = qobject_cast<Modal*>(modal) != nullptr;
+    if (modal != nullptr) modal->close();
+  });
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Runs a reader: its standard output, or nothing when it failed.
+std::optional<QByteArray> Read(const QString& program, const QStringList& arguments) {
+  QProcess reader;
+  reader.start(program, arguments);
+  if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+    qWarning("%s: %s", qPrintable(program), reader.readAllStandardError().constData());
+    return std::nullopt;
+  }
+  return reader.readAllStandardOutput();
+}
+
+// Debian's Python, which has python3-ezdxf, whatever python3 comes first on the PATH.
+QString SystemPython() {
+  return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                          : QStringLiteral("python3");
+}
+
+QStringList Texts(const QList<QAction*>& actions) {
+  QStringList texts;
+  for (const QAction* action : actions) {
+    if (!action->isSeparator()) texts << action->text();
+  }
+  return texts;
+}
+
+}  // namespace
+
+class LayoutOutputsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void menuFollowsTheLayout() {
+    FormWindow window;
+    LayoutOutputs* outputs = window.form.viewControls->outputs();
+    const QStringList texts = Texts(outputs->menu()->actions());
+    QCOMPARE(texts.first(), QString::fromUtf8("打印…"));
+    QCOMPARE(texts.last(), QString::fromUtf8("复制图片"));
+    QCOMPARE(outputs->printAction()->shortcut(), QKeySequence(QKeySequence::Print));
+    QVERIFY(window.form.actions().contains(outputs->printAction()));
+    for (QAction* action : outputs->menu()->actions()) QVERIFY(action->isSeparator() || !action->isEnabled());
+    window.form.btDo->click();
+    for (QAction* action : outputs->menu()->actions()) QVERIFY(action->isSeparator() || action->isEnabled());
+    window.form.viewControls->OpenView();
+    QVERIFY(window.form.viewControls->view()->actions().contains(outputs->printAction()));
+  }
+
+  // The 输出… button and the diagram's right-click both offer the outputs.
+  void buttonAndRightClickShowTheMenu() {
+    FormWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    window.form.btDo->click();
+    window.form.viewControls->outputButton()->click();
+    QMenu* menu = window.form.viewControls->outputs()->menu();
+    QTRY_VERIFY(menu->isVisible());
+    menu->close();
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+      QDeadlineTimer deadline(5000);
+      while (qobject_cast<QMenu*>(QApplication::activePopupWidget()) == nullptr && !deadline.hasExpired()) {
+        QTest::qWait(10);
+      }
+      if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        opened = Texts(popup->actions()).contains(QString::fromUtf8("复制图片")) &&
+                 Texts(popup->actions()).contains(QString::fromUtf8("查看布管图…"));
+        popup->close();
+      }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100),
+                            window.form.PaintBox1->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(window.form.PaintBox1, &event);
+    QVERIFY(opened);
+  }
+
+  // Each file action writes, at the chosen path, what the writer of that file makes of the last
+  // layout, and a real reader opens it (the readers scripts/setup installs).
+  void fileActions_data() {
+    QTest::addColumn<QString>("key");
+    for (const char* key : {"pdf", "svg", "png", "dxf", "csv"}) QTest::newRow(key) << QString::fromLatin1(key);
+  }
+  void fileActions() {
+    QFETCH(QString, key);
+    FormWindow window;
+    window.form.cbPass->setCurrentIndex(3);  // 6 passes
+    window.form.btDo->click();
+    const ruvo::LayoutResult& result = window.form.lastLayout();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("layout.") + key);
+    window.prompts->answers = {path};
+    window.form.viewControls->outputs()->fileAction(key)->trigger();
+    QCOMPARE(window.prompts->shown.size(), size_t{0});
+    QCOMPARE(window.prompts->saveQuestions.size(), size_t{1});
+    QCOMPARE(window.prompts->saveQuestions[0].suffix, key);
+    const QByteArray written = Contents(path);
+    QVERIFY(!written.isEmpty());
+    std::optional<QByteArray> read;
+    const QString tubes = QString::number(result.tubeCount);
+    if (key == QStringLiteral("pdf")) {
+      QVERIFY(written.startsWith("%PDF-"));  // its dates make every PDF's bytes its own
+      read = Read(QStringLiteral("pdfinfo"), {path});
+      QVERIFY(read && read->contains("Pages:           1"));
+    } else if (key == QStringLiteral("svg")) {
+      QCOMPARE(written, Bytes(ruvo::picture::SvgOf(result)));
+      read = Read(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), folder.filePath(QStringLiteral("svg.png")), path});
+      QVERIFY(read.has_value());
+    } else if (key == QStringLiteral("png")) {
+      QCOMPARE(written, Bytes(ruvo::picture::PngOf(result)));
+      read = Read(QStringLiteral("identify"), {path});
+      QVERIFY(read && read->contains("PNG 2000x"));
+    } else if (key == QStringLiteral("dxf")) {
+      QCOMPARE(written, Bytes(ruvo::FormatDxf(result)));
+      read = Read(SystemPython(), {QStringLiteral("-c"),
+                                   QStringLiteral("import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+                                                  "print(len(d.modelspace().query('CIRCLE')))"),
+                                   path});
+      QVERIFY(read.has_value());
+      QCOMPARE(read->trimmed(), QString::number(result.tubeCount + 2).toLatin1());
+    } else {
+      QCOMPARE(written, Bytes(ruvo::FormatDrillingList(result)));
+      read = Read(SystemPython(), {QStringLiteral("-c"),
+                                   QStringLiteral("import csv, sys; print(len(list(csv.DictReader(open(sys.argv[1])))))"),
+                                   path});
+      QVERIFY(read.has_value());
+      QCOMPARE(read->trimmed(), tubes.toLatin1());
+    }
+  }
+
+  // The next dialog of a kind opens where the last file of that kind went, offering its name; an
+  // unwritable choice fails in the error box the script export shows for it.
+  void foldersAndFailures() {
+    FormWindow window;
+    window.form.btDo->click();
+    LayoutOutputs* outputs = window.form.viewControls->outputs();
+    QTemporaryDir folder;
+    window.prompts->answers = {folder.filePath(QStringLiteral("first.dxf"))};
+    outputs->fileAction(QStringLiteral("dxf"))->trigger();
+    outputs->fileAction(QStringLiteral("csv"))->trigger();  // cancelled
+    const QString missing = folder.filePath(QStringLiteral("gone/out.dxf"));
+    window.prompts->answers = {missing};
+    outputs->fileAction(QStringLiteral("dxf"))->trigger();
+    const std::vector<ScriptedPrompts::SaveQuestion>& asked = window.prompts->saveQuestions;
+    QCOMPARE(asked.size(), size_t{3});
+    QCOMPARE(asked[0].folder, ruvo::app::SaveFolders::Fallback());
+    QCOMPARE(asked[0].fileName, QString::fromUtf8("布管图.dxf"));
+    QCOMPARE(asked[1].folder, ruvo::app::SaveFolders::Fallback());
+    QCOMPARE(asked[1].fileName, QString::fromUtf8("管孔坐标.csv"));
+    QCOMPARE(asked[2].folder, folder.path());
+    QCOMPARE(asked[2].fileName, QStringLiteral("first.dxf"));
+    QCOMPARE(window.prompts->shown.size(), size_t{1});
+    QCOMPARE(window.prompts->shown[0].kind, ScriptedPrompts::Kind::Error);
+    // The script export's box for a file in the same missing folder, its name apart.
+    window.prompts->answers = {folder.filePath(QStringLiteral("gone/out.dxf"))};
+    window.form.Button2->click();
+    QCOMPARE(window.prompts->shown.size(), size_t{2});
+    QCOMPARE(window.prompts->shown[0], window.prompts->shown[1]);
+  }
+
+  void printOpensThePreview() {
+    FormWindow window;
+    window.form.btDo->click();
+    bool seen = false;
+    CloseWhenOpen<QPrintPreviewDialog>(seen);
+    window.form.viewControls->outputs()->printAction()->trigger();
+    QVERIFY(seen);
+  }
+
+  // The printed page, here into a PDF: the whole drawing, every tube a circle.
+  void printedPage_data() {
+    QTest::addColumn<QString>("pass");
+    QTest::addColumn<QString>("Ds");
+    QTest::newRow("default") << "1" << "800";
+    QTest::newRow("six passes, large shell") << "6" << "2000";
+  }
+  void printedPage() {
+    QFETCH(QString, pass);
+    QFETCH(QString, Ds);
+    ruvo::RequestTexts texts;
+    texts.pass = pass.toStdString();
+    texts.Ds = Ds.toStdString();
+    const LayoutScene scene(ruvo::test::LayOut(texts));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.pdf"));
+    {
+      QPdfWriter pdf(path);
+      pdf.setPageSize(QPageSize(QPageSize::A4));
+      ruvo::app::PaintLayoutPage(pdf, scene);
+    }
+    QVERIFY(Contents(path).startsWith("%PDF-"));
+    const std::optional<QByteArray> info = Read(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(info && info->contains("Pages:           1"));
+    const QString text =
+        QString::fromUtf8(Read(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).value_or(QByteArray()));
+    QVERIFY2(text.contains(QString::fromUtf8("比例 1:")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("各管程管数")), qPrintable(text));
+  }
+
+  // The largest standard scale at which the drawing and its notes fit the page.
+  void pageScale() {
+    QCOMPARE(ruvo::app::PageScale(100, 100, 210, 297), 1.0);
+    QCOMPARE(ruvo::app::PageScale(900, 837, 210, 297), 5.0);
+    QCOMPARE(ruvo::app::PageScale(1000, 930, 210, 297), 10.0);
+    QCOMPARE(ruvo::app::PageScale(5000, 4650, 297, 210), 50.0);
+  }
+
+  void copyPutsThePictureOnTheClipboard() {
+    FormWindow window;
+    window.form.cbPass->setCurrentIndex(3);  // 6 passes
+    window.form.btDo->click();
+    QApplication::clipboard()->clear();
+    window.form.viewControls->outputs()->copyAction()->trigger();
+    const QImage picture = QApplication::clipboard()->image();
+    // The PNG file's picture.
+    QImage png;
+    QVERIFY(png.loadFromData(Bytes(ruvo::picture::PngOf(window.form.lastLayout()))));
+    QCOMPARE(picture.size(), png.size());
+    QCOMPARE(picture.convertToFormat(QImage::Format_Grayscale8), png.convertToFormat(QImage::Format_Grayscale8));
+  }
+};
+
+QTEST_MAIN(LayoutOutputsTest)
+#include "layout_outputs_test.moc"

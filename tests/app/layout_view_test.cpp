@@ -1,0 +1,282 @@
+// The layout view: zoom about the cursor within its limits, fit and 100 %, panning, the tube under
+// the cursor in the status bar, the pass colours and counts, and following every new layout of the
+// main window (layout button, shift buttons, the export's re-layout), opened by double-click.
+#include "app/layout_view.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <tuple>
+
+#include "app/layout_view_controls.h"
+#include "engine/compartments.h"
+#include "form_window.h"
+#include "support/layout_fixture.h"
+
+using ruvo::LayoutResult;
+using ruvo::RequestTexts;
+using ruvo::app::LayoutCanvas;
+using ruvo::app::LayoutScene;
+using ruvo::app::LayoutView;
+using ruvo::app::LayoutViewport;
+using ruvo::app::SharedScene;
+using ruvo::app::test::FormWindow;
+
+namespace {
+
+RequestTexts Texts(const char* pass, const char* Ds = "800", const char* d0 = "25", const char* Pt = "32") {
+  RequestTexts texts;
+  texts.pass = pass;
+  texts.Ds = Ds;
+  texts.d0 = d0;
+  texts.Pt = Pt;
+  return texts;
+}
+
+SharedScene SceneOf(const RequestTexts& texts) {
+  return std::make_shared<const LayoutScene>(ruvo::test::LayOut(texts));
+}
+
+// A shown view of `scene`, its canvas 800 x 600 pixels.
+std::unique_ptr<LayoutView> ShowView(const SharedScene& scene) {
+  auto view = std::make_unique<LayoutView>(nullptr, '.');
+  view->SetScene(scene);
+  view->show();
+  if (!QTest::qWaitForWindowExposed(view.get())) qFatal("the view did not show");
+  view->canvas()->resize(800, 600);
+  view->canvas()->FitAll();
+  return view;
+}
+
+void Wheel(QWidget* widget, QPointF at, int angle) {
+  QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &event);
+}
+
+void ExpectSamePoint(QPointF actual, QPointF expected, double tolerance) {
+  QVERIFY2(std::abs(actual.x() - expected.x()) <= tolerance && std::abs(actual.y() - expected.y()) <= tolerance,
+           qPrintable(QStringLiteral("(%1, %2) != (%3, %4)")
+                          .arg(actual.x()).arg(actual.y()).arg(expected.x()).arg(expected.y())));
+}
+
+// Tubes k in drilling order, counted here from the table: rows from the top, left to right.
+std::vector<int> DrillingOrder(const LayoutResult& result) {
+  std::vector<int> order(static_cast<size_t>(result.tubeCount));
+  std::iota(order.begin(), order.end(), 1);
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    return std::make_tuple(-result.Tube(a).y, result.Tube(a).x) < std::make_tuple(-result.Tube(b).y, result.Tube(b).x);
+  });
+  return order;
+}
+
+}  // namespace
+
+class LayoutViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The wheel zooms by 1.25 per notch; the mm under the cursor stays under it.
+  void wheelZoomsAboutTheCursor_data() {
+    QTest::addColumn<QPointF>("cursor");
+    QTest::addColumn<int>("angle");
+    QTest::newRow("centre, in") << QPointF(400, 300) << 120;
+    QTest::newRow("corner, in twice") << QPointF(37, 561) << 240;
+    QTest::newRow("off the shell, in") << QPointF(790, 10) << 120;
+    QTest::newRow("left, out") << QPointF(120, 300) << -120;
+  }
+  void wheelZoomsAboutTheCursor() {
+    QFETCH(QPointF, cursor);
+    QFETCH(int, angle);
+    const auto view = ShowView(SceneOf(Texts("6")));
+    LayoutCanvas* canvas = view->canvas();
+    canvas->ZoomAt(QPointF(400, 300), 2);  // room to zoom out too
+    const LayoutViewport before = canvas->viewport();
+    const QPointF world = before.ToWorld(cursor);
+    const QImage picture = canvas->Picture();
+    Wheel(canvas, cursor, angle);
+    QCOMPARE(canvas->viewport().scale, before.scale * std::pow(1.25, angle / 120.0));
+    ExpectSamePoint(canvas->viewport().ToWorld(cursor), world, 1e-9);
+    QVERIFY(canvas->Picture() != picture);
+  }
+
+  // From half the whole sheet to about three pitches across; F and Home fit, 1 is one mm per mm.
+  void zoomLimitsFitAndActualSize() {
+    const auto view = ShowView(SceneOf(Texts("1")));
+    LayoutCanvas* canvas = view->canvas();
+    const LayoutViewport fit = canvas->viewport();
+    QCOMPARE(fit.scale, (600.0 - 2 * 16) / 800);
+    for (int i = 0; i < 40; ++i) Wheel(canvas, QPointF(200, 200), 120);
+    QCOMPARE(canvas->viewport().scale, 600 / (3 * 32.0));
+    for (int i = 0; i < 80; ++i) Wheel(canvas, QPointF(200, 200), -120);
+    QCOMPARE(canvas->viewport().scale, fit.scale / 2);
+    for (Qt::Key key : {Qt::Key_F, Qt::Key_Home}) {
+      canvas->PanBy(QPointF(33, -20));
+      QTest::keyClick(view.get(), key);
+      QCOMPARE(canvas->viewport().scale, fit.scale);
+      QCOMPARE(canvas->viewport().origin, fit.origin);
+    }
+    QTest::keyClick(view.get(), Qt::Key_1);
+    QCOMPARE(canvas->viewport().scale, canvas->logicalDpiX() / 25.4);
+  }
+
+  void draggingPans() {
+    const auto view = ShowView(SceneOf(Texts("1")));
+    LayoutCanvas* canvas = view->canvas();
+    const QPointF origin = canvas->viewport().origin;
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QTest::mouseMove(canvas, QPoint(340, 270));
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(340, 270));
+    QCOMPARE(canvas->viewport().origin, origin + QPointF(40, -30));
+  }
+
+  // The status bar names the tube under the cursor: drilling number, x and y, row and column, pass.
+  void hoverReportsTheTubeUnderTheCursor_data() {
+    QTest::addColumn<QString>("pass");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("position");  // in drilling order, from 0; negative: from the end
+    QTest::newRow("first hole") << "1" << 1.0 << 0;
+    QTest::newRow("last hole") << "1" << 1.0 << -1;
+    QTest::newRow("middle, zoomed") << "6" << 6.0 << 240;
+    QTest::newRow("8-2, zoomed") << "8-2" << 3.0 << 100;
+  }
+  void hoverReportsTheTubeUnderTheCursor() {
+    QFETCH(QString, pass);
+    QFETCH(double, zoom);
+    QFETCH(int, position);
+    const SharedScene scene = SceneOf(Texts(pass.toUtf8().constData()));
+    const LayoutResult& result = scene->result;
+    const std::vector<int> order = DrillingOrder(result);
+    const int p = position >= 0 ? position : result.tubeCount + position;
+    const int k = order[static_cast<size_t>(p)];
+    const auto view = ShowView(scene);
+    LayoutCanvas* canvas = view->canvas();
+    canvas->ZoomAt(canvas->viewport().ToPixel(result.Tube(k).x, result.Tube(k).y), zoom);
+    QTest::mouseMove(canvas, canvas->viewport().ToPixel(result.Tube(k).x, result.Tube(k).y).toPoint());
+    QCOMPARE(canvas->hoveredTube(), k);
+    int row = 1;
+    int rowStart = 0;
+    for (int i = 1; i <= p; ++i) {
+      if (result.Tube(order[static_cast<size_t>(i)]).y != result.Tube(order[static_cast<size_t>(i - 1)]).y) {
+        ++row;
+        rowStart = i;
+      }
+    }
+    const int compartment = ruvo::TubeCompartments(result)[static_cast<size_t>(k - 1)];
+    auto mm = [](double v) {
+      QString text = QString::number(std::abs(v) < 0.005 ? 0.0 : v, 'f', 2);
+      while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+      if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+      return text;
+    };
+    QCOMPARE(view->statusText(), QString::fromUtf8("孔号 %1 / %2    x = %3 mm, y = %4 mm    第 %5 行, 第 %6 列    第 %7 程")
+                                     .arg(p + 1)
+                                     .arg(result.tubeCount)
+                                     .arg(mm(result.Tube(k).x), mm(result.Tube(k).y))
+                                     .arg(row)
+                                     .arg(p - rowStart + 1)
+                                     .arg(compartment));
+  }
+
+  // Between tubes, once they are large, nothing is picked and the cursor's mm are shown.
+  void hoverBetweenTubesShowsTheCursor() {
+    const SharedScene scene = SceneOf(Texts("1"));
+    const auto view = ShowView(scene);
+    LayoutCanvas* canvas = view->canvas();
+    canvas->ZoomAt(QPointF(400, 300), 8);
+    const ruvo::CircleRecord& a = scene->result.Tube(1);
+    const QPointF between = canvas->viewport().ToPixel(a.x + scene->result.request.Pt / 2, a.y);
+    QTest::mouseMove(canvas, between.toPoint());
+    QCOMPARE(canvas->hoveredTube(), 0);
+    QVERIFY2(view->statusText().startsWith(QString::fromUtf8("光标 x = ")), qPrintable(view->statusText()));
+  }
+
+  // Six passes: the counts beside the drawing, and the colours can be switched off.
+  void passCountsAndColours() {
+    const SharedScene scene = SceneOf(Texts("6"));
+    const auto view = ShowView(scene);
+    const QString counts = view->passCountsText();
+    const std::vector<int> expected{71, 71, 75, 75, 71, 71};
+    QCOMPARE(scene->balance.tubes, expected);
+    for (size_t c = 0; c < expected.size(); ++c) {
+      QVERIFY2(counts.contains(QString::fromUtf8("第 %1 程</td><td align=\"right\">%2").arg(c + 1).arg(expected[c])),
+               qPrintable(counts));
+    }
+    const QImage coloured = view->canvas()->Picture();
+    view->coloursAction()->trigger();
+    QVERIFY(!view->canvas()->passColours());
+    const QImage plain = view->canvas()->Picture();
+    QVERIFY(plain != coloured);
+    view->coloursAction()->trigger();
+    QCOMPARE(view->canvas()->Picture(), coloured);
+  }
+
+  // Double-click on the diagram opens the view on the last layout; 查看… does too.
+  void doubleClickOrTheButtonOpensTheView() {
+    FormWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    window.form.btDo->click();
+    QCOMPARE(window.form.viewControls->view(), nullptr);
+    QTest::mouseDClick(window.form.PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(370, 344));
+    LayoutView* view = window.form.viewControls->view();
+    QVERIFY(view != nullptr);
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->canvas()->scene()->result.CircleTable, window.form.lastLayout().CircleTable);
+    view->close();
+    window.form.viewControls->viewButton()->click();
+    QVERIFY(view->isVisible());
+  }
+
+  // Every new layout reaches the open view: the layout button, the shift buttons, the export.
+  void followsEveryNewLayout() {
+    FormWindow window;
+    ruvo::app::TFormVORN& form = window.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.viewControls->OpenView();
+    LayoutView* view = form.viewControls->view();
+    QCOMPARE(view->statusText(), QString::fromUtf8("尚无布管"));
+    auto shown = [&] { return view->canvas()->scene()->result.CircleTable; };
+
+    form.btDo->click();
+    QCOMPARE(shown(), form.lastLayout().CircleTable);
+    QImage before = view->canvas()->Picture();
+    form.edDs->setText(QStringLiteral("600"));
+    form.btDo->click();
+    QCOMPARE(view->canvas()->scene()->result.LayoutShellDiameter, 600.0);
+    QVERIFY(view->canvas()->Picture() != before);
+
+    form.cbPass->setCurrentIndex(6);  // 12 passes: the shift buttons work
+    form.btDo->click();
+    before = view->canvas()->Picture();
+    form.SBRight->click();
+    QCOMPARE(shown(), form.lastLayout().CircleTable);
+    QVERIFY(view->canvas()->Picture() != before);
+
+    QTemporaryDir folder;
+    form.edDs->setText(QStringLiteral("700"));
+    window.prompts->answers = {folder.filePath(QStringLiteral("a.scr"))};
+    form.Button2->click();
+    QCOMPARE(view->canvas()->scene()->result.LayoutShellDiameter, 700.0);
+  }
+
+  // A zoomed view keeps its place when the shell keeps its size, and fits a new shell.
+  void newLayoutKeepsTheZoomForTheSameShell() {
+    const auto view = ShowView(SceneOf(Texts("2")));
+    view->canvas()->ZoomAt(QPointF(100, 100), 3);
+    const LayoutViewport zoomed = view->canvas()->viewport();
+    view->SetScene(SceneOf(Texts("4")));
+    QCOMPARE(view->canvas()->viewport().scale, zoomed.scale);
+    QCOMPARE(view->canvas()->viewport().origin, zoomed.origin);
+    view->SetScene(SceneOf(Texts("4", "1000")));
+    QCOMPARE(view->canvas()->viewport().scale, (600.0 - 2 * 16) / 1000);
+  }
+};
+
+QTEST_MAIN(LayoutViewTest)
+#include "layout_view_test.moc"
