@@ -16,19 +16,19 @@ namespace {
 // Every 50 mm from 150 to 4200 (82 rows), all 13 arrangements, a row on the axis: 1066 layouts of
 // every size the window lays out, the default tube and pitch (d0 25, Pt 32).
 TableSpec SampledTable(int threads) {
-  TableSpec spec;
-  spec.DsTexts = ShellRange(150, 4200, 50, '.');
-  spec.passTexts = AllPassTexts();
-  spec.threads = threads;
-  return spec;
+  TableSpec plan;
+  plan.DsTexts = ShellRange(150, 4200, 50, '.');
+  plan.passTexts = AllPassTexts();
+  plan.threads = threads;
+  return plan;
 }
 
 // The full table: every whole millimetre from 150 to 4200, 13 arrangements, both axis choices.
 TableSpec FullTable(int threads) {
-  TableSpec spec = SampledTable(threads);
-  spec.DsTexts = ShellRange(150, 4200, 1, '.');
-  spec.axis = AxisModes::Both;
-  return spec;
+  TableSpec plan = SampledTable(threads);
+  plan.DsTexts = ShellRange(150, 4200, 1, '.');
+  plan.axis = AxisModes::Both;
+  return plan;
 }
 
 // Every benchmark here reports the same counters (the CSV output needs them all in its first row):
@@ -39,10 +39,10 @@ void Report(benchmark::State& state, double lines, double layouts) {
 }
 
 void BM_SampledTable(benchmark::State& state) {
-  const TableSpec spec = SampledTable(DefaultThreadCount());
+  const TableSpec plan = SampledTable(DefaultThreadCount());
   size_t layouts = 0;
   for (auto _ : state) {
-    const std::optional<TubeTable> table = ComputeTubeTable(spec);
+    const std::optional<TubeTable> table = ComputeTubeTable(plan);
     layouts = table->layouts;
     benchmark::DoNotOptimize(table->rows.data());
   }
@@ -53,10 +53,10 @@ BENCHMARK(BM_SampledTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The floor: the same requests laid out one after another on this thread, compute only. Its "lines"
 // are layouts times cores, so its time per line is one layout's time divided by the number of cores.
 void BM_SampledLayoutsOneCore(benchmark::State& state) {
-  const TableSpec spec = SampledTable(1);
+  const TableSpec plan = SampledTable(1);
   std::vector<LayoutRequest> requests;
-  for (const std::string& Ds : spec.DsTexts) {
-    for (const std::string& pass : spec.passTexts) {
+  for (const std::string& Ds : plan.DsTexts) {
+    for (const std::string& pass : plan.passTexts) {
       RequestTexts texts;
       texts.Ds = Ds;
       texts.pass = pass;
@@ -74,10 +74,10 @@ void BM_SampledLayoutsOneCore(benchmark::State& state) {
 BENCHMARK(BM_SampledLayoutsOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FullTable(benchmark::State& state) {
-  const TableSpec spec = FullTable(static_cast<int>(state.range(0)) == 0 ? DefaultThreadCount() : 1);
+  const TableSpec plan = FullTable(static_cast<int>(state.range(0)) == 0 ? DefaultThreadCount() : 1);
   size_t layouts = 0;
   for (auto _ : state) {
-    const std::optional<TubeTable> table = ComputeTubeTable(spec);
+    const std::optional<TubeTable> table = ComputeTubeTable(plan);
     layouts = table->layouts;
     benchmark::DoNotOptimize(table->rows.data());
   }
@@ -88,12 +88,12 @@ BENCHMARK(BM_FullTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealT
 
 // The one-pass column of the full table as exact counts (one pixel per mm), laid out.
 void BM_ExactColumn(benchmark::State& state) {
-  TableSpec spec = FullTable(DefaultThreadCount());
-  spec.passTexts = {"1"};
-  spec.axis = AxisModes::Centred;
-  spec.mode = CountMode::Exact;
-  for (auto _ : state) benchmark::DoNotOptimize(ComputeTubeTable(spec)->rows.data());
-  Report(state, 0, static_cast<double>(spec.DsTexts.size()));
+  TableSpec plan = FullTable(DefaultThreadCount());
+  plan.passTexts = {"1"};
+  plan.axis = AxisModes::Centred;
+  plan.mode = CountMode::Exact;
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeTubeTable(plan)->rows.data());
+  Report(state, 0, static_cast<double>(plan.DsTexts.size()));
 }
 BENCHMARK(BM_ExactColumn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -102,11 +102,11 @@ BENCHMARK(BM_ExactColumn)->Unit(benchmark::kMillisecond)->UseRealTime();
 // per row.
 void BM_LookupColumn(benchmark::State& state) {
   static const std::pair<std::vector<double>, std::vector<int>> lookup = [] {
-    TableSpec spec = FullTable(DefaultThreadCount());
-    spec.passTexts = {"1"};
-    spec.mode = CountMode::Exact;
-    spec.axis = AxisModes::Centred;
-    const TubeTable table = *ComputeTubeTable(spec);
+    TableSpec plan = FullTable(DefaultThreadCount());
+    plan.passTexts = {"1"};
+    plan.mode = CountMode::Exact;
+    plan.axis = AxisModes::Centred;
+    const TubeTable table = *ComputeTubeTable(plan);
     std::vector<double> diameters;
     std::vector<int> counts;
     for (const TableRow& row : table.rows) {

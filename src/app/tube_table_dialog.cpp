@@ -97,18 +97,18 @@ void TubeTableDialog::SetRunning(bool running) {
 
 void TubeTableDialog::Compute() {
   if (Running()) return;
-  design::TableSpec spec;
-  spec.inputs = inputs_;
-  spec.decimalSeparator = decimalSeparator_;
-  spec.passTexts = design::AllPassTexts();
+  design::TableSpec plan;
+  plan.inputs = inputs_;
+  plan.decimalSeparator = decimalSeparator_;
+  plan.passTexts = design::AllPassTexts();
   const design::AxisModes modes[] = {design::AxisModes::Centred, design::AxisModes::Straddled, design::AxisModes::Both};
-  spec.axis = modes[std::max(0, axisBox->currentIndex())];
-  spec.threads = design::DefaultThreadCount();
+  plan.axis = modes[std::max(0, axisBox->currentIndex())];
+  plan.threads = design::DefaultThreadCount();
   try {
     const double from = ParseNumber(fromEdit->text().toStdString(), decimalSeparator_);
     const double to = ParseNumber(toEdit->text().toStdString(), decimalSeparator_);
     const double step = ParseNumber(stepEdit->text().toStdString(), decimalSeparator_);
-    spec.DsTexts = design::ShellRange(from, to, step, decimalSeparator_);
+    plan.DsTexts = design::ShellRange(from, to, step, decimalSeparator_);
   } catch (const UserError& error) {
     status->setText(QString::fromStdString(error.shownText()));
     return;
@@ -122,7 +122,7 @@ void TubeTableDialog::Compute() {
   status->setText(Text("计算中…"));
   cancel_ = false;
   SetRunning(true);
-  worker_ = std::jthread([this, spec = std::move(spec)] {
+  worker_ = std::jthread([this, plan = std::move(plan)] {
     design::ParallelControl control;
     control.cancel = &cancel_;
     int shown = 0;  // guarded by the loop's progress lock
@@ -135,7 +135,7 @@ void TubeTableDialog::Compute() {
     std::optional<design::TubeTable> result;
     QString error;
     try {
-      result = design::ComputeTubeTable(spec, control);
+      result = design::ComputeTubeTable(plan, control);
     } catch (const UserError& e) {
       error = QString::fromStdString(e.shownText());
     }

@@ -48,23 +48,23 @@ std::string ReadSeriesFile(const std::string& path) {
 }
 
 int RunSize(const DesignOptions& options, char separator, std::ostream& out, std::ostream& err) {
-  design::SizeSpec spec;
-  spec.inputs = InputTexts(options.base, separator);
-  spec.decimalSeparator = separator;
-  spec.tubes = options.tubes;
-  if (options.seriesList) spec.series = design::SplitList(*options.seriesList, separator);
-  if (options.seriesFile) spec.series = design::SplitList(ReadSeriesFile(*options.seriesFile), separator);
-  if ((options.seriesList || options.seriesFile) && spec.series.empty()) {
+  design::SizeSpec plan;
+  plan.inputs = InputTexts(options.base, separator);
+  plan.decimalSeparator = separator;
+  plan.tubes = options.tubes;
+  if (options.seriesList) plan.series = design::SplitList(*options.seriesList, separator);
+  if (options.seriesFile) plan.series = design::SplitList(ReadSeriesFile(*options.seriesFile), separator);
+  if ((options.seriesList || options.seriesFile) && plan.series.empty()) {
     throw UserError(messages::kSeriesEmpty);
   }
-  spec.mode = options.mode;
-  spec.threads = Threads(options);
-  const design::SizeAnswer answer = design::SmallestShell(spec);
+  plan.mode = options.mode;
+  plan.threads = Threads(options);
+  const design::SizeAnswer answer = design::SmallestShell(plan);
   if (!answer.shell) {
-    err << NoShellText(answer, spec.tubes, !spec.series.empty()) << "\n";
+    err << NoShellText(answer, plan.tubes, !plan.series.empty()) << "\n";
     return kExitNoShell;
   }
-  out << (options.base.json ? ShellJson(answer) : ShellText(answer, spec.tubes));
+  out << (options.base.json ? ShellJson(answer) : ShellText(answer, plan.tubes));
   return kExitSuccess;
 }
 
@@ -94,37 +94,37 @@ void ReportRefusedCells(const design::TubeTable& table, std::ostream& err) {
 }
 
 int RunTable(const DesignOptions& options, char separator, std::ostream& out, std::ostream& err) {
-  design::TableSpec spec;
-  spec.inputs = InputTexts(options.base, separator);
-  spec.decimalSeparator = separator;
+  design::TableSpec plan;
+  plan.inputs = InputTexts(options.base, separator);
+  plan.decimalSeparator = separator;
   if (options.DsList) {
-    spec.DsTexts = design::SplitList(*options.DsList, separator);
+    plan.DsTexts = design::SplitList(*options.DsList, separator);
   } else {
     const double from = ParseNumber(*options.DsFrom, separator);
     const double to = ParseNumber(*options.DsTo, separator);
     const double step = options.DsStep ? ParseNumber(*options.DsStep, separator) : 1;
-    spec.DsTexts = design::ShellRange(from, to, step, separator);
+    plan.DsTexts = design::ShellRange(from, to, step, separator);
   }
   if (options.passes) {
-    spec.passTexts = design::SplitList(*options.passes, separator);
+    plan.passTexts = design::SplitList(*options.passes, separator);
   } else {
-    spec.passTexts = options.mode == design::CountMode::Exact ? std::vector<std::string>{"1"} : design::AllPassTexts();
+    plan.passTexts = options.mode == design::CountMode::Exact ? std::vector<std::string>{"1"} : design::AllPassTexts();
   }
-  spec.axis = options.axis;
-  spec.mode = options.mode;
-  spec.threads = Threads(options);
+  plan.axis = options.axis;
+  plan.mode = options.mode;
+  plan.threads = Threads(options);
 
   std::optional<design::TubeTable> table;
   {
     ProgressBar bar(err, IsTerminal(err), "ruvo-cli table");
     design::ParallelControl control;
     control.progress = [&bar](size_t done, size_t total) { bar.Update(done, total); };
-    table = design::ComputeTubeTable(spec, control);
+    table = design::ComputeTubeTable(plan, control);
   }
   switch (options.format) {
     case TableFormat::Csv: out << design::TableCsv(*table); break;
     case TableFormat::Markdown: out << design::TableMarkdown(*table); break;
-    case TableFormat::Json: out << TableJson(*table, spec.mode); break;
+    case TableFormat::Json: out << TableJson(*table, plan.mode); break;
   }
   ReportRefusedCells(*table, err);
   return kExitSuccess;

@@ -37,8 +37,8 @@ struct SizeAnswer {
 };
 
 // Reads every diameter as the layout command would (the first error in the series' order stops the
-// search), then lays out the diameters from the smallest up on `spec.threads` threads until one holds
-// spec.tubes. Throws the UserError of a refused layout met below the answer.
-SizeAnswer SmallestShell(const SizeSpec& spec);
+// search), then lays out the diameters from the smallest up on `plan.threads` threads until one holds
+// plan.tubes. Throws the UserError of a refused layout met below the answer.
+SizeAnswer SmallestShell(const SizeSpec& plan);
 
 }  // namespace ruvo::design

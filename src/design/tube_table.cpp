@@ -9,12 +9,12 @@
 namespace ruvo::design {
 namespace {
 
-LayoutRequest ReadCell(const TableSpec& spec, const std::string& Ds, const std::string& pass, bool centred) {
-  RequestTexts texts = spec.inputs;
+LayoutRequest ReadCell(const TableSpec& plan, const std::string& Ds, const std::string& pass, bool centred) {
+  RequestTexts texts = plan.inputs;
   texts.Ds = Ds;
   texts.pass = pass;
   texts.centred = centred;
-  return ReadRequest(texts, spec.decimalSeparator);
+  return ReadRequest(texts, plan.decimalSeparator);
 }
 
 // A cell to lay out, and where its count goes.
@@ -40,26 +40,26 @@ std::vector<bool> AxisChoices(AxisModes axis) {
   return {true, false};
 }
 
-std::optional<TubeTable> ComputeTubeTable(const TableSpec& spec, const ParallelControl& control) {
-  if (spec.DsTexts.empty() || spec.passTexts.empty()) throw UserError(messages::kSeriesEmpty);
-  const std::vector<bool> axes = AxisChoices(spec.axis);
+std::optional<TubeTable> ComputeTubeTable(const TableSpec& plan, const ParallelControl& control) {
+  if (plan.DsTexts.empty() || plan.passTexts.empty()) throw UserError(messages::kSeriesEmpty);
+  const std::vector<bool> axes = AxisChoices(plan.axis);
 
   // Each field of a request comes from one text alone, so the cell (row, pass) is the first row's
   // request of that pass with the row's shell diameter. Reading the first row across, then the first
   // column down, meets the error the first refused cell in row order would raise.
   std::vector<PassCode> codes;
-  for (const std::string& pass : spec.passTexts) codes.push_back(ReadCell(spec, spec.DsTexts[0], pass, true).passCode);
+  for (const std::string& pass : plan.passTexts) codes.push_back(ReadCell(plan, plan.DsTexts[0], pass, true).passCode);
   std::vector<LayoutRequest> rowRequests;
-  for (const std::string& Ds : spec.DsTexts) rowRequests.push_back(ReadCell(spec, Ds, spec.passTexts[0], true));
+  for (const std::string& Ds : plan.DsTexts) rowRequests.push_back(ReadCell(plan, Ds, plan.passTexts[0], true));
 
   TubeTable table;
-  table.passTexts = spec.passTexts;
-  table.axis = spec.axis;
+  table.passTexts = plan.passTexts;
+  table.axis = plan.axis;
   std::vector<Job> jobs;
   for (size_t r = 0; r < rowRequests.size(); ++r) {
     const double Ds = rowRequests[r].Ds;
-    CountFrame(spec.mode, Ds);  // refuses a row unfit for the exact count before any layout
-    table.rows.push_back({spec.DsTexts[r], Ds, std::vector<std::vector<TableCell>>(axes.size(),
+    CountFrame(plan.mode, Ds);  // refuses a row unfit for the exact count before any layout
+    table.rows.push_back({plan.DsTexts[r], Ds, std::vector<std::vector<TableCell>>(axes.size(),
                                                                                    std::vector<TableCell>(codes.size()))});
     for (size_t p = 0; p < codes.size(); ++p) {
       for (size_t a = 0; a < axes.size(); ++a) {
@@ -74,10 +74,10 @@ std::optional<TubeTable> ComputeTubeTable(const TableSpec& spec, const ParallelC
   }
 
   std::vector<TableCell> results(jobs.size());
-  const bool complete = ParallelFor(jobs.size(), spec.threads, [&](size_t i) {
+  const bool complete = ParallelFor(jobs.size(), plan.threads, [&](size_t i) {
     const LayoutRequest& request = jobs[i].request;
     try {
-      results[i].tubeCount = LayoutTubes(request, CountFrame(spec.mode, request.Ds), LayoutDetail::CountsOnly).tubeCount;
+      results[i].tubeCount = LayoutTubes(request, CountFrame(plan.mode, request.Ds), LayoutDetail::CountsOnly).tubeCount;
     } catch (const UserError& error) {
       results[i].error = error.what();
     }

@@ -55,9 +55,9 @@ std::vector<std::string> AllPassTexts();
 std::vector<bool> AxisChoices(AxisModes axis);
 
 // Reads every request as the layout command would (ReadRequest with the row's shell diameter, the
-// column's pass text and the axis choice), then lays them out, on `spec.threads` threads. A reading
+// column's pass text and the axis choice), then lays them out, on `plan.threads` threads. A reading
 // error stops the table before any layout with the error the first cell in row order would give; a
 // refused layout leaves its message in its cell. Returns nothing when cancelled through `control`.
-std::optional<TubeTable> ComputeTubeTable(const TableSpec& spec, const ParallelControl& control = {});
+std::optional<TubeTable> ComputeTubeTable(const TableSpec& plan, const ParallelControl& control = {});
 
 }  // namespace ruvo::design

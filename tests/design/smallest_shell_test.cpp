@@ -15,11 +15,11 @@ int CountAt(const std::string& Ds) {
   return LayoutTubes(ReadRequest(texts, '.')).tubeCount;
 }
 
-SizeSpec Spec(int tubes, int threads = 2) {
-  SizeSpec spec;
-  spec.tubes = tubes;
-  spec.threads = threads;
-  return spec;
+SizeSpec Plan(int tubes, int threads = 2) {
+  SizeSpec plan;
+  plan.tubes = tubes;
+  plan.threads = threads;
+  return plan;
 }
 
 TEST(SmallestShell, TheTrueSmallestWhereTheCountFalls) {
@@ -29,7 +29,7 @@ TEST(SmallestShell, TheTrueSmallestWhereTheCountFalls) {
   EXPECT_EQ(CountAt("400"), 97);
   EXPECT_EQ(CountAt("401"), 109);
   for (const int threads : {1, 2, 3}) {
-    const SizeAnswer answer = SmallestShell(Spec(109, threads));
+    const SizeAnswer answer = SmallestShell(Plan(109, threads));
     ASSERT_TRUE(answer.shell);
     EXPECT_EQ(answer.shell->DsText, "398") << threads;
     EXPECT_EQ(answer.shell->tubeCount, 109);
@@ -37,7 +37,7 @@ TEST(SmallestShell, TheTrueSmallestWhereTheCountFalls) {
   }
   // 808 mm holds 499 tubes but 809 mm only 475: 499 tubes need no more than 808 mm.
   EXPECT_EQ(CountAt("809"), 475);
-  const SizeAnswer more = SmallestShell(Spec(499));
+  const SizeAnswer more = SmallestShell(Plan(499));
   ASSERT_TRUE(more.shell);
   EXPECT_LE(more.shell->Ds, 808);
   EXPECT_GE(more.shell->tubeCount, 499);
@@ -45,25 +45,25 @@ TEST(SmallestShell, TheTrueSmallestWhereTheCountFalls) {
 }
 
 TEST(SmallestShell, TheDefaultRequestsTubesFitIn800OrLess) {
-  const SizeAnswer answer = SmallestShell(Spec(475));
+  const SizeAnswer answer = SmallestShell(Plan(475));
   ASSERT_TRUE(answer.shell);
   EXPECT_EQ(answer.shell->DsText, "798");
   EXPECT_EQ(answer.shell->balance.tubes, std::vector<int>{475});
 }
 
 TEST(SmallestShell, ASeriesInAnyOrder) {
-  SizeSpec spec = Spec(475);
-  spec.series = {"900", "400", "800", "600", "325"};
-  const SizeAnswer answer = SmallestShell(spec);
+  SizeSpec plan = Plan(475);
+  plan.series = {"900", "400", "800", "600", "325"};
+  const SizeAnswer answer = SmallestShell(plan);
   ASSERT_TRUE(answer.shell);
   EXPECT_EQ(answer.shell->DsText, "800");
   EXPECT_EQ(answer.checked, 4u);
 }
 
 TEST(SmallestShell, NoShellHoldsTheTubes) {
-  SizeSpec spec = Spec(1000);
-  spec.series = {"400", "600", "500"};
-  const SizeAnswer answer = SmallestShell(spec);
+  SizeSpec plan = Plan(1000);
+  plan.series = {"400", "600", "500"};
+  const SizeAnswer answer = SmallestShell(plan);
   EXPECT_FALSE(answer.shell);
   EXPECT_EQ(answer.checked, 3u);
   ASSERT_TRUE(answer.largest);
@@ -74,32 +74,32 @@ TEST(SmallestShell, NoShellHoldsTheTubes) {
 TEST(SmallestShell, ExactCountOnOnePixelPerMillimetre) {
   // Ds 1224 with a clearance of 20 mm leaves a limit circle of 1184 mm: 805 tubes of 28 mm at 36 mm,
   // square turned. 1223 mm rounds its 591.5 mm limit radius to 592 and holds them too.
-  SizeSpec spec = Spec(805);
-  spec.inputs.ss = "20";
-  spec.inputs.d0 = "28";
-  spec.inputs.Pt = "36";
-  spec.inputs.pattern = 1;
-  spec.inputs.rotated = true;
-  spec.mode = CountMode::Exact;
-  spec.series = {"1224"};
-  const SizeAnswer atBundle = SmallestShell(spec);
+  SizeSpec plan = Plan(805);
+  plan.inputs.ss = "20";
+  plan.inputs.d0 = "28";
+  plan.inputs.Pt = "36";
+  plan.inputs.pattern = 1;
+  plan.inputs.rotated = true;
+  plan.mode = CountMode::Exact;
+  plan.series = {"1224"};
+  const SizeAnswer atBundle = SmallestShell(plan);
   ASSERT_TRUE(atBundle.shell);
   EXPECT_EQ(atBundle.shell->tubeCount, 805);
-  spec.series.clear();
-  const SizeAnswer smallest = SmallestShell(spec);
+  plan.series.clear();
+  const SizeAnswer smallest = SmallestShell(plan);
   ASSERT_TRUE(smallest.shell);
   EXPECT_EQ(smallest.shell->DsText, "1223");
 }
 
 TEST(SmallestShell, RefusedInputs) {
-  SizeSpec spec = Spec(10);
-  spec.series = {"400", "4300"};
-  EXPECT_USER_ERROR(SmallestShell(spec), "壳内径不能超过 4200 mm");
-  spec.series = {"400", "abc"};
-  EXPECT_USER_ERROR(SmallestShell(spec), "'abc' is not a valid floating point value");
-  spec.series = {"400.5"};
-  spec.mode = CountMode::Exact;
-  EXPECT_USER_ERROR(SmallestShell(spec), "精确计数的壳径须为 1 至 4200 mm 的整数");
+  SizeSpec plan = Plan(10);
+  plan.series = {"400", "4300"};
+  EXPECT_USER_ERROR(SmallestShell(plan), "壳内径不能超过 4200 mm");
+  plan.series = {"400", "abc"};
+  EXPECT_USER_ERROR(SmallestShell(plan), "'abc' is not a valid floating point value");
+  plan.series = {"400.5"};
+  plan.mode = CountMode::Exact;
+  EXPECT_USER_ERROR(SmallestShell(plan), "精确计数的壳径须为 1 至 4200 mm 的整数");
 }
 
 }  // namespace

@@ -15,17 +15,17 @@ namespace ruvo::design {
 namespace {
 
 TableSpec SmallTable(AxisModes axis, int threads) {
-  TableSpec spec;
-  spec.DsTexts = ShellRange(300, 1100, 200, '.');
-  spec.passTexts = AllPassTexts();
-  spec.axis = axis;
-  spec.threads = threads;
-  return spec;
+  TableSpec plan;
+  plan.DsTexts = ShellRange(300, 1100, 200, '.');
+  plan.passTexts = AllPassTexts();
+  plan.axis = axis;
+  plan.threads = threads;
+  return plan;
 }
 
 TEST(TubeTable, EveryCellIsTheCountOfItsRequestAsTheWindowReadsIt) {
-  const TableSpec spec = SmallTable(AxisModes::Both, 2);
-  const std::optional<TubeTable> table = ComputeTubeTable(spec);
+  const TableSpec plan = SmallTable(AxisModes::Both, 2);
+  const std::optional<TubeTable> table = ComputeTubeTable(plan);
   ASSERT_TRUE(table);
   ASSERT_EQ(table->rows.size(), 5u);
   // 13 centred columns, and the 5 arrangements that may have a row on the axis once more straddled.
@@ -33,10 +33,10 @@ TEST(TubeTable, EveryCellIsTheCountOfItsRequestAsTheWindowReadsIt) {
   for (const TableRow& row : table->rows) {
     ASSERT_EQ(row.counts.size(), 2u);
     for (size_t a = 0; a < 2; ++a) {
-      for (size_t p = 0; p < spec.passTexts.size(); ++p) {
+      for (size_t p = 0; p < plan.passTexts.size(); ++p) {
         RequestTexts texts;
         texts.Ds = row.DsText;
-        texts.pass = spec.passTexts[p];
+        texts.pass = plan.passTexts[p];
         texts.centred = a == 0;
         const LayoutResult single = LayoutTubes(ReadRequest(texts, '.'));
         EXPECT_EQ(row.counts[a][p].tubeCount, single.tubeCount) << row.DsText << " " << texts.pass << " " << a;
@@ -57,30 +57,30 @@ TEST(TubeTable, ThreadsGiveTheSameTable) {
 }
 
 TEST(TubeTable, ExactOnePassCountOfThePublishedTable) {
-  TableSpec spec;
-  spec.inputs.ss = "20";
-  spec.inputs.d0 = "28";
-  spec.inputs.Pt = "36";
-  spec.inputs.pattern = 1;
-  spec.inputs.rotated = true;
-  spec.DsTexts = {"1224"};
-  spec.passTexts = {"1"};
-  spec.mode = CountMode::Exact;
-  EXPECT_EQ(ComputeTubeTable(spec)->rows[0].counts[0][0].tubeCount, 805);
+  TableSpec plan;
+  plan.inputs.ss = "20";
+  plan.inputs.d0 = "28";
+  plan.inputs.Pt = "36";
+  plan.inputs.pattern = 1;
+  plan.inputs.rotated = true;
+  plan.DsTexts = {"1224"};
+  plan.passTexts = {"1"};
+  plan.mode = CountMode::Exact;
+  EXPECT_EQ(ComputeTubeTable(plan)->rows[0].counts[0][0].tubeCount, 805);
   // At 1300 mm the diagram's whole pixels draw the limit circle a little larger than recorded.
-  spec.DsTexts = {"1300"};
-  EXPECT_EQ(ComputeTubeTable(spec)->rows[0].counts[0][0].tubeCount, 925);
-  spec.mode = CountMode::Window;
-  EXPECT_EQ(ComputeTubeTable(spec)->rows[0].counts[0][0].tubeCount, 933);
+  plan.DsTexts = {"1300"};
+  EXPECT_EQ(ComputeTubeTable(plan)->rows[0].counts[0][0].tubeCount, 925);
+  plan.mode = CountMode::Window;
+  EXPECT_EQ(ComputeTubeTable(plan)->rows[0].counts[0][0].tubeCount, 933);
 }
 
 TEST(TubeTable, ARefusedLayoutLeavesItsMessageInItsCell) {
-  TableSpec spec;
-  spec.inputs.d0 = "2";
-  spec.inputs.Pt = "3";
-  spec.DsTexts = {"100", "4200"};
-  spec.passTexts = {"1"};
-  const std::optional<TubeTable> table = ComputeTubeTable(spec);
+  TableSpec plan;
+  plan.inputs.d0 = "2";
+  plan.inputs.Pt = "3";
+  plan.DsTexts = {"100", "4200"};
+  plan.passTexts = {"1"};
+  const std::optional<TubeTable> table = ComputeTubeTable(plan);
   EXPECT_TRUE(table->rows[0].counts[0][0].tubeCount);
   EXPECT_FALSE(table->rows[1].counts[0][0].tubeCount);
   EXPECT_EQ(table->rows[1].counts[0][0].error, messages::kTooManyTubes);
@@ -89,44 +89,44 @@ TEST(TubeTable, ARefusedLayoutLeavesItsMessageInItsCell) {
 }
 
 TEST(TubeTable, TheFirstReadingErrorInRowOrderStopsTheTable) {
-  TableSpec spec;
-  spec.DsTexts = {"400", "x"};
-  spec.passTexts = {"1", "y"};
-  EXPECT_USER_ERROR(ComputeTubeTable(spec), "'y' is not a valid integer value");
-  spec.passTexts = {"1", "2"};
-  EXPECT_USER_ERROR(ComputeTubeTable(spec), "'x' is not a valid floating point value");
-  spec.DsTexts = {"400", "4300"};
-  EXPECT_USER_ERROR(ComputeTubeTable(spec), "壳内径不能超过 4200 mm");
-  spec.DsTexts = {"400.5"};
-  spec.mode = CountMode::Exact;
-  EXPECT_USER_ERROR(ComputeTubeTable(spec), "精确计数的壳径须为 1 至 4200 mm 的整数");
-  spec.DsTexts = {};
-  EXPECT_USER_ERROR(ComputeTubeTable(spec), "没有壳径");
+  TableSpec plan;
+  plan.DsTexts = {"400", "x"};
+  plan.passTexts = {"1", "y"};
+  EXPECT_USER_ERROR(ComputeTubeTable(plan), "'y' is not a valid integer value");
+  plan.passTexts = {"1", "2"};
+  EXPECT_USER_ERROR(ComputeTubeTable(plan), "'x' is not a valid floating point value");
+  plan.DsTexts = {"400", "4300"};
+  EXPECT_USER_ERROR(ComputeTubeTable(plan), "壳内径不能超过 4200 mm");
+  plan.DsTexts = {"400.5"};
+  plan.mode = CountMode::Exact;
+  EXPECT_USER_ERROR(ComputeTubeTable(plan), "精确计数的壳径须为 1 至 4200 mm 的整数");
+  plan.DsTexts = {};
+  EXPECT_USER_ERROR(ComputeTubeTable(plan), "没有壳径");
 }
 
 TEST(TubeTable, CancelledGivesNoTableProgressCountsEveryLayout) {
-  TableSpec spec = SmallTable(AxisModes::Centred, 2);
+  TableSpec plan = SmallTable(AxisModes::Centred, 2);
   size_t last = 0, total = 0;
   ParallelControl control;
   control.progress = [&](size_t done, size_t all) {
     last = done;
     total = all;
   };
-  ASSERT_TRUE(ComputeTubeTable(spec, control));
+  ASSERT_TRUE(ComputeTubeTable(plan, control));
   EXPECT_EQ(last, 5u * 13);
   EXPECT_EQ(total, 5u * 13);
   std::atomic<bool> cancel{true};
   control.cancel = &cancel;
-  EXPECT_FALSE(ComputeTubeTable(spec, control));
+  EXPECT_FALSE(ComputeTubeTable(plan, control));
 }
 
 TEST(TableText, CsvAndMarkdown) {
-  TableSpec spec;
-  spec.decimalSeparator = ',';
-  spec.DsTexts = SplitList("400,5; 500", ',');
-  spec.passTexts = {"1", "2-2"};
-  spec.axis = AxisModes::Both;
-  const TubeTable table = *ComputeTubeTable(spec);
+  TableSpec plan;
+  plan.decimalSeparator = ',';
+  plan.DsTexts = SplitList("400,5; 500", ',');
+  plan.passTexts = {"1", "2-2"};
+  plan.axis = AxisModes::Both;
+  const TubeTable table = *ComputeTubeTable(plan);
   const std::string csv = TableCsv(table);
   EXPECT_EQ(csv.substr(0, csv.find('\n')), "Ds,1,2-2,1 straddled,2-2 straddled");
   EXPECT_EQ(csv.find("\n\"400,5\","), csv.find('\n'));
