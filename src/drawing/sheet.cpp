@@ -55,7 +55,8 @@ Sheet SheetOf(const LayoutResult& result) {
   // again (a character is about half its height wide).
   if (sheet.compartments > 1) {
     for (const CompartmentLabel& label : CompartmentLabels(result, TubeCompartments(result))) {
-      const std::string text = "P" + std::to_string(label.compartment);
+      std::string text = "P";  // appended, not "P" + ...: g++ 12 at -O3 misreads that as overlapping copies
+      text += std::to_string(label.compartment);
       const double height = 1.5 * sheet.textHeight;
       const double width = 0.55 * height * static_cast<double>(text.size());
       sheet.texts.push_back({text, label.x - width / 2, label.y + height / 2, true});
