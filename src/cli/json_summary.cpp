@@ -1,39 +1,13 @@
 // JSON summary writer.
 #include "cli/json_summary.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <vector>
 
+#include "cli/json_text.h"
 #include "engine/compartments.h"
 
 namespace ruvo::cli {
 namespace {
-
-std::string JsonNumber(double value) {
-  if (!std::isfinite(value)) return "null";
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  return std::string(buffer, end);
-}
-
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  return out + '"';
-}
 
 std::string JsonArray(const std::vector<PlacedText>& items) {
   std::string out = "[";
@@ -58,9 +32,7 @@ std::string JsonSummary(const LayoutResult& r) {
   out += "  \"legend\": " + JsonArray(r.legend) + ",\n";
   out += "  \"bandLabels\": " + JsonArray(r.bandLabels) + ",\n";
   const PassBalance balance = BalanceOf(r);
-  out += "  \"passTubes\": [";
-  for (size_t i = 0; i < balance.tubes.size(); ++i) out += (i ? ", " : "") + std::to_string(balance.tubes[i]);
-  out += "],\n";
+  out += "  \"passTubes\": " + JsonIntArray(balance.tubes) + ",\n";
   out += "  \"passDeviation\": " + JsonNumber(balance.deviation) + ",\n";
   out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset) + "\n";
   return out + "}\n";
