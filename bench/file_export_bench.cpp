@@ -7,26 +7,15 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/layout.h"
-#include "engine/request_inputs.h"
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
 #include "export/safe_file_writer.h"
+#include "support/layout_fixture.h"
 
 namespace ruvo {
 namespace {
 
-// The largest layout the window allows with common tubes: Ds 4200, d0 10, Pt 13 (about 92 000 tubes).
-const LayoutResult& LargeShell() {
-  static const LayoutResult result = [] {
-    RequestTexts texts;
-    texts.Ds = "4200";
-    texts.d0 = "10";
-    texts.Pt = "13";
-    return LayoutTubes(ReadRequest(texts, '.'));
-  }();
-  return result;
-}
+const LayoutResult& LargeShell() { return test::LargeShellLayout(); }
 
 // A scratch folder in the system's temporary folder, removed afterwards.
 class ScratchFile {

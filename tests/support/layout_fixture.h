@@ -41,4 +41,18 @@ inline LayoutResult LayOut(const RequestTexts& texts = RequestTexts{}) {
   return LayoutTubes(ReadRequest(texts, '.'));
 }
 
+// The largest layout the window allows with common tubes: Ds 4200, d0 10, Pt 13 (91 933 tubes),
+// laid out once per process.
+inline RequestTexts LargeShellTexts() {
+  RequestTexts texts;
+  texts.Ds = "4200";
+  texts.d0 = "10";
+  texts.Pt = "13";
+  return texts;
+}
+inline const LayoutResult& LargeShellLayout() {
+  static const LayoutResult result = LayoutTubes(ReadRequest(LargeShellTexts(), '.'));
+  return result;
+}
+
 }  // namespace ruvo::test
