@@ -41,6 +41,12 @@ inline constexpr const char* kSeriesTooLong = "壳径个数超过上限 100000";
 inline constexpr const char* kSeriesEmpty = "没有壳径";
 inline constexpr const char* kExactNeedsWholeMillimetres = "精确计数的壳径须为 1 至 4200 mm 的整数";
 
+// The tube sheet as built: the impingement plate, hole edits by number.
+inline constexpr const char* kImpingementPlateDoesNotFit = "防冲板放不下：接管内径对壳径太大";
+inline constexpr const char* kNozzleNotPositive = "接管内径必须大于 0";
+inline constexpr const char* kNoSuchHolePrefix = "没有编号为 ";  // the number, then kNoSuchHoleSuffix
+inline constexpr const char* kNoSuchHoleSuffix = " 的管孔";
+
 // Conversion errors: the typed text goes between the quotes.
 inline constexpr const char* kNotAFloatSuffix = "' is not a valid floating point value";
 inline constexpr const char* kNotAnIntegerSuffix = "' is not a valid integer value";

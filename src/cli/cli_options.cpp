@@ -27,12 +27,18 @@ const char* const kUsage =
     "  --scr FILE                write the AutoCAD script of the layout to FILE\n"
     "  --scale TEXT              script scale 1 : N (default 1)\n"
     "  --dxf FILE                write the layout as a DXF drawing (R12, mm, a layer per pass)\n"
-    "  --csv FILE                write the drilling list: no,x,y,row,col,pass (mm, CR LF)\n"
+    "  --csv FILE                write the drilling list: no,x,y,row,col,pass,kind (mm, CR LF)\n"
     "  --pdf FILE                write the diagram on one A4 or A3 page at 1 : N\n"
     "  --pdf-scale N             the PDF's scale 1 : N (default: the largest standard scale that fits)\n"
     "  --svg FILE                write the diagram as SVG in millimetres (1 : 1)\n"
     "  --png FILE                write the diagram as a PNG picture\n"
     "  --png-width N             the PNG's width in pixels, 1 to 16384 (default 2000)\n"
+    "  --tie-rods auto|N         tie rods on the bundle's edge: the GB 151 number for Ds, or N\n"
+    "  --dummy-tubes auto|N      dummy tubes in the pass lanes, one every N pitches (4 to 6; auto 5)\n"
+    "  --impingement D[,top|bottom]   impingement plate under an inlet nozzle of bore D mm (default top)\n"
+    "  --target-tubes N          remove outermost tubes until N tubes remain\n"
+    "  --hole NO=KIND            hole NO of the unedited drilling list becomes KIND: tube, tie-rod,\n"
+    "                            plugged or removed (repeatable)\n"
     "  --help                    this usage\n"
     "  --version                 the version and, when built from git, the commit\n"
     "ruvo-cli best|size|table ...        the design aids: ruvo-cli table --help\n";
@@ -128,6 +134,8 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
       options.scriptPath = value();
     } else if (ParseDrawingOption(option, value, options.drawings)) {
       // --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width: read into options.drawings
+    } else if (ParseTubeSheetOption(option, value, options.tubeSheet)) {
+      // --tie-rods, --dummy-tubes, --impingement, --target-tubes, --hole: read into options.tubeSheet
     } else if (option == "--help") {
       flag();
       options.help = true;

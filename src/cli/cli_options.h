@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/drawing_outputs.h"
+#include "cli/tube_sheet_options.h"
 #include "drawing/frame.h"
 #include "engine/request_inputs.h"
 
@@ -29,6 +30,7 @@ struct CliOptions {
   std::optional<std::string> scriptPath;  // --scr
   std::string scaleText = "1";            // --scale
   DrawingOutputs drawings;                // --dxf, --pdf, --svg, --png, --csv and their settings
+  TubeSheetOptions tubeSheet;             // --tie-rods, --dummy-tubes, --impingement, --target-tubes, --hole
   bool help = false;
   bool version = false;
 };

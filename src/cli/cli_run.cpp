@@ -9,8 +9,10 @@
 #include "cli/exit_status.h"
 #include "cli/file_outputs.h"
 #include "cli/json_summary.h"
+#include "cli/tube_sheet_options.h"
 #include "drawing/recording_surface.h"
 #include "drawing/diagram.h"
+#include "built/built_layout.h"
 #include "engine/layout.h"
 #include "engine/pass_balance_text.h"
 #include "engine/request_inputs.h"
@@ -20,6 +22,19 @@ namespace ruvo::cli {
 namespace {
 
 constexpr int kFailure = kExitFailure;
+
+// What the rules could not do, as notes: the layout stands, the files are written.
+void ReportTubeSheetShortfalls(const BuiltLayout& built, std::ostream& err) {
+  if (built.targetTubes && built.counts.tubes != *built.targetTubes) {
+    err << "ruvo-cli: the target of " << *built.targetTubes << " tubes was not reached: " << built.counts.tubes
+        << " tubes remain\n";
+  }
+  if (built.tieRodsPlaced < built.tieRodsAsked) {
+    err << "ruvo-cli: only " << built.tieRodsPlaced << " of " << built.tieRodsAsked
+        << " tie rods found a tube position on the bundle's edge\n";
+  }
+  if (built.droppedEdits > 0) err << "ruvo-cli: " << built.droppedEdits << " hole edits found no position\n";
+}
 
 }  // namespace
 
@@ -44,30 +59,36 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const char separator = options.decimalSeparator.value_or(LocaleDecimalSeparator());
   RecordingSurface surface(options.surfaceWidth, options.surfaceHeight);
   LayoutResult result;
+  BuiltLayout built;
   try {
     const LayoutRequest request = ReadLayoutRequest(options, separator);
     const Frame frame = surface.GetClientRect();
     result = LayoutTubes(request, frame);
+    // The diagram shows the layout as laid out; the files and counts show it as built.
     DrawDiagram(result, DiagramView(frame, request.Ds), surface);
+    built = options.tubeSheet.any() ? BuildTubeSheet(BaseLayout(result), EditsOf(options.tubeSheet, result))
+                                    : UneditedTubeSheet(result);
   } catch (const UserError& e) {
     // As the window shows it: the error box's message with its full stop, a notice as it stands.
     err << e.shownText() << "\n";
     return kFailure;
   }
 
+  ReportTubeSheetShortfalls(built, err);
   if (options.tracePath && WriteTraceFile(*options.tracePath, surface, err) != kExitSuccess) return kFailure;
 
   int status = kExitSuccess;
   if (options.scriptPath) {
-    status = WriteScriptFile(*options.scriptPath, options.scaleText, separator, result, err);
+    status = WriteScriptFile(*options.scriptPath, options.scaleText, separator, built, err);
     if (status == kExitFailure) return status;
   }
-  if (!WriteDrawingOutputs(options.drawings, result, err)) return kFailure;
+  if (!WriteDrawingOutputs(options.drawings, built, err)) return kFailure;
   if (options.json) {
-    out << JsonSummary(result);
+    out << JsonSummary(built);
   } else {
-    for (const PlacedText& line : result.legend) out << line.text << "\n";
-    const PassBalance balance = BalanceOf(result);
+    for (const PlacedText& line : built.layout.legend) out << line.text << "\n";
+    for (const PlacedText& line : built.kindLegend) out << line.text << "\n";
+    const PassBalance& balance = built.passTubes;
     out << "各管程管数:" << PassTubesText(balance) << " (偏差 " << DeviationText(balance.deviation, separator)
         << ")\n";
   }

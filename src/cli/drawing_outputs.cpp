@@ -50,11 +50,11 @@ bool ParseDrawingOption(const std::string& option, const std::function<std::stri
   return false;
 }
 
-bool WriteDrawingOutputs(const DrawingOutputs& outputs, const LayoutResult& result, std::ostream& err) {
+bool WriteDrawingOutputs(const DrawingOutputs& outputs, const BuiltLayout& built, std::ostream& err) {
   try {
-    if (outputs.dxf) WriteDxf(*outputs.dxf, result);
-    if (outputs.csv) WriteDrillingList(*outputs.csv, result);
-    WritePictureOutputs(outputs, result);
+    if (outputs.dxf) WriteDxf(*outputs.dxf, built.layout);
+    if (outputs.csv) WriteDrillingList(*outputs.csv, built);
+    WritePictureOutputs(outputs, built.layout);
   } catch (const UserError& e) {
     err << e.shownText() << "\n";
     return false;

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/layout_result.h"
+#include "built/built_layout.h"
 #include "picture/picture_writer.h"
 
 namespace ruvo::cli {
@@ -30,6 +30,6 @@ bool ParseDrawingOption(const std::string& option, const std::function<std::stri
 // Writes the files asked for, in the order DXF, CSV, PDF, SVG, PNG, each replaced only once it is
 // complete. Stops at the first failure with its message on `err` ("Disk full.", ...) and returns
 // false: that file keeps its earlier content.
-bool WriteDrawingOutputs(const DrawingOutputs& outputs, const LayoutResult& result, std::ostream& err);
+bool WriteDrawingOutputs(const DrawingOutputs& outputs, const BuiltLayout& built, std::ostream& err);
 
 }  // namespace ruvo::cli

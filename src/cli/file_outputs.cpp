@@ -24,10 +24,11 @@ int WriteTraceFile(const std::string& path, const RecordingSurface& surface, std
 }
 
 int WriteScriptFile(const std::string& path, const std::string& scaleText, char separator,
-                    const LayoutResult& result, std::ostream& err) {
+                    const BuiltLayout& built, std::ostream& err) {
+  const LayoutResult& result = built.layout;
   try {
     const double scale = ParseNumber(scaleText, separator);
-    if (!WriteScript(path, result, ScriptOffset(result), ScriptOffset(result), scale)) {
+    if (!WriteScript(path, built, ScriptOffset(result), ScriptOffset(result), scale)) {
       err << "ruvo-cli: no tube fits the layout, so no script was written to " << path << "\n";
       return kExitNothingWritten;
     }

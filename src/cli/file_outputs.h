@@ -5,7 +5,7 @@
 #include <string>
 
 #include "drawing/recording_surface.h"
-#include "engine/layout_result.h"
+#include "built/built_layout.h"
 
 namespace ruvo::cli {
 
@@ -18,6 +18,6 @@ int WriteTraceFile(const std::string& path, const RecordingSurface& surface, std
 // kExitFailure with the message as the window shows it (a bad scale, a file error); or
 // kExitNothingWritten with a note when no tube fits, which the window passes over in silence.
 int WriteScriptFile(const std::string& path, const std::string& scaleText, char separator,
-                    const LayoutResult& result, std::ostream& err);
+                    const BuiltLayout& built, std::ostream& err);
 
 }  // namespace ruvo::cli

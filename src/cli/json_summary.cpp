@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "cli/json_text.h"
-#include "engine/compartments.h"
 
 namespace ruvo::cli {
 namespace {
@@ -17,9 +16,12 @@ std::string JsonArray(const std::vector<PlacedText>& items) {
 
 }  // namespace
 
-std::string JsonSummary(const LayoutResult& r) {
+std::string JsonSummary(const LayoutResult& result) { return JsonSummary(UneditedTubeSheet(result)); }
+
+std::string JsonSummary(const BuiltLayout& built) {
+  const LayoutResult& r = built.layout;
   std::string out = "{\n";
-  out += "  \"tubeCount\": " + std::to_string(r.tubeCount) + ",\n";
+  out += "  \"tubeCount\": " + std::to_string(built.counts.tubes) + ",\n";
   out += "  \"centreRowCount\": " + std::to_string(r.centreRowCount) + ",\n";
   out += "  \"bandCount\": " + std::to_string(r.BandCount) + ",\n";
   out += "  \"innerBandCount\": " + std::to_string(r.InnerBandCount) + ",\n";
@@ -31,10 +33,15 @@ std::string JsonSummary(const LayoutResult& r) {
   out += "  \"scale\": " + JsonNumber(r.scale) + ",\n";
   out += "  \"legend\": " + JsonArray(r.legend) + ",\n";
   out += "  \"bandLabels\": " + JsonArray(r.bandLabels) + ",\n";
-  const PassBalance balance = BalanceOf(r);
+  const PassBalance& balance = built.passTubes;
   out += "  \"passTubes\": " + JsonIntArray(balance.tubes) + ",\n";
   out += "  \"passDeviation\": " + JsonNumber(balance.deviation) + ",\n";
-  out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset) + "\n";
+  out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset) + ",\n";
+  const HoleCounts& c = built.counts;
+  out += "  \"holeKinds\": {\"tube\": " + std::to_string(c.tubes) + ", \"tie-rod\": " + std::to_string(c.tieRods) +
+         ", \"plugged\": " + std::to_string(c.plugged) + ", \"removed\": " + std::to_string(c.removed) + "},\n";
+  out += "  \"dummyTubes\": " + std::to_string(c.dummyTubes) + ",\n";
+  out += "  \"tieRodDiameter\": " + JsonNumber(built.tieRodDiameter) + "\n";
   return out + "}\n";
 }
 

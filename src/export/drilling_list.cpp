@@ -5,6 +5,8 @@
 #include <charconv>
 #include <numeric>
 
+#include "base/messages.h"
+#include "base/user_error.h"
 #include "engine/compartments.h"
 #include "export/safe_file_writer.h"
 #include "export/shortest_number.h"
@@ -33,11 +35,16 @@ std::vector<int> DrillingOrder(const LayoutResult& result) {
 }
 
 std::string FormatDrillingList(const LayoutResult& result) {
+  return FormatDrillingList(UneditedTubeSheet(result));
+}
+
+std::string FormatDrillingList(const BuiltLayout& built) {
+  const LayoutResult& result = built.layout;
   const std::vector<int> order = DrillingOrder(result);
-  const std::vector<int> passes = TubeCompartments(result);
+  const std::vector<int>& passes = built.compartments;
   std::string out;
-  out.reserve(32 + order.size() * 48);
-  out += "no,x,y,row,col,pass\r\n";
+  out.reserve(32 + order.size() * 56);
+  out += "no,x,y,row,col,pass,kind\r\n";
   int row = 0;
   int col = 0;
   double rowY = 0;
@@ -61,13 +68,27 @@ std::string FormatDrillingList(const LayoutResult& result) {
     AppendInt(out, col);
     out += ',';
     AppendInt(out, passes.at(static_cast<size_t>(k) - 1));
+    out += ',';
+    out += HoleKindName(built.Kind(k));
     out += "\r\n";
   }
   return out;
 }
 
+void WriteDrillingList(const std::string& path, const BuiltLayout& built) {
+  WriteFileReplacing(path, FormatDrillingList(built));
+}
+
 void WriteDrillingList(const std::string& path, const LayoutResult& result) {
   WriteFileReplacing(path, FormatDrillingList(result));
+}
+
+HoleEdit HoleEditOfNumber(const LayoutResult& layout, int number, HoleKind kind) {
+  if (number < 1 || number > layout.tubeCount) {
+    throw UserError(messages::kNoSuchHolePrefix + std::to_string(number) + messages::kNoSuchHoleSuffix);
+  }
+  const CircleRecord& hole = layout.Tube(DrillingOrder(layout)[static_cast<size_t>(number) - 1]);
+  return {hole.x, hole.y, kind};
 }
 
 }  // namespace ruvo

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "built/built_layout.h"
+#include "built/tube_sheet_edits.h"
 #include "engine/layout_result.h"
 
 namespace ruvo {
@@ -13,14 +15,22 @@ namespace ruvo {
 // very same y.
 std::vector<int> DrillingOrder(const LayoutResult& result);
 
-// The CSV text: the header "no,x,y,row,col,pass", then one line per hole in drilling order: its
+// The CSV text: the header "no,x,y,row,col,pass,kind", then one line per hole in drilling order: its
 // number from 1, its centre in mm from the shell centre (y up) as the shortest fixed-notation text
-// that reads back to the same double, its row and column (1-based, in that order) and its pass
-// (compartment, 1-based). ASCII, every line ended by CR LF, as spreadsheets and RFC 4180 expect.
+// that reads back to the same double, its row and column (1-based, in that order), its pass
+// (compartment, 1-based) and its kind (tube, tie-rod or plugged; removed holes are no lines).
+// ASCII, every line ended by CR LF, as spreadsheets and RFC 4180 expect. A layout without edits
+// lists every hole as a tube.
+std::string FormatDrillingList(const BuiltLayout& built);
 std::string FormatDrillingList(const LayoutResult& result);
 
 // Writes FormatDrillingList's bytes to `path` through WriteFileReplacing: a failure leaves an earlier
 // file as it was. Throws FileWriteError.
+void WriteDrillingList(const std::string& path, const BuiltLayout& built);
 void WriteDrillingList(const std::string& path, const LayoutResult& result);
+
+// The hole numbered `number` in the drilling list of the unedited `layout`, as an edit to `kind`.
+// Throws UserError when the list has no such number.
+HoleEdit HoleEditOfNumber(const LayoutResult& layout, int number, HoleKind kind);
 
 }  // namespace ruvo

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <stdexcept>
 
 #include "base/messages.h"
@@ -47,7 +48,11 @@ struct ScriptCoordinates {
 
 }  // namespace
 
-std::string FormatScript(const LayoutResult& result, double offsetX, double offsetY, double scale) {
+namespace {
+
+// The script of `result`, with `extraCircles` after its circles and `extraLines` after its lines.
+std::string FormatScript(const LayoutResult& result, std::span<const CircleRecord> extraCircles,
+                         std::span<const LineRecord> extraLines, double offsetX, double offsetY, double scale) {
   std::string out;
   if (result.tubeCount < 1) return out;
   if (scale == 0) throw UserError(messages::kZeroScale);
@@ -59,21 +64,45 @@ std::string FormatScript(const LayoutResult& result, double offsetX, double offs
   const ScriptCoordinates at{offsetX, offsetY, scale};
   out.reserve(16 + circles * kCircleLineGuess + kExportedLines * kLineLineGuess);
   out += "osmode 16399\r\n";
-  for (size_t k = 0; k < circles; ++k) {
-    const CircleRecord& circle = result.CircleTable[k];
+  auto circle = [&](const CircleRecord& c) {
     out += "_circle ";
-    at.AppendPoint(out, circle.x, circle.y);
-    at.AppendLength(out, circle.r);
+    at.AppendPoint(out, c.x, c.y);
+    at.AppendLength(out, c.r);
     out += "\r\n";
-  }
-  for (int j = 0; j < kExportedLines; ++j) {
-    const LineRecord& line = result.LineTable[static_cast<size_t>(j)];
+  };
+  auto line = [&](const LineRecord& l) {
     out += "_Line ";
-    at.AppendPoint(out, line.x1, line.y1);
-    at.AppendPoint(out, line.x2, line.y2);
+    at.AppendPoint(out, l.x1, l.y1);
+    at.AppendPoint(out, l.x2, l.y2);
     out += "\r\n";
-  }
+  };
+  for (size_t k = 0; k < circles; ++k) circle(result.CircleTable[k]);
+  for (const CircleRecord& c : extraCircles) circle(c);
+  for (int j = 0; j < kExportedLines; ++j) line(result.LineTable[static_cast<size_t>(j)]);
+  for (const LineRecord& l : extraLines) line(l);
   return out;
+}
+
+}  // namespace
+
+std::string FormatScript(const LayoutResult& result, double offsetX, double offsetY, double scale) {
+  return FormatScript(result, {}, {}, offsetX, offsetY, scale);
+}
+
+std::string FormatScript(const BuiltLayout& built, double offsetX, double offsetY, double scale) {
+  LineRecord plate[4];
+  std::span<const LineRecord> plateLines;
+  if (built.plate) {
+    ImpingementPlateOutline(*built.plate, plate);
+    plateLines = plate;
+  }
+  return FormatScript(built.layout, built.dummyTubes, plateLines, offsetX, offsetY, scale);
+}
+
+bool WriteScript(const std::string& path, const BuiltLayout& built, double offsetX, double offsetY, double scale) {
+  if (built.layout.tubeCount < 1) return false;
+  WriteFileReplacing(path, FormatScript(built, offsetX, offsetY, scale));
+  return true;
 }
 
 bool WriteScript(const std::string& path, const LayoutResult& result, double offsetX, double offsetY,

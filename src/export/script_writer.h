@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "built/built_layout.h"
 #include "engine/layout_result.h"
 
 namespace ruvo {
@@ -19,6 +20,12 @@ inline double ScriptOffset(const LayoutResult& result) { return result.LayoutShe
 // UserError(messages::kZeroScale) for a zero scale and UserError(messages::kScaleTooSmall) when a number of
 // the script would be beyond the largest double.
 std::string FormatScript(const LayoutResult& result, double offsetX, double offsetY, double scale);
+
+// The script of a built tube sheet: its holes as drilled (removed ones absent, tie rods of their
+// diameter), then its dummy tubes; after the four lines, the impingement plate's outline. An unedited
+// layout gives the bytes of the layout's own script.
+std::string FormatScript(const BuiltLayout& built, double offsetX, double offsetY, double scale);
+bool WriteScript(const std::string& path, const BuiltLayout& built, double offsetX, double offsetY, double scale);
 
 // Writes FormatScript's bytes to `path` (used as given) with WriteFileReplacing, and returns true.
 // Returns false at once, touching no file, when the result has no tubes; refuses a scale that

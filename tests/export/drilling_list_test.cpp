@@ -21,6 +21,7 @@ namespace {
 struct Hole {
   int no, row, col, pass;
   double x, y;
+  std::string kind;
 };
 
 template <typename T>
@@ -33,7 +34,7 @@ T Read(const std::string& field) {
 
 std::vector<Hole> ParseList(const std::string& bytes) {
   const std::vector<std::string> lines = test::ScriptLines(bytes);
-  if (lines.empty() || lines[0] != "no,x,y,row,col,pass") throw std::runtime_error("no header");
+  if (lines.empty() || lines[0] != "no,x,y,row,col,pass,kind") throw std::runtime_error("no header");
   std::vector<Hole> holes;
   for (size_t i = 1; i < lines.size(); ++i) {
     std::vector<std::string> f;
@@ -42,9 +43,9 @@ std::vector<Hole> ParseList(const std::string& bytes) {
       f.push_back(lines[i].substr(start, comma - start));
     }
     f.push_back(lines[i].substr(start));
-    if (f.size() != 6) throw std::runtime_error("line " + std::to_string(i) + ": " + lines[i]);
+    if (f.size() != 7) throw std::runtime_error("line " + std::to_string(i) + ": " + lines[i]);
     holes.push_back({Read<int>(f[0]), Read<int>(f[3]), Read<int>(f[4]), Read<int>(f[5]), Read<double>(f[1]),
-                     Read<double>(f[2])});
+                     Read<double>(f[2]), f[6]});
   }
   return holes;
 }
@@ -95,6 +96,7 @@ TEST(DrillingList, EveryHoleOnceInDrillingOrderWithItsCompartment) {
       const auto tube = tubes.find({h.x, h.y});
       ASSERT_NE(tube, tubes.end()) << "hole " << h.no << " is no tube's centre";
       EXPECT_EQ(h.pass, tube->second) << "hole " << h.no;
+      EXPECT_EQ(h.kind, "tube") << "hole " << h.no;
       tubes.erase(tube);
       ++perPass.at(static_cast<size_t>(h.pass) - 1);
       if (i == 0) {
@@ -123,7 +125,7 @@ TEST(DrillingList, HeaderAloneWithoutTubes) {
   texts.Ds = "30";  // a limit circle too small for a 25 mm tube
   const LayoutResult result = test::LayOut(texts);
   ASSERT_EQ(result.tubeCount, 0);
-  EXPECT_EQ(FormatDrillingList(result), "no,x,y,row,col,pass\r\n");
+  EXPECT_EQ(FormatDrillingList(result), "no,x,y,row,col,pass,kind\r\n");
 }
 
 TEST(ShortestNumber, FixedNotationThatReadsBackExactly) {

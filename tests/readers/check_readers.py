@@ -305,14 +305,15 @@ def check_csv(cli):
         check(data.isascii(), "not ASCII")
         check(data.endswith(b"\r\n") and data.count(b"\r\n") == data.count(b"\n"), "lines not ended by CR LF")
         rows = list(csv.reader(io.StringIO(data.decode("ascii"), newline="")))
-        check(rows[0] == ["no", "x", "y", "row", "col", "pass"], f"header {rows[0]}")
+        check(rows[0] == ["no", "x", "y", "row", "col", "pass", "kind"], f"header {rows[0]}")
         holes = rows[1:]
         check(len(holes) == layout.tube_count, f"{len(holes)} lines, {layout.tube_count} tubes")
 
         layout_tubes = {(round(x, 6), round(y, 6)): (x, y) for x, y, _ in layout.tubes()}
         per_pass = [0] * len(layout.pass_tubes)
         previous = None
-        for i, (no, x, y, row, col, p) in enumerate(holes, start=1):
+        for i, (no, x, y, row, col, p, kind) in enumerate(holes, start=1):
+            check(kind == "tube", f"hole {i} of an unedited layout is a {kind}")
             no, row, col, p, x, y = int(no), int(row), int(col), int(p), float(x), float(y)
             check(no == i, f"line {i} numbered {no}")
             key = (round(x, 6), round(y, 6))

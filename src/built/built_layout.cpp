@@ -1,0 +1,196 @@
+// Building the tube sheet from a layout and its edits.
+#include "built/built_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/number_text.h"
+#include "built/dummy_tubes.h"
+#include "built/free_position.h"
+#include "built/hole_set.h"
+#include "built/target_count.h"
+#include "built/tie_rods.h"
+
+namespace ruvo {
+namespace {
+
+constexpr size_t kTubeCountLine = 3;  // "布管数:..." among the legend's lines
+
+size_t At(int i) { return static_cast<size_t>(i); }
+
+double TieRodDiameterOf(const LayoutResult& layout, const TubeSheetRules& rules) {
+  return rules.TieRodDiameter(layout.request.d0).value_or(layout.request.d0);
+}
+
+HoleSet HolesOf(const BaseLayout& base) {
+  HoleSet holes;
+  holes.baseCount = base.holeCount();
+  holes.at.assign(base.layout().CircleTable.begin() + 2, base.layout().CircleTable.end());
+  holes.at.resize(At(holes.baseCount));
+  holes.kind.assign(At(holes.baseCount), HoleKind::Tube);
+  holes.pinned.assign(At(holes.baseCount), false);
+  return holes;
+}
+
+// Applies the hand edits; returns how many were dropped.
+int ApplyHoleEdits(const BaseLayout& base, const std::vector<HoleEdit>& edits, const ImpingementPlate* plate,
+                   HoleSet& holes) {
+  int dropped = 0;
+  const double radius = base.layout().request.d0 / 2;
+  for (const HoleEdit& edit : edits) {
+    int i = base.Find(edit.x, edit.y);
+    if (i < 0) {
+      // An added hole edited again.
+      for (size_t a = At(holes.baseCount); a < holes.at.size(); ++a) {
+        if (std::hypot(holes.at[a].x - edit.x, holes.at[a].y - edit.y) <= kPositionTolerance) i = static_cast<int>(a);
+      }
+    }
+    if (i >= 0) {
+      holes.kind[At(i)] = edit.kind;
+      holes.pinned[At(i)] = true;
+      continue;
+    }
+    if (edit.kind == HoleKind::Removed) {
+      ++dropped;
+      continue;
+    }
+    std::vector<CircleRecord> added;
+    for (size_t a = At(holes.baseCount); a < holes.at.size(); ++a) {
+      if (holes.kind[a] != HoleKind::Removed) added.push_back(holes.at[a]);
+    }
+    if (CheckAddedHole(base, plate, added, edit.x, edit.y) != AddedHoleFault::None) {
+      ++dropped;
+      continue;
+    }
+    holes.at.push_back({edit.x, edit.y, radius});
+    holes.kind.push_back(edit.kind);
+    holes.pinned.push_back(true);
+  }
+  return dropped;
+}
+
+std::vector<PlacedText> KindLegend(const BuiltLayout& built) {
+  const LayoutResult& layout = built.layout;
+  const double Ds = layout.LayoutShellDiameter;
+  const char sep = layout.request.decimalSeparator;
+  std::vector<PlacedText> lines;
+  const std::pair<const char*, int> counts[] = {
+      {"拉杆数:", built.counts.tieRods}, {"堵管数:", built.counts.plugged}, {"挡管数:", built.counts.dummyTubes}};
+  for (const auto& [label, count] : counts) {
+    if (count == 0) continue;
+    // Lines of 16 pixels down from the shell's lower-right corner, as the legend's from its left.
+    const int line = static_cast<int>(lines.size());
+    lines.push_back({label + FormatNumber(count, sep), Ds / 2, -Ds / 2, -72, -16 * line});
+  }
+  return lines;
+}
+
+PassBalance TubesPerPass(const LayoutResult& layout, const std::vector<HoleKind>& kinds,
+                         const std::vector<int>& compartments) {
+  PassBalance balance;
+  balance.tubes.assign(At(CompartmentCount(layout)), 0);
+  int total = 0;
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    if (kinds[k] != HoleKind::Tube) continue;
+    ++balance.tubes[At(compartments[k] - 1)];
+    ++total;
+  }
+  if (total > 0) {
+    const double mean = static_cast<double>(total) / static_cast<double>(balance.tubes.size());
+    for (const int count : balance.tubes) {
+      balance.deviation = std::max(balance.deviation, std::fabs(count - mean) / mean * 100);
+    }
+  }
+  return balance;
+}
+
+BuiltLayout Unedited(const LayoutResult& layout, std::vector<int> compartments, const TubeSheetRules& rules) {
+  BuiltLayout built;
+  built.layout = layout;
+  built.kinds.assign(At(layout.tubeCount), HoleKind::Tube);
+  built.compartments = std::move(compartments);
+  built.tieRodDiameter = TieRodDiameterOf(layout, rules);
+  built.counts.tubes = layout.tubeCount;
+  built.passTubes = TubesPerPass(built.layout, built.kinds, built.compartments);
+  return built;
+}
+
+}  // namespace
+
+BuiltLayout UneditedTubeSheet(const LayoutResult& layout, const TubeSheetRules& rules) {
+  return Unedited(layout, TubeCompartments(layout), rules);
+}
+
+BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, const TubeSheetRules& rules) {
+  const LayoutResult& layout = base.layout();
+  if (edits.empty()) return Unedited(layout, base.compartments(), rules);
+  const TubeSheetComponents& components = edits.components;
+  BuiltLayout built;
+  built.tieRodDiameter = TieRodDiameterOf(layout, rules);
+  built.targetTubes = components.targetTubes;
+  if (components.impingement) built.plate = PlaceImpingementPlate(layout.LayoutShellDiameter, *components.impingement);
+  const ImpingementPlate* plate = built.plate ? &*built.plate : nullptr;
+
+  HoleSet holes = HolesOf(base);
+  built.droppedEdits = ApplyHoleEdits(base, edits.holes, plate, holes);
+
+  if (plate != nullptr) {
+    const double clearance = layout.request.d0 / 2 + layout.bs;
+    for (int i = 0; i < holes.baseCount; ++i) {
+      if (!holes.pinned[At(i)] && InImpingementZone(*plate, holes.at[At(i)].x, holes.at[At(i)].y, clearance)) {
+        holes.kind[At(i)] = HoleKind::Removed;
+      }
+    }
+  }
+
+  if (components.tieRods) {
+    const int asked = components.tieRods->count;
+    const int least = rules.MinimumTieRods(layout.LayoutShellDiameter, built.tieRodDiameter).value_or(0);
+    built.tieRodsAsked = asked > 0 ? asked : SymmetricTieRodCount(base, holes, least);
+  }
+  if (components.targetTubes) RemoveToTarget(base, holes, *components.targetTubes + built.tieRodsAsked);
+  if (built.tieRodsAsked > 0) {
+    const std::vector<int> rods = ChooseTieRods(base, holes, built.tieRodsAsked);
+    for (const int i : rods) holes.kind[At(i)] = HoleKind::TieRod;
+    built.tieRodsPlaced = static_cast<int>(rods.size());
+  }
+  if (components.dummyTubes) {
+    const int pitches = components.dummyTubes->pitches > 0 ? components.dummyTubes->pitches : rules.DummyTubes().usual;
+    built.dummyTubes = PlaceDummyTubes(base, pitches);
+  }
+
+  // The holes as drilled.
+  built.layout = layout;
+  std::vector<CircleRecord>& table = built.layout.CircleTable;
+  table.resize(2);
+  for (size_t i = 0; i < holes.at.size(); ++i) {
+    const HoleKind kind = holes.kind[i];
+    if (kind == HoleKind::Removed) {
+      built.counts.removed += i < At(holes.baseCount);
+      continue;
+    }
+    CircleRecord hole = holes.at[i];
+    if (kind == HoleKind::TieRod) hole.r = built.tieRodDiameter / 2;
+    table.push_back(hole);
+    built.kinds.push_back(kind);
+  }
+  built.layout.tubeCount = static_cast<int>(built.kinds.size());
+  for (const HoleKind kind : built.kinds) {
+    built.counts.tubes += kind == HoleKind::Tube;
+    built.counts.tieRods += kind == HoleKind::TieRod;
+    built.counts.plugged += kind == HoleKind::Plugged;
+  }
+  built.counts.dummyTubes = static_cast<int>(built.dummyTubes.size());
+  built.edited = built.counts.tubes != layout.tubeCount || built.layout.tubeCount != layout.tubeCount ||
+                 plate != nullptr || !built.dummyTubes.empty();
+  built.compartments = built.edited ? TubeCompartments(built.layout) : base.compartments();
+  built.passTubes = TubesPerPass(built.layout, built.kinds, built.compartments);
+  if (built.edited && built.layout.legend.size() > kTubeCountLine) {
+    built.layout.legend[kTubeCountLine].text = "布管数:" + FormatNumber(built.counts.tubes, layout.request.decimalSeparator);
+  }
+  built.kindLegend = KindLegend(built);
+  return built;
+}
+
+}  // namespace ruvo

@@ -1,0 +1,65 @@
+// The tube sheet as built: a layout with its hand edits and its components (tie rods, dummy tubes,
+// impingement plate, target tube count) applied. What every drawing, list and count of an edited
+// layout reads.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "built/base_layout.h"
+#include "built/hole_kind.h"
+#include "built/impingement.h"
+#include "built/tube_sheet_edits.h"
+#include "built/tube_sheet_rules.h"
+#include "engine/compartments.h"
+#include "engine/layout_result.h"
+
+namespace ruvo {
+
+struct HoleCounts {
+  int tubes = 0;    // holes of kind tube: the tubes that carry fluid
+  int tieRods = 0;
+  int plugged = 0;
+  int removed = 0;  // positions of the unedited layout left without a hole
+  int dummyTubes = 0;
+  bool operator==(const HoleCounts&) const = default;
+};
+
+struct BuiltLayout {
+  // The holes as drilled, in the tables of a layout: the unedited layout's holes in their order with
+  // the removed ones left out, then the added ones; a tie rod's circle has the tie rod's diameter.
+  // tubeCount counts the holes; the legend's tube count counts the tubes (kind tube). An unedited
+  // layout is its own base, unchanged.
+  LayoutResult layout;
+  std::vector<HoleKind> kinds;       // of hole k (1 ... layout.tubeCount) at k - 1; never Removed
+  std::vector<int> compartments;     // of hole k at k - 1
+  std::vector<CircleRecord> dummyTubes;  // in the lanes, mm: in the shell, not in the tube sheet
+  std::optional<ImpingementPlate> plate;
+  double tieRodDiameter = 0;  // mm: the standard's for the layout's tubes, else the tubes' own
+  HoleCounts counts;
+  PassBalance passTubes;      // tubes of kind tube per compartment, reading order
+  // The counts of tie rods, plugged tubes and dummy tubes (each where there are any) for the legend,
+  // placed beside its lines below the shell's right side.
+  std::vector<PlacedText> kindLegend;
+
+  int droppedEdits = 0;    // hand edits whose positions this layout does not have
+  int tieRodsAsked = 0;    // by the rule (0 without it)
+  int tieRodsPlaced = 0;
+  std::optional<int> targetTubes;  // the target count asked for
+  bool edited = false;     // the holes, the plate or the dummy tubes differ from the unedited layout
+
+  HoleKind Kind(int k) const { return kinds[static_cast<size_t>(k) - 1]; }
+};
+
+// `base` with `edits` applied, in this order: the hand edits (each pinned, so no rule changes it;
+// a position the layout lacks is added where it is a free lattice position, else the edit is
+// dropped and counted), the impingement plate's zone, the target count (leaving room for the tie
+// rods to come, which take tube positions), the tie rods, the dummy tubes. Throws UserError when the
+// impingement plate does not fit in the shell.
+BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits,
+                           const TubeSheetRules& rules = StandardTubeSheetRules());
+
+// The unedited layout as built: every hole a tube.
+BuiltLayout UneditedTubeSheet(const LayoutResult& layout, const TubeSheetRules& rules = StandardTubeSheetRules());
+
+}  // namespace ruvo

@@ -1,0 +1,99 @@
+// Placing the dummy tubes along the plates.
+#include "built/dummy_tubes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "built/plane_geometry.h"
+
+namespace ruvo {
+
+std::vector<CircleRecord> PlaceDummyTubes(const BaseLayout& base, int pitches) {
+  const LayoutResult& layout = base.layout();
+  const double d0 = layout.request.d0;
+  const double spacing = pitches * layout.request.Pt;
+  const double inside = layout.effectiveLimitRadius - d0 / 2;
+  const std::vector<LineRecord>& plates = base.plates();
+  std::vector<CircleRecord> tubes;
+  if (!(spacing > 0) || !(inside > 0)) return tubes;
+
+  // Clear of the tubes (centres a diameter apart) and of every other plate by d0 / 2 + bs.
+  auto fits = [&](size_t p, double x, double y) {
+    if (!(inside > std::sqrt(x * x + y * y))) return false;
+    for (size_t q = 0; q < plates.size(); ++q) {
+      if (q != p && DistanceToSegment(plates[q], x, y) < d0 / 2 + layout.bs) return false;
+    }
+    bool clear = true;
+    base.index().ForEachNear(x, y, d0, [&](int) { clear = false; });
+    return clear;
+  };
+  for (size_t p = 0; p < plates.size(); ++p) {
+    const LineRecord& plate = plates[p];
+    const bool horizontal = plate.y1 == plate.y2;
+    // Along the plate: x for a horizontal one, y for a vertical one; the plates run only so.
+    const double from = std::max(std::min(horizontal ? plate.x1 : plate.y1, horizontal ? plate.x2 : plate.y2), -inside);
+    const double to = std::min(std::max(horizontal ? plate.x1 : plate.y1, horizontal ? plate.x2 : plate.y2), inside);
+    auto at = [&](double along) { return horizontal ? CircleRecord{along, plate.y1, d0 / 2} : CircleRecord{plate.x1, along, d0 / 2}; };
+    // A lane narrower than a tube holds a dummy tube only between the tubes of the rows either side:
+    // the places along the plate are those tubes' own and the midpoints between them.
+    std::vector<double> tubesAlong;
+    for (int i = 0; i < base.holeCount(); ++i) {
+      const CircleRecord& h = base.hole(i);
+      if (DistanceToSegment(plate, h.x, h.y) < 1.5 * d0 + layout.bs) tubesAlong.push_back(horizontal ? h.x : h.y);
+    }
+    std::sort(tubesAlong.begin(), tubesAlong.end());
+    tubesAlong.erase(std::unique(tubesAlong.begin(), tubesAlong.end()), tubesAlong.end());
+    std::vector<double> places = tubesAlong;
+    for (size_t i = 0; i + 1 < tubesAlong.size(); ++i) places.push_back((tubesAlong[i] + tubesAlong[i + 1]) / 2);
+    if (places.empty()) places.push_back(0);  // no tube beside the plate: any place along it
+    std::vector<double> fitting;
+    for (const double place : places) {
+      if (place >= from && place <= to && fits(p, at(place).x, at(place).y)) fitting.push_back(place);
+    }
+
+    // Every spacing along the plate, from the axis across it or from half a spacing off it (both keep
+    // the row symmetric), each taking the fitting place nearest it within half a pitch; of the two,
+    // the one that places more, then the one nearer its marks. A mark halfway between two mirror
+    // places takes neither.
+    const double reach = layout.request.Pt / 2 + kPositionTolerance;
+    std::vector<CircleRecord> best;
+    double bestDeviation = 0;
+    for (const double phase : {0.0, spacing / 2}) {
+      std::vector<CircleRecord> row;
+      double deviation = 0;
+      for (double k = std::ceil((from - reach - phase) / spacing); phase + k * spacing <= to + reach; ++k) {
+        const double mark = phase + k * spacing;
+        double nearest = 0, distance = reach;
+        bool tie = false;
+        for (const double place : fitting) {
+          const double d = std::fabs(place - mark);
+          if (d < distance - kPositionTolerance) {
+            nearest = place;
+            distance = d;
+            tie = false;
+          } else if (d <= distance + kPositionTolerance && d < reach && place != nearest) {
+            // As near as the nearest: the nearer the axis wins, a mirror image of it ties.
+            tie = std::fabs(std::fabs(place) - std::fabs(nearest)) <= kPositionTolerance;
+            if (!tie && std::fabs(place) < std::fabs(nearest)) nearest = place;
+          }
+        }
+        if (distance >= reach || tie) continue;
+        row.push_back(at(nearest + 0.0));  // + 0.0: no "-0" in the files
+        deviation += distance;
+      }
+      if (row.size() > best.size() || (row.size() == best.size() && deviation < bestDeviation)) {
+        best = std::move(row);
+        bestDeviation = deviation;
+      }
+    }
+    for (const CircleRecord& d : best) {
+      const bool placed = std::any_of(tubes.begin(), tubes.end(), [&](const CircleRecord& t) {
+        return std::hypot(t.x - d.x, t.y - d.y) < kPositionTolerance;
+      });
+      if (!placed) tubes.push_back(d);
+    }
+  }
+  return tubes;
+}
+
+}  // namespace ruvo

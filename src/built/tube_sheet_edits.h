@@ -1,0 +1,60 @@
+// What the engineer changes of a laid-out tube sheet: holes edited by position, and the components
+// laid out by rule (tie rods, dummy tubes, the impingement plate, a target tube count). Positions are
+// in mm, so the edits survive a new layout wherever their positions still exist.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "built/hole_kind.h"
+
+namespace ruvo {
+
+// The hole at (x, y) (mm, origin at the shell centre, y up) is of `kind`. A position that is no hole
+// of the layout adds one there, when it is a free position of the layout's lattice.
+struct HoleEdit {
+  double x = 0;
+  double y = 0;
+  HoleKind kind = HoleKind::Tube;
+  bool operator==(const HoleEdit&) const = default;
+};
+
+// Tie rods on the bundle's outer edge: `count` of them, or the standard's least number when 0.
+struct TieRodRequest {
+  int count = 0;
+  bool operator==(const TieRodRequest&) const = default;
+};
+
+// Dummy tubes on the centre line of every pass-partition lane, one every `pitches` tube pitches, or
+// the standard's usual spacing when 0.
+struct DummyTubeRequest {
+  int pitches = 0;
+  bool operator==(const DummyTubeRequest&) const = default;
+};
+
+enum class NozzleSide { Top, Bottom };
+
+// An inlet nozzle of inside diameter `nozzle` (mm) on the top or bottom of the shell.
+struct ImpingementRequest {
+  double nozzle = 0;
+  NozzleSide side = NozzleSide::Top;
+  bool operator==(const ImpingementRequest&) const = default;
+};
+
+struct TubeSheetComponents {
+  std::optional<TieRodRequest> tieRods{};
+  std::optional<DummyTubeRequest> dummyTubes{};
+  std::optional<ImpingementRequest> impingement{};
+  std::optional<int> targetTubes{};  // tubes (kind tube) the sheet should keep
+  bool operator==(const TubeSheetComponents&) const = default;
+};
+
+struct TubeSheetEdits {
+  // In the order made: a later edit of the same position replaces an earlier one.
+  std::vector<HoleEdit> holes;
+  TubeSheetComponents components;
+  bool empty() const { return holes.empty() && components == TubeSheetComponents{}; }
+  bool operator==(const TubeSheetEdits&) const = default;
+};
+
+}  // namespace ruvo

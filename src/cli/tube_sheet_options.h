@@ -1,0 +1,32 @@
+// ruvo-cli's options for the tube sheet as built: tie rods, dummy tubes, the impingement plate, a
+// target tube count and hole edits by number.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "built/tube_sheet_edits.h"
+#include "engine/layout_result.h"
+
+namespace ruvo::cli {
+
+struct TubeSheetOptions {
+  TubeSheetComponents components;
+  // --hole NO=KIND in the order given: NO in the unedited layout's drilling list.
+  std::vector<std::pair<int, HoleKind>> holes;
+  bool any() const { return !holes.empty() || components != TubeSheetComponents{}; }
+};
+
+// Reads `option` if it is one of --tie-rods, --dummy-tubes, --impingement, --target-tubes, --hole,
+// taking its text from `value`; returns false for any other option. Throws UsageError for a
+// malformed value.
+bool ParseTubeSheetOption(const std::string& option, const std::function<std::string()>& value,
+                          TubeSheetOptions& options);
+
+// The edits of `options` on the unedited `layout`. Throws UserError for a hole number its drilling
+// list does not have.
+TubeSheetEdits EditsOf(const TubeSheetOptions& options, const LayoutResult& layout);
+
+}  // namespace ruvo::cli

@@ -1,0 +1,176 @@
+// ruvo-cli's tube-sheet options, end to end: the counts in --json, the rows of --csv, the script.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/cli_runner.h"
+
+namespace ruvo {
+namespace {
+
+using test::CliRun;
+using test::RunCli;
+
+// A scratch file name for one test.
+std::string Scratch(const std::string& name) {
+  return (std::filesystem::path(::testing::TempDir()) / ("ruvo-tube-sheet-" + name)).string();
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+struct Row {
+  std::string x, y, pass, kind;
+};
+
+// The drilling list's rows after its header.
+std::vector<Row> Rows(const std::string& csv) {
+  std::vector<Row> rows;
+  std::istringstream lines(csv);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "no,x,y,row,col,pass,kind\r");
+  while (std::getline(lines, line)) {
+    std::vector<std::string> f;
+    std::istringstream fields(line.substr(0, line.size() - 1));
+    for (std::string field; std::getline(fields, field, ',');) f.push_back(field);
+    if (f.size() != 7) {
+      ADD_FAILURE() << line;
+      continue;
+    }
+    rows.push_back({f[1], f[2], f[5], f[6]});
+  }
+  return rows;
+}
+
+std::string Negated(const std::string& number) {
+  if (number == "0") return number;
+  return number[0] == '-' ? number.substr(1) : "-" + number;
+}
+
+// The rows' centres, and their images across the vertical axis.
+std::set<std::pair<std::string, std::string>> Centres(const std::vector<Row>& rows, bool mirrored = false) {
+  std::set<std::pair<std::string, std::string>> centres;
+  for (const Row& r : rows) centres.insert({mirrored ? Negated(r.x) : r.x, r.y});
+  return centres;
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(TubeSheetCli, TieRodsByTheStandard) {
+  const std::string csv = Scratch("tie-rods.csv");
+  const CliRun run = RunCli({"--tie-rods", "auto", "--csv", csv, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "\"tubeCount\": 469,"));
+  EXPECT_TRUE(Has(run.out, "\"holeKinds\": {\"tube\": 469, \"tie-rod\": 6, \"plugged\": 0, \"removed\": 0},"));
+  EXPECT_TRUE(Has(run.out, "\"tieRodDiameter\": 16\n"));
+  EXPECT_TRUE(Has(run.out, "\"布管数:469\""));
+  int rods = 0;
+  for (const Row& r : Rows(ReadFile(csv))) rods += r.kind == "tie-rod";
+  EXPECT_EQ(rods, 6);
+  std::filesystem::remove(csv);
+
+  const CliRun large = RunCli({"--Ds", "1600", "--d0", "19", "--Pt", "25", "--tie-rods", "auto", "--json"});
+  EXPECT_TRUE(Has(large.out, "\"tie-rod\": 14,")) << large.out;
+  EXPECT_TRUE(Has(large.out, "\"tieRodDiameter\": 12\n"));
+}
+
+TEST(TubeSheetCli, TargetTubesMirrorSymmetricAboutTheVerticalAxis) {
+  const std::string csv = Scratch("target.csv");
+  const CliRun run = RunCli({"--target-tubes", "450", "--csv", csv, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "\"tubeCount\": 450,"));
+  EXPECT_TRUE(Has(run.out, "\"passTubes\": [450],"));
+  const std::vector<Row> rows = Rows(ReadFile(csv));
+  EXPECT_EQ(rows.size(), 450u);
+  EXPECT_EQ(Centres(rows), Centres(rows, true));
+  std::filesystem::remove(csv);
+
+  const CliRun beyond = RunCli({"--target-tubes", "600", "--json"});
+  EXPECT_EQ(beyond.status, 0);
+  EXPECT_TRUE(Has(beyond.err, "the target of 600 tubes was not reached: 475 tubes remain")) << beyond.err;
+}
+
+TEST(TubeSheetCli, DummyTubesInTheLaneNotInTheDrillingList) {
+  const std::string csv = Scratch("dummy.csv");
+  const CliRun plain = RunCli({"--pass", "2", "--json"});
+  const CliRun run = RunCli({"--pass", "2", "--dummy-tubes", "auto", "--csv", csv, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "\"dummyTubes\": 4,"));
+  EXPECT_TRUE(Has(plain.out, "\"tubeCount\": 458,"));
+  EXPECT_TRUE(Has(run.out, "\"tubeCount\": 458,"));
+  const std::vector<Row> rows = Rows(ReadFile(csv));
+  EXPECT_EQ(rows.size(), 458u);
+  for (const Row& r : rows) EXPECT_NE(r.y, "0");
+  std::filesystem::remove(csv);
+}
+
+TEST(TubeSheetCli, ImpingementPlateDrawnInTheScript) {
+  const std::string scr = Scratch("plate.scr");
+  const CliRun run = RunCli({"--impingement", "200", "--scr", scr, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "\"tubeCount\": 462,"));
+  EXPECT_TRUE(Has(run.out, "\"removed\": 13}"));
+  // Shifted by half the shell: the plate runs from x = 400 - 125 to 400 + 125.
+  EXPECT_TRUE(Has(ReadFile(scr), "_Line 275,737.298334620742,0.00 525,737.298334620742,0.00 \r\n"));
+  std::filesystem::remove(scr);
+}
+
+TEST(TubeSheetCli, HolesByNumber) {
+  const std::string csv = Scratch("holes.csv");
+  const CliRun run = RunCli({"--hole", "5=plugged", "--hole=7=removed", "--csv", csv, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<Row> rows = Rows(ReadFile(csv));
+  EXPECT_EQ(rows.size(), 474u);
+  int plugged = 0;
+  for (const Row& r : rows) plugged += r.kind == "plugged";
+  EXPECT_EQ(plugged, 1);
+  EXPECT_EQ(rows[4].kind, "plugged");
+  EXPECT_TRUE(Has(run.out, "\"tubeCount\": 473,"));
+  EXPECT_TRUE(Has(run.out, "\"passTubes\": [473],"));
+  std::filesystem::remove(csv);
+}
+
+TEST(TubeSheetCli, AnUneditedLayoutsScriptStaysAsItWas) {
+  const std::string plain = Scratch("plain.scr");
+  const std::string same = Scratch("same.scr");
+  ASSERT_EQ(RunCli({"--pass", "4", "--scr", plain}).status, 0);
+  // A target above the count changes nothing.
+  ASSERT_EQ(RunCli({"--pass", "4", "--scr", same, "--target-tubes", "9999"}).status, 0);
+  EXPECT_EQ(ReadFile(plain), ReadFile(same));
+  std::filesystem::remove(plain);
+  std::filesystem::remove(same);
+}
+
+TEST(TubeSheetCli, MalformedValuesAreUsageErrors) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--tie-rods", "0"},         {"--tie-rods", "many"},      {"--dummy-tubes", "3"},
+      {"--dummy-tubes", "7"},      {"--impingement", "0"},      {"--impingement", "200,left"},
+      {"--impingement", "nan"},    {"--target-tubes", "-1"},    {"--hole", "5"},
+      {"--hole", "0=tube"},        {"--hole", "5=drilled"},     {"--hole", "=plugged"},
+  };
+  for (const auto& args : cases) {
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 2) << args[0] << " " << args[1];
+    EXPECT_TRUE(Has(run.err, "invalid value for " + args[0])) << run.err;
+  }
+  const CliRun beyond = RunCli({"--hole", "476=plugged"});
+  EXPECT_EQ(beyond.status, 2);
+  EXPECT_EQ(beyond.err, "没有编号为 476 的管孔.\n");
+  const CliRun large = RunCli({"--impingement", "760"});
+  EXPECT_EQ(large.status, 2);
+  EXPECT_EQ(large.err, "防冲板放不下：接管内径对壳径太大.\n");
+}
+
+}  // namespace
+}  // namespace ruvo
