@@ -27,6 +27,11 @@ class Chooser {
     for (int i = 0; i < holes.baseCount; ++i) {
       if (holes.Free(i)) outer_ = std::max(outer_, std::hypot(holes.at[Index(i)].x, holes.at[Index(i)].y));
     }
+    // The edge: the free tubes within three pitches of the outermost. The choices look there first.
+    const double inner = outer_ - 3 * base.layout().request.Pt;
+    for (int i = 0; i < holes.baseCount; ++i) {
+      if (holes.Free(i) && std::hypot(holes.at[Index(i)].x, holes.at[Index(i)].y) >= inner) edge_.push_back(i);
+    }
   }
 
   // The free, untaken hole at (x, y), or -1.
@@ -73,9 +78,20 @@ class Chooser {
     double distance = 0;
   };
   Found Nearest(const Choice& choice) const {
+    Found found = NearestAmong(choice, edge_);
+    if (found.members.empty() && (choice.slot == Slot::VerticalSingle || choice.slot == Slot::HorizontalSingle)) {
+      // A single one on an axis whose tubes stop short of the edge: the outermost of them.
+      std::vector<int> all(static_cast<size_t>(holes_.baseCount));
+      for (int i = 0; i < holes_.baseCount; ++i) all[Index(i)] = i;
+      found = NearestAmong(choice, all);
+    }
+    return found;
+  }
+
+  Found NearestAmong(const Choice& choice, const std::vector<int>& candidates) const {
     const double px = outer_ * std::cos(choice.angle), py = outer_ * std::sin(choice.angle);
     Found found;
-    for (int i = 0; i < holes_.baseCount; ++i) {
+    for (const int i : candidates) {
       const CircleRecord& h = holes_.at[Index(i)];
       const double d = std::hypot(h.x - px, h.y - py);
       if ((!found.members.empty() && d >= found.distance) || !holes_.Free(i) || taken_[Index(i)]) continue;
@@ -112,6 +128,7 @@ class Chooser {
   const HoleSet& holes_;
   std::vector<bool> taken_;
   std::vector<int> chosen_;
+  std::vector<int> edge_;  // hole indices
   double outer_ = 0;  // the outermost free tube's distance from the centre, mm
 };
 
