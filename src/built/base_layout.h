@@ -34,6 +34,11 @@ class BaseLayout {
   const Lattice& lattice() const { return lattice_; }
   const std::vector<LineRecord>& plates() const { return plates_; }
 
+  // Holes edited together (the two legs of a U-tube): partners[i] is the hole edited with hole i, or
+  // -1. A hand edit of either hole then edits both. Unpaired unless set.
+  void SetPartners(std::vector<int> partners) { partners_ = std::move(partners); }
+  int Partner(int i) const { return partners_.empty() ? -1 : partners_[static_cast<size_t>(i)]; }
+
   // The point of the layout's lattice nearest (x, y) mm: on the nearest row of holes, a whole number
   // of column steps from the nearest hole of that row (so a row split by a lane keeps each part's
   // phase). None for a layout without holes.
@@ -51,6 +56,7 @@ class BaseLayout {
   PositionIndex index_;
   std::vector<int> compartments_;
   std::vector<LineRecord> plates_;
+  std::vector<int> partners_;  // by hole; empty: none paired
   std::vector<Row> rows_;      // from the top
   std::vector<double> rowX_;   // x of every hole, row by row, ascending within a row
 };

@@ -49,6 +49,10 @@ int ApplyHoleEdits(const BaseLayout& base, const std::vector<HoleEdit>& edits, c
     if (i >= 0) {
       holes.kind[At(i)] = edit.kind;
       holes.pinned[At(i)] = true;
+      if (const int partner = i < holes.baseCount ? base.Partner(i) : -1; partner >= 0) {
+        holes.kind[At(partner)] = edit.kind;
+        holes.pinned[At(partner)] = true;
+      }
       continue;
     }
     if (edit.kind == HoleKind::Removed) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "built/hole_kind.h"
@@ -56,5 +57,14 @@ struct TubeSheetEdits {
   bool empty() const { return holes.empty() && components == TubeSheetComponents{}; }
   bool operator==(const TubeSheetEdits&) const = default;
 };
+
+struct HolePosition {
+  double x = 0;  // mm
+  double y = 0;
+};
+
+// Sets the holes at `positions` to `kind`: the earlier edits of those very positions give way, so the
+// list keeps one edit per position however often the user edits it.
+void SetHoleKinds(TubeSheetEdits& edits, std::span<const HolePosition> positions, HoleKind kind);
 
 }  // namespace ruvo

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "built/free_position.h"
 #include "built_fixture.h"
@@ -80,6 +82,27 @@ TEST(HoleEdits, ALaterEditOfAPositionReplacesTheEarlierOne) {
   const HoleEdit removed = HoleEditOfNumber(base, 12, HoleKind::Removed);
   const BuiltLayout built = BuildTubeSheet(BaseLayout(base), {{removed, {removed.x, removed.y, HoleKind::Tube}}, {}});
   EXPECT_EQ(built.counts, (HoleCounts{.tubes = 475}));
+}
+
+TEST(HoleEdits, SettingKindsKeepsOneEditPerPosition) {
+  TubeSheetEdits edits;
+  const HolePosition a{10, 20}, b{-10, 20};
+  SetHoleKinds(edits, std::vector<HolePosition>{a, b}, HoleKind::Plugged);
+  SetHoleKinds(edits, std::vector<HolePosition>{a}, HoleKind::Removed);
+  EXPECT_EQ(edits.holes, (std::vector<HoleEdit>{{-10, 20, HoleKind::Plugged}, {10, 20, HoleKind::Removed}}));
+}
+
+TEST(HoleEdits, APairedHoleFollowsItsPartner) {
+  BaseLayout base(test::LayOut(Texts()));
+  // Pair every hole with its mirror image across the horizontal axis, as U-tube legs are.
+  std::vector<int> partners(static_cast<size_t>(base.holeCount()));
+  for (int i = 0; i < base.holeCount(); ++i) partners[static_cast<size_t>(i)] = base.Find(base.hole(i).x, -base.hole(i).y);
+  base.SetPartners(partners);
+  const HoleEdit top = HoleEditOfNumber(base.layout(), 1, HoleKind::Plugged);
+  const BuiltLayout built = BuildTubeSheet(base, {{top}, {}});
+  EXPECT_EQ(built.counts.plugged, 2);
+  const std::set<test::Position> plugged = test::HolesOf(built, HoleKind::Plugged);
+  EXPECT_EQ(plugged, test::Mirrored(plugged, false, true));
 }
 
 TEST(HoleEdits, AHandEditOverridesTheRules) {
