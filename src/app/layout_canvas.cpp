@@ -15,6 +15,12 @@ constexpr double kTubesAcross = 3;       // the closest zoom shows about this ma
 constexpr double kMaxShellPixels = 4e5;  // radius in pixels: far inside what the rasteriser takes
 constexpr double kWheelStep = 1.25;      // per notch
 constexpr double kHoverReach = 4;        // pixels: small tubes are found this far off their centre
+constexpr double kClickSlop = 3;         // pixels a click may move and stay a click
+constexpr double kSamePosition = 1e-3;   // mm
+
+bool SamePosition(const HolePosition& a, double x, double y) {
+  return std::fabs(a.x - x) <= kSamePosition && std::fabs(a.y - y) <= kSamePosition;
+}
 
 }  // namespace
 
@@ -31,6 +37,12 @@ void LayoutCanvas::SetScene(SharedScene scene) {
                     scene_->ShellRadius() == scene->ShellRadius();
   scene_ = std::move(scene);
   hovered_ = 0;
+  // A selected hole that is gone (removed) leaves the selection.
+  const size_t before = selection_.size();
+  std::erase_if(selection_, [this](const HolePosition& p) {
+    return !scene_ || scene_->empty() || scene_->index.TubeNear(p.x, p.y, kSamePosition) == 0;
+  });
+  if (selection_.size() != before) emit selectionChanged();
   if (keep) {
     Invalidate();
   } else {
@@ -115,6 +127,47 @@ QImage LayoutCanvas::Picture() {
   return cache_;
 }
 
+void LayoutCanvas::SetSelection(std::vector<HolePosition> positions) {
+  selection_ = std::move(positions);
+  update();
+  emit selectionChanged();
+}
+
+void LayoutCanvas::SelectAt(QPointF pixel, Qt::KeyboardModifiers modifiers) {
+  const int tube = TubeAtPixel(pixel);
+  const bool toggle = modifiers & Qt::ControlModifier;
+  const bool add = modifiers & Qt::ShiftModifier;
+  if (tube == 0) {
+    if (!toggle && !add) SetSelection({});
+    return;
+  }
+  const CircleRecord& hole = scene_->result.Tube(tube);
+  std::vector<HolePosition> next = toggle || add ? selection_ : std::vector<HolePosition>{};
+  const auto found = std::find_if(next.begin(), next.end(), [&](const HolePosition& p) { return SamePosition(p, hole.x, hole.y); });
+  if (found == next.end()) {
+    next.push_back({hole.x, hole.y});
+  } else if (toggle) {
+    next.erase(found);
+  }
+  SetSelection(std::move(next));
+}
+
+void LayoutCanvas::SelectIn(const QRectF& pixels, bool add) {
+  std::vector<HolePosition> next = add ? selection_ : std::vector<HolePosition>{};
+  if (scene_ && !scene_->empty()) {
+    const QPointF a = view_.ToWorld(pixels.topLeft());
+    const QPointF b = view_.ToWorld(pixels.bottomRight());
+    scene_->index.ForEachIn(std::min(a.x(), b.x()), std::max(a.x(), b.x()), std::min(a.y(), b.y()),
+                            std::max(a.y(), b.y()), [&](int p) {
+                              const double x = scene_->index.XAt(p), y = scene_->index.YAt(p);
+                              const bool known = add && std::any_of(selection_.begin(), selection_.end(),
+                                                                    [&](const HolePosition& h) { return SamePosition(h, x, y); });
+                              if (!known) next.push_back({x, y});
+                            });
+  }
+  SetSelection(std::move(next));
+}
+
 void LayoutCanvas::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.drawImage(QPointF(0, 0), Picture());
@@ -122,6 +175,22 @@ void LayoutCanvas::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), Qt::AlignCenter, QString::fromUtf8("尚无布管：请在主窗口按 排管。"));
     return;
+  }
+  if (!selection_.empty()) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(230, 120, 0), 2));
+    painter.setBrush(Qt::NoBrush);
+    const double r = std::max(scene_->result.request.d0 / 2 * view_.scale, 3.0) + 1;
+    const QRectF shown = QRectF(rect()).adjusted(-r, -r, r, r);
+    for (const HolePosition& p : selection_) {
+      const QPointF centre = view_.ToPixel(p.x, p.y);
+      if (shown.contains(centre)) painter.drawEllipse(centre, r, r);
+    }
+  }
+  if (banding_ && moved_) {
+    painter.setPen(QPen(QColor(0, 90, 220), 1, Qt::DashLine));
+    painter.setBrush(QColor(0, 90, 220, 32));
+    painter.drawRect(QRectF(pressedAt_, dragFrom_).normalized());
   }
   if (hovered_ > 0) {
     const CircleRecord& tube = scene_->result.Tube(hovered_);
@@ -155,9 +224,12 @@ void LayoutCanvas::wheelEvent(QWheelEvent* event) {
 
 void LayoutCanvas::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton) {
-    dragging_ = true;
-    dragFrom_ = event->position();
-    setCursor(Qt::ClosedHandCursor);
+    pressedAt_ = dragFrom_ = event->position();
+    pressModifiers_ = event->modifiers();
+    moved_ = false;
+    banding_ = event->button() == Qt::LeftButton && (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
+    dragging_ = !banding_;
+    if (dragging_) setCursor(Qt::ClosedHandCursor);
     event->accept();
     return;
   }
@@ -165,17 +237,31 @@ void LayoutCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void LayoutCanvas::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_ || banding_) {
+    const QPointF travel = event->position() - pressedAt_;
+    moved_ = moved_ || std::hypot(travel.x(), travel.y()) > kClickSlop;
+  }
   if (dragging_) {
     PanBy(event->position() - dragFrom_);
     dragFrom_ = event->position();
+  } else if (banding_) {
+    dragFrom_ = event->position();
+    update();
   }
   Hover(event->position());
 }
 
 void LayoutCanvas::mouseReleaseEvent(QMouseEvent* event) {
-  if (dragging_) {
-    dragging_ = false;
+  if (dragging_ || banding_) {
+    const bool left = event->button() == Qt::LeftButton;
+    if (banding_ && moved_) {
+      SelectIn(QRectF(pressedAt_, event->position()).normalized(), true);
+    } else if (!moved_ && left) {
+      SelectAt(event->position(), pressModifiers_);
+    }
+    dragging_ = banding_ = false;
     setCursor(Qt::OpenHandCursor);
+    update();
     event->accept();
     return;
   }

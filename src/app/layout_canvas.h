@@ -1,13 +1,16 @@
 // The drawing area of the layout view: the last layout at any zoom. The wheel zooms about the
-// cursor, dragging pans, and the tube under the cursor is reported for the status bar.
+// cursor, dragging pans, and the tube under the cursor is reported for the status bar. A click
+// selects a hole (Ctrl toggles, Shift adds), a drag with Ctrl or Shift selects the holes in a band.
 #pragma once
 
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
+#include <vector>
 
 #include "app/layout_painter.h"
 #include "app/layout_scene.h"
+#include "built/tube_sheet_edits.h"
 
 namespace ruvo::app {
 
@@ -45,10 +48,21 @@ class LayoutCanvas : public QWidget {
   // The picture shown now (rendered if it is not up to date), in device pixels.
   QImage Picture();
 
+  // The selected holes by position (mm): they stay selected when the sheet is built again, as long
+  // as a hole stays there.
+  const std::vector<HolePosition>& selection() const { return selection_; }
+  void SetSelection(std::vector<HolePosition> positions);
+  // A click at `pixel`: the hole there alone, with Ctrl toggled, with Shift added; an empty place
+  // clears the selection (without a modifier).
+  void SelectAt(QPointF pixel, Qt::KeyboardModifiers modifiers);
+  // The holes whose centres lie between two pixels, added to the selection or instead of it.
+  void SelectIn(const QRectF& pixels, bool add);
+
  signals:
   // The mouse moved: the tube under it (0 for none) and the point in mm.
   void hovered(int tube, QPointF world);
   void left();
+  void selectionChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -72,7 +86,12 @@ class LayoutCanvas : public QWidget {
   bool cacheValid_ = false;
   int hovered_ = 0;
   bool dragging_ = false;
+  bool moved_ = false;     // the drag went beyond a click
+  bool banding_ = false;   // a selection band, Ctrl or Shift held at the press
   QPointF dragFrom_;
+  QPointF pressedAt_;
+  Qt::KeyboardModifiers pressModifiers_;
+  std::vector<HolePosition> selection_;
 };
 
 }  // namespace ruvo::app

@@ -28,8 +28,31 @@ constexpr QRgb kNumberColour = qRgb(24, 24, 24);
 // Below this diameter (device pixels) a tube is a plain dot without an outline.
 constexpr double kDotDiameter = 4;
 
+// Colour keys: 0 neutral, 1 ... 12 the passes, then the holes that carry no fluid.
+constexpr int kTieRodKey = static_cast<int>(kPassColours.size()) + 1;
+constexpr int kPluggedKey = kTieRodKey + 1;
+constexpr size_t kColourKeys = kPassColours.size() + 3;
+
 int ColourKey(const LayoutScene& scene, const LayoutStyle& style, int tube) {
+  switch (scene.Kind(tube)) {
+    case HoleKind::TieRod: return kTieRodKey;
+    case HoleKind::Plugged: return kPluggedKey;
+    case HoleKind::Tube:
+    case HoleKind::Removed: break;
+  }
   return style.passColours ? scene.compartments[static_cast<size_t>(tube - 1)] : 0;
+}
+
+// Tie rods dark, plugged tubes grey: both stand out from every pass colour.
+QColor KeyFill(int key) {
+  if (key == kTieRodKey) return QColor(qRgb(70, 70, 70));
+  if (key == kPluggedKey) return QColor(qRgb(205, 205, 205));
+  return PassFill(key);
+}
+QColor KeyOutline(int key) {
+  if (key == kTieRodKey) return QColor(qRgb(0, 0, 0));
+  if (key == kPluggedKey) return QColor(qRgb(110, 110, 110));
+  return PassOutline(key);
 }
 
 // The device's pixels per pixel of a 96 dpi screen: line widths and fonts scale by it.
@@ -49,8 +72,9 @@ WorldBox VisibleBox(const LayoutViewport& view, const QRectF& area, double margi
   return {topLeft.x() - margin, bottomRight.x() + margin, bottomRight.y() - margin, topLeft.y() + margin};
 }
 
+// The tubes' radius: a tie rod's hole may be smaller, but the view draws every hole at the tubes' size.
 double TubeRadius(const LayoutScene& scene) {
-  return scene.result.tubeCount > 0 ? scene.result.Tube(1).r : 0;
+  return scene.result.tubeCount > 0 ? scene.result.request.d0 / 2 : 0;
 }
 
 QPen LinePen(QRgb colour, double width, Qt::PenStyle style = Qt::SolidLine) {
@@ -153,6 +177,15 @@ void PaintDecorations(QPainter& painter, const LayoutScene& scene, const LayoutV
   DrawCircle(painter, view, result.CircleTable[0], area);
   painter.setPen(LinePen(qRgb(192, 57, 43), 2.5 * f));
   for (const LineRecord& plate : scene.plates) DrawLine(painter, view, plate, area);
+  // The dummy tubes in the lanes, dashed: in the shell, not in the tube sheet.
+  painter.setPen(LinePen(qRgb(96, 96, 96), dashWidth, Qt::DashLine));
+  for (const CircleRecord& dummy : scene.dummyTubes) DrawCircle(painter, view, dummy, area);
+  if (scene.plate) {
+    LineRecord outline[4];
+    ImpingementPlateOutline(*scene.plate, outline);
+    painter.setPen(LinePen(qRgb(32, 32, 32), 2 * f));
+    for (const LineRecord& side : outline) DrawLine(painter, view, side, area);
+  }
 }
 
 void PaintTubeShapes(QPainter& painter, const LayoutScene& scene, const LayoutViewport& view, const QRectF& area,
@@ -161,7 +194,7 @@ void PaintTubeShapes(QPainter& painter, const LayoutScene& scene, const LayoutVi
   const double radius = r * view.scale;  // pixels
   const bool dot = 2 * radius < kDotDiameter * f;
   // One colour at a time: fewer pen and brush changes.
-  std::array<std::vector<QPointF>, kPassColours.size() + 1> centres;
+  std::array<std::vector<QPointF>, kColourKeys> centres;
   const WorldBox box = VisibleBox(view, area, r);
   scene.index.ForEachIn(box.xMin, box.xMax, box.yMin, box.yMax, [&](int p) {
     const int key = ColourKey(scene, style, scene.index.TubeAt(p));
@@ -169,13 +202,13 @@ void PaintTubeShapes(QPainter& painter, const LayoutScene& scene, const LayoutVi
   });
   for (size_t key = 0; key < centres.size(); ++key) {
     if (centres[key].empty()) continue;
-    const int compartment = static_cast<int>(key);
+    const int colour = static_cast<int>(key);
     if (dot) {
       painter.setPen(Qt::NoPen);
-      painter.setBrush(PassOutline(compartment));
+      painter.setBrush(KeyOutline(colour));
     } else {
-      painter.setPen(LinePen(PassOutline(compartment).rgb(), f));
-      painter.setBrush(PassFill(compartment));
+      painter.setPen(LinePen(KeyOutline(colour).rgb(), f));
+      painter.setBrush(KeyFill(colour));
     }
     const double drawn = dot ? radius : radius - 0.5 * f;
     for (const QPointF& centre : centres[key]) painter.drawEllipse(centre, drawn, drawn);
@@ -217,7 +250,7 @@ struct Stamp {
   int size = 0;
 };
 
-Stamp MakeStamp(double diameter, int compartment) {
+Stamp MakeStamp(double diameter, int key) {
   Stamp stamp;
   stamp.size = static_cast<int>(std::ceil(diameter)) + 2;
   stamp.image = QImage(stamp.size, stamp.size, QImage::Format_ARGB32_Premultiplied);
@@ -227,11 +260,11 @@ Stamp MakeStamp(double diameter, int compartment) {
   const QPointF centre(stamp.size / 2.0, stamp.size / 2.0);
   if (diameter < kDotDiameter) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(PassOutline(compartment));
+    painter.setBrush(KeyOutline(key));
     painter.drawEllipse(centre, diameter / 2, diameter / 2);
   } else {
-    painter.setPen(LinePen(PassOutline(compartment).rgb(), 1));
-    painter.setBrush(PassFill(compartment));
+    painter.setPen(LinePen(KeyOutline(key).rgb(), 1));
+    painter.setBrush(KeyFill(key));
     painter.drawEllipse(centre, diameter / 2 - 0.5, diameter / 2 - 0.5);
   }
   return stamp;
@@ -269,7 +302,7 @@ void StampTubes(QImage& image, const LayoutScene& scene, const LayoutViewport& v
   const double r = TubeRadius(scene);
   const double diameter = 2 * r * view.scale;
   // Made for the colours that show only: a close zoom sees one or two passes.
-  std::array<Stamp, kPassColours.size() + 1> stamps;
+  std::array<Stamp, kColourKeys> stamps;
   const WorldBox box = VisibleBox(view, area, r);
   scene.index.ForEachIn(box.xMin, box.xMax, box.yMin, box.yMax, [&](int p) {
     const int key = ColourKey(scene, style, scene.index.TubeAt(p)) % static_cast<int>(stamps.size());

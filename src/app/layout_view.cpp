@@ -7,9 +7,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/layout_painter.h"
+#include "app/tube_sheet_panel.h"
 
 namespace ruvo::app {
 namespace {
@@ -56,6 +58,7 @@ QWidget* LayoutView::MakeSidePanel() {
   auto* panel = new QWidget;
   panel->setFixedWidth(220);
   auto* column = new QVBoxLayout(panel);
+  sideColumn_ = column;
   auto* legendTitle = new QLabel(Utf8("<b>图例</b>"));
   legend_ = new QLabel;
   legend_->setObjectName(QStringLiteral("LayoutLegend"));
@@ -115,8 +118,87 @@ void LayoutView::SetOutputMenu(QMenu* outputs) {
   addActions(outputs->actions());
 }
 
+void LayoutView::SetEditor(HoleEditor* editor) {
+  editor_ = editor;
+  MakeEditActions();
+  // Below the tubes per pass, above the help.
+  sideColumn_->insertSpacing(sideColumn_->count() - 2, 12);
+  sideColumn_->insertWidget(sideColumn_->count() - 2, new TubeSheetPanel(editor, this));
+  connect(editor, &HoleEditor::changed, this, [this] { SetScene(editor_->scene()); });
+  connect(editor, &HoleEditor::dropped, this, [this](int count) {
+    status_->setText(Utf8("新的布管中有 %1 处编辑的管孔位置已不存在，这些编辑已删去").arg(count));
+  });
+  connect(editor, &HoleEditor::notice, this, [this](const QString& text) { status_->setText(text); });
+  if (editor->scene()) SetScene(editor->scene());
+}
+
+void LayoutView::MakeEditActions() {
+  struct Kind {
+    const char* text;
+    HoleKind kind;
+    QKeySequence key;
+  };
+  const Kind kinds[] = {{"换热管", HoleKind::Tube, QKeySequence(Qt::Key_T)},
+                        {"拉杆", HoleKind::TieRod, QKeySequence(Qt::Key_R)},
+                        {"堵管", HoleKind::Plugged, QKeySequence(Qt::Key_P)},
+                        {"删除", HoleKind::Removed, QKeySequence(QKeySequence::Delete)}};
+  for (int i = 0; i < 4; ++i) {
+    const HoleKind kind = kinds[i].kind;
+    kindActions_[i] = MakeAction(this, kinds[i].text, {kinds[i].key});
+    kindActions_[i]->setToolTip(Utf8("把选中的管孔设为%1 (%2)").arg(kindActions_[i]->text(), kinds[i].key.toString()));
+    connect(kindActions_[i], &QAction::triggered, this, [this, kind] { editor_->SetKinds(canvas_->selection(), kind); });
+  }
+  addHole_ = MakeAction(this, "添加管孔", {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_A)});
+  addHole_->setToolTip(Utf8("在光标处的空布管格点上添加管孔 (Insert)"));
+  connect(addHole_, &QAction::triggered, this, [this] { AddHoleAt(lastWorld_); });
+  undo_ = editor_->undoStack()->createUndoAction(this, Utf8("撤销"));
+  undo_->setShortcuts(QKeySequence::Undo);
+  redo_ = editor_->undoStack()->createRedoAction(this, Utf8("重做"));
+  redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  addActions({undo_, redo_});
+  auto updateKinds = [this] {
+    for (QAction* action : kindActions_) action->setEnabled(!canvas_->selection().empty());
+  };
+  connect(canvas_, &LayoutCanvas::selectionChanged, this, updateKinds);
+  updateKinds();
+  connect(canvas_, &LayoutCanvas::hovered, this, [this](int, QPointF world) { lastWorld_ = world; });
+
+  QToolBar* bar = addToolBar(Utf8("编辑"));
+  bar->setObjectName(QStringLiteral("EditToolBar"));
+  bar->setMovable(false);
+  bar->addActions({undo_, redo_});
+  bar->addSeparator();
+  for (QAction* action : kindActions_) bar->addAction(action);
+  bar->addAction(addHole_);
+}
+
+void LayoutView::AddHoleAt(QPointF world) {
+  HolePosition added;
+  const AddedHoleFault fault = editor_->AddHole(world.x(), world.y(), &added);
+  if (fault != AddedHoleFault::None) {
+    status_->setText(Utf8("不能添加管孔：%1").arg(AddedHoleFaultText(fault)));
+    return;
+  }
+  canvas_->SetSelection({added});
+}
+
 void LayoutView::ShowContextMenu(const QPoint& at) {
   QMenu menu(this);
+  if (editor_ != nullptr) {
+    // A hole right-clicked outside the selection becomes the selection.
+    menuWorld_ = canvas_->viewport().ToWorld(QPointF(at));
+    if (const int tube = canvas_->TubeAtPixel(QPointF(at)); tube != 0) {
+      const CircleRecord& hole = canvas_->scene()->result.Tube(tube);
+      const bool selected = std::any_of(canvas_->selection().begin(), canvas_->selection().end(),
+                                        [&](const HolePosition& p) { return p.x == hole.x && p.y == hole.y; });
+      if (!selected) canvas_->SetSelection({{hole.x, hole.y}});
+    }
+    for (QAction* action : kindActions_) menu.addAction(action);
+    menu.addAction(Utf8("在此添加管孔"), this, [this] { AddHoleAt(menuWorld_); });
+    menu.addSeparator();
+    menu.addActions({undo_, redo_});
+    menu.addSeparator();
+  }
   if (outputs_ != nullptr) {
     menu.addActions(outputs_->actions());
     menu.addSeparator();
@@ -133,6 +215,7 @@ void LayoutView::SetScene(SharedScene scene) {
   } else {
     QStringList legend;
     for (const PlacedText& line : scene->result.legend) legend << QString::fromStdString(line.text);
+    for (const PlacedText& line : scene->kindLegend) legend << QString::fromStdString(line.text);
     legend_->setText(legend.join(QLatin1Char('\n')));
     QString counts = QStringLiteral("<table cellspacing=\"2\">");
     const std::vector<int>& tubes = scene->balance.tubes;
@@ -165,7 +248,11 @@ void LayoutView::ShowSummary() {
     status_->setText(Utf8("尚无布管"));
     return;
   }
-  status_->setText(Utf8("共 %1 根管；指向一根管看它的孔号和坐标").arg(scene->result.tubeCount));
+  QString text = Utf8("共 %1 根管").arg(scene->counts.tubes);
+  if (scene->counts.tieRods > 0) text += Utf8("，%1 根拉杆").arg(scene->counts.tieRods);
+  if (scene->counts.plugged > 0) text += Utf8("，%1 根堵管").arg(scene->counts.plugged);
+  if (scene->counts.dummyTubes > 0) text += Utf8("，%1 根挡管").arg(scene->counts.dummyTubes);
+  status_->setText(text + Utf8("；指向一根管看它的孔号和坐标"));
 }
 
 void LayoutView::ShowHover(int tube, QPointF world) {
@@ -183,7 +270,10 @@ void LayoutView::ShowHover(int tube, QPointF world) {
                        .arg(Decimal(centre.x), Decimal(centre.y))
                        .arg(place.row)
                        .arg(place.column)
-                       .arg(scene->compartments[static_cast<size_t>(tube - 1)]));
+                       .arg(scene->compartments[static_cast<size_t>(tube - 1)]) +
+                   (scene->Kind(tube) == HoleKind::TieRod    ? Utf8("    拉杆")
+                    : scene->Kind(tube) == HoleKind::Plugged ? Utf8("    堵管")
+                                                             : QString()));
 }
 
 }  // namespace ruvo::app

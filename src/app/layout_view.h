@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QVBoxLayout>
 
+#include "app/hole_editor.h"
 #include "app/layout_canvas.h"
 #include "app/layout_scene.h"
 
@@ -25,6 +27,9 @@ class LayoutView : public QMainWindow {
   void SetScene(SharedScene scene);
   // The output actions, offered in the tool bar and the right-click menu.
   void SetOutputMenu(QMenu* outputs);
+  // Edits the holes through `editor`: the edit actions (tool bar, keys, right-click menu), undo and
+  // redo, and the components beside the legend. The view then shows the editor's scene.
+  void SetEditor(HoleEditor* editor);
 
   LayoutCanvas* canvas() const { return canvas_; }
   QString statusText() const { return status_->text(); }
@@ -52,6 +57,29 @@ class LayoutView : public QMainWindow {
   QAction* zoomOut_ = nullptr;
   QAction* colours_ = nullptr;
   QMenu* outputs_ = nullptr;
+
+ public:
+  // The edit actions; null without an editor.
+  QAction* tubeAction() const { return kindActions_[0]; }
+  QAction* tieRodAction() const { return kindActions_[1]; }
+  QAction* pluggedAction() const { return kindActions_[2]; }
+  QAction* removeAction() const { return kindActions_[3]; }
+  QAction* addHoleAction() const { return addHole_; }
+  QAction* undoAction() const { return undo_; }
+  QAction* redoAction() const { return redo_; }
+
+ private:
+  void MakeEditActions();
+  void AddHoleAt(QPointF world);
+
+  QVBoxLayout* sideColumn_ = nullptr;
+  HoleEditor* editor_ = nullptr;
+  QAction* kindActions_[4] = {};
+  QAction* addHole_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  QPointF menuWorld_;      // mm: where the right-click menu was opened
+  QPointF lastWorld_;      // mm: the cursor's last place over the canvas
 };
 
 }  // namespace ruvo::app

@@ -34,13 +34,23 @@ LayoutViewControls::LayoutViewControls(TFormVORN* form) : QObject(form), form_(f
   connect(viewButton_, &QPushButton::clicked, this, &LayoutViewControls::OpenView);
   connect(outputButton_, &QPushButton::clicked, this,
           [this] { outputs_->menu()->popup(outputButton_->mapToGlobal(QPoint(0, outputButton_->height()))); });
+  editor_ = new HoleEditor(this);
+  // Every edit shows in the view (which follows the editor) and in the outputs.
+  connect(editor_, &HoleEditor::changed, this, [this] {
+    scene_ = editor_->scene();
+    sceneStale_ = false;
+  });
   connect(form, &TFormVORN::layoutShown, this, &LayoutViewControls::LayoutShown);
   form->PaintBox1->installEventFilter(this);
 }
 
 SharedScene LayoutViewControls::Scene() {
   if (sceneStale_) {
-    scene_ = std::make_shared<const LayoutScene>(form_->lastLayout());
+    if (form_->lastLayout().CircleTable.empty()) {
+      scene_ = std::make_shared<const LayoutScene>(form_->lastLayout());
+    } else {
+      editor_->SetLayout(form_->lastLayout());  // sets scene_
+    }
     sceneStale_ = false;
   }
   return scene_;
@@ -50,13 +60,19 @@ void LayoutViewControls::LayoutShown() {
   sceneStale_ = true;
   scene_.reset();
   outputs_->SetAvailable(!form_->lastLayout().CircleTable.empty());
-  if (view_ != nullptr && view_->isVisible()) view_->SetScene(Scene());
+  // With edits, at once: the user hears of edits the new layout drops when it is made.
+  const bool edited = !editor_->edits().empty();
+  if ((view_ != nullptr && view_->isVisible()) || edited) {
+    const SharedScene scene = Scene();
+    if (view_ != nullptr && view_->isVisible()) view_->SetScene(scene);
+  }
 }
 
 void LayoutViewControls::OpenView() {
   if (view_ == nullptr) {
     view_ = new LayoutView(form_, form_->decimalSeparator());
     view_->SetOutputMenu(outputs_->menu());
+    view_->SetEditor(editor_);
   }
   view_->SetScene(Scene());
   view_->show();

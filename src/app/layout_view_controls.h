@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPushButton>
 
+#include "app/hole_editor.h"
 #include "app/layout_outputs.h"
 #include "app/layout_scene.h"
 #include "app/layout_view.h"
@@ -28,8 +29,10 @@ class LayoutViewControls : public QObject {
 
   // Opens the view (or brings it to the front) on the last layout.
   void OpenView();
-  // The last layout, prepared once per layout and only when something needs it.
+  // The last layout as built with the hole editor's edits, prepared once per layout and only when
+  // something needs it.
   SharedScene Scene();
+  HoleEditor* editor() const { return editor_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +46,7 @@ class LayoutViewControls : public QObject {
   QPushButton* outputButton_;
   LayoutOutputs* outputs_;
   LayoutView* view_ = nullptr;
+  HoleEditor* editor_;
   SharedScene scene_;
   bool sceneStale_ = true;
 };

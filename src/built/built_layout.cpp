@@ -33,12 +33,13 @@ HoleSet HolesOf(const BaseLayout& base) {
   return holes;
 }
 
-// Applies the hand edits; returns how many were dropped.
-int ApplyHoleEdits(const BaseLayout& base, const std::vector<HoleEdit>& edits, const ImpingementPlate* plate,
-                   HoleSet& holes) {
-  int dropped = 0;
+// Applies the hand edits; returns the indices of those dropped.
+std::vector<size_t> ApplyHoleEdits(const BaseLayout& base, const std::vector<HoleEdit>& edits,
+                                   const ImpingementPlate* plate, HoleSet& holes) {
+  std::vector<size_t> dropped;
   const double radius = base.layout().request.d0 / 2;
-  for (const HoleEdit& edit : edits) {
+  for (size_t e = 0; e < edits.size(); ++e) {
+    const HoleEdit& edit = edits[e];
     int i = base.Find(edit.x, edit.y);
     if (i < 0) {
       // An added hole edited again.
@@ -56,7 +57,7 @@ int ApplyHoleEdits(const BaseLayout& base, const std::vector<HoleEdit>& edits, c
       continue;
     }
     if (edit.kind == HoleKind::Removed) {
-      ++dropped;
+      dropped.push_back(e);
       continue;
     }
     std::vector<CircleRecord> added;
@@ -64,7 +65,7 @@ int ApplyHoleEdits(const BaseLayout& base, const std::vector<HoleEdit>& edits, c
       if (holes.kind[a] != HoleKind::Removed) added.push_back(holes.at[a]);
     }
     if (CheckAddedHole(base, plate, added, edit.x, edit.y) != AddedHoleFault::None) {
-      ++dropped;
+      dropped.push_back(e);
       continue;
     }
     holes.at.push_back({edit.x, edit.y, radius});
@@ -137,7 +138,8 @@ BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, 
   const ImpingementPlate* plate = built.plate ? &*built.plate : nullptr;
 
   HoleSet holes = HolesOf(base);
-  built.droppedEdits = ApplyHoleEdits(base, edits.holes, plate, holes);
+  built.droppedEditIndices = ApplyHoleEdits(base, edits.holes, plate, holes);
+  built.droppedEdits = static_cast<int>(built.droppedEditIndices.size());
 
   if (plate != nullptr) {
     const double clearance = layout.request.d0 / 2 + layout.bs;

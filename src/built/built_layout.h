@@ -43,6 +43,7 @@ struct BuiltLayout {
   std::vector<PlacedText> kindLegend;
 
   int droppedEdits = 0;    // hand edits whose positions this layout does not have
+  std::vector<size_t> droppedEditIndices;  // their indices in the edits' list
   int tieRodsAsked = 0;    // by the rule (0 without it)
   int tieRodsPlaced = 0;
   std::optional<int> targetTubes;  // the target count asked for
