@@ -68,7 +68,7 @@ void LayoutOutputs::Save(const FileOutput& output) {
   folders_.Remember(output.key, *chosen);
   lastNames_.insert(output.key, QFileInfo(*chosen).fileName());
   try {
-    output.write(QFile::encodeName(*chosen).toStdString(), scene->result);
+    output.write(QFile::encodeName(*chosen).toStdString(), *scene);
   } catch (const std::exception& error) {
     // As the script export shows its failures: the message and a full stop, in the error box.
     prompts_().ShowError(QString::fromStdString(error.what()) + QLatin1Char('.'));

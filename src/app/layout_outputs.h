@@ -26,7 +26,7 @@ struct FileOutput {
   QString defaultName;  // offered the first time, e.g. "布管图.pdf"
   // Writes the layout to `path` (local 8-bit file name), replacing a file only once the new one is
   // complete; throws with the message the error box shows.
-  std::function<void(const std::string& path, const LayoutResult& result)> write;
+  std::function<void(const std::string& path, const LayoutScene& scene)> write;
 };
 
 // The files the window writes, in menu order.

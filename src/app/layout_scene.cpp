@@ -11,16 +11,17 @@ LayoutScene::LayoutScene(LayoutResult laid) : result(std::move(laid)), index(res
   counts.tubes = result.tubeCount;
 }
 
-LayoutScene::LayoutScene(BuiltLayout built) : result(std::move(built.layout)), index(result) {
+LayoutScene::LayoutScene(BuiltLayout laid) : result(laid.layout), index(result) {
   if (empty()) return;
-  compartments = std::move(built.compartments);
-  balance = std::move(built.passTubes);
+  compartments = laid.compartments;
+  balance = laid.passTubes;
   plates = PartitionPlateLines(result);
-  kinds = std::move(built.kinds);
-  dummyTubes = std::move(built.dummyTubes);
-  plate = built.plate;
-  counts = built.counts;
-  kindLegend = std::move(built.kindLegend);
+  kinds = laid.kinds;
+  dummyTubes = laid.dummyTubes;
+  plate = laid.plate;
+  counts = laid.counts;
+  kindLegend = laid.kindLegend;
+  built = std::make_shared<const BuiltLayout>(std::move(laid));
 }
 
 }  // namespace ruvo::app

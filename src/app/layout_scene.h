@@ -27,6 +27,8 @@ struct LayoutScene {
   std::optional<ImpingementPlate> plate;
   HoleCounts counts;
   std::vector<PlacedText> kindLegend;
+  // The whole tube sheet as built, for the files; null for a scene of a layout alone.
+  std::shared_ptr<const BuiltLayout> built;
 
   explicit LayoutScene(LayoutResult laid);
   explicit LayoutScene(BuiltLayout built);

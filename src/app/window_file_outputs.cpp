@@ -18,16 +18,21 @@ OutputFileKind Kind(const char* filter, const char* suffix) {
 }  // namespace
 
 std::vector<FileOutput> WindowFileOutputs() {
-  using Writer = std::function<void(const std::string&, const LayoutResult&)>;
-  const Writer pdf = [](const std::string& path, const LayoutResult& result) {
-    picture::WritePdf(path, result, std::nullopt);
+  using Writer = std::function<void(const std::string&, const LayoutScene&)>;
+  const Writer pdf = [](const std::string& path, const LayoutScene& scene) {
+    picture::WritePdf(path, scene.result, std::nullopt);
   };
-  const Writer svg = [](const std::string& path, const LayoutResult& result) { picture::WriteSvg(path, result); };
-  const Writer png = [](const std::string& path, const LayoutResult& result) {
-    picture::WritePng(path, result, picture::kDefaultPngWidth);
+  const Writer svg = [](const std::string& path, const LayoutScene& scene) { picture::WriteSvg(path, scene.result); };
+  const Writer png = [](const std::string& path, const LayoutScene& scene) {
+    picture::WritePng(path, scene.result, picture::kDefaultPngWidth);
   };
-  const Writer dxf = [](const std::string& path, const LayoutResult& result) { WriteDxf(path, result); };
-  const Writer csv = [](const std::string& path, const LayoutResult& result) { WriteDrillingList(path, result); };
+  // The tube sheet as built where the scene has edits.
+  const Writer dxf = [](const std::string& path, const LayoutScene& scene) {
+    WriteDxf(path, scene.built ? *scene.built : UneditedTubeSheet(scene.result));
+  };
+  const Writer csv = [](const std::string& path, const LayoutScene& scene) {
+    WriteDrillingList(path, scene.built ? *scene.built : UneditedTubeSheet(scene.result));
+  };
   return {
       {QStringLiteral("pdf"), QString::fromUtf8("保存为 PDF…"), Kind("PDF 文件 (*.pdf)", "pdf"),
        QString::fromUtf8("布管图.pdf"), pdf},

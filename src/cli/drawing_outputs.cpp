@@ -52,7 +52,7 @@ bool ParseDrawingOption(const std::string& option, const std::function<std::stri
 
 bool WriteDrawingOutputs(const DrawingOutputs& outputs, const BuiltLayout& built, std::ostream& err) {
   try {
-    if (outputs.dxf) WriteDxf(*outputs.dxf, built.layout);
+    if (outputs.dxf) WriteDxf(*outputs.dxf, built);
     if (outputs.csv) WriteDrillingList(*outputs.csv, built);
     WritePictureOutputs(outputs, built.layout);
   } catch (const UserError& e) {

@@ -27,6 +27,21 @@ constexpr LayerStyle kPlates{"PLATES", 6, "CONTINUOUS"};
 constexpr LayerStyle kCentre{"CENTER", 1, "CENTER"};
 constexpr LayerStyle kBaffles{"BAFFLES", 5, "DASHDOT"};
 constexpr LayerStyle kText{"TEXT", 7, "CONTINUOUS"};
+// The tube sheet as built: each layer only in a drawing that has its elements.
+constexpr LayerStyle kTieRods{"TIE-RODS", 8, "CONTINUOUS"};
+constexpr LayerStyle kPlugged{"PLUGGED", 9, "CONTINUOUS"};
+constexpr LayerStyle kDummyTubes{"DUMMY-TUBES", 8, "CONTINUOUS"};
+constexpr LayerStyle kImpingement{"IMPINGEMENT", 30, "CONTINUOUS"};
+
+// The built layers a drawing has, in the order listed.
+std::vector<const LayerStyle*> BuiltLayers(const BuiltLayout& built) {
+  std::vector<const LayerStyle*> layers;
+  if (built.counts.tieRods > 0) layers.push_back(&kTieRods);
+  if (built.counts.plugged > 0) layers.push_back(&kPlugged);
+  if (built.counts.dummyTubes > 0) layers.push_back(&kDummyTubes);
+  if (built.plate) layers.push_back(&kImpingement);
+  return layers;
+}
 
 // Passes take the standard colours in turn, so neighbouring compartments differ.
 int PassColour(int pass) { return (pass + 1) % 6 + 1; }
@@ -151,7 +166,7 @@ void Layer(DxfBuffer& dxf, std::string_view name, int colour, const char* lineTy
   dxf.Tag(6, lineType);
 }
 
-void Tables(DxfBuffer& dxf, const Sheet& sheet) {
+void Tables(DxfBuffer& dxf, const Sheet& sheet, const std::vector<const LayerStyle*>& built) {
   dxf.Tag(0, "SECTION");
   dxf.Tag(2, "TABLES");
 
@@ -183,13 +198,14 @@ void Tables(DxfBuffer& dxf, const Sheet& sheet) {
 
   dxf.Tag(0, "TABLE");
   dxf.Tag(2, "LAYER");
-  dxf.Tag(70, 7 + sheet.compartments);
+  dxf.Tag(70, 7 + sheet.compartments + static_cast<int>(built.size()));
   Layer(dxf, "0", 7, "CONTINUOUS");
   for (const LayerStyle* layer : {&kShell, &kLimit}) Layer(dxf, layer->name, layer->colour, layer->lineType);
   for (int pass = 1; pass <= sheet.compartments; ++pass) Layer(dxf, TubeLayer(pass), PassColour(pass), "CONTINUOUS");
   for (const LayerStyle* layer : {&kPlates, &kCentre, &kBaffles, &kText}) {
     Layer(dxf, layer->name, layer->colour, layer->lineType);
   }
+  for (const LayerStyle* layer : built) Layer(dxf, layer->name, layer->colour, layer->lineType);
   dxf.Tag(0, "ENDTAB");
 
   // txt with the GB 2312 big font: what a Chinese CAD set-up draws Chinese texts with.
@@ -218,28 +234,44 @@ void Circle(DxfBuffer& dxf, std::string_view layer, const CircleRecord& circle) 
   dxf.Number(40, circle.r);
 }
 
-void Entities(DxfBuffer& dxf, const LayoutResult& result, const Sheet& sheet) {
+void Line(DxfBuffer& dxf, std::string_view layer, const LineRecord& line) {
+  dxf.Tag(0, "LINE");
+  dxf.Tag(8, layer);
+  dxf.Point(10, line.x1, line.y1);
+  dxf.Point(11, line.x2, line.y2);
+}
+
+void Entities(DxfBuffer& dxf, const BuiltLayout& built, const Sheet& sheet) {
+  const LayoutResult& result = built.layout;
   dxf.Tag(0, "SECTION");
   dxf.Tag(2, "ENTITIES");
   Circle(dxf, kShell.name, sheet.shell);
   Circle(dxf, kLimit.name, sheet.limit);
 
-  const std::vector<int> passes = TubeCompartments(result);
+  // Tubes on their pass's layer, tie rods and plugged tubes on their own (removed holes are absent).
+  const std::vector<int>& passes = built.compartments;
   std::vector<std::string> layers;
   for (int pass = 1; pass <= sheet.compartments; ++pass) layers.push_back(TubeLayer(pass));
   for (int k = 1; k <= result.tubeCount; ++k) {
+    const HoleKind kind = built.Kind(k);
     const int pass = passes.at(static_cast<size_t>(k) - 1);
-    Circle(dxf, layers.at(static_cast<size_t>(pass) - 1), result.Tube(k));
+    const std::string_view layer = kind == HoleKind::TieRod    ? kTieRods.name
+                                   : kind == HoleKind::Plugged ? kPlugged.name
+                                                               : std::string_view(layers.at(static_cast<size_t>(pass) - 1));
+    Circle(dxf, layer, result.Tube(k));
+  }
+  for (const CircleRecord& dummy : built.dummyTubes) Circle(dxf, kDummyTubes.name, dummy);
+
+  for (const SheetLine& l : sheet.lines) Line(dxf, LayerOf(l.layer).name, l.line);
+  if (built.plate) {
+    LineRecord outline[4];
+    ImpingementPlateOutline(*built.plate, outline);
+    for (const LineRecord& side : outline) Line(dxf, kImpingement.name, side);
   }
 
-  for (const SheetLine& l : sheet.lines) {
-    dxf.Tag(0, "LINE");
-    dxf.Tag(8, LayerOf(l.layer).name);
-    dxf.Point(10, l.line.x1, l.line.y1);
-    dxf.Point(11, l.line.x2, l.line.y2);
-  }
-
-  for (const SheetText& t : sheet.texts) {
+  std::vector<SheetText> texts = sheet.texts;
+  for (const PlacedText& line : built.kindLegend) texts.push_back(PlaceText(line, sheet.pixel));
+  for (const SheetText& t : texts) {
     dxf.Tag(0, "TEXT");
     dxf.Tag(8, kText.name);
     dxf.Point(10, t.x, t.y);
@@ -254,18 +286,23 @@ void Entities(DxfBuffer& dxf, const LayoutResult& result, const Sheet& sheet) {
 
 }  // namespace
 
-std::string FormatDxf(const LayoutResult& result) {
+std::string FormatDxf(const BuiltLayout& built) {
+  const LayoutResult& result = built.layout;
   const Sheet sheet = SheetOf(result);
   std::string out;
   // About 90 bytes per tube hole.
   out.reserve(4096 + static_cast<size_t>(result.tubeCount) * 96);
   DxfBuffer dxf(out);
   Header(dxf, sheet);
-  Tables(dxf, sheet);
-  Entities(dxf, result, sheet);
+  Tables(dxf, sheet, BuiltLayers(built));
+  Entities(dxf, built, sheet);
   dxf.Tag(0, "EOF");
   return out;
 }
+
+std::string FormatDxf(const LayoutResult& result) { return FormatDxf(UneditedTubeSheet(result)); }
+
+void WriteDxf(const std::string& path, const BuiltLayout& built) { WriteFileReplacing(path, FormatDxf(built)); }
 
 void WriteDxf(const std::string& path, const LayoutResult& result) { WriteFileReplacing(path, FormatDxf(result)); }
 

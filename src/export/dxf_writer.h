@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "built/built_layout.h"
 #include "engine/layout_result.h"
 
 namespace ruvo {
@@ -19,11 +20,18 @@ namespace ruvo {
 //   CENTER                       the axis lines, line type CENTER
 //   BAFFLES                      the baffle lines, line type DASHDOT as in the window
 //   TEXT                         legend, band labels, captions and the flow arrow
+// and of a tube sheet as built, each only where it has elements:
+//   TIE-RODS, PLUGGED            the holes of the tie rods (of their diameter) and the plugged tubes
+//   DUMMY-TUBES                  the dummy tubes in the lanes
+//   IMPINGEMENT                  the impingement plate's outline
+// Removed holes are absent; the legend adds the counts of tie rods, plugged and dummy tubes.
 // Texts are TEXT entities aligned by their top-left corner; see Sheet for their size and place.
+std::string FormatDxf(const BuiltLayout& built);
 std::string FormatDxf(const LayoutResult& result);
 
 // Writes FormatDxf's bytes to `path` through WriteFileReplacing: a failure leaves an earlier file as
 // it was. Throws FileWriteError.
+void WriteDxf(const std::string& path, const BuiltLayout& built);
 void WriteDxf(const std::string& path, const LayoutResult& result);
 
 }  // namespace ruvo

@@ -85,6 +85,57 @@ TEST(TubeSheetCli, TieRodsByTheStandard) {
   EXPECT_TRUE(Has(large.out, "\"tieRodDiameter\": 12\n"));
 }
 
+// The DXF's entities of one type on `layer`: their group codes and values, pair by pair.
+std::vector<std::map<int, std::string>> Entities(const std::string& dxf, const std::string& type,
+                                                 const std::string& layer) {
+  std::vector<std::map<int, std::string>> found;
+  std::istringstream lines(dxf);
+  std::vector<std::pair<int, std::string>> pairs;
+  for (std::string code, value; std::getline(lines, code) && std::getline(lines, value);) {
+    pairs.push_back({std::stoi(code), value.substr(0, value.size() - 1)});
+  }
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    if (pairs[i] != std::make_pair(0, type)) continue;
+    std::map<int, std::string> entity;
+    for (size_t j = i + 1; j < pairs.size() && pairs[j].first != 0; ++j) entity[pairs[j].first] = pairs[j].second;
+    if (entity[8] == layer) found.push_back(entity);
+  }
+  return found;
+}
+
+TEST(TubeSheetCli, TieRodsEdgeDummyTubesAndPlateOnTheirLayers) {
+  const std::string dxf = Scratch("built.dxf");
+  ASSERT_EQ(RunCli({"--tie-rods", "auto", "--dxf", dxf}).status, 0);
+  std::string text = ReadFile(dxf);
+  const auto rods = Entities(text, "CIRCLE", "TIE-RODS");
+  ASSERT_EQ(rods.size(), 6u);
+  std::set<std::pair<std::string, std::string>> centres, mirrored;
+  for (const auto& rod : rods) {
+    EXPECT_EQ(rod.at(40), "8");
+    centres.insert({rod.at(10), rod.at(20)});
+    mirrored.insert({Negated(rod.at(10)), Negated(rod.at(20))});
+  }
+  EXPECT_EQ(centres, mirrored);
+  EXPECT_TRUE(Has(text, "\\U+62C9\\U+6746\\U+6570:6"));  // 拉杆数:6
+  int holes = 0;
+  for (int pass = 1; pass <= 1; ++pass) holes += static_cast<int>(Entities(text, "CIRCLE", "TUBES-P1").size());
+  EXPECT_EQ(holes, 469);
+
+  ASSERT_EQ(RunCli({"--pass", "2", "--dummy-tubes", "auto", "--impingement", "200", "--hole", "3=plugged",
+                    "--dxf", dxf}).status, 0);
+  text = ReadFile(dxf);
+  EXPECT_EQ(Entities(text, "CIRCLE", "DUMMY-TUBES").size(), 4u);
+  EXPECT_EQ(Entities(text, "CIRCLE", "PLUGGED").size(), 1u);
+  EXPECT_EQ(Entities(text, "LINE", "IMPINGEMENT").size(), 4u);
+  std::filesystem::remove(dxf);
+
+  // An unedited drawing has none of these layers.
+  ASSERT_EQ(RunCli({"--dxf", dxf}).status, 0);
+  text = ReadFile(dxf);
+  for (const char* layer : {"TIE-RODS", "PLUGGED", "DUMMY-TUBES", "IMPINGEMENT"}) EXPECT_FALSE(Has(text, layer));
+  std::filesystem::remove(dxf);
+}
+
 TEST(TubeSheetCli, TargetTubesMirrorSymmetricAboutTheVerticalAxis) {
   const std::string csv = Scratch("target.csv");
   const CliRun run = RunCli({"--target-tubes", "450", "--csv", csv, "--json"});
