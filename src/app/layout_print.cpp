@@ -38,7 +38,7 @@ double PageScale(double sheetWidth, double sheetHeight, double pageWidth, double
 }
 
 void PaintLayoutPage(QPagedPaintDevice& device, const LayoutScene& scene) {
-  const Sheet sheet = SheetOf(scene.result);
+  const Sheet& sheet = scene.sheet;
   const double unitsPerMm = device.logicalDpiX() / kMillimetresPerInch;
   const double pageWidth = device.width() / unitsPerMm;  // mm of the printable area
   const double pageHeight = device.height() / unitsPerMm;
@@ -48,7 +48,7 @@ void PaintLayoutPage(QPagedPaintDevice& device, const LayoutScene& scene) {
   QPainter painter(&device);
   const picture::SheetPlacement at{unitsPerMm / scale, QPointF((pageWidth - width) / 2 * unitsPerMm,
                                                                (pageHeight - height - 2 * kNoteHeight) / 2 * unitsPerMm)};
-  picture::PaintSheet(painter, scene.result, sheet, at);
+  picture::PaintSheet(painter, sheet, at);
   QFont font;
   font.setFamilies({QStringLiteral("AR PL UMing CN"), QStringLiteral("Droid Sans Fallback")});
   font.setPixelSize(static_cast<int>(std::lround(kNoteHeight * unitsPerMm)));

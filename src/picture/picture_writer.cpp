@@ -75,7 +75,7 @@ std::string PdfOf(const LayoutResult& result, std::optional<double> scale) {
     const double height = sheet.extent.height() / paper->scale;
     const SheetPlacement at{unitsPerMm / paper->scale, QPointF((paper->width - width) / 2 * unitsPerMm,
                                                                 (paper->height - height) / 2 * unitsPerMm)};
-    PaintSheet(painter, result, sheet, at);
+    PaintSheet(painter, sheet, at);
     WriteScaleText(painter, *paper, unitsPerMm);
     painter.end();
   }
@@ -100,7 +100,7 @@ std::string SvgOf(const LayoutResult& result) {
     generator.setDescription(QStringLiteral("Ruvo"));
     QPainter painter(&generator);
     if (!painter.isActive()) throw UserError(messages::kPictureFailed);
-    PaintSheet(painter, result, sheet, SheetPlacement{1, QPointF(0, 0)});
+    PaintSheet(painter, sheet, SheetPlacement{1, QPointF(0, 0)});
     painter.end();
   }
   return BytesOf(bytes);
@@ -116,7 +116,7 @@ std::string PngOf(const LayoutResult& result, int width) {
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    PaintSheet(painter, result, sheet, SheetPlacement{scale, QPointF(0, 0)});
+    PaintSheet(painter, sheet, SheetPlacement{scale, QPointF(0, 0)});
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);

@@ -28,15 +28,6 @@ using ruvo::app::test::FormWindow;
 
 namespace {
 
-RequestTexts Texts(const char* pass, const char* Ds = "800", const char* d0 = "25", const char* Pt = "32") {
-  RequestTexts texts;
-  texts.pass = pass;
-  texts.Ds = Ds;
-  texts.d0 = d0;
-  texts.Pt = Pt;
-  return texts;
-}
-
 SharedScene SceneOf(const RequestTexts& texts) {
   return std::make_shared<const LayoutScene>(ruvo::test::LayOut(texts));
 }
@@ -92,7 +83,7 @@ class LayoutViewTest : public QObject {
   void wheelZoomsAboutTheCursor() {
     QFETCH(QPointF, cursor);
     QFETCH(int, angle);
-    const auto view = ShowView(SceneOf(Texts("6")));
+    const auto view = ShowView(SceneOf(RequestTexts{.pass = "6"}));
     LayoutCanvas* canvas = view->canvas();
     canvas->ZoomAt(QPointF(400, 300), 2);  // room to zoom out too
     const LayoutViewport before = canvas->viewport();
@@ -106,7 +97,7 @@ class LayoutViewTest : public QObject {
 
   // From half the whole sheet to about three pitches across; F and Home fit, 1 is one mm per mm.
   void zoomLimitsFitAndActualSize() {
-    const auto view = ShowView(SceneOf(Texts("1")));
+    const auto view = ShowView(SceneOf(RequestTexts{.pass = "1"}));
     LayoutCanvas* canvas = view->canvas();
     const LayoutViewport fit = canvas->viewport();
     QCOMPARE(fit.scale, (600.0 - 2 * 16) / 800);
@@ -125,7 +116,7 @@ class LayoutViewTest : public QObject {
   }
 
   void draggingPans() {
-    const auto view = ShowView(SceneOf(Texts("1")));
+    const auto view = ShowView(SceneOf(RequestTexts{.pass = "1"}));
     LayoutCanvas* canvas = view->canvas();
     const QPointF origin = canvas->viewport().origin;
     QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
@@ -184,7 +175,7 @@ class LayoutViewTest : public QObject {
 
   // Between tubes, once they are large, nothing is picked and the cursor's mm are shown.
   void hoverBetweenTubesShowsTheCursor() {
-    const SharedScene scene = SceneOf(Texts("1"));
+    const SharedScene scene = SceneOf(RequestTexts{.pass = "1"});
     const auto view = ShowView(scene);
     LayoutCanvas* canvas = view->canvas();
     canvas->ZoomAt(QPointF(400, 300), 8);
@@ -197,7 +188,7 @@ class LayoutViewTest : public QObject {
 
   // Six passes: the counts beside the drawing, and the colours can be switched off.
   void passCountsAndColours() {
-    const SharedScene scene = SceneOf(Texts("6"));
+    const SharedScene scene = SceneOf(RequestTexts{.pass = "6"});
     const auto view = ShowView(scene);
     const QString counts = view->passCountsText();
     const std::vector<int> expected{71, 71, 75, 75, 71, 71};
@@ -267,13 +258,13 @@ class LayoutViewTest : public QObject {
 
   // A zoomed view keeps its place when the shell keeps its size, and fits a new shell.
   void newLayoutKeepsTheZoomForTheSameShell() {
-    const auto view = ShowView(SceneOf(Texts("2")));
+    const auto view = ShowView(SceneOf(RequestTexts{.pass = "2"}));
     view->canvas()->ZoomAt(QPointF(100, 100), 3);
     const LayoutViewport zoomed = view->canvas()->viewport();
-    view->SetScene(SceneOf(Texts("4")));
+    view->SetScene(SceneOf(RequestTexts{.pass = "4"}));
     QCOMPARE(view->canvas()->viewport().scale, zoomed.scale);
     QCOMPARE(view->canvas()->viewport().origin, zoomed.origin);
-    view->SetScene(SceneOf(Texts("4", "1000")));
+    view->SetScene(SceneOf(RequestTexts{.Ds = "1000", .pass = "4"}));
     QCOMPARE(view->canvas()->viewport().scale, (600.0 - 2 * 16) / 1000);
   }
 };

@@ -9,9 +9,9 @@
 
 #include "base/messages.h"
 #include "base/user_error.h"
-#include "drawing/frame.h"
 #include "drawing/sheet.h"
-#include "drawing/view_transform.h"
+#include "geometry/frame.h"
+#include "geometry/view_transform.h"
 #include "picture/picture_writer.h"
 #include "support/layout_fixture.h"
 
