@@ -139,7 +139,7 @@ class LayoutViewTest : public QObject {
     QFETCH(QString, pass);
     QFETCH(double, zoom);
     QFETCH(int, position);
-    const SharedScene scene = SceneOf(Texts(pass.toUtf8().constData()));
+    const SharedScene scene = SceneOf(RequestTexts{.pass = pass.toStdString()});
     const LayoutResult& result = scene->result;
     const std::vector<int> order = DrillingOrder(result);
     const int p = position >= 0 ? position : result.tubeCount + position;

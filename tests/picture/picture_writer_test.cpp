@@ -14,6 +14,7 @@
 #include "drawing/sheet.h"
 #include "geometry/frame.h"
 #include "geometry/view_transform.h"
+#include "picture/gui_application.h"
 #include "picture/picture_writer.h"
 #include "picture/sheet_painter.h"
 #include "support/layout_fixture.h"
@@ -79,6 +80,7 @@ TEST(Pictures, PdfBeyondA3IsRefused) {
 // An element added to the sheet is painted with no change to the painter: a rectangle in the empty
 // corner of the sheet shows on its layer's pen, and nothing else of the picture moves.
 TEST(Pictures, ElementsAddedToTheSheetArePainted) {
+  EnsureGuiApplication();  // the fonts of the texts
   const LayoutResult result = test::LayOut();
   Sheet sheet = SheetOf(result);
   const SheetBox& e = sheet.extent;
