@@ -7,7 +7,7 @@ LayoutScene::LayoutScene(LayoutResult laid) : result(std::move(laid)), index(res
   if (empty()) return;
   compartments = TubeCompartments(result);
   balance = BalanceOf(result, compartments);
-  plates = PartitionPlateLines(result);
+  sheet = SheetOf(result, compartments);
   counts.tubes = result.tubeCount;
 }
 
@@ -15,13 +15,13 @@ LayoutScene::LayoutScene(BuiltLayout laid) : result(laid.layout), index(result) 
   if (empty()) return;
   compartments = laid.compartments;
   balance = laid.passTubes;
-  plates = PartitionPlateLines(result);
   kinds = laid.kinds;
   dummyTubes = laid.dummyTubes;
   plate = laid.plate;
   counts = laid.counts;
-  kindLegend = laid.kindLegend;
   built = std::make_shared<const BuiltLayout>(std::move(laid));
+  // The sheet of the tube sheet as built views `built`, which the scene keeps.
+  sheet = SheetOf(*built);
 }
 
 }  // namespace ruvo::app

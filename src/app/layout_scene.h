@@ -1,5 +1,5 @@
 // One layout prepared for the zoomable view, printing and pictures: the result with its drilling
-// order, the compartment of every tube, the tubes per pass and the plate lines. Plain C++.
+// order, the compartment of every tube, the tubes per pass and its sheet. Plain C++.
 #pragma once
 
 #include <memory>
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/tube_index.h"
-#include "base/records.h"
 #include "built/built_layout.h"
+#include "drawing/sheet.h"
 #include "engine/compartments.h"
 #include "engine/layout_result.h"
 
@@ -19,19 +19,21 @@ struct LayoutScene {
   TubeIndex index;
   std::vector<int> compartments;  // of tube k at k - 1, 1-based
   PassBalance balance;
-  std::vector<LineRecord> plates;  // mm
   // The tube sheet as built: the kind of tube k at k - 1 (empty: every hole a tube), the dummy tubes
-  // and the impingement plate, the counts by kind and their legend lines.
+  // and the impingement plate, the counts by kind; the whole of it for the files (null for a scene of
+  // a layout alone).
   std::vector<HoleKind> kinds;
   std::vector<CircleRecord> dummyTubes;  // mm
   std::optional<ImpingementPlate> plate;
   HoleCounts counts;
-  std::vector<PlacedText> kindLegend;
-  // The whole tube sheet as built, for the files; null for a scene of a layout alone.
   std::shared_ptr<const BuiltLayout> built;
+  Sheet sheet;  // what the view, printing and pictures draw; views `result` (and `built`)
 
   explicit LayoutScene(LayoutResult laid);
-  explicit LayoutScene(BuiltLayout built);
+  explicit LayoutScene(BuiltLayout laid);
+  // The sheet views the result's tubes: a scene stays where it was made.
+  LayoutScene(const LayoutScene&) = delete;
+  LayoutScene& operator=(const LayoutScene&) = delete;
 
   HoleKind Kind(int k) const { return kinds.empty() ? HoleKind::Tube : kinds[static_cast<size_t>(k) - 1]; }
 

@@ -221,7 +221,9 @@ void LayoutView::SetScene(SharedScene scene) {
   } else {
     QStringList legend;
     for (const PlacedText& line : scene->result.legend) legend << QString::fromStdString(line.text);
-    for (const PlacedText& line : scene->kindLegend) legend << QString::fromStdString(line.text);
+    if (scene->built) {
+      for (const PlacedText& line : scene->built->kindLegend) legend << QString::fromStdString(line.text);
+    }
     legend_->setText(legend.join(QLatin1Char('\n')));
     QString counts = QStringLiteral("<table cellspacing=\"2\">");
     const std::vector<int>& tubes = scene->balance.tubes;

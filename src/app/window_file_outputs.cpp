@@ -19,14 +19,19 @@ OutputFileKind Kind(const char* filter, const char* suffix) {
 
 std::vector<FileOutput> WindowFileOutputs() {
   using Writer = std::function<void(const std::string&, const LayoutScene&)>;
+  // The tube sheet as built where the scene has one.
   const Writer pdf = [](const std::string& path, const LayoutScene& scene) {
+    if (scene.built) return picture::WritePdf(path, *scene.built, std::nullopt);
     picture::WritePdf(path, scene.result, std::nullopt);
   };
-  const Writer svg = [](const std::string& path, const LayoutScene& scene) { picture::WriteSvg(path, scene.result); };
+  const Writer svg = [](const std::string& path, const LayoutScene& scene) {
+    if (scene.built) return picture::WriteSvg(path, *scene.built);
+    picture::WriteSvg(path, scene.result);
+  };
   const Writer png = [](const std::string& path, const LayoutScene& scene) {
+    if (scene.built) return picture::WritePng(path, *scene.built, picture::kDefaultPngWidth);
     picture::WritePng(path, scene.result, picture::kDefaultPngWidth);
   };
-  // The tube sheet as built where the scene has edits.
   const Writer dxf = [](const std::string& path, const LayoutScene& scene) {
     WriteDxf(path, scene.built ? *scene.built : UneditedTubeSheet(scene.result));
   };
@@ -49,13 +54,13 @@ std::vector<FileOutput> WindowFileOutputs() {
 
 QImage ClipboardPicture(const LayoutScene& scene) {
   // The PNG file's picture, without its encoding.
-  const Sheet sheet = SheetOf(scene.result);
+  const Sheet& sheet = scene.sheet;
   const double scale = picture::kDefaultPngWidth / sheet.extent.width();
   QImage image(picture::kDefaultPngWidth, static_cast<int>(std::lround(sheet.extent.height() * scale)),
                QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  picture::PaintSheet(painter, scene.result, sheet, picture::SheetPlacement{scale, QPointF(0, 0)});
+  picture::PaintSheet(painter, sheet, picture::SheetPlacement{scale, QPointF(0, 0)});
   return image;
 }
 

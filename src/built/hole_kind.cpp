@@ -9,6 +9,7 @@ std::string_view HoleKindName(HoleKind kind) {
     case HoleKind::TieRod: return "tie-rod";
     case HoleKind::Plugged: return "plugged";
     case HoleKind::Removed: return "removed";
+    case HoleKind::DummyTube: return "dummy-tube";
   }
   return "tube";
 }

@@ -11,10 +11,12 @@ enum class HoleKind {
   TieRod,   // a tie rod, screwed into a hole of its own diameter
   Plugged,  // a tube plugged at both ends: drilled, but carries nothing
   Removed,  // no hole: the position stays undrilled
+  // No hole of the tube sheet: a dummy tube in a partition lane, held by the baffles. Drawn only.
+  DummyTube,
 };
 
 // The names of the drilling list, the command line and the design file: "tube", "tie-rod",
-// "plugged", "removed".
+// "plugged", "removed" (and "dummy-tube", which no edit takes).
 std::string_view HoleKindName(HoleKind kind);
 std::optional<HoleKind> ParseHoleKind(std::string_view name);
 

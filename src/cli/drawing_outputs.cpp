@@ -54,7 +54,7 @@ bool WriteDrawingOutputs(const DrawingOutputs& outputs, const BuiltLayout& built
   try {
     if (outputs.dxf) WriteDxf(*outputs.dxf, built);
     if (outputs.csv) WriteDrillingList(*outputs.csv, built);
-    WritePictureOutputs(outputs, built.layout);
+    WritePictureOutputs(outputs, built);
   } catch (const UserError& e) {
     err << e.shownText() << "\n";
     return false;

@@ -5,7 +5,7 @@
 
 namespace ruvo::cli {
 
-void WritePictureOutputs(const DrawingOutputs& outputs, const LayoutResult& result) {
+void WritePictureOutputs(const DrawingOutputs& outputs, const BuiltLayout& result) {
   if (outputs.pdf) picture::WritePdf(*outputs.pdf, result, outputs.pdfScale);
   if (outputs.svg) picture::WriteSvg(*outputs.svg, result);
   if (outputs.png) picture::WritePng(*outputs.png, result, outputs.pngWidth);

@@ -16,6 +16,6 @@ class PicturesUnavailable : public std::runtime_error {
 
 // Writes the --pdf, --svg and --png files that are asked for, in that order. Throws UserError
 // (FileWriteError among them) or PicturesUnavailable.
-void WritePictureOutputs(const DrawingOutputs& outputs, const LayoutResult& result);
+void WritePictureOutputs(const DrawingOutputs& outputs, const BuiltLayout& built);
 
 }  // namespace ruvo::cli

@@ -3,7 +3,7 @@
 
 namespace ruvo::cli {
 
-void WritePictureOutputs(const DrawingOutputs& outputs, const LayoutResult&) {
+void WritePictureOutputs(const DrawingOutputs& outputs, const BuiltLayout&) {
   const char* option = outputs.pdf ? "--pdf" : outputs.svg ? "--svg" : outputs.png ? "--png" : nullptr;
   if (option != nullptr) {
     throw PicturesUnavailable(std::string(option) + " is not available in this build of ruvo-cli (built without Qt)");

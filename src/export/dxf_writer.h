@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "built/built_layout.h"
+#include "drawing/sheet.h"
 #include "engine/layout_result.h"
 
 namespace ruvo {
@@ -20,18 +20,18 @@ namespace ruvo {
 //   CENTER                       the axis lines, line type CENTER
 //   BAFFLES                      the baffle lines, line type DASHDOT as in the window
 //   TEXT                         legend, band labels, captions and the flow arrow
-// and of a tube sheet as built, each only where it has elements:
-//   TIE-RODS, PLUGGED            the holes of the tie rods (of their diameter) and the plugged tubes
-//   DUMMY-TUBES                  the dummy tubes in the lanes
-//   IMPINGEMENT                  the impingement plate's outline
-// Removed holes are absent; the legend adds the counts of tie rods, plugged and dummy tubes.
+//   any further layer of the sheet, in the sheet's order: of a tube sheet as built TIE-RODS and
+//   PLUGGED (their holes), DUMMY-TUBES, IMPINGEMENT (the plate's outline), each where it has any
+// Removed holes are absent.
 // Texts are TEXT entities aligned by their top-left corner; see Sheet for their size and place.
-std::string FormatDxf(const BuiltLayout& built);
+// Polylines are written as their LINE segments.
+std::string FormatDxf(const Sheet& sheet);
 std::string FormatDxf(const LayoutResult& result);
+std::string FormatDxf(const BuiltLayout& built);
 
 // Writes FormatDxf's bytes to `path` through WriteFileReplacing: a failure leaves an earlier file as
 // it was. Throws FileWriteError.
-void WriteDxf(const std::string& path, const BuiltLayout& built);
 void WriteDxf(const std::string& path, const LayoutResult& result);
+void WriteDxf(const std::string& path, const BuiltLayout& built);
 
 }  // namespace ruvo

@@ -32,9 +32,10 @@ std::string BytesOf(const QByteArray& bytes) { return std::string(bytes.constDat
 
 }  // namespace
 
-std::string PdfOf(const LayoutResult& result, std::optional<double> scale) {
+namespace {
+
+std::string PdfOf(const LayoutResult& result, const Sheet& sheet, std::optional<double> scale) {
   EnsureGuiApplication();
-  const Sheet sheet = SheetOf(result);
   const std::optional<Paper> paper = ChoosePaper(sheet.extent.width(), sheet.extent.height(), scale);
   if (!paper) throw UserError(messages::kDrawingBeyondA3);
 
@@ -58,9 +59,8 @@ std::string PdfOf(const LayoutResult& result, std::optional<double> scale) {
   return BytesOf(bytes);
 }
 
-std::string SvgOf(const LayoutResult& result) {
+std::string SvgOf(const Sheet& sheet) {
   EnsureGuiApplication();
-  const Sheet sheet = SheetOf(result);
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -76,15 +76,14 @@ std::string SvgOf(const LayoutResult& result) {
     generator.setDescription(QStringLiteral("Ruvo"));
     QPainter painter(&generator);
     if (!painter.isActive()) throw UserError(messages::kPictureFailed);
-    PaintSheet(painter, result, sheet, SheetPlacement{1, QPointF(0, 0)});
+    PaintSheet(painter, sheet, SheetPlacement{1, QPointF(0, 0)});
     painter.end();
   }
   return BytesOf(bytes);
 }
 
-std::string PngOf(const LayoutResult& result, int width) {
+std::string PngOf(const Sheet& sheet, int width) {
   EnsureGuiApplication();
-  const Sheet sheet = SheetOf(result);
   const double scale = width / sheet.extent.width();
   const int height = static_cast<int>(std::lround(sheet.extent.height() * scale));
   QImage image(width, height, QImage::Format_RGB32);
@@ -92,7 +91,7 @@ std::string PngOf(const LayoutResult& result, int width) {
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    PaintSheet(painter, result, sheet, SheetPlacement{scale, QPointF(0, 0)});
+    PaintSheet(painter, sheet, SheetPlacement{scale, QPointF(0, 0)});
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -102,6 +101,23 @@ std::string PngOf(const LayoutResult& result, int width) {
     throw UserError(messages::kPictureFailed);
   }
   return BytesOf(bytes);
+}
+
+}  // namespace
+
+std::string PdfOf(const LayoutResult& result, std::optional<double> scale) { return PdfOf(result, SheetOf(result), scale); }
+std::string SvgOf(const LayoutResult& result) { return SvgOf(SheetOf(result)); }
+std::string PngOf(const LayoutResult& result, int width) { return PngOf(SheetOf(result), width); }
+std::string PdfOf(const BuiltLayout& built, std::optional<double> scale) { return PdfOf(built.layout, SheetOf(built), scale); }
+std::string SvgOf(const BuiltLayout& built) { return SvgOf(SheetOf(built)); }
+std::string PngOf(const BuiltLayout& built, int width) { return PngOf(SheetOf(built), width); }
+
+void WritePdf(const std::string& path, const BuiltLayout& built, std::optional<double> scale) {
+  WriteFileReplacing(path, PdfOf(built, scale));
+}
+void WriteSvg(const std::string& path, const BuiltLayout& built) { WriteFileReplacing(path, SvgOf(built)); }
+void WritePng(const std::string& path, const BuiltLayout& built, int width) {
+  WriteFileReplacing(path, PngOf(built, width));
 }
 
 void WritePdf(const std::string& path, const LayoutResult& result, std::optional<double> scale) {

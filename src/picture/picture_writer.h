@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "built/built_layout.h"
 #include "engine/layout_result.h"
 
 namespace ruvo::picture {
@@ -33,5 +34,14 @@ std::string PngOf(const LayoutResult& result, int width = kDefaultPngWidth);
 void WritePdf(const std::string& path, const LayoutResult& result, std::optional<double> scale);
 void WriteSvg(const std::string& path, const LayoutResult& result);
 void WritePng(const std::string& path, const LayoutResult& result, int width);
+
+// The same of a tube sheet as built (its sheet: the holes as drilled, tie rods, dummy tubes, the
+// impingement plate, the counts by kind).
+std::string PdfOf(const BuiltLayout& built, std::optional<double> scale = std::nullopt);
+std::string SvgOf(const BuiltLayout& built);
+std::string PngOf(const BuiltLayout& built, int width = kDefaultPngWidth);
+void WritePdf(const std::string& path, const BuiltLayout& built, std::optional<double> scale);
+void WriteSvg(const std::string& path, const BuiltLayout& built);
+void WritePng(const std::string& path, const BuiltLayout& built, int width);
 
 }  // namespace ruvo::picture
