@@ -9,6 +9,7 @@
 #include "cli/exit_status.h"
 #include "cli/file_outputs.h"
 #include "cli/json_summary.h"
+#include "document/design_file.h"
 #include "drawing/recording_surface.h"
 #include "drawing/diagram.h"
 #include "engine/layout.h"
@@ -31,6 +32,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   } catch (const UsageError& e) {
     err << "ruvo-cli: " << e.what() << "\n" << kUsage;
     return kFailure;
+  } catch (const UserError& e) {
+    err << e.shownText() << "\n";  // a design file that cannot be read
+    return kFailure;
   }
   if (options.help) {
     out << kUsage;
@@ -45,6 +49,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   RecordingSurface surface(options.surfaceWidth, options.surfaceHeight);
   LayoutResult result;
   try {
+    // The design is what was given, written whatever the layout then makes of it.
+    if (options.saveDesignPath) WriteDesignFile(*options.saveDesignPath, DesignOfOptions(options, separator));
     const LayoutRequest request = ReadLayoutRequest(options, separator);
     const Frame frame = surface.GetClientRect();
     result = LayoutTubes(request, frame);

@@ -141,6 +141,9 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
   } catch (const UsageError& e) {
     err << "ruvo-cli: " << e.what() << "\n" << kDesignUsage;
     return kExitFailure;
+  } catch (const UserError& e) {
+    err << e.shownText() << "\n";  // a design file that cannot be read
+    return kExitFailure;
   }
   if (options.base.help) {
     out << kDesignUsage;

@@ -26,6 +26,9 @@ struct LayoutRequest {
   bool centred = true;
   // Decimal separator of the legend's numbers (the user's, in the window).
   char decimalSeparator = '.';
+
+  // Two requests lay out alike when every field is equal.
+  bool operator==(const LayoutRequest&) const = default;
 };
 
 }  // namespace ruvo

@@ -32,6 +32,8 @@ struct RequestTexts {
   bool rotated = false;
   bool centred = true;  // the axis selector's first item
   double partitionOffset = 0;
+
+  bool operator==(const RequestTexts&) const = default;
 };
 
 // A clearance box: blank (after removing characters of code 32 or less at both ends), "[GB 151]" or
