@@ -52,6 +52,40 @@ RequestTexts TFormVORN::InputTexts() const {
   return texts;
 }
 
+void TFormVORN::SetInputTexts(const RequestTexts& texts) {
+  // The pass first: choosing it resets the offset, which comes last.
+  cbPass->setEditText(QString::fromStdString(texts.pass));
+  const int pass = cbPass->SelectedIndex();
+  if (pass >= 0) cbPass->setCurrentIndex(pass);
+  cbPassChange();
+  cbSTD->setCurrentIndex(texts.headType);
+  edDs->setText(QString::fromStdString(texts.Ds));
+  edd0->setText(QString::fromStdString(texts.d0));
+  edPt->setText(QString::fromStdString(texts.Pt));
+  for (auto [box, text] : {std::pair{edss, &texts.ss}, std::pair{edbs, &texts.bs}}) {
+    box->setText(QString::fromStdString(*text));
+    // Grey while it shows its default, as after the user leaves it so.
+    box->SetFontColour(box->text() == box->defaultText() ? TDefEdit::FontColour::GrayText
+                                                         : TDefEdit::FontColour::WindowText);
+  }
+  cbat->setCurrentIndex(texts.pattern);
+  cbroate->setChecked(texts.rotated);
+  cbinaxes->setCurrentIndex(texts.centred ? 0 : 1);
+  SetPartitionOffset(texts.partitionOffset);
+}
+
+Design TFormVORN::CurrentDesign() const {
+  return Design{.inputs = InputTexts(), .scriptScale = Utf8(cbScale->currentText()), .decimalSeparator = decimalSeparator_};
+}
+
+void TFormVORN::ShowDesign(const Design& design) {
+  SetInputTexts(design.inputs);
+  cbScale->setEditText(QString::fromStdString(design.scriptScale));
+  const int scale = cbScale->SelectedIndex();
+  if (scale >= 0) cbScale->setCurrentIndex(scale);
+  btDoClick();
+}
+
 std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
   const RequestTexts texts = InputTexts();
   try {
@@ -131,8 +165,7 @@ void TFormVORN::cbPassChange() {
   const bool axisChoice = k >= 0 && k < kArrangementCount && Arrangements()[static_cast<size_t>(k)].axisChoiceOffered;
   linaxes->setEnabled(axisChoice);
   cbinaxes->setEnabled(axisChoice);
-  partitionOffset_ = 0;
-  ShowPartitionOffset();
+  SetPartitionOffset(0);
   const QString text = cbPass->currentText();
   const bool shifts = text == QStringLiteral("12") || text == QStringLiteral("10");
   SBLeft->setEnabled(shifts);
@@ -144,21 +177,24 @@ void TFormVORN::ShowPartitionOffset() {
   partitionOffsetLabel->setText(PartitionOffsetText(partitionOffset_, decimalSeparator_));
 }
 
-void TFormVORN::SBLeftClick() {
-  if (partitionOffset_ > -kShiftBound) partitionOffset_ -= kShiftStep;
+void TFormVORN::SetPartitionOffset(double offset) {
+  partitionOffset_ = offset;
   ShowPartitionOffset();
+  emit inputsChanged();
+}
+
+void TFormVORN::SBLeftClick() {
+  if (partitionOffset_ > -kShiftBound) SetPartitionOffset(partitionOffset_ - kShiftStep);
   btDoClick();
 }
 
 void TFormVORN::SBZeroClick() {
-  partitionOffset_ = 0;
-  ShowPartitionOffset();
+  SetPartitionOffset(0);
   btDoClick();
 }
 
 void TFormVORN::SBRightClick() {
-  if (partitionOffset_ < kShiftBound) partitionOffset_ += kShiftStep;
-  ShowPartitionOffset();
+  if (partitionOffset_ < kShiftBound) SetPartitionOffset(partitionOffset_ + kShiftStep);
   btDoClick();
 }
 

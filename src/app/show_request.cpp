@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QLocalSocket>
 #include <QWidget>
 #include <cerrno>
@@ -15,7 +16,9 @@
 namespace ruvo::app {
 namespace {
 
-constexpr char kRequest[] = "show\n";
+// One line: "show", or "open " and the file's path in hexadecimal (a path may hold any byte but NUL).
+constexpr char kShowRequest[] = "show";
+constexpr char kOpenRequest[] = "open ";
 constexpr const char* kLockSuffix = ".lock";
 constexpr const char* kSocketSuffix = ".show";
 
@@ -41,7 +44,23 @@ std::string ShowSocketPath(const std::string& lockPath) {
   return path;
 }
 
-bool RequestShow(const std::string& socketPath, int timeoutMs) {
+namespace {
+
+std::string RequestLine(const std::string& openPath) {
+  if (openPath.empty()) return std::string(kShowRequest) + "\n";
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string line = kOpenRequest;
+  for (const char byte : openPath) {
+    line += kDigits[static_cast<unsigned char>(byte) >> 4];
+    line += kDigits[static_cast<unsigned char>(byte) & 15];
+  }
+  return line + "\n";
+}
+
+}  // namespace
+
+bool RequestShow(const std::string& socketPath, int timeoutMs, const std::string& openPath) {
+  const std::string request = RequestLine(openPath);
   if (socketPath.empty() || socketPath.size() >= sizeof(sockaddr_un::sun_path)) return false;
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return false;
@@ -52,7 +71,8 @@ bool RequestShow(const std::string& socketPath, int timeoutMs) {
   if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
       (errno == EINPROGRESS && Await(fd, POLLOUT, timeoutMs))) {
     // MSG_NOSIGNAL: a listener that has just gone must not end this process with SIGPIPE.
-    sent = send(fd, kRequest, sizeof kRequest - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kRequest - 1);
+    // A request of a few kilobytes at most fits the socket's buffer in one piece.
+    sent = send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
   }
   if (sent) {
     // The listener closes its end once it has read the request.
@@ -81,9 +101,18 @@ void ShowRequestServer::Accept() {
     connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
     connect(client, &QLocalSocket::readyRead, this, [this, client] {
       if (!client->canReadLine()) return;
-      const bool show = client->readLine().trimmed() == QByteArrayLiteral("show");
+      const QByteArray line = client->readLine().trimmed();
       client->disconnectFromServer();
-      if (show) emit showRequested();
+      if (line == kShowRequest) {
+        emit showRequested();
+      } else if (line.startsWith(kOpenRequest)) {
+        const QByteArray hex = line.mid(int(sizeof kOpenRequest) - 1);
+        const QByteArray path = QByteArray::fromHex(hex);
+        // A line that is not all hexadecimal digits (or decodes to nothing) is not a request.
+        if (path.isEmpty() || path.toHex() != hex.toLower() || path.contains('\0')) return;
+        emit showRequested();
+        emit openRequested(QFile::decodeName(path));
+      }
     });
   }
 }

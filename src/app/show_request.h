@@ -14,11 +14,14 @@ namespace ruvo::app {
 // or empty when there is no lock path or the path is too long for a local socket.
 std::string ShowSocketPath(const std::string& lockPath);
 
-// Asks the instance listening at `socketPath` to show its window, waiting at most `timeoutMs` for it
-// to take the request. Plain POSIX, usable before Qt starts. False when nobody took it.
-bool RequestShow(const std::string& socketPath, int timeoutMs = 2000);
+// Asks the instance listening at `socketPath` to show its window and, when `openPath` is not empty,
+// to open that design file (an absolute path: the instance runs in another folder), waiting at most
+// `timeoutMs` for it to take the request. Plain POSIX, usable before Qt starts. False when nobody
+// took it.
+bool RequestShow(const std::string& socketPath, int timeoutMs = 2000, const std::string& openPath = {});
 
-// The first instance's side: emits showRequested() for every request.
+// The first instance's side: emits showRequested() for every request, then openRequested() for one
+// that names a file.
 class ShowRequestServer : public QObject {
   Q_OBJECT
 
@@ -31,6 +34,7 @@ class ShowRequestServer : public QObject {
 
  signals:
   void showRequested();
+  void openRequested(const QString& path);
 
  private:
   void Accept();

@@ -14,6 +14,7 @@ using ruvo::app::test::FormWindow;
 using ruvo::app::test::ScriptedPrompts;
 using Shown = ScriptedPrompts::Shown;
 using Kind = ScriptedPrompts::Kind;
+using ruvo::app::test::ui;
 
 namespace {
 
@@ -40,13 +41,13 @@ class FormExportTest : public QObject {
   // The script holds the last layout; the diagram then shows the inputs as they stand.
   void writesTheLastLayoutThenLaysOutAgain() {
     FormWindow window;
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     const int tubes = window.form.lastLayout().tubeCount;
-    window.form.edDs->setText(QStringLiteral("600"));
+    ui(window.form).edDs->setText(QStringLiteral("600"));
     const QString path = folder().filePath(QStringLiteral("layout.scr"));
     window.prompts->answers = {path};
 
-    window.form.Button2->click();
+    ui(window.form).Button2->click();
 
     QCOMPARE(window.prompts->questions.size(), size_t{1});
     QCOMPARE(window.prompts->questions[0].first, QString());
@@ -63,8 +64,8 @@ class FormExportTest : public QObject {
 
   void scaleDividesEveryNumber() {
     FormWindow window;
-    window.form.btDo->click();
-    window.form.cbScale->setCurrentIndex(12);  // "400"
+    ui(window.form).btDo->click();
+    ui(window.form).cbScale->setCurrentIndex(12);  // "400"
     const QString path = folder().filePath(QStringLiteral("small.scr"));
     window.prompts->answers = {path};
     window.form.Button2Click();
@@ -74,7 +75,7 @@ class FormExportTest : public QObject {
   // The second export offers the file chosen the first time.
   void remembersTheFileName() {
     FormWindow window;
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     const QString path = folder().filePath(QStringLiteral("again.scr"));
     window.prompts->answers = {path, std::nullopt};
     window.form.Button2Click();
@@ -125,9 +126,9 @@ class FormExportTest : public QObject {
     QFETCH(QString, fileName);
     QFETCH(QString, message);
     FormWindow window;
-    window.form.btDo->click();
-    window.form.edDs->setText(QStringLiteral("600"));
-    window.form.cbScale->setEditText(scale);
+    ui(window.form).btDo->click();
+    ui(window.form).edDs->setText(QStringLiteral("600"));
+    ui(window.form).cbScale->setEditText(scale);
     const QString path = folder().filePath(fileName);
     window.prompts->answers = {path};
     double shellWhenShown = 0;
@@ -156,9 +157,9 @@ class FormExportTest : public QObject {
     QFETCH(QString, target);
     QFETCH(QString, exportMessage);
     FormWindow window;
-    window.form.btDo->click();
-    window.form.cbScale->setEditText(scale);
-    window.form.edDs->setText(QStringLiteral("xyz"));
+    ui(window.form).btDo->click();
+    ui(window.form).cbScale->setEditText(scale);
+    ui(window.form).edDs->setText(QStringLiteral("xyz"));
     window.prompts->answers = {target.startsWith(QLatin1Char('/')) ? target : folder().filePath(target)};
     window.form.Button2Click();
     const std::vector<Shown> expected = {
@@ -172,7 +173,7 @@ class FormExportTest : public QObject {
     const QString pipe = folder().filePath(QStringLiteral("pipe"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     FormWindow window;
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     window.prompts->answers = {pipe};
     window.form.Button2Click();
     const std::vector<Shown> expected = {{Kind::Error, QStringLiteral("No program is reading the pipe.")}};
@@ -183,9 +184,9 @@ class FormExportTest : public QObject {
   // The 4200 mm notice is no error: the export's failure still follows it.
   void shellNoticeIsFollowedByTheExportFailure() {
     FormWindow window;
-    window.form.btDo->click();
-    window.form.cbScale->setEditText(QStringLiteral("abc"));
-    window.form.edDs->setText(QStringLiteral("5000"));
+    ui(window.form).btDo->click();
+    ui(window.form).cbScale->setEditText(QStringLiteral("abc"));
+    ui(window.form).edDs->setText(QStringLiteral("5000"));
     window.prompts->answers = {folder().filePath(QStringLiteral("a.scr"))};
     window.form.Button2Click();
     const std::vector<Shown> expected = {

@@ -30,6 +30,7 @@ using ruvo::app::LayoutOutputs;
 using ruvo::app::LayoutScene;
 using ruvo::app::test::FormWindow;
 using ruvo::app::test::ScriptedPrompts;
+using ruvo::app::test::ui;
 
 namespace {
 
@@ -85,17 +86,17 @@ class LayoutOutputsTest : public QObject {
  private slots:
   void menuFollowsTheLayout() {
     FormWindow window;
-    LayoutOutputs* outputs = window.form.viewControls->outputs();
+    LayoutOutputs* outputs = window.form.viewControls()->outputs();
     const QStringList texts = Texts(outputs->menu()->actions());
     QCOMPARE(texts.first(), QString::fromUtf8("打印…"));
     QCOMPARE(texts.last(), QString::fromUtf8("复制图片"));
     QCOMPARE(outputs->printAction()->shortcut(), QKeySequence(QKeySequence::Print));
     QVERIFY(window.form.actions().contains(outputs->printAction()));
     for (QAction* action : outputs->menu()->actions()) QVERIFY(action->isSeparator() || !action->isEnabled());
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     for (QAction* action : outputs->menu()->actions()) QVERIFY(action->isSeparator() || action->isEnabled());
-    window.form.viewControls->OpenView();
-    QVERIFY(window.form.viewControls->view()->actions().contains(outputs->printAction()));
+    window.form.viewControls()->OpenView();
+    QVERIFY(window.form.viewControls()->view()->actions().contains(outputs->printAction()));
   }
 
   // The 输出… button and the diagram's right-click both offer the outputs.
@@ -103,9 +104,9 @@ class LayoutOutputsTest : public QObject {
     FormWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.form));
-    window.form.btDo->click();
-    window.form.viewControls->outputButton()->click();
-    QMenu* menu = window.form.viewControls->outputs()->menu();
+    ui(window.form).btDo->click();
+    window.form.viewControls()->outputButton()->click();
+    QMenu* menu = window.form.viewControls()->outputs()->menu();
     QTRY_VERIFY(menu->isVisible());
     menu->close();
     bool opened = false;
@@ -121,8 +122,8 @@ class LayoutOutputsTest : public QObject {
       }
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100),
-                            window.form.PaintBox1->mapToGlobal(QPoint(100, 100)));
-    QApplication::sendEvent(window.form.PaintBox1, &event);
+                            ui(window.form).PaintBox1->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(ui(window.form).PaintBox1, &event);
     QVERIFY(opened);
   }
 
@@ -135,13 +136,13 @@ class LayoutOutputsTest : public QObject {
   void fileActions() {
     QFETCH(QString, key);
     FormWindow window;
-    window.form.cbPass->setCurrentIndex(3);  // 6 passes
-    window.form.btDo->click();
+    ui(window.form).cbPass->setCurrentIndex(3);  // 6 passes
+    ui(window.form).btDo->click();
     const ruvo::LayoutResult& result = window.form.lastLayout();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("layout.") + key);
     window.prompts->answers = {path};
-    window.form.viewControls->outputs()->fileAction(key)->trigger();
+    window.form.viewControls()->outputs()->fileAction(key)->trigger();
     QCOMPARE(window.prompts->shown.size(), size_t{0});
     QCOMPARE(window.prompts->saveQuestions.size(), size_t{1});
     QCOMPARE(window.prompts->saveQuestions[0].suffix, key);
@@ -183,8 +184,8 @@ class LayoutOutputsTest : public QObject {
   // unwritable choice fails in the error box the script export shows for it.
   void foldersAndFailures() {
     FormWindow window;
-    window.form.btDo->click();
-    LayoutOutputs* outputs = window.form.viewControls->outputs();
+    ui(window.form).btDo->click();
+    LayoutOutputs* outputs = window.form.viewControls()->outputs();
     QTemporaryDir folder;
     window.prompts->answers = {folder.filePath(QStringLiteral("first.dxf"))};
     outputs->fileAction(QStringLiteral("dxf"))->trigger();
@@ -204,17 +205,17 @@ class LayoutOutputsTest : public QObject {
     QCOMPARE(window.prompts->shown[0].kind, ScriptedPrompts::Kind::Error);
     // The script export's box for a file in the same missing folder, its name apart.
     window.prompts->answers = {folder.filePath(QStringLiteral("gone/out.dxf"))};
-    window.form.Button2->click();
+    ui(window.form).Button2->click();
     QCOMPARE(window.prompts->shown.size(), size_t{2});
     QCOMPARE(window.prompts->shown[0], window.prompts->shown[1]);
   }
 
   void printOpensThePreview() {
     FormWindow window;
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     bool seen = false;
     CloseWhenOpen<QPrintPreviewDialog>(seen);
-    window.form.viewControls->outputs()->printAction()->trigger();
+    window.form.viewControls()->outputs()->printAction()->trigger();
     QVERIFY(seen);
   }
 
@@ -258,10 +259,10 @@ class LayoutOutputsTest : public QObject {
 
   void copyPutsThePictureOnTheClipboard() {
     FormWindow window;
-    window.form.cbPass->setCurrentIndex(3);  // 6 passes
-    window.form.btDo->click();
+    ui(window.form).cbPass->setCurrentIndex(3);  // 6 passes
+    ui(window.form).btDo->click();
     QApplication::clipboard()->clear();
-    window.form.viewControls->outputs()->copyAction()->trigger();
+    window.form.viewControls()->outputs()->copyAction()->trigger();
     const QImage picture = QApplication::clipboard()->image();
     // The PNG file's picture.
     QImage png;

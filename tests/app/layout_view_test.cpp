@@ -25,6 +25,7 @@ using ruvo::app::LayoutView;
 using ruvo::app::LayoutViewport;
 using ruvo::app::SharedScene;
 using ruvo::app::test::FormWindow;
+using ruvo::app::test::ui;
 
 namespace {
 
@@ -220,15 +221,15 @@ class LayoutViewTest : public QObject {
     FormWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.form));
-    window.form.btDo->click();
-    QCOMPARE(window.form.viewControls->view(), nullptr);
-    QTest::mouseDClick(window.form.PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(370, 344));
-    LayoutView* view = window.form.viewControls->view();
+    ui(window.form).btDo->click();
+    QCOMPARE(window.form.viewControls()->view(), nullptr);
+    QTest::mouseDClick(ui(window.form).PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(370, 344));
+    LayoutView* view = window.form.viewControls()->view();
     QVERIFY(view != nullptr);
     QVERIFY(view->isVisible());
     QCOMPARE(view->canvas()->scene()->result.CircleTable, window.form.lastLayout().CircleTable);
     view->close();
-    window.form.viewControls->viewButton()->click();
+    window.form.viewControls()->viewButton()->click();
     QVERIFY(view->isVisible());
   }
 
@@ -238,30 +239,30 @@ class LayoutViewTest : public QObject {
     ruvo::app::TFormVORN& form = window.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.viewControls->OpenView();
-    LayoutView* view = form.viewControls->view();
+    form.viewControls()->OpenView();
+    LayoutView* view = form.viewControls()->view();
     QCOMPARE(view->statusText(), QString::fromUtf8("尚无布管"));
     auto shown = [&] { return view->canvas()->scene()->result.CircleTable; };
 
-    form.btDo->click();
+    ui(form).btDo->click();
     QCOMPARE(shown(), form.lastLayout().CircleTable);
     QImage before = view->canvas()->Picture();
-    form.edDs->setText(QStringLiteral("600"));
-    form.btDo->click();
+    ui(form).edDs->setText(QStringLiteral("600"));
+    ui(form).btDo->click();
     QCOMPARE(view->canvas()->scene()->result.LayoutShellDiameter, 600.0);
     QVERIFY(view->canvas()->Picture() != before);
 
-    form.cbPass->setCurrentIndex(6);  // 12 passes: the shift buttons work
-    form.btDo->click();
+    ui(form).cbPass->setCurrentIndex(6);  // 12 passes: the shift buttons work
+    ui(form).btDo->click();
     before = view->canvas()->Picture();
-    form.SBRight->click();
+    ui(form).SBRight->click();
     QCOMPARE(shown(), form.lastLayout().CircleTable);
     QVERIFY(view->canvas()->Picture() != before);
 
     QTemporaryDir folder;
-    form.edDs->setText(QStringLiteral("700"));
+    ui(form).edDs->setText(QStringLiteral("700"));
     window.prompts->answers = {folder.filePath(QStringLiteral("a.scr"))};
-    form.Button2->click();
+    ui(form).Button2->click();
     QCOMPARE(view->canvas()->scene()->result.LayoutShellDiameter, 700.0);
   }
 

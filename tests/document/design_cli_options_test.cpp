@@ -25,7 +25,7 @@ Args Joined(Args first, const Args& second) {
 
 const Args kRequest = {"--Ds", "1200", "--d0", "19", "--Pt", "25", "--pass", "12", "--offset", "-0.03", "--ss", "15"};
 
-TEST(DesignCli, ASavedDesignLaysOutAsItsCommandLine) {
+TEST(DesignFileCli, ASavedDesignLaysOutAsItsCommandLine) {
   ScratchFolder folder;
   const std::string file = folder / "a.ruvo";
   const test::CliRun saved = RunCli(Joined(kRequest, {"--save-design", file}));
@@ -41,7 +41,7 @@ TEST(DesignCli, ASavedDesignLaysOutAsItsCommandLine) {
   EXPECT_EQ(ReadDesignFile(file), expected);
 }
 
-TEST(DesignCli, OptionsBesideTheDesignWinWhereverTheyStand) {
+TEST(DesignFileCli, OptionsBesideTheDesignWinWhereverTheyStand) {
   ScratchFolder folder;
   const std::string file = folder / "a.ruvo";
   ASSERT_EQ(RunCli(Joined(kRequest, {"--save-design", file, "--scale", "20"})).status, 0);
@@ -59,7 +59,7 @@ TEST(DesignCli, OptionsBesideTheDesignWinWhereverTheyStand) {
   EXPECT_EQ(ReadDesignFile(copy).scriptScale, "20");
 }
 
-TEST(DesignCli, TheDesignsSeparatorReadsItsTexts) {
+TEST(DesignFileCli, TheDesignsSeparatorReadsItsTexts) {
   ScratchFolder folder;
   const std::string file = folder / "comma.ruvo";
   ASSERT_EQ(RunCli({"--decimal-separator", ",", "--Ds", "1200,5", "--offset", "0,02", "--pass", "12", "--save-design",
@@ -71,7 +71,7 @@ TEST(DesignCli, TheDesignsSeparatorReadsItsTexts) {
   EXPECT_EQ(run.out, RunCli({"--decimal-separator=,", "--Ds", "1200,5", "--offset", "0,02", "--pass", "12", "--json"}).out);
 }
 
-TEST(DesignCli, BrokenDesignsStopTheCommandNamingTheFile) {
+TEST(DesignFileCli, BrokenDesignsStopTheCommandNamingTheFile) {
   ScratchFolder folder;
   const std::string good = DesignText(Design{});
   std::mt19937 random(7);
@@ -96,7 +96,7 @@ TEST(DesignCli, BrokenDesignsStopTheCommandNamingTheFile) {
   }
 }
 
-TEST(DesignCli, ADesignThatCannotBeMadeIsNotWritten) {
+TEST(DesignFileCli, ADesignThatCannotBeMadeIsNotWritten) {
   ScratchFolder folder;
   const std::string file = folder / "a.ruvo";
   const test::CliRun run = RunCli({"--offset", "abc", "--save-design", file});
@@ -105,7 +105,7 @@ TEST(DesignCli, ADesignThatCannotBeMadeIsNotWritten) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
-TEST(DesignCli, TheDesignAidsReadDesignsButWriteNone) {
+TEST(DesignFileCli, TheDesignAidsReadDesignsButWriteNone) {
   ScratchFolder folder;
   const std::string file = folder / "a.ruvo";
   ASSERT_EQ(RunCli(Joined(kRequest, {"--save-design", file})).status, 0);
