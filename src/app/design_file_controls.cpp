@@ -1,6 +1,7 @@
 // The design file's commands and the window's title.
 #include "app/design_file_controls.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>

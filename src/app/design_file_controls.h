@@ -4,7 +4,6 @@
 // window is as described: its title is the caption alone and nothing is asked.
 #pragma once
 
-#include <QAction>
 #include <QMenu>
 #include <QObject>
 #include <QPushButton>
