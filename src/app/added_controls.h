@@ -23,10 +23,11 @@ inline constexpr AddedControlPlace kAddedControls[] = {
     {"btOutput", {850, 530, 70, 22}},
     {"btCompare", {772, 560, 84, 24}},              // the design aids
     {"btTable", {866, 560, 84, 24}},
-    {"btOpen", {772, 594, 58, 24}},                 // the design file
-    {"btSave", {834, 594, 58, 24}},
-    {"btSaveAs", {896, 594, 64, 24}},
-    {"btRecent", {964, 594, 52, 24}},
+    {"lbOutputNotice", {772, 592, 240, 18}},        // the save or copy notice, under the design aids
+    {"btOpen", {772, 616, 58, 24}},                 // the design file
+    {"btSave", {834, 616, 58, 24}},
+    {"btSaveAs", {896, 616, 64, 24}},
+    {"btRecent", {964, 616, 52, 24}},
 };
 
 // The place of the added control `name`; an empty rectangle for a name not in the table.

@@ -1,6 +1,6 @@
 // Building FormVORN: its controls at their fixed places, their first contents, tab order and events.
 #include "app/form_vorn.h"
-#include "drawing/frame.h"
+#include "geometry/frame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,6 +15,7 @@
 #include "app/design_file_controls.h"
 #include "app/input_change_notice.h"
 #include "app/layout_view_controls.h"
+#include "app/output_notice.h"
 #include "app/qt_drawing_surface.h"
 #include "app/qt_user_prompts.h"
 #include "base/number_text.h"
@@ -85,6 +86,7 @@ TFormVORN::TFormVORN(QWidget* parent)
   FormCreate();
   // After the window's own events, so they see the inputs and the shift as those events left them.
   inputNotice_ = new InputChangeNotice(this);
+  outputNotice_ = new OutputNotice(this);
   viewControls_ = new LayoutViewControls(this, PaintBox1);
   designFile_ = new DesignFileControls(this);
 }

@@ -18,6 +18,7 @@
 #include "app/input_edit.h"
 #include "app/paint_box.h"
 #include "app/pass_balance_block.h"
+#include "app/save_folders.h"
 #include "app/user_prompts.h"
 #include "design/best_layout.h"
 #include "document/design.h"
@@ -29,6 +30,7 @@ namespace ruvo::app {
 class DesignFileControls;
 class InputChangeNotice;
 class LayoutViewControls;
+class OutputNotice;
 
 inline constexpr const char* kWindowCaption = "Ruvo排管引擎";
 
@@ -57,13 +59,17 @@ class TFormVORN : public QWidget {
   void ShowDesign(const Design& design);
 
   InputChangeNotice* inputNotice() const { return inputNotice_; }
+  OutputNotice* outputNotice() const { return outputNotice_; }
   LayoutViewControls* viewControls() const { return viewControls_; }
   DesignFileControls* designFile() const { return designFile_; }
 
   double PartitionOffset() const { return partitionOffset_; }
   const QString& ScriptFileName() const { return scriptFileName_; }
-  // The folder the save dialog opens in before the first export: the program's own, ending in '/'.
+  // The program's own folder, ending in '/': where the script dialog has always opened.
   const QString& ScriptFolder() const { return scriptFolder_; }
+  // Where the script dialog opens: ScriptFolder() where the user can write it and it is not a system
+  // folder (an installed program's /usr/bin), else the folder last used for scripts, else documents.
+  QString ScriptDialogFolder() const;
   // The layout on screen; empty before the first.
   const LayoutResult& lastLayout() const { return lastLayout_; }
   const QImage& logo() const { return logo_; }
@@ -167,6 +173,7 @@ class TFormVORN : public QWidget {
 
   // The window's parts beside the described controls (added_controls.h places them).
   InputChangeNotice* inputNotice_ = nullptr;
+  OutputNotice* outputNotice_ = nullptr;  // the confirmation of a save or a copy, naming the file
   LayoutViewControls* viewControls_ = nullptr;
   DesignFileControls* designFile_ = nullptr;
 
@@ -177,6 +184,7 @@ class TFormVORN : public QWidget {
   double partitionOffset_ = 0;
   QString scriptFileName_;
   QString scriptFolder_;
+  SaveFolders scriptFolders_;
   bool placed_ = false;
 };
 

@@ -8,8 +8,8 @@
 
 #include "cli/drawing_outputs.h"
 #include "document/design.h"
-#include "drawing/frame.h"
 #include "engine/request_inputs.h"
+#include "geometry/frame.h"
 
 namespace ruvo::cli {
 
