@@ -50,7 +50,7 @@ void TFormVORN::btTableClick() {
   auto* dialog = new TubeTableDialog(InputTexts(), decimalSeparator_, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   // The save dialog and folder memory of the window's other outputs.
-  dialog->askFileName = [outputs = viewControls->outputs()] {
+  dialog->askFileName = [outputs = viewControls_->outputs()] {
     return outputs->AskFile(QStringLiteral("table"), TubeTableDialog::FileKind(), TubeTableDialog::DefaultFileName());
   };
   dialog->open();
