@@ -1,8 +1,11 @@
 // The sheet of a layout: its circles, lines and texts in millimetres.
 #include "drawing/sheet.h"
 
+#include <utility>
+
 #include "drawing/decorations.h"
 #include "drawing/frame.h"
+#include "drawing/segment_clip.h"
 #include "drawing/view_transform.h"
 #include "engine/compartments.h"
 
@@ -62,6 +65,14 @@ Sheet SheetOf(const LayoutResult& result) {
       sheet.texts.push_back({text, label.x - width / 2, label.y + height / 2, true});
     }
   }
+  // Every line within the sheet: the axis lines run d0 beyond the shell, which a large tube in a small
+  // shell carries past the frame.
+  std::vector<SheetLine> inside;
+  for (const SheetLine& l : sheet.lines) {
+    const SheetBox& e = sheet.extent;
+    if (const auto cut = ClipToBox(l.line, e.left, e.bottom, e.right, e.top)) inside.push_back({*cut, l.layer});
+  }
+  sheet.lines = std::move(inside);
   return sheet;
 }
 

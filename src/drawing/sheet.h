@@ -50,7 +50,8 @@ struct Sheet {
   CircleRecord shell;
   CircleRecord limit;
   int compartments = 1;  // passes drawn: tubes are on layers 1 ... compartments
-  // Axis lines, baffle lines, partition plate centre lines and the flow arrow (four segments).
+  // Axis lines, baffle lines, partition plate centre lines and the flow arrow (four segments), each
+  // cut to the extent.
   std::vector<SheetLine> lines;
   // The captions, the legend and the band labels, in the window's drawing order.
   std::vector<SheetText> texts;
