@@ -28,7 +28,6 @@ constexpr double kTolerance = 1e-9;
 struct Gap {
   double low;
   double high;
-  bool Holds(double v) const { return low < v && v < high; }
 };
 
 // The gaps between the tubes of radius r centred at `centres` (unordered; sorted here).
@@ -61,13 +60,25 @@ PlacedPlate WithoutLane(double nominal, bool horizontal) {
   return {horizontal, nominal, nominal, PlateLane::None, 0};
 }
 
-// The plate in the gap that holds v, where that gap lies wholly above `floor`.
-PlacedPlate InGapHolding(std::vector<double>& centres, double r, double v, double floor, double nominal,
-                         double bs, bool horizontal) {
-  for (const Gap& gap : GapsBetween(centres, r)) {
-    if (gap.Holds(v)) return gap.low >= floor ? InGap(gap, nominal, bs, horizontal) : WithoutLane(nominal, horizontal);
-  }
-  return WithoutLane(nominal, horizontal);
+// The plate in the gap between the tubes that holds v, where that gap lies wholly above `floor`: the
+// nearest surfaces below and above v, in one pass over the tubes.
+template <typename Centres>
+PlacedPlate InGapHolding(const Centres& centres, double r, double v, double floor, double nominal, double bs,
+                         bool horizontal) {
+  Gap gap{-kInf, kInf};
+  bool covered = false;
+  centres([&](double c) {
+    if (c + r <= v) {
+      gap.low = std::max(gap.low, c + r);
+    } else if (c - r >= v) {
+      gap.high = std::min(gap.high, c - r);
+    } else {
+      covered = true;
+    }
+  });
+  // Touching tubes leave no gap, as in GapsBetween.
+  if (covered || !(gap.high - gap.low > kTolerance) || gap.low < floor) return WithoutLane(nominal, horizontal);
+  return InGap(gap, nominal, bs, horizontal);
 }
 
 // The best gap near `nominal` right of the axis: a gap reaching over the axis is the axis's own.
@@ -92,6 +103,15 @@ PlacedPlate InBestGap(std::vector<double>& centres, double r, double nominal, do
   return best != nullptr ? InGap(*best, nominal, bs, false) : WithoutLane(nominal, false);
 }
 
+// Visits the height of every tube.
+struct HeightsOf {
+  const LayoutResult& result;
+  template <typename Visit>
+  void operator()(Visit&& visit) const {
+    for (int k = 1; k <= result.tubeCount; ++k) visit(result.Tube(k).y);
+  }
+};
+
 class PlateFinder {
  public:
   explicit PlateFinder(const LayoutResult& result)
@@ -102,23 +122,24 @@ class PlateFinder {
         reach_(result.request.d0 + 2 * result.bs + result.request.Pt) {}
 
   // The horizontal axis plate.
-  PlacedPlate AxisAcross() const {
-    std::vector<double> centres = Heights();
-    return InGapHolding(centres, r_, 0, -kInf, 0, bs_, true);
-  }
+  PlacedPlate AxisAcross() const { return InGapHolding(HeightsOf{result_}, r_, 0, -kInf, 0, bs_, true); }
 
   // A lane across the sheet, in the gap right above the row at `rowBelow` (NaN: the walk never took
   // the lane), above the plate (or the axis) at `floor`.
   PlacedPlate Across(double nominal, double rowBelow, double floor) const {
     if (std::isnan(rowBelow)) return WithoutLane(nominal, true);
-    std::vector<double> centres = Heights();
     // Just above the row's surface; a row with no tube left (it lay beyond the limit) is the open gap.
-    return InGapHolding(centres, r_, rowBelow + r_ + kTolerance, floor, nominal, bs_, true);
+    return InGapHolding(HeightsOf{result_}, r_, rowBelow + r_ + kTolerance, floor, nominal, bs_, true);
   }
 
   // The vertical axis plate of the band between `bottom` and `top`.
   PlacedPlate Axis(double bottom, double top) const {
-    std::vector<double> centres = CentresIn(bottom, top, -kInf, kInf);
+    auto centres = [&](auto&& visit) {
+      for (int k = 1; k <= result_.tubeCount; ++k) {
+        const CircleRecord& tube = result_.Tube(k);
+        if (tube.y > bottom && tube.y < top) visit(tube.x);
+      }
+    };
     return InGapHolding(centres, r_, 0, -kInf, 0, bs_, false);
   }
 
@@ -131,12 +152,6 @@ class PlateFinder {
   }
 
  private:
-  std::vector<double> Heights() const {
-    std::vector<double> heights;
-    heights.reserve(static_cast<size_t>(result_.tubeCount));
-    for (int k = 1; k <= result_.tubeCount; ++k) heights.push_back(result_.Tube(k).y);
-    return heights;
-  }
 
   // The x of the tubes whose centres lie in the band and whose surfaces reach into (left, right).
   std::vector<double> CentresIn(double bottom, double top, double left, double right) const {
