@@ -71,6 +71,24 @@ class PassBalanceBlockTest : public QObject {
             !ui(form).SBRight->toolTip().isEmpty());
   }
 
+  // Where the walk leaves a plate no lane, the block's deviation says so, in the words of ruvo-cli's
+  // summary.
+  void saysWhereAPlateHasNoLane() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    ui(form).btDo->click();
+    QVERIFY(!ui(form).passBalance->deviation->toolTip().contains(QString::fromUtf8("隔板")));
+    ui(form).cbPass->setCurrentIndex(ui(form).cbPass->findText(QStringLiteral("4-3")));
+    ui(form).cbat->setCurrentIndex(1);
+    SetText(ui(form).edPt, QStringLiteral("43.5"));
+    ui(form).btDo->click();
+    const ruvo::test::CliRun run =
+        ruvo::test::RunCli({"--pass", "4-3", "--pattern", "square", "--Pt", "43.5", "--decimal-separator", "."});
+    const QString cli = QString::fromStdString(run.out);
+    QVERIFY(cli.contains(QString::fromUtf8("\n隔板:2 处布管未留通道,未画出\n")));
+    QVERIFY(ui(form).passBalance->deviation->toolTip().endsWith(QString::fromUtf8("\n隔板:2 处布管未留通道,未画出")));
+  }
+
   // The block sits in free space: it overlaps no control of the window.
   void blockAndLabelOverlapNoControl() {
     FormWindow window;
