@@ -20,9 +20,11 @@ const char* const kUsage =
     "  --rotated                 turned pattern\n"
     "  --straddle                rows straddle the axis; default: a row on the axis\n"
     "  --offset F                the partition offset (default 0)\n"
+    "  --exact-limit             bound the tubes by the exact limit circle Ds/2 - ss, touching included\n"
     "  --surface WxH             drawing surface size in pixels (default 740x688)\n"
     "  --decimal-separator C     for reading and writing numbers (default: the locale's)\n"
-    "  --json                    summary on stdout\n"
+    "  --json                    summary on stdout, the design checks included\n"
+    "  --strict                  exit status 4 when a design check fails (failed checks: stderr)\n"
     "  --trace FILE              every drawing-surface call of the layout, in order\n"
     "  --scr FILE                write the AutoCAD script of the layout to FILE\n"
     "  --scale TEXT              script scale 1 : N (default 1)\n"
@@ -113,6 +115,9 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
     } else if (option == "--straddle") {
       flag();
       options.inputs.centred = false;
+    } else if (option == "--exact-limit") {
+      flag();
+      options.inputs.exactLimit = true;
     } else if (option == "--surface") {
       ParseSurface(value(), options.surfaceWidth, options.surfaceHeight);
     } else if (option == "--decimal-separator") {
@@ -122,6 +127,9 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
     } else if (option == "--json") {
       flag();
       options.json = true;
+    } else if (option == "--strict") {
+      flag();
+      options.strict = true;
     } else if (option == "--trace") {
       options.tracePath = value();
     } else if (option == "--scr") {
