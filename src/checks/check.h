@@ -22,18 +22,15 @@ struct CheckResult {
   // The check's extreme value (see its definition), also when it passed; none with nothing to measure.
   std::optional<double> worst;
   // Drilling-list numbers (1 ... tubeCount, the drilling order) of the holes involved, ascending.
+  // A check itself fills in tube numbers (1 ... tubeCount, the layout's table); RunChecks numbers them.
   std::vector<int> holes;
   std::string message;  // one line for the user, in the window's language
 };
 
-// What a check reads. `drillingNumber[k - 1]` is the drilling-list number of tube k.
+// What a check reads.
 struct CheckInput {
   const LayoutResult& layout;
   const standards::Gb151& gb151;
-  const std::vector<int>& drillingNumber;
-
-  // The drilling-list numbers of tubes (1-based table numbers), ascending and without repeats.
-  std::vector<int> HoleNumbers(const std::vector<int>& tubes) const;
 };
 
 // A check as the registry lists it: its id, its short title for the window and how it is run.

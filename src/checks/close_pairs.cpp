@@ -32,44 +32,56 @@ ClosePairs FindClosePairs(const LayoutResult& layout, double limit, double reach
   auto column = [&](double x) { return std::min(nx - 1, static_cast<long long>(std::floor((x - minX) / cell))); };
   auto row = [&](double y) { return std::min(ny - 1, static_cast<long long>(std::floor((y - minY) / cell))); };
 
-  // start[c] ... start[c + 1] - 1: the slots of cell c in `members`.
+  // start[c] ... start[c + 1] - 1: the slots of cell c. The centres are copied into their slots, so
+  // the comparisons read neighbouring memory.
   std::vector<int> cellOf(static_cast<size_t>(n));
   std::vector<int> start(static_cast<size_t>(nx * ny) + 1, 0);
   for (int k = 1; k <= n; ++k) {
     const CircleRecord& tube = layout.Tube(k);
-    cellOf[static_cast<size_t>(k) - 1] = static_cast<int>(row(tube.y) * nx + column(tube.x));
-    ++start[static_cast<size_t>(cellOf[static_cast<size_t>(k) - 1]) + 1];
+    const int c = static_cast<int>(row(tube.y) * nx + column(tube.x));
+    cellOf[static_cast<size_t>(k) - 1] = c;
+    ++start[static_cast<size_t>(c) + 1];
   }
   for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
-  std::vector<int> members(static_cast<size_t>(n));
-  std::vector<int> fill(start.begin(), start.end() - 1);
-  for (int k = 1; k <= n; ++k) members[static_cast<size_t>(fill[static_cast<size_t>(cellOf[static_cast<size_t>(k) - 1])]++)] = k;
+  struct Slot {
+    double x, y;
+    int tube;
+  };
+  std::vector<Slot> slots(static_cast<size_t>(n));
+  {
+    std::vector<int> fill(start.begin(), start.end() - 1);
+    for (int k = 1; k <= n; ++k) {
+      const CircleRecord& tube = layout.Tube(k);
+      slots[static_cast<size_t>(fill[static_cast<size_t>(cellOf[static_cast<size_t>(k) - 1])]++)] = {tube.x, tube.y, k};
+    }
+  }
 
   double smallestSquare = INFINITY;
   const double limitSquare = limit * limit;
-  auto compare = [&](int a, int b) {
-    const CircleRecord& ta = layout.Tube(a);
-    const CircleRecord& tb = layout.Tube(b);
-    const double dx = ta.x - tb.x;
-    const double dy = ta.y - tb.y;
+  auto compare = [&](const Slot& a, const Slot& b) {
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
     const double square = dx * dx + dy * dy;
     smallestSquare = std::min(smallestSquare, square);
-    if (square < limitSquare) found.pairs.emplace_back(std::min(a, b), std::max(a, b));
+    if (square < limitSquare) found.pairs.emplace_back(std::min(a.tube, b.tube), std::max(a.tube, b.tube));
   };
   constexpr long long kNeighbours[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
   for (long long cy = 0; cy < ny; ++cy) {
     for (long long cx = 0; cx < nx; ++cx) {
       const size_t c = static_cast<size_t>(cy * nx + cx);
-      for (int i = start[c]; i < start[c + 1]; ++i) {
-        for (int j = i + 1; j < start[c + 1]; ++j) compare(members[static_cast<size_t>(i)], members[static_cast<size_t>(j)]);
+      const int first = start[c];
+      const int last = start[c + 1];
+      if (first == last) continue;
+      for (int i = first; i < last; ++i) {
+        for (int j = i + 1; j < last; ++j) compare(slots[static_cast<size_t>(i)], slots[static_cast<size_t>(j)]);
       }
       for (const auto& [ox, oy] : kNeighbours) {
         const long long qx = cx + ox;
         const long long qy = cy + oy;
         if (qx < 0 || qx >= nx || qy >= ny) continue;
         const size_t q = static_cast<size_t>(qy * nx + qx);
-        for (int i = start[c]; i < start[c + 1]; ++i) {
-          for (int j = start[q]; j < start[q + 1]; ++j) compare(members[static_cast<size_t>(i)], members[static_cast<size_t>(j)]);
+        for (int i = first; i < last; ++i) {
+          for (int j = start[q]; j < start[q + 1]; ++j) compare(slots[static_cast<size_t>(i)], slots[static_cast<size_t>(j)]);
         }
       }
     }

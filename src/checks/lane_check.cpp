@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <utility>
+
 #include "checks/check_list.h"
 #include "checks/check_text.h"
 #include "engine/compartments.h"
@@ -68,7 +70,7 @@ CheckResult CheckLanes(const CheckInput& input) {
     }
   }
   result.passed = result.count == 0;
-  result.holes = input.HoleNumbers(tubes);
+  result.holes = std::move(tubes);
   const std::string rule = "d0 + 2·bs = " + MessageNumber(needed, sep) + " mm";
   if (!result.worst) {
     result.message = "没有分程通道";

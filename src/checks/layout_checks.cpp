@@ -20,26 +20,27 @@ constexpr std::array kChecks{
 
 }  // namespace
 
-std::vector<int> CheckInput::HoleNumbers(const std::vector<int>& tubes) const {
-  std::vector<int> holes;
-  holes.reserve(tubes.size());
-  for (const int k : tubes) holes.push_back(drillingNumber[static_cast<size_t>(k) - 1]);
-  std::sort(holes.begin(), holes.end());
-  holes.erase(std::unique(holes.begin(), holes.end()), holes.end());
-  return holes;
-}
-
 std::span<const CheckDefinition> RegisteredChecks() { return kChecks; }
 
 std::vector<CheckResult> RunChecks(const LayoutResult& layout, const standards::Gb151& gb151) {
-  const std::vector<int> order = DrillingOrder(layout);
-  std::vector<int> drillingNumber(order.size());
-  for (size_t i = 0; i < order.size(); ++i) drillingNumber[static_cast<size_t>(order[i]) - 1] = static_cast<int>(i) + 1;
-  const CheckInput input{layout, gb151, drillingNumber};
+  const CheckInput input{layout, gb151};
   std::vector<CheckResult> results;
   for (const CheckDefinition& check : kChecks) {
     results.push_back(check.run(input));
     results.back().id = check.id;
+  }
+  // The tubes' drilling numbers, sorted out only when a check names a hole.
+  std::vector<int> drillingNumber;
+  for (CheckResult& result : results) {
+    if (result.holes.empty()) continue;
+    if (drillingNumber.empty()) {
+      const std::vector<int> order = DrillingOrder(layout);
+      drillingNumber.resize(order.size());
+      for (size_t i = 0; i < order.size(); ++i) drillingNumber[static_cast<size_t>(order[i]) - 1] = static_cast<int>(i) + 1;
+    }
+    for (int& hole : result.holes) hole = drillingNumber[static_cast<size_t>(hole) - 1];
+    std::sort(result.holes.begin(), result.holes.end());
+    result.holes.erase(std::unique(result.holes.begin(), result.holes.end()), result.holes.end());
   }
   return results;
 }

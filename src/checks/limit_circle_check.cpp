@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <utility>
+
 #include "checks/check_list.h"
 #include "checks/check_text.h"
 
@@ -22,7 +24,7 @@ CheckResult CheckLimitCircle(const CheckInput& input) {
   }
   result.count = static_cast<int>(beyond.size());
   result.passed = beyond.empty();
-  result.holes = input.HoleNumbers(beyond);
+  result.holes = std::move(beyond);
   const std::string circle = "限定圆 (半径 " + MessageNumber(limit, sep) + " mm)";
   result.message = result.passed ? "所有管孔在" + circle + "内"
                                  : std::to_string(result.count) + " 个管孔超出" + circle + "，最多超出 " +

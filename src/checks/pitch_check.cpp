@@ -1,4 +1,6 @@
 // pitch: no two holes closer than the pitch.
+#include <utility>
+
 #include "checks/check_list.h"
 #include "checks/check_text.h"
 #include "checks/close_pairs.h"
@@ -16,7 +18,7 @@ CheckResult CheckPitch(const CheckInput& input) {
   result.passed = close.pairs.empty();
   std::vector<int> tubes;
   for (const auto& [a, b] : close.pairs) tubes.insert(tubes.end(), {a, b});
-  result.holes = input.HoleNumbers(tubes);
+  result.holes = std::move(tubes);
   result.message = result.passed
                        ? "管孔中心距均不小于管心距 " + MessageNumber(Pt, sep) + " mm"
                        : std::to_string(result.count) + " 对管孔中心距小于管心距 " + MessageNumber(Pt, sep) +

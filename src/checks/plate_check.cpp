@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <utility>
+
 #include "checks/check_list.h"
 #include "checks/check_text.h"
 #include "engine/compartments.h"
@@ -37,7 +39,7 @@ CheckResult CheckPlates(const CheckInput& input) {
   }
   result.count = static_cast<int>(close.size());
   result.passed = close.empty();
-  result.holes = input.HoleNumbers(close);
+  result.holes = std::move(close);
   const std::string rule = "bs = " + MessageNumber(layout.bs, sep) + " mm";
   if (plates.empty()) {
     result.message = "没有分程隔板";
