@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/artwork.h"
+#include "app/checks_block.h"
 #include "app/input_change_notice.h"
 #include "app/layout_view_controls.h"
 #include "app/qt_drawing_surface.h"
@@ -76,6 +77,7 @@ TFormVORN::TFormVORN(QWidget* parent)
   // After the window's own events, so they see the inputs and the shift as those events left them.
   inputNotice = new InputChangeNotice(this);
   viewControls = new LayoutViewControls(this);
+  checksBlock = new ChecksBlock(this);
 }
 
 TFormVORN::~TFormVORN() = default;

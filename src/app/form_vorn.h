@@ -25,6 +25,7 @@
 
 namespace ruvo::app {
 
+class ChecksBlock;
 class InputChangeNotice;
 class LayoutViewControls;
 
@@ -148,6 +149,8 @@ class TFormVORN : public QWidget {
   // Beside them too: the stale-input notice, the layout view and output buttons.
   InputChangeNotice* inputNotice = nullptr;
   LayoutViewControls* viewControls = nullptr;
+  // Under them: 校核, the design checks of the layout on screen, and the option 精确限定圆.
+  ChecksBlock* checksBlock = nullptr;
 
  private:
   std::unique_ptr<UserPrompts> prompts_;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <exception>
 
+#include "app/checks_block.h"
 #include "app/diagram_picture.h"
 #include "app/form_vorn.h"
 #include "base/messages.h"
@@ -49,6 +50,7 @@ RequestTexts TFormVORN::InputTexts() const {
   // Read even while the axis selector is disabled; the engine decides where it applies.
   texts.centred = cbinaxes->SelectedIndex() == 0;
   texts.partitionOffset = partitionOffset_;
+  texts.exactLimit = checksBlock != nullptr && checksBlock->exactLimit();
   return texts;
 }
 
