@@ -75,9 +75,9 @@ TFormVORN::TFormVORN(QWidget* parent)
   CreateDesignButtons();
   FormCreate();
   // After the window's own events, so they see the inputs and the shift as those events left them.
+  checksBlock = new ChecksBlock(this);
   inputNotice = new InputChangeNotice(this);
   viewControls = new LayoutViewControls(this);
-  checksBlock = new ChecksBlock(this);
 }
 
 TFormVORN::~TFormVORN() = default;

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <exception>
 
+#include "app/checks_block.h"
 #include "app/form_vorn.h"
 #include "engine/request_inputs.h"
 
@@ -16,7 +17,7 @@ bool SameRequest(const LayoutRequest& a, const LayoutRequest& b) {
   return a.headType == b.headType && a.Ds == b.Ds && a.Pt == b.Pt && a.d0 == b.d0 && a.ss == b.ss &&
          a.bs == b.bs && a.partitionOffset == b.partitionOffset && a.passCode == b.passCode &&
          a.pattern == b.pattern && a.rotated == b.rotated && a.centred == b.centred &&
-         a.decimalSeparator == b.decimalSeparator;
+         a.decimalSeparator == b.decimalSeparator && a.exactLimit == b.exactLimit;
 }
 
 }  // namespace
@@ -41,6 +42,9 @@ InputChangeNotice::InputChangeNotice(TFormVORN* form) : QObject(form), form_(for
     connect(combo, &QComboBox::currentIndexChanged, this, &InputChangeNotice::Check);
   }
   connect(form->cbroate, &QCheckBox::toggled, this, &InputChangeNotice::Check);
+  if (form->checksBlock != nullptr) {
+    connect(form->checksBlock->exactLimitBox(), &QCheckBox::toggled, this, &InputChangeNotice::Check);
+  }
   // The shift buttons move the offset and lay out; a refused layout leaves the offset moved.
   for (QToolButton* button : {form->SBLeft, form->SBZero, form->SBRight}) {
     connect(button, &QToolButton::clicked, this, &InputChangeNotice::Check);

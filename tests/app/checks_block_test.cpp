@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/checks_block.h"
+#include "app/input_change_notice.h"
 #include "app/layout_view.h"
 #include "app/layout_view_controls.h"
 #include "export/drilling_list.h"
@@ -63,7 +64,9 @@ class ChecksBlockTest : public QObject {
     QVERIFY(!form.checksBlock->results()[0].passed);
     QCOMPARE(form.lastLayout().legend[0].text, std::string("限定园直径:1768"));
     form.checksBlock->exactLimitBox()->setChecked(true);
+    QVERIFY(form.inputNotice->label()->isVisibleTo(&form));
     form.btDo->click();
+    QVERIFY(!form.inputNotice->label()->isVisibleTo(&form));
     QVERIFY(form.checksBlock->results()[0].passed);
     QCOMPARE(form.lastLayout().legend[0].text, std::string("限定园直径:1767.5 (精确)"));
   }
