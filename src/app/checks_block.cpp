@@ -20,8 +20,8 @@ constexpr const char* kPassedColour = "#007000";
 
 ChecksBlock::ChecksBlock(TFormVORN* form) : QWidget(form), form_(form) {
   setObjectName(QStringLiteral("checksBlock"));
-  // Under the design buttons (560 + 24), to the window's lower edge.
-  setGeometry(772, 590, 244, 172);
+  // Under the design buttons (560 + 24) and the save notice (592 + 18), to the window's lower edge.
+  setGeometry(772, 614, 244, 150);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);

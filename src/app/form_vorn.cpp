@@ -13,6 +13,7 @@
 #include "app/checks_block.h"
 #include "app/input_change_notice.h"
 #include "app/layout_view_controls.h"
+#include "app/output_notice.h"
 #include "app/qt_drawing_surface.h"
 #include "app/qt_user_prompts.h"
 #include "base/number_text.h"
@@ -77,6 +78,7 @@ TFormVORN::TFormVORN(QWidget* parent)
   // After the window's own events, so they see the inputs and the shift as those events left them.
   checksBlock = new ChecksBlock(this);
   inputNotice = new InputChangeNotice(this);
+  outputNotice = new OutputNotice(this);
   viewControls = new LayoutViewControls(this);
 }
 
