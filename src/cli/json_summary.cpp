@@ -41,6 +41,8 @@ std::string JsonSummary(const LayoutResult& r, const std::vector<checks::CheckRe
   const PassBalance balance = BalanceOf(r);
   out += "  \"passTubes\": " + JsonIntArray(balance.tubes) + ",\n";
   out += "  \"passDeviation\": " + JsonNumber(balance.deviation) + ",\n";
+  out += "  \"platesWithoutLane\": " + std::to_string(balance.platesWithoutLane) + ",\n";
+  out += "  \"narrowPlates\": " + std::to_string(balance.narrowPlates) + ",\n";
   out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset) + ",\n";
   out += "  \"checks\": [";
   for (size_t i = 0; i < checks.size(); ++i) out += (i ? ",\n    " : "\n    ") + JsonCheck(checks[i]);

@@ -30,7 +30,8 @@ TEST(ChecksCli, StrictTurnsAFailedCheckIntoItsOwnStatus) {
       {{"--pass", "6-3", "--strict"}, cli::kExitChecksFailed},
       {{"--Pt", "20", "--strict"}, cli::kExitChecksFailed},
       {{"--strict"}, cli::kExitSuccess},
-      {{"--Ds", "1780", "--head", "fixed", "--pass", "6", "--exact-limit", "--strict"}, cli::kExitChecksFailed},
+      {{"--Ds", "1780", "--head", "fixed", "--pass", "6", "--strict"}, cli::kExitChecksFailed},
+      {{"--Ds", "1780", "--head", "fixed", "--pass", "6", "--exact-limit", "--strict"}, cli::kExitSuccess},
       {{"--Ds", "x", "--strict"}, cli::kExitFailure},  // the input's own status comes first
   };
   for (const auto& c : cases) {
