@@ -1,5 +1,6 @@
 // Where the controls added beside the described window stand, in one table: the free space of the
-// right panel (x from 752), below and beside the described controls, which never move.
+// right panel (x from 752), below and beside the described controls, which never move, and the strip
+// under the picture.
 #pragma once
 
 #include <QRect>
@@ -28,6 +29,8 @@ inline constexpr AddedControlPlace kAddedControls[] = {
     {"btSave", {834, 616, 58, 24}},
     {"btSaveAs", {896, 616, 64, 24}},
     {"btRecent", {964, 616, 52, 24}},
+    // Under the 740 x 688 picture, across its width.
+    {"checksBlock", {8, 696, 728, 70}},
 };
 
 // The place of the added control `name`; an empty rectangle for a name not in the table.

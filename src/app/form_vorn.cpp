@@ -12,6 +12,7 @@
 
 #include "app/added_controls.h"
 #include "app/artwork.h"
+#include "app/checks_block.h"
 #include "app/design_file_controls.h"
 #include "app/input_change_notice.h"
 #include "app/layout_view_controls.h"
@@ -85,6 +86,8 @@ TFormVORN::TFormVORN(QWidget* parent)
   CreateDesignButtons();
   FormCreate();
   // After the window's own events, so they see the inputs and the shift as those events left them.
+  checksBlock_ = new ChecksBlock(this);
+  connect(checksBlock_->exactLimitBox(), &QCheckBox::toggled, this, &TFormVORN::inputsChanged);
   inputNotice_ = new InputChangeNotice(this);
   outputNotice_ = new OutputNotice(this);
   viewControls_ = new LayoutViewControls(this, PaintBox1);

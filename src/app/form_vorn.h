@@ -27,6 +27,7 @@
 
 namespace ruvo::app {
 
+class ChecksBlock;
 class DesignFileControls;
 class InputChangeNotice;
 class LayoutViewControls;
@@ -61,6 +62,7 @@ class TFormVORN : public QWidget {
   InputChangeNotice* inputNotice() const { return inputNotice_; }
   OutputNotice* outputNotice() const { return outputNotice_; }
   LayoutViewControls* viewControls() const { return viewControls_; }
+  ChecksBlock* checksBlock() const { return checksBlock_; }
   DesignFileControls* designFile() const { return designFile_; }
 
   double PartitionOffset() const { return partitionOffset_; }
@@ -176,6 +178,7 @@ class TFormVORN : public QWidget {
   OutputNotice* outputNotice_ = nullptr;  // the confirmation of a save or a copy, naming the file
   LayoutViewControls* viewControls_ = nullptr;
   DesignFileControls* designFile_ = nullptr;
+  ChecksBlock* checksBlock_ = nullptr;  // 校核 and the option 精确限定圆
 
   std::unique_ptr<UserPrompts> prompts_;
   LayoutResult lastLayout_;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <exception>
 
+#include "app/checks_block.h"
 #include "app/diagram_picture.h"
 #include "app/form_vorn.h"
 #include "app/layout_outputs.h"
@@ -52,6 +53,7 @@ RequestTexts TFormVORN::InputTexts() const {
   // Read even while the axis selector is disabled; the engine decides where it applies.
   texts.centred = cbinaxes->SelectedIndex() == 0;
   texts.partitionOffset = partitionOffset_;
+  texts.exactLimit = checksBlock_ != nullptr && checksBlock_->exactLimit();
   return texts;
 }
 
@@ -74,6 +76,7 @@ void TFormVORN::SetInputTexts(const RequestTexts& texts) {
   cbat->setCurrentIndex(texts.pattern);
   cbroate->setChecked(texts.rotated);
   cbinaxes->setCurrentIndex(texts.centred ? 0 : 1);
+  if (checksBlock_ != nullptr) checksBlock_->exactLimitBox()->setChecked(texts.exactLimit);
   SetPartitionOffset(texts.partitionOffset);
 }
 

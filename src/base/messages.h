@@ -50,6 +50,12 @@ inline constexpr const char* kSeriesEmpty = "没有壳径";
 inline constexpr const char* kPassesEmpty = "没有管程";
 inline constexpr const char* kExactNeedsWholeMillimetres = "精确计数的壳径须为 1 至 4200 mm 的整数";
 
+// The GB 151 data file: "GB 151 数据文件 <path> 有误：<the fault and where it is>".
+inline constexpr const char* kStandardsDataFaultBefore = "GB 151 数据文件 ";
+inline constexpr const char* kStandardsDataFaultAfter = " 有误：";
+// RUVO_DATA_DIR names a folder without the data file: "... <path>".
+inline constexpr const char* kStandardsDataMissing = "找不到 GB 151 数据文件 ";
+
 // Conversion errors: the typed text goes between the quotes.
 inline constexpr const char* kNotAFloatSuffix = "' is not a valid floating point value";
 inline constexpr const char* kNotAnIntegerSuffix = "' is not a valid integer value";

@@ -25,9 +25,11 @@ const char* const kUsage =
     "  --design FILE             start from the design file FILE (.ruvo); the options given beside it\n"
     "                            override its values\n"
     "  --save-design FILE        write the design of the options given to FILE, then lay out\n"
+    "  --exact-limit             bound the tubes by the exact limit circle Ds/2 - ss, touching included\n"
     "  --surface WxH             drawing surface size in pixels (default 740x688)\n"
     "  --decimal-separator C     for reading and writing numbers (default: the locale's)\n"
-    "  --json                    summary on stdout\n"
+    "  --json                    summary on stdout, the design checks included\n"
+    "  --strict                  exit status 4 when a design check fails (failed checks: stderr)\n"
     "  --trace FILE              every drawing-surface call of the layout, in order\n"
     "  --scr FILE                write the AutoCAD script of the layout to FILE\n"
     "  --scale TEXT              script scale 1 : N (default 1)\n"
@@ -106,6 +108,9 @@ CliOptions ScanOptions(const std::vector<std::string>& args, CliOptions options)
     } else if (option == "--straddle") {
       scanner.Flag();
       options.inputs.centred = false;
+    } else if (option == "--exact-limit") {
+      scanner.Flag();
+      options.inputs.exactLimit = true;
     } else if (option == "--surface") {
       ParseSurface(scanner.Value(), options.surfaceWidth, options.surfaceHeight);
     } else if (option == "--decimal-separator") {
@@ -115,6 +120,9 @@ CliOptions ScanOptions(const std::vector<std::string>& args, CliOptions options)
     } else if (option == "--json") {
       scanner.Flag();
       options.json = true;
+    } else if (option == "--strict") {
+      scanner.Flag();
+      options.strict = true;
     } else if (option == "--trace") {
       options.tracePath = scanner.Value();
     } else if (option == "--scr") {

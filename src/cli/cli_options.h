@@ -26,6 +26,7 @@ struct CliOptions {
   int surfaceHeight = kDiagramHeight;
   std::optional<char> decimalSeparator;  // default: the locale's
   bool json = false;
+  bool strict = false;  // a failed check makes the exit status kExitChecksFailed
   std::optional<std::string> tracePath;
   std::optional<std::string> scriptPath;  // --scr
   std::string scaleText = "1";            // --scale

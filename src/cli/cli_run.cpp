@@ -3,6 +3,7 @@
 #include "cli/cli_run.h"
 
 #include "base/number_text.h"
+#include "checks/layout_checks.h"
 #include "cli/cli_options.h"
 #include "cli/design_run.h"
 #include "cli/drawing_outputs.h"
@@ -16,15 +17,27 @@
 #include "engine/pass_balance_text.h"
 #include "engine/request_inputs.h"
 #include "ruvo_version.h"
+#include "standards/standards_data.h"
 
 namespace ruvo::cli {
 namespace {
 
 constexpr int kFailure = kExitFailure;
 
+// One line per failed check: its id, its title and its message.
+void WriteFailedChecks(const std::vector<checks::CheckResult>& results, std::ostream& notes) {
+  for (const checks::CheckResult& check : results) {
+    if (!check.passed) notes << "校核未通过 " << check.id << " (" << checks::CheckTitle(check.id) << "): " << check.message << "\n";
+  }
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunCli(args, out, err, err);
+}
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::ostream& checkNotes) {
   if (!args.empty() && IsDesignCommand(args[0])) return RunDesignCommand(args, out, err);
   CliOptions options;
   try {
@@ -48,6 +61,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const char separator = options.decimalSeparator.value_or(LocaleDecimalSeparator());
   RecordingSurface surface(options.surfaceWidth, options.surfaceHeight);
   LayoutResult result;
+  std::vector<checks::CheckResult> checkResults;
   try {
     // The design is what was given, written whatever the layout then makes of it.
     if (options.saveDesignPath) WriteDesignFile(*options.saveDesignPath, DesignOfOptions(options, separator));
@@ -55,6 +69,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const Frame frame = surface.GetClientRect();
     result = LayoutTubes(request, frame);
     DrawDiagram(result, DiagramView(frame, request.Ds), surface);
+    checkResults = checks::RunChecks(result, standards::Gb151Values());
   } catch (const UserError& e) {
     // As the window shows it: the error box's message with its full stop, a notice as it stands.
     err << e.shownText() << "\n";
@@ -70,7 +85,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   if (!WriteDrawingOutputs(options.drawings, result, err)) return kFailure;
   if (options.json) {
-    out << JsonSummary(result);
+    out << JsonSummary(result, checkResults);
   } else {
     for (const PlacedText& line : result.legend) out << line.text << "\n";
     const PassBalance balance = BalanceOf(result);
@@ -78,6 +93,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         << ")\n";
     if (const std::string plates = PlateLaneText(balance); !plates.empty()) out << plates << "\n";
   }
+  WriteFailedChecks(checkResults, checkNotes);
+  if (options.strict && status == kExitSuccess && !checks::AllPassed(checkResults)) status = kExitChecksFailed;
   return status;
 }
 

@@ -15,9 +15,16 @@ std::string JsonArray(const std::vector<PlacedText>& items) {
   return out + ']';
 }
 
+std::string JsonCheck(const checks::CheckResult& check) {
+  return "{\"id\": " + JsonString(check.id) + ", \"passed\": " + (check.passed ? "true" : "false") +
+         ", \"count\": " + std::to_string(check.count) +
+         ", \"worst\": " + (check.worst ? JsonNumber(*check.worst) : "null") + ", \"holes\": " +
+         JsonIntArray(check.holes) + ", \"message\": " + JsonString(check.message) + "}";
+}
+
 }  // namespace
 
-std::string JsonSummary(const LayoutResult& r) {
+std::string JsonSummary(const LayoutResult& r, const std::vector<checks::CheckResult>& checks) {
   std::string out = "{\n";
   out += "  \"tubeCount\": " + std::to_string(r.tubeCount) + ",\n";
   out += "  \"centreRowCount\": " + std::to_string(r.centreRowCount) + ",\n";
@@ -36,7 +43,10 @@ std::string JsonSummary(const LayoutResult& r) {
   out += "  \"passDeviation\": " + JsonNumber(balance.deviation) + ",\n";
   out += "  \"platesWithoutLane\": " + std::to_string(balance.platesWithoutLane) + ",\n";
   out += "  \"narrowPlates\": " + std::to_string(balance.narrowPlates) + ",\n";
-  out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset) + "\n";
+  out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset) + ",\n";
+  out += "  \"checks\": [";
+  for (size_t i = 0; i < checks.size(); ++i) out += (i ? ",\n    " : "\n    ") + JsonCheck(checks[i]);
+  out += checks.empty() ? "]\n" : "\n  ]\n";
   return out + "}\n";
 }
 

@@ -20,8 +20,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     // Standard output is written in one checked piece at the end, so that a failed write is reported.
     std::ostringstream out;
-    const int status = ruvo::cli::RunCli(args, out, std::cerr);
-    return ruvo::cli::WriteStandardOutput(out.view(), status, std::cerr);
+    // The failed design checks follow the summary, so they are written once it has been.
+    std::ostringstream checkNotes;
+    const int status = ruvo::cli::RunCli(args, out, std::cerr, checkNotes);
+    const int written = ruvo::cli::WriteStandardOutput(out.view(), status, std::cerr);
+    std::cerr << checkNotes.view();
+    return written;
   } catch (const std::bad_alloc&) {
     std::fputs(ruvo::OutOfMemoryLine("ruvo-cli"), stderr);
     return ruvo::kOutOfMemoryStatus;

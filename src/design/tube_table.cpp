@@ -78,7 +78,7 @@ std::optional<TubeTable> ComputeTubeTable(const TableSpec& plan, const ParallelC
   const bool complete = ParallelFor(jobs.size(), plan.threads, [&](size_t i) {
     const LayoutRequest& request = jobs[i].request;
     try {
-      results[i].tubeCount = LayoutTubes(request, CountFrame(plan.mode, request.Ds), LayoutDetail::CountsOnly).tubeCount;
+      results[i].tubeCount = LayOutForCount(request, plan.mode).tubeCount;
     } catch (const UserError& error) {
       results[i].error = error.what();
     }

@@ -30,6 +30,7 @@ void DescribeDesign(Fields& fields, DesignType& design) {
     inputs.Field("pattern", design.inputs.pattern);
     inputs.Field("rotated", design.inputs.rotated);
     inputs.Field("centred", design.inputs.centred);
+    inputs.Field("exactLimit", design.inputs.exactLimit);
   });
   fields.Field("partitionOffset", design.inputs.partitionOffset);
   fields.Field("scriptScale", design.scriptScale);

@@ -21,7 +21,7 @@ TEST(Cli, JsonSummaryHasEveryKeyInOrder) {
   ASSERT_EQ(run.status, 0) << run.err;
   const char* keys[] = {"tubeCount", "centreRowCount", "bandCount", "innerBandCount", "passes", "ss", "bs",
                         "limitRadius", "effectiveLimitRadius", "scale", "legend", "bandLabels", "passTubes",
-                        "passDeviation", "partitionOffset"};
+                        "passDeviation", "partitionOffset", "checks"};
   size_t at = 0;
   for (const char* key : keys) {
     const size_t found = run.out.find("\"" + std::string(key) + "\"", at);
@@ -50,7 +50,7 @@ TEST(Cli, TubesPerPass) {
   const CliRun twelve = RunCli({"--pass", "12", "--Ds", "1200", "--d0", "19", "--Pt", "25", "--rotated",
                                 "--offset", "-0.08", "--json"});
   EXPECT_NE(twelve.out.find("\"passTubes\": [155, 88, 155, 146, 127, 146, "), std::string::npos) << twelve.out;
-  EXPECT_NE(twelve.out.find("\"partitionOffset\": -0.08\n}"), std::string::npos) << twelve.out;
+  EXPECT_NE(twelve.out.find("\"partitionOffset\": -0.08,\n"), std::string::npos) << twelve.out;
   const CliRun text = RunCli({"--pass", "6", "--decimal-separator", ","});
   EXPECT_NE(text.out.find("各管程管数:71 / 71 / 75 / 75 / 71 / 71 (偏差 3,7%)\n"), std::string::npos) << text.out;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "export_test_support.h"
+#include "support/check_notes.h"
 #include "support/cli_runner.h"
 
 namespace ruvo {
@@ -28,7 +29,7 @@ TEST(CliFileOutputs, WritesEveryFileAskedForInOneRun) {
 #endif
   const CliRun run = RunCli(args);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(test::WithoutCheckNotes(run.err), "");
   EXPECT_NE(run.out.find("布管数:"), std::string::npos);  // the legend still goes to stdout
   for (const auto& [name, start] : starts) {
     EXPECT_EQ(ReadBytes(folder / name).substr(0, start.size()), start) << name;

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "support/check_notes.h"
 #include "support/scratch_folder.h"
 #include "support/small_tmpfs.h"
 
@@ -241,7 +242,7 @@ TEST_P(HostileInput, GivesALayoutOrItsMessageAndTouchesNoFile) {
     EXPECT_NE(run.out.find("布管数:"), std::string::npos) << "no legend in:\n" << run.out;
   }
   if (c.exitStatus == 0) {
-    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_TRUE(ruvo::test::WithoutCheckNotes(run.err).empty()) << run.err;
   } else {
     EXPECT_FALSE(run.err.empty());
     EXPECT_EQ(run.err.substr(0, c.message.size()), c.message);

@@ -60,7 +60,9 @@ class Layout:
             command += ["--" + kind, path]
         run = subprocess.run(command, capture_output=True, text=True)
         check(run.returncode == 0, f"ruvo-cli {' '.join(args)}: status {run.returncode}: {run.stderr}")
-        check(run.stderr == "", f"ruvo-cli {' '.join(args)} wrote to stderr: {run.stderr}")
+        # Failed design checks are reported after the summary; nothing else may be.
+        other = [line for line in run.stderr.splitlines() if not line.startswith("校核未通过 ")]
+        check(other == [], f"ruvo-cli {' '.join(args)} wrote to stderr: {run.stderr}")
         self.summary = json.loads(run.stdout)
         self.tube_count = self.summary["tubeCount"]
         self.pass_tubes = self.summary["passTubes"]
