@@ -40,6 +40,11 @@ class LayoutCanvas : public QWidget {
   double MinScale() const;
   double MaxScale() const;
 
+  // Tubes (1 ... tubeCount) ringed in red above the picture, such as the holes a failed check names;
+  // a new scene clears them.
+  void SetMarkedTubes(std::vector<int> tubes);
+  const std::vector<int>& markedTubes() const { return marked_; }
+
   // Tube k under the mouse (1 ... tubeCount), 0 for none.
   int hoveredTube() const { return hovered_; }
   // The tube at `pixel`: the nearest centre within its radius, or within a few pixels once tubes are
@@ -85,6 +90,7 @@ class LayoutCanvas : public QWidget {
   QImage cache_;
   bool cacheValid_ = false;
   int hovered_ = 0;
+  std::vector<int> marked_;
   bool dragging_ = false;
   bool moved_ = false;     // the drag went beyond a click
   bool banding_ = false;   // a selection band, Ctrl or Shift held at the press

@@ -15,8 +15,8 @@ BaseLayout::BaseLayout(LayoutResult layout)
   const std::span<const CircleRecord> holes(layout_.CircleTable.data() + 2, static_cast<size_t>(layout_.tubeCount));
   // A cell of the pitch: every hole near a point lies in the 3 x 3 cells around it.
   index_ = PositionIndex(holes, std::max(layout_.request.Pt, 4 * kPositionTolerance));
-  compartments_ = TubeCompartments(layout_);
-  plates_ = PartitionPlateLines(layout_);
+  partitionPlates_ = PlacePartitionPlates(layout_);
+  compartments_ = TubeCompartments(layout_, partitionPlates_);
 
   // Rows from the top, each from the left.
   std::vector<CircleRecord> sorted(holes.begin(), holes.end());

@@ -9,6 +9,7 @@
 #include "built/position_index.h"
 #include "engine/lattice.h"
 #include "engine/layout_result.h"
+#include "engine/partition_plates.h"
 
 namespace ruvo {
 
@@ -32,7 +33,9 @@ class BaseLayout {
   // The compartment of hole i at i.
   const std::vector<int>& compartments() const { return compartments_; }
   const Lattice& lattice() const { return lattice_; }
-  const std::vector<LineRecord>& plates() const { return plates_; }
+  // The partition plates where the unedited layout's lanes put them: an edit leaves them there.
+  const PartitionPlates& partitionPlates() const { return partitionPlates_; }
+  const std::vector<LineRecord>& plates() const { return partitionPlates_.lines; }
 
   // Holes edited together (the two legs of a U-tube): partners[i] is the hole edited with hole i, or
   // -1. A hand edit of either hole then edits both. Unpaired unless set.
@@ -55,7 +58,7 @@ class BaseLayout {
   Lattice lattice_;
   PositionIndex index_;
   std::vector<int> compartments_;
-  std::vector<LineRecord> plates_;
+  PartitionPlates partitionPlates_;
   std::vector<int> partners_;  // by hole; empty: none paired
   std::vector<Row> rows_;      // from the top
   std::vector<double> rowX_;   // x of every hole, row by row, ascending within a row

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/number_text.h"
 #include "built/dummy_tubes.h"
@@ -92,8 +93,10 @@ std::vector<PlacedText> KindLegend(const BuiltLayout& built) {
 }
 
 PassBalance TubesPerPass(const LayoutResult& layout, const std::vector<HoleKind>& kinds,
-                         const std::vector<int>& compartments) {
+                         const std::vector<int>& compartments, const PartitionPlates& plates) {
   PassBalance balance;
+  balance.platesWithoutLane = plates.Count(PlateLane::None);
+  balance.narrowPlates = plates.Count(PlateLane::Narrow);
   balance.tubes.assign(At(CompartmentCount(layout)), 0);
   int total = 0;
   for (size_t k = 0; k < kinds.size(); ++k) {
@@ -110,26 +113,30 @@ PassBalance TubesPerPass(const LayoutResult& layout, const std::vector<HoleKind>
   return balance;
 }
 
-BuiltLayout Unedited(const LayoutResult& layout, std::vector<int> compartments, const TubeSheetRules& rules) {
+BuiltLayout Unedited(const LayoutResult& layout, std::vector<int> compartments, PartitionPlates plates,
+                     const TubeSheetRules& rules) {
   BuiltLayout built;
   built.layout = layout;
   built.kinds.assign(At(layout.tubeCount), HoleKind::Tube);
   built.compartments = std::move(compartments);
+  built.partitionPlates = std::move(plates);
   built.tieRodDiameter = TieRodDiameterOf(layout, rules);
   built.counts.tubes = layout.tubeCount;
-  built.passTubes = TubesPerPass(built.layout, built.kinds, built.compartments);
+  built.passTubes = TubesPerPass(built.layout, built.kinds, built.compartments, built.partitionPlates);
   return built;
 }
 
 }  // namespace
 
 BuiltLayout UneditedTubeSheet(const LayoutResult& layout, const TubeSheetRules& rules) {
-  return Unedited(layout, TubeCompartments(layout), rules);
+  PartitionPlates plates = PlacePartitionPlates(layout);
+  std::vector<int> compartments = TubeCompartments(layout, plates);
+  return Unedited(layout, std::move(compartments), std::move(plates), rules);
 }
 
 BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, const TubeSheetRules& rules) {
   const LayoutResult& layout = base.layout();
-  if (edits.empty()) return Unedited(layout, base.compartments(), rules);
+  if (edits.empty()) return Unedited(layout, base.compartments(), base.partitionPlates(), rules);
   const TubeSheetComponents& components = edits.components;
   BuiltLayout built;
   built.tieRodDiameter = TieRodDiameterOf(layout, rules);
@@ -190,8 +197,9 @@ BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, 
   built.counts.dummyTubes = static_cast<int>(built.dummyTubes.size());
   built.edited = built.counts.tubes != layout.tubeCount || built.layout.tubeCount != layout.tubeCount ||
                  plate != nullptr || !built.dummyTubes.empty();
-  built.compartments = built.edited ? TubeCompartments(built.layout) : base.compartments();
-  built.passTubes = TubesPerPass(built.layout, built.kinds, built.compartments);
+  built.partitionPlates = base.partitionPlates();
+  built.compartments = built.edited ? TubeCompartments(built.layout, built.partitionPlates) : base.compartments();
+  built.passTubes = TubesPerPass(built.layout, built.kinds, built.compartments, built.partitionPlates);
   if (built.edited && built.layout.legend.size() > kTubeCountLine) {
     built.layout.legend[kTubeCountLine].text = "布管数:" + FormatNumber(built.counts.tubes, layout.request.decimalSeparator);
   }

@@ -13,6 +13,7 @@
 #include "built/tube_sheet_rules.h"
 #include "engine/compartments.h"
 #include "engine/layout_result.h"
+#include "engine/partition_plates.h"
 
 namespace ruvo {
 
@@ -33,6 +34,8 @@ struct BuiltLayout {
   LayoutResult layout;
   std::vector<HoleKind> kinds;       // of hole k (1 ... layout.tubeCount) at k - 1; never Removed
   std::vector<int> compartments;     // of hole k at k - 1
+  // The partition plates where the unedited layout's lanes put them, which cut the compartments.
+  PartitionPlates partitionPlates;
   std::vector<CircleRecord> dummyTubes;  // in the lanes, mm: in the shell, not in the tube sheet
   std::optional<ImpingementPlate> plate;
   double tieRodDiameter = 0;  // mm: the standard's for the layout's tubes, else the tubes' own

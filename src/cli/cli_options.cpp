@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "base/number_text.h"
+#include "cli/option_scanner.h"
+#include "document/design_file.h"
 
 namespace ruvo::cli {
 
@@ -20,9 +22,14 @@ const char* const kUsage =
     "  --rotated                 turned pattern\n"
     "  --straddle                rows straddle the axis; default: a row on the axis\n"
     "  --offset F                the partition offset (default 0)\n"
+    "  --design FILE             start from the design file FILE (.ruvo); the options given beside it\n"
+    "                            override its values\n"
+    "  --save-design FILE        write the design of the options given to FILE, then lay out\n"
+    "  --exact-limit             bound the tubes by the exact limit circle Ds/2 - ss, touching included\n"
     "  --surface WxH             drawing surface size in pixels (default 740x688)\n"
     "  --decimal-separator C     for reading and writing numbers (default: the locale's)\n"
-    "  --json                    summary on stdout\n"
+    "  --json                    summary on stdout, the design checks included\n"
+    "  --strict                  exit status 4 when a design check fails (failed checks: stderr)\n"
     "  --trace FILE              every drawing-surface call of the layout, in order\n"
     "  --scr FILE                write the AutoCAD script of the layout to FILE\n"
     "  --scale TEXT              script scale 1 : N (default 1)\n"
@@ -77,25 +84,13 @@ LayoutRequest ReadLayoutRequest(const CliOptions& options, char decimalSeparator
   return ReadRequest(inputs, decimalSeparator);
 }
 
-CliOptions ParseCommandLine(const std::vector<std::string>& args) {
-  CliOptions options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    std::string option = args[i];
-    std::optional<std::string> inlineValue;
-    if (const size_t eq = option.find('='); option.rfind("--", 0) == 0 && eq != std::string::npos) {
-      inlineValue = option.substr(eq + 1);
-      option = option.substr(0, eq);
-    }
-    auto flag = [&]() {
-      if (inlineValue) throw UsageError("option " + option + " takes no value");
-    };
-    // A value is taken as it is, even when it begins with '-'.
-    auto value = [&]() -> std::string {
-      if (inlineValue) return *inlineValue;
-      if (i + 1 >= args.size()) throw UsageError("option " + option + " needs a value");
-      return args[++i];
-    };
+namespace {
 
+// Reads every option of `args` over `options`.
+CliOptions ScanOptions(const std::vector<std::string>& args, CliOptions options) {
+  OptionScanner scanner(args);
+  while (scanner.Next()) {
+    const std::string& option = scanner.name();
     // Options whose text is kept as typed, to be read later in the layout command's order.
     const std::pair<const char*, std::string*> textOptions[] = {
         {"--Ds", &options.inputs.Ds},     {"--d0", &options.inputs.d0},     {"--Pt", &options.inputs.Pt},
@@ -108,45 +103,84 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
     }
 
     if (textTarget != nullptr) {
-      *textTarget = value();
+      *textTarget = scanner.Value();
     } else if (option == "--head") {
-      options.inputs.headType = ChoiceOrIndex(option, value(), "floating", "fixed");
+      options.inputs.headType = ChoiceOrIndex(option, scanner.Value(), "floating", "fixed");
     } else if (option == "--pattern") {
-      options.inputs.pattern = ChoiceOrIndex(option, value(), "triangle", "square");
+      options.inputs.pattern = ChoiceOrIndex(option, scanner.Value(), "triangle", "square");
     } else if (option == "--rotated") {
-      flag();
+      scanner.Flag();
       options.inputs.rotated = true;
     } else if (option == "--straddle") {
-      flag();
+      scanner.Flag();
       options.inputs.centred = false;
+    } else if (option == "--exact-limit") {
+      scanner.Flag();
+      options.inputs.exactLimit = true;
     } else if (option == "--surface") {
-      ParseSurface(value(), options.surfaceWidth, options.surfaceHeight);
+      ParseSurface(scanner.Value(), options.surfaceWidth, options.surfaceHeight);
     } else if (option == "--decimal-separator") {
-      const std::string separator = value();
+      const std::string separator = scanner.Value();
       if (separator.size() != 1) throw UsageError("--decimal-separator takes one character");
       options.decimalSeparator = separator[0];
     } else if (option == "--json") {
-      flag();
+      scanner.Flag();
       options.json = true;
+    } else if (option == "--strict") {
+      scanner.Flag();
+      options.strict = true;
     } else if (option == "--trace") {
-      options.tracePath = value();
+      options.tracePath = scanner.Value();
     } else if (option == "--scr") {
-      options.scriptPath = value();
-    } else if (ParseDrawingOption(option, value, options.drawings)) {
+      options.scriptPath = scanner.Value();
+    } else if (option == "--design") {
+      const std::string path = scanner.Value();
+      if (options.designPath && *options.designPath != path) throw UsageError("--design is given twice");
+      options.designPath = path;
+    } else if (option == "--save-design") {
+      options.saveDesignPath = scanner.Value();
+    } else if (ParseDrawingOption(option, [&scanner] { return scanner.Value(); }, options.drawings)) {
       // --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width: read into options.drawings
-    } else if (ParseTubeSheetOption(option, value, options.tubeSheet)) {
+    } else if (ParseTubeSheetOption(option, [&scanner] { return scanner.Value(); }, options.tubeSheet)) {
       // --tie-rods, --dummy-tubes, --impingement, --target-tubes, --hole: read into options.tubeSheet
     } else if (option == "--help") {
-      flag();
+      scanner.Flag();
       options.help = true;
     } else if (option == "--version") {
-      flag();
+      scanner.Flag();
       options.version = true;
     } else {
-      throw UsageError("unknown option: " + args[i]);
+      throw UsageError("unknown option: " + scanner.argument());
     }
   }
   return options;
+}
+
+// The options a design stands for, before the command line's own.
+CliOptions OptionsOf(const Design& design) {
+  CliOptions options;
+  options.inputs = design.inputs;
+  options.scaleText = design.scriptScale;
+  options.decimalSeparator = design.decimalSeparator;
+  return options;
+}
+
+}  // namespace
+
+CliOptions ParseCommandLine(const std::vector<std::string>& args) {
+  CliOptions options = ScanOptions(args, CliOptions{});
+  if (!options.designPath || options.help || options.version) return options;
+  // Read again over the design, so that every option given beside it, wherever it stands, wins.
+  return ScanOptions(args, OptionsOf(ReadDesignFile(*options.designPath)));
+}
+
+Design DesignOfOptions(const CliOptions& options, char decimalSeparator) {
+  Design design;
+  design.inputs = options.inputs;
+  if (!options.offsetText.empty()) design.inputs.partitionOffset = ParseNumber(options.offsetText, decimalSeparator);
+  design.scriptScale = options.scaleText;
+  design.decimalSeparator = decimalSeparator;
+  return design;
 }
 
 }  // namespace ruvo::cli

@@ -3,6 +3,7 @@
 #include "cli/cli_run.h"
 
 #include "base/number_text.h"
+#include "checks/layout_checks.h"
 #include "cli/cli_options.h"
 #include "cli/design_run.h"
 #include "cli/drawing_outputs.h"
@@ -10,6 +11,7 @@
 #include "cli/file_outputs.h"
 #include "cli/json_summary.h"
 #include "cli/tube_sheet_options.h"
+#include "document/design_file.h"
 #include "drawing/recording_surface.h"
 #include "drawing/diagram.h"
 #include "built/built_layout.h"
@@ -17,6 +19,7 @@
 #include "engine/pass_balance_text.h"
 #include "engine/request_inputs.h"
 #include "ruvo_version.h"
+#include "standards/standards_data.h"
 
 namespace ruvo::cli {
 namespace {
@@ -36,15 +39,29 @@ void ReportTubeSheetShortfalls(const BuiltLayout& built, std::ostream& err) {
   if (built.droppedEdits > 0) err << "ruvo-cli: " << built.droppedEdits << " hole edits found no position\n";
 }
 
+// One line per failed check: its id, its title and its message.
+void WriteFailedChecks(const std::vector<checks::CheckResult>& results, std::ostream& notes) {
+  for (const checks::CheckResult& check : results) {
+    if (!check.passed) notes << "校核未通过 " << check.id << " (" << checks::CheckTitle(check.id) << "): " << check.message << "\n";
+  }
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunCli(args, out, err, err);
+}
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::ostream& checkNotes) {
   if (!args.empty() && IsDesignCommand(args[0])) return RunDesignCommand(args, out, err);
   CliOptions options;
   try {
     options = ParseCommandLine(args);
   } catch (const UsageError& e) {
     err << "ruvo-cli: " << e.what() << "\n" << kUsage;
+    return kFailure;
+  } catch (const UserError& e) {
+    err << e.shownText() << "\n";  // a design file that cannot be read
     return kFailure;
   }
   if (options.help) {
@@ -60,7 +77,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   RecordingSurface surface(options.surfaceWidth, options.surfaceHeight);
   LayoutResult result;
   BuiltLayout built;
+  std::vector<checks::CheckResult> checkResults;
   try {
+    // The design is what was given, written whatever the layout then makes of it.
+    if (options.saveDesignPath) WriteDesignFile(*options.saveDesignPath, DesignOfOptions(options, separator));
     const LayoutRequest request = ReadLayoutRequest(options, separator);
     const Frame frame = surface.GetClientRect();
     result = LayoutTubes(request, frame);
@@ -68,6 +88,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     DrawDiagram(result, DiagramView(frame, request.Ds), surface);
     built = options.tubeSheet.any() ? BuildTubeSheet(BaseLayout(result), EditsOf(options.tubeSheet, result))
                                     : UneditedTubeSheet(result);
+    checkResults = checks::RunChecks(built.layout, standards::Gb151Values());
   } catch (const UserError& e) {
     // As the window shows it: the error box's message with its full stop, a notice as it stands.
     err << e.shownText() << "\n";
@@ -84,14 +105,17 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   if (!WriteDrawingOutputs(options.drawings, built, err)) return kFailure;
   if (options.json) {
-    out << JsonSummary(built);
+    out << JsonSummary(built, checkResults);
   } else {
     for (const PlacedText& line : built.layout.legend) out << line.text << "\n";
     for (const PlacedText& line : built.kindLegend) out << line.text << "\n";
     const PassBalance& balance = built.passTubes;
     out << "各管程管数:" << PassTubesText(balance) << " (偏差 " << DeviationText(balance.deviation, separator)
         << ")\n";
+    if (const std::string plates = PlateLaneText(balance); !plates.empty()) out << plates << "\n";
   }
+  WriteFailedChecks(checkResults, checkNotes);
+  if (options.strict && status == kExitSuccess && !checks::AllPassed(checkResults)) status = kExitChecksFailed;
   return status;
 }
 

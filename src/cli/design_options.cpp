@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/option_scanner.h"
+
 namespace ruvo::cli {
 
 const char* const kDesignUsage =
@@ -22,8 +24,8 @@ const char* const kDesignUsage =
     "            every smaller diameter is laid out\n"
     "  table     tube counts by shell diameter (rows) and pass arrangement (columns, default all 13)\n"
     "  inputs    --head --d0 --Pt --ss --bs --pass --pattern --rotated --straddle --offset\n"
-    "            --decimal-separator as for a layout (--Ds for best only; no --pass or --straddle for\n"
-    "            table, which takes --passes and --axis)\n"
+    "            --decimal-separator --design as for a layout (--Ds for best only; no --pass or\n"
+    "            --straddle for table, which takes --passes and --axis)\n"
     "  --exact   lay out on one pixel per mm (the limit radius exactly as recorded), to compare with\n"
     "            published exact counts; whole-mm diameters only\n"
     "  --threads N   threads to use (default: every core)\n"
@@ -33,12 +35,12 @@ namespace {
 
 // Options of a layout that take a value: passed through with it to the layout's parser.
 constexpr std::string_view kValueOptions[] = {"--head", "--Ds", "--d0", "--Pt", "--ss", "--bs", "--pass",
-                                              "--pattern", "--offset", "--decimal-separator"};
+                                              "--pattern", "--offset", "--decimal-separator", "--design"};
 
 // Options of a layout that no design aid takes: its drawing and its files.
 constexpr std::string_view kDrawingOptions[] = {"--surface", "--scale", "--trace", "--scr",
                                                 "--dxf",     "--pdf",   "--svg",   "--png",
-                                                "--csv",     "--pdf-scale", "--png-width"};
+                                                "--csv",     "--pdf-scale", "--png-width", "--save-design"};
 
 bool Contains(std::span<const std::string_view> names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -78,21 +80,9 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
   std::vector<std::string> layoutArgs;
   std::optional<std::string> formatText, axisText;
   bool tubesGiven = false;
-  for (size_t i = 1; i < args.size(); ++i) {
-    std::string option = args[i];
-    std::optional<std::string> inlineValue;
-    if (const size_t eq = option.find('='); option.rfind("--", 0) == 0 && eq != std::string::npos) {
-      inlineValue = option.substr(eq + 1);
-      option = option.substr(0, eq);
-    }
-    auto value = [&]() -> std::string {
-      if (inlineValue) return *inlineValue;
-      if (i + 1 >= args.size()) throw UsageError("option " + option + " needs a value");
-      return args[++i];
-    };
-    auto flag = [&]() {
-      if (inlineValue) throw UsageError("option " + option + " takes no value");
-    };
+  OptionScanner scanner(args, 1);
+  while (scanner.Next()) {
+    const std::string& option = scanner.name();
     // The command's own options, each on the commands that take it.
     const std::pair<const char*, std::optional<std::string>*> texts[] = {
         {"--series", size ? &options.seriesList : nullptr},
@@ -109,24 +99,26 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
                                   [&](const auto& entry) { return option == entry.first; });
     if (own != std::end(texts)) {
       if (own->second == nullptr) refuse(option);
-      *own->second = value();
+      *own->second = scanner.Value();
     } else if (option == "--tubes") {
       if (!size) refuse(option);
-      options.tubes = PositiveWhole(option, value());
+      options.tubes = PositiveWhole(option, scanner.Value());
       tubesGiven = true;
     } else if (option == "--threads") {
-      options.threads = PositiveWhole(option, value());
+      options.threads = PositiveWhole(option, scanner.Value());
     } else if (option == "--exact") {
       if (best) refuse(option);
-      flag();
+      scanner.Flag();
       options.mode = design::CountMode::Exact;
     } else if (Contains(kDrawingOptions, option) || (option == "--Ds" && !best) ||
                (table && (option == "--pass" || option == "--straddle"))) {
       refuse(option);
     } else {
       // A layout's option: passed on whole, with its value where it takes one.
-      layoutArgs.push_back(args[i]);
-      if (!inlineValue && Contains(kValueOptions, option) && i + 1 < args.size()) layoutArgs.push_back(args[++i]);
+      layoutArgs.push_back(scanner.argument());
+      if (!scanner.HasInlineValue() && Contains(kValueOptions, option) && scanner.HasFollowingArgument()) {
+        layoutArgs.push_back(scanner.Value());
+      }
     }
   }
   options.base = ParseCommandLine(layoutArgs);

@@ -14,11 +14,20 @@ std::string JsonArray(const std::vector<PlacedText>& items) {
   return out + ']';
 }
 
+std::string JsonCheck(const checks::CheckResult& check) {
+  return "{\"id\": " + JsonString(check.id) + ", \"passed\": " + (check.passed ? "true" : "false") +
+         ", \"count\": " + std::to_string(check.count) +
+         ", \"worst\": " + (check.worst ? JsonNumber(*check.worst) : "null") + ", \"holes\": " +
+         JsonIntArray(check.holes) + ", \"message\": " + JsonString(check.message) + "}";
+}
+
 }  // namespace
 
-std::string JsonSummary(const LayoutResult& result) { return JsonSummary(UneditedTubeSheet(result)); }
+std::string JsonSummary(const LayoutResult& result, const std::vector<checks::CheckResult>& checks) {
+  return JsonSummary(UneditedTubeSheet(result), checks);
+}
 
-std::string JsonSummary(const BuiltLayout& built) {
+std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::CheckResult>& checks) {
   const LayoutResult& r = built.layout;
   std::string out = "{\n";
   out += "  \"tubeCount\": " + std::to_string(built.counts.tubes) + ",\n";
@@ -36,12 +45,17 @@ std::string JsonSummary(const BuiltLayout& built) {
   const PassBalance& balance = built.passTubes;
   out += "  \"passTubes\": " + JsonIntArray(balance.tubes) + ",\n";
   out += "  \"passDeviation\": " + JsonNumber(balance.deviation) + ",\n";
+  out += "  \"platesWithoutLane\": " + std::to_string(balance.platesWithoutLane) + ",\n";
+  out += "  \"narrowPlates\": " + std::to_string(balance.narrowPlates) + ",\n";
   out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset) + ",\n";
   const HoleCounts& c = built.counts;
   out += "  \"holeKinds\": {\"tube\": " + std::to_string(c.tubes) + ", \"tie-rod\": " + std::to_string(c.tieRods) +
          ", \"plugged\": " + std::to_string(c.plugged) + ", \"removed\": " + std::to_string(c.removed) + "},\n";
   out += "  \"dummyTubes\": " + std::to_string(c.dummyTubes) + ",\n";
-  out += "  \"tieRodDiameter\": " + JsonNumber(built.tieRodDiameter) + "\n";
+  out += "  \"tieRodDiameter\": " + JsonNumber(built.tieRodDiameter) + ",\n";
+  out += "  \"checks\": [";
+  for (size_t i = 0; i < checks.size(); ++i) out += (i ? ",\n    " : "\n    ") + JsonCheck(checks[i]);
+  out += checks.empty() ? "]\n" : "\n  ]\n";
   return out + "}\n";
 }
 

@@ -2,19 +2,24 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "built/built_layout.h"
+#include "checks/check.h"
 #include "engine/layout_result.h"
 
 namespace ruvo::cli {
 
 // One JSON object with the keys tubeCount, centreRowCount, bandCount, innerBandCount, passes, ss, bs,
 // limitRadius, effectiveLimitRadius, scale, legend, bandLabels, passTubes (tubes per compartment in
-// reading order), passDeviation (percent), partitionOffset, holeKinds (holes by kind: tube, tie-rod,
-// plugged, removed), dummyTubes and tieRodDiameter (mm), in that order. A number that is not finite is
-// written as null. Of a built tube sheet, tubeCount, the legend's tube count and passTubes count the
-// tubes that carry fluid (kind tube).
-std::string JsonSummary(const BuiltLayout& built);
-std::string JsonSummary(const LayoutResult& result);
+// reading order), passDeviation (percent), platesWithoutLane and narrowPlates (plates the tubes leave
+// no lane for, and plates in a lane narrower than 2 bs), partitionOffset, holeKinds (holes by kind:
+// tube, tie-rod, plugged, removed), dummyTubes, tieRodDiameter (mm) and checks, in that order. A
+// number that is not finite is written as null. Each check is {"id", "passed", "count", "worst"
+// (null when it had nothing to measure), "holes" (drilling-list numbers), "message"}. Of a built
+// tube sheet, tubeCount, the legend's tube count and passTubes count the tubes that carry fluid
+// (kind tube).
+std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::CheckResult>& checks);
+std::string JsonSummary(const LayoutResult& result, const std::vector<checks::CheckResult>& checks = {});
 
 }  // namespace ruvo::cli

@@ -14,7 +14,7 @@ namespace ruvo::design {
 namespace {
 
 ShellChoice Choose(const std::string& DsText, const LayoutRequest& request, CountMode mode) {
-  const LayoutResult result = LayoutTubes(request, CountFrame(mode, request.Ds), LayoutDetail::CountsOnly);
+  const LayoutResult result = LayOutForCount(request, mode);
   return {DsText, request.Ds, result.tubeCount, BalanceOf(result)};
 }
 
@@ -37,7 +37,7 @@ SizeAnswer SmallestShell(const SizeSpec& plan) {
   std::vector<int> counts(order.size(), -1);
   const size_t first = ParallelFindFirst(order.size(), plan.threads, [&](size_t k) {
     const LayoutRequest& request = requests[order[k]];
-    counts[k] = LayoutTubes(request, CountFrame(plan.mode, request.Ds), LayoutDetail::CountsOnly).tubeCount;
+    counts[k] = LayOutForCount(request, plan.mode).tubeCount;
     return counts[k] >= plan.tubes;
   });
 

@@ -1,6 +1,9 @@
 // The sheet of a layout: its layers, circles, holes, lines and texts in millimetres.
 #include "drawing/sheet.h"
 
+#include <utility>
+
+#include "drawing/segment_clip.h"
 #include "engine/compartments.h"
 #include "geometry/frame.h"
 
@@ -47,9 +50,16 @@ SheetText PlaceText(const PlacedText& text, double pixel, double height) {
   return {text.text, text.x + text.dx * pixel, text.y + text.dy * pixel, height};
 }
 
-Sheet SheetOf(const LayoutResult& result) { return SheetOf(result, TubeCompartments(result)); }
+Sheet SheetOf(const LayoutResult& result) {
+  const PartitionPlates plates = PlacePartitionPlates(result);
+  return SheetOf(result, TubeCompartments(result, plates), plates.lines);
+}
 
 Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments) {
+  return SheetOf(result, std::move(compartments), PartitionPlateLines(result));
+}
+
+Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments, std::vector<LineRecord> plates) {
   const double Ds = result.LayoutShellDiameter;
   const ViewTransform view = DiagramView(kDiagramFrame, Ds);
 
@@ -96,7 +106,19 @@ Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments) {
   sheet.verticalAxis = result.VerticalAxis();
   sheet.upperBaffle = decorations.upperBaffle;
   sheet.lowerBaffle = decorations.lowerBaffle;
-  sheet.plates = PartitionPlateLines(result);
+  sheet.plates = std::move(plates);
+  // Every line within the sheet: the axis lines run d0 beyond the shell, which a large tube in a small
+  // shell carries past the frame.
+  const SheetBox& e = sheet.extent;
+  const auto clip = [&e](const LineRecord& line) { return ClipToBox(line, e.left, e.bottom, e.right, e.top); };
+  for (LineRecord* line : {&sheet.horizontalAxis, &sheet.verticalAxis, &sheet.upperBaffle, &sheet.lowerBaffle}) {
+    *line = clip(*line).value_or(*line);
+  }
+  std::vector<LineRecord> clipped;
+  for (const LineRecord& plate : sheet.plates) {
+    if (const auto cut = clip(plate)) clipped.push_back(*cut);
+  }
+  sheet.plates = std::move(clipped);
   sheet.flowArrow = FlowArrowShape(decorations.arrow, p);
 
   for (const PlacedText& caption : decorations.captions) sheet.captions.push_back(PlaceText(caption, p, sheet.textHeight));
@@ -106,7 +128,7 @@ Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments) {
 }
 
 Sheet SheetOf(const BuiltLayout& built) {
-  Sheet sheet = SheetOf(built.layout, built.compartments);
+  Sheet sheet = SheetOf(built.layout, built.compartments, built.partitionPlates.lines);
   if (!built.edited) return sheet;
   const double d0 = built.layout.request.d0;
   // A group on a layer of its own for each kind the sheet has; the holes of the first run name it.

@@ -106,6 +106,7 @@ struct Sheet {
   LineRecord upperBaffle;
   LineRecord lowerBaffle;
   std::vector<LineRecord> plates;  // partition plate centre lines
+  // Every line above is cut to the extent.
   // The flow arrow as one open polyline on the text layer: top, tip, head left, head right, tip.
   SheetShape flowArrow;
   // Lines, polylines and rectangles beyond the fixed ones, each on its layer.
@@ -141,9 +142,11 @@ struct Sheet {
 };
 
 // The sheet of `result`, which must have been laid out with its texts (LayoutDetail::Full) and must
-// outlive the sheet. `compartments` is TubeCompartments(result), passed where the caller has it.
+// outlive the sheet. `compartments` is TubeCompartments(result), passed where the caller has it, and
+// `plates` the centre lines of the partition plates where they are placed (PartitionPlateLines).
 Sheet SheetOf(const LayoutResult& result);
 Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments);
+Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments, std::vector<LineRecord> plates);
 
 // The layers of the tube sheet as built, after the text layer, each only in a sheet that has them.
 namespace sheet_layer {

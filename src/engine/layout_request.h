@@ -5,6 +5,9 @@
 
 namespace ruvo {
 
+// mm: a tube whose surface reaches this little beyond the exact limit circle still touches it.
+inline constexpr double kTouchingTolerance = 1e-9;
+
 struct LayoutRequest {
   // 1 = fixed tubesheet; every other value = floating head.
   int headType = 0;
@@ -24,8 +27,14 @@ struct LayoutRequest {
   // A tube row lies on the horizontal axis; the layout clears it for the arrangements that have no
   // such row (its result says which applied).
   bool centred = true;
+  // Bound the tube field by the true limit circle Ds/2 - ss (a tube touching it, within
+  // kTouchingTolerance, is inside) instead of the circle as drawn; the lanes stay where they are.
+  bool exactLimit = false;
   // Decimal separator of the legend's numbers (the user's, in the window).
   char decimalSeparator = '.';
+
+  // Two requests lay out alike when every field is equal.
+  bool operator==(const LayoutRequest&) const = default;
 };
 
 }  // namespace ruvo

@@ -74,8 +74,13 @@ void PlaceLegend(const ViewTransform* view, LayoutDetail detail, LayoutResult& r
   if (view) view->WorldToPixel(-Ds / 2, -Ds / 2);
   if (texts) {
     const long double diameter = RoundHalfEven(static_cast<long double>(Ds) - 2.0L * result.ss);
+    // Only a layout against the exact circle says so, with that circle's own diameter.
+    const std::string limitLine =
+        result.request.exactLimit
+            ? "限定园直径:" + FormatNumber(static_cast<long double>(2 * result.fieldLimitRadius), sep) + " (精确)"
+            : "限定园直径:" + FormatNumber(diameter, sep);
     const std::string lines[] = {
-        "限定园直径:" + FormatNumber(diameter, sep),
+        limitLine,
         "布管方式:" + PatternText(result),
         "管程数:" + std::to_string(result.passes),
         "布管数:" + FormatNumber(result.tubeCount, sep),

@@ -36,6 +36,7 @@ LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator) {
   request.rotated = texts.rotated;
   request.centred = texts.centred;
   request.partitionOffset = texts.partitionOffset;
+  request.exactLimit = texts.exactLimit;
   request.decimalSeparator = decimalSeparator;
   return request;
 }

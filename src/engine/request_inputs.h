@@ -32,6 +32,9 @@ struct RequestTexts {
   bool rotated = false;
   bool centred = true;  // the axis selector's first item
   double partitionOffset = 0;
+  bool exactLimit = false;  // the added option 精确限定圆 / --exact-limit
+
+  bool operator==(const RequestTexts&) const = default;
 };
 
 // A clearance box: blank (after removing characters of code 32 or less at both ends), "[GB 151]" or

@@ -76,6 +76,9 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
   const double radius = d0 / 2;
   const double Rl = result.effectiveLimitRadius;
   const Lattice lattice = MakeLattice(request.pattern, request.rotated, request.Pt);
+  // The largest centre distance of a tube inside the exact limit circle, touching included.
+  const double exactReach = result.fieldLimitRadius - d0 / 2 + kTouchingTolerance;
+  const bool exact = request.exactLimit;
 
   PartitionLanes lanes({request.passCode, d0, result.bs, request.rotated, request.partitionOffset, Rl,
                         lattice});
@@ -93,8 +96,10 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
       const double x = walk.x;
       const double y = walk.y;
       guard.Candidate(x, y);
-      // Strictly inside: a candidate exactly on Rl - d0/2 is outside. Its failure ends the row.
-      if (!(Rl - d0 / 2 > std::sqrt(x * x + y * y))) break;
+      // The drawn circle: strictly inside, a candidate exactly on Rl - d0/2 is outside. The exact
+      // circle: a touching candidate is inside. A failure ends the row.
+      const double distance = std::sqrt(x * x + y * y);
+      if (exact ? !(distance <= exactReach) : !(Rl - d0 / 2 > distance)) break;
 
       const bool offVertical = x > kZeroThreshold;
       const bool offHorizontal = y > kZeroThreshold;
@@ -114,13 +119,15 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
     lanes.RowEnd(walk);
     walk.y_prev = walk.y;
     ++walk.row;
-    if (!(Rl - d0 / 2 > walk.y)) break;
+    if (exact ? !(walk.y < exactReach) : !(Rl - d0 / 2 > walk.y)) break;
     walk.y = walk.y + lattice.rowStep;
   }
 
   result.tubeCount = walk.tubeCount;
   result.BandCount = lanes.BandCount();
   result.InnerBandCount = lanes.InnerBandCount();
+  result.mainLaneRow = lanes.MainLaneRow();
+  result.innerLaneRow = lanes.InnerLaneRow();
 }
 
 }  // namespace ruvo

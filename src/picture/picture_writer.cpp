@@ -36,6 +36,10 @@ namespace {
 
 std::string PdfOf(const LayoutResult& result, const Sheet& sheet, std::optional<double> scale) {
   EnsureGuiApplication();
+  // Not `<`: a scale that is not a number is refused too.
+  if (scale && !(result.LayoutShellDiameter / *scale >= kSmallestShellOnPaper)) {
+    throw UserError(messages::kShellBelowOneMillimetre);
+  }
   const std::optional<Paper> paper = ChoosePaper(sheet.extent.width(), sheet.extent.height(), scale);
   if (!paper) throw UserError(messages::kDrawingBeyondA3);
 

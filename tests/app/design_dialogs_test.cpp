@@ -17,11 +17,12 @@ using ruvo::app::CandidatesDialog;
 using ruvo::app::TubeTableDialog;
 using ruvo::app::test::FormWindow;
 using ruvo::app::test::SetText;
+using ruvo::app::test::ui;
 
 namespace {
 
 CandidatesDialog* OpenCandidates(FormWindow& window) {
-  window.form.btCompare->click();
+  ui(window.form).btCompare->click();
   return window.form.findChild<CandidatesDialog*>();
 }
 
@@ -61,7 +62,7 @@ class DesignDialogsTest : public QObject {
       QPushButton* button;
       QRect geometry;
       const char* caption;
-    } rows[] = {{window.form.btCompare, {772, 560, 84, 24}, "方案比较…"}, {window.form.btTable, {866, 560, 84, 24}, "管数表…"}};
+    } rows[] = {{ui(window.form).btCompare, {772, 560, 84, 24}, "方案比较…"}, {ui(window.form).btTable, {866, 560, 84, 24}, "管数表…"}};
     for (const auto& row : rows) {
       QCOMPARE(row.button->geometry(), row.geometry);
       QCOMPARE(row.button->text(), QString::fromUtf8(row.caption));
@@ -94,7 +95,7 @@ class DesignDialogsTest : public QObject {
     dialog->table->selectRow(row);
     const ruvo::design::Candidate chosen = *dialog->CurrentCandidate();
     dialog->applyButton->click();
-    QVERIFY(window.form.cbroate->isChecked());
+    QVERIFY(ui(window.form).cbroate->isChecked());
     QCOMPARE(window.form.PartitionOffset(), 0.01 + 0.01 + 0.01);
     QCOMPARE(window.form.lastLayout().tubeCount, chosen.tubeCount);
     QCOMPARE(window.form.lastLayout().request.partitionOffset, chosen.request.partitionOffset);
@@ -132,13 +133,13 @@ class DesignDialogsTest : public QObject {
     const QPoint at = dialog->table->visualItemRect(dialog->table->item(2, 0)).center();
     QTest::mouseClick(dialog->table->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(dialog->table->viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(window.form.cbinaxes->SelectedIndex(), 1);
+    QCOMPARE(ui(window.form).cbinaxes->SelectedIndex(), 1);
     QCOMPARE(window.form.lastLayout().tubeCount, 466);
   }
 
   void candidatesOfARefusedInputShowItsError() {
     FormWindow window;
-    SetText(window.form.edPt, QStringLiteral("x"));
+    SetText(ui(window.form).edPt, QStringLiteral("x"));
     QVERIFY(OpenCandidates(window) == nullptr);
     QCOMPARE(window.prompts->shown.size(), size_t{1});
     QCOMPARE(window.prompts->shown[0].text, QStringLiteral("'x' is not a valid floating point value."));
@@ -148,7 +149,7 @@ class DesignDialogsTest : public QObject {
   // CSV file holds the table.
   void tableComputesShowsAndSaves() {
     FormWindow window;
-    window.form.btTable->click();
+    ui(window.form).btTable->click();
     auto* dialog = window.form.findChild<TubeTableDialog*>();
     QVERIFY(dialog != nullptr);
     dialog->axisBox->setCurrentIndex(2);
@@ -196,11 +197,11 @@ class DesignDialogsTest : public QObject {
   // stale-input notice): it says which above the table and in the saved file.
   void tableShowsAndSavesTheInputsItUses() {
     FormWindow window;
-    window.form.btDo->click();
-    SetText(window.form.edd0, QStringLiteral("19"));
-    SetText(window.form.edPt, QStringLiteral("25"));
-    window.form.cbroate->setChecked(true);
-    window.form.btTable->click();
+    ui(window.form).btDo->click();
+    SetText(ui(window.form).edd0, QStringLiteral("19"));
+    SetText(ui(window.form).edPt, QStringLiteral("25"));
+    ui(window.form).cbroate->setChecked(true);
+    ui(window.form).btTable->click();
     auto* dialog = window.form.findChild<TubeTableDialog*>();
     QCOMPARE(dialog->inputsLabel->text(),
              QString::fromUtf8("计算所用输入：浮头，换热管外径 19，管心距 25，壳内园-限定园间距 GB 151，"
@@ -230,7 +231,7 @@ class DesignDialogsTest : public QObject {
 
   void tableCancelled() {
     FormWindow window;
-    window.form.btTable->click();
+    ui(window.form).btTable->click();
     auto* dialog = window.form.findChild<TubeTableDialog*>();
     SetText(dialog->fromEdit, QStringLiteral("150"));
     SetText(dialog->toEdit, QStringLiteral("4200"));
@@ -247,7 +248,7 @@ class DesignDialogsTest : public QObject {
 
   void tableRangeRefused() {
     FormWindow window;
-    window.form.btTable->click();
+    ui(window.form).btTable->click();
     auto* dialog = window.form.findChild<TubeTableDialog*>();
     SetText(dialog->stepEdit, QStringLiteral("0"));
     dialog->computeButton->click();
@@ -263,7 +264,7 @@ class DesignDialogsTest : public QObject {
   // Closing the dialog while it computes stops the table and waits for it.
   void tableClosedWhileComputing() {
     FormWindow window;
-    window.form.btTable->click();
+    ui(window.form).btTable->click();
     auto* dialog = window.form.findChild<TubeTableDialog*>();
     SetText(dialog->fromEdit, QStringLiteral("150"));
     SetText(dialog->toEdit, QStringLiteral("4200"));
@@ -276,11 +277,11 @@ class DesignDialogsTest : public QObject {
 
  private:
   static void TFormVORNInputs(FormWindow& window, const char* pass, const char* Ds, const char* d0, const char* Pt) {
-    window.form.cbPass->setCurrentIndex(window.form.cbPass->findText(QString::fromUtf8(pass)));
-    SetText(window.form.edDs, QString::fromUtf8(Ds));
-    SetText(window.form.edd0, QString::fromUtf8(d0));
-    SetText(window.form.edPt, QString::fromUtf8(Pt));
-    window.form.cbroate->setChecked(true);
+    ui(window.form).cbPass->setCurrentIndex(ui(window.form).cbPass->findText(QString::fromUtf8(pass)));
+    SetText(ui(window.form).edDs, QString::fromUtf8(Ds));
+    SetText(ui(window.form).edd0, QString::fromUtf8(d0));
+    SetText(ui(window.form).edPt, QString::fromUtf8(Pt));
+    ui(window.form).cbroate->setChecked(true);
   }
 };
 

@@ -32,6 +32,7 @@ using ruvo::app::LayoutOutputs;
 using ruvo::app::LayoutScene;
 using ruvo::app::test::FormWindow;
 using ruvo::app::test::ScriptedPrompts;
+using ruvo::app::test::ui;
 
 namespace {
 
@@ -87,17 +88,17 @@ class LayoutOutputsTest : public QObject {
  private slots:
   void menuFollowsTheLayout() {
     FormWindow window;
-    LayoutOutputs* outputs = window.form.viewControls->outputs();
+    LayoutOutputs* outputs = window.form.viewControls()->outputs();
     const QStringList texts = Texts(outputs->menu()->actions());
     QCOMPARE(texts.first(), QString::fromUtf8("打印…"));
     QCOMPARE(texts.last(), QString::fromUtf8("复制图片"));
     QCOMPARE(outputs->printAction()->shortcut(), QKeySequence(QKeySequence::Print));
     QVERIFY(window.form.actions().contains(outputs->printAction()));
     for (QAction* action : outputs->menu()->actions()) QVERIFY(action->isSeparator() || !action->isEnabled());
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     for (QAction* action : outputs->menu()->actions()) QVERIFY(action->isSeparator() || action->isEnabled());
-    window.form.viewControls->OpenView();
-    QVERIFY(window.form.viewControls->view()->actions().contains(outputs->printAction()));
+    window.form.viewControls()->OpenView();
+    QVERIFY(window.form.viewControls()->view()->actions().contains(outputs->printAction()));
   }
 
   // The 输出… button and the diagram's right-click both offer the outputs.
@@ -105,9 +106,9 @@ class LayoutOutputsTest : public QObject {
     FormWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.form));
-    window.form.btDo->click();
-    window.form.viewControls->outputButton()->click();
-    QMenu* menu = window.form.viewControls->outputs()->menu();
+    ui(window.form).btDo->click();
+    window.form.viewControls()->outputButton()->click();
+    QMenu* menu = window.form.viewControls()->outputs()->menu();
     QTRY_VERIFY(menu->isVisible());
     menu->close();
     bool opened = false;
@@ -123,8 +124,8 @@ class LayoutOutputsTest : public QObject {
       }
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100),
-                            window.form.PaintBox1->mapToGlobal(QPoint(100, 100)));
-    QApplication::sendEvent(window.form.PaintBox1, &event);
+                            ui(window.form).PaintBox1->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(ui(window.form).PaintBox1, &event);
     QVERIFY(opened);
   }
 
@@ -137,21 +138,21 @@ class LayoutOutputsTest : public QObject {
   void fileActions() {
     QFETCH(QString, key);
     FormWindow window;
-    window.form.cbPass->setCurrentIndex(3);  // 6 passes
-    window.form.btDo->click();
+    ui(window.form).cbPass->setCurrentIndex(3);  // 6 passes
+    ui(window.form).btDo->click();
     const ruvo::LayoutResult& result = window.form.lastLayout();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("layout.") + key);
     window.prompts->answers = {path};
-    window.form.viewControls->outputs()->fileAction(key)->trigger();
+    window.form.viewControls()->outputs()->fileAction(key)->trigger();
     QCOMPARE(window.prompts->shown.size(), size_t{0});
     QCOMPARE(window.prompts->saveQuestions.size(), size_t{1});
     QCOMPARE(window.prompts->saveQuestions[0].suffix, key);
     // Confirmed below the window's added buttons, the file named.
-    QVERIFY(window.form.outputNotice->isVisibleTo(&window.form));
-    QCOMPARE(window.form.outputNotice->notice(), ruvo::app::SavedNotice(path));
-    QVERIFY2(window.form.outputNotice->text().endsWith(QStringLiteral("layout.") + key),
-             qPrintable(window.form.outputNotice->text()));
+    QVERIFY(window.form.outputNotice()->isVisibleTo(&window.form));
+    QCOMPARE(window.form.outputNotice()->notice(), ruvo::app::SavedNotice(path));
+    QVERIFY2(window.form.outputNotice()->text().endsWith(QStringLiteral("layout.") + key),
+             qPrintable(window.form.outputNotice()->text()));
     const QByteArray written = Contents(path);
     QVERIFY(!written.isEmpty());
     std::optional<QByteArray> read;
@@ -197,8 +198,8 @@ class LayoutOutputsTest : public QObject {
   // unwritable choice fails in the error box the script export shows for it.
   void foldersAndFailures() {
     FormWindow window;
-    window.form.btDo->click();
-    LayoutOutputs* outputs = window.form.viewControls->outputs();
+    ui(window.form).btDo->click();
+    LayoutOutputs* outputs = window.form.viewControls()->outputs();
     QTemporaryDir folder;
     window.prompts->answers = {folder.filePath(QStringLiteral("first.dxf"))};
     outputs->fileAction(QStringLiteral("dxf"))->trigger();
@@ -217,20 +218,20 @@ class LayoutOutputsTest : public QObject {
     QCOMPARE(window.prompts->shown.size(), size_t{1});
     QCOMPARE(window.prompts->shown[0].kind, ScriptedPrompts::Kind::Error);
     // The notice still names the file that was written, not the one that failed.
-    QCOMPARE(window.form.outputNotice->notice(), ruvo::app::SavedNotice(folder.filePath(QStringLiteral("first.dxf"))));
+    QCOMPARE(window.form.outputNotice()->notice(), ruvo::app::SavedNotice(folder.filePath(QStringLiteral("first.dxf"))));
     // The script export's box for a file in the same missing folder, its name apart.
     window.prompts->answers = {folder.filePath(QStringLiteral("gone/out.dxf"))};
-    window.form.Button2->click();
+    ui(window.form).Button2->click();
     QCOMPARE(window.prompts->shown.size(), size_t{2});
     QCOMPARE(window.prompts->shown[0], window.prompts->shown[1]);
   }
 
   void printOpensThePreview() {
     FormWindow window;
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     bool seen = false;
     CloseWhenOpen<QPrintPreviewDialog>(seen);
-    window.form.viewControls->outputs()->printAction()->trigger();
+    window.form.viewControls()->outputs()->printAction()->trigger();
     QVERIFY(seen);
   }
 
@@ -277,37 +278,37 @@ class LayoutOutputsTest : public QObject {
   void noticeInTheFreeSpaceOfThePanel() {
     FormWindow window;
     const QString path = QStringLiteral("/home/someone/") + QString(80, QLatin1Char('d')) + QStringLiteral("/布管图.pdf");
-    window.form.outputNotice->Show(ruvo::app::SavedNotice(path));
-    const QRect notice = window.form.outputNotice->geometry();
+    window.form.outputNotice()->Show(ruvo::app::SavedNotice(path));
+    const QRect notice = window.form.outputNotice()->geometry();
     QVERIFY(window.form.rect().contains(notice));
-    QVERIFY(notice.left() > window.form.Panel1->geometry().right());
+    QVERIFY(notice.left() > ui(window.form).Panel1->geometry().right());
     for (const QWidget* other : window.form.findChildren<QWidget*>()) {
-      if (other == window.form.outputNotice || other->parentWidget() != &window.form || !other->isVisibleTo(&window.form)) {
+      if (other == window.form.outputNotice() || other->parentWidget() != &window.form || !other->isVisibleTo(&window.form)) {
         continue;
       }
       QVERIFY2(!other->geometry().intersects(notice), qPrintable(other->objectName()));
     }
-    const QString shown = window.form.outputNotice->text();
+    const QString shown = window.form.outputNotice()->text();
     QVERIFY(shown.startsWith(QString::fromUtf8("已保存 /home/")));
     QVERIFY(shown.endsWith(QString::fromUtf8("/布管图.pdf")));
-    QVERIFY(window.form.outputNotice->fontMetrics().horizontalAdvance(shown) <= notice.width());
-    QCOMPARE(window.form.outputNotice->toolTip(), ruvo::app::SavedNotice(path));
+    QVERIFY(window.form.outputNotice()->fontMetrics().horizontalAdvance(shown) <= notice.width());
+    QCOMPARE(window.form.outputNotice()->toolTip(), ruvo::app::SavedNotice(path));
   }
 
   void copyPutsThePictureOnTheClipboard() {
     FormWindow window;
-    window.form.cbPass->setCurrentIndex(3);  // 6 passes
-    window.form.btDo->click();
+    ui(window.form).cbPass->setCurrentIndex(3);  // 6 passes
+    ui(window.form).btDo->click();
     QApplication::clipboard()->clear();
-    window.form.viewControls->outputs()->copyAction()->trigger();
+    window.form.viewControls()->outputs()->copyAction()->trigger();
     const QImage picture = QApplication::clipboard()->image();
     // The PNG file's picture.
     QImage png;
     QVERIFY(png.loadFromData(Bytes(ruvo::picture::PngOf(window.form.lastLayout()))));
     QCOMPARE(picture.size(), png.size());
     QCOMPARE(picture.convertToFormat(QImage::Format_Grayscale8), png.convertToFormat(QImage::Format_Grayscale8));
-    QVERIFY(window.form.outputNotice->isVisibleTo(&window.form));
-    QCOMPARE(window.form.outputNotice->notice(), ruvo::app::CopiedNotice());
+    QVERIFY(window.form.outputNotice()->isVisibleTo(&window.form));
+    QCOMPARE(window.form.outputNotice()->notice(), ruvo::app::CopiedNotice());
   }
 };
 

@@ -73,7 +73,7 @@ TEST(TubeSheetCli, TieRodsByTheStandard) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Has(run.out, "\"tubeCount\": 469,"));
   EXPECT_TRUE(Has(run.out, "\"holeKinds\": {\"tube\": 469, \"tie-rod\": 6, \"plugged\": 0, \"removed\": 0},"));
-  EXPECT_TRUE(Has(run.out, "\"tieRodDiameter\": 16\n"));
+  EXPECT_TRUE(Has(run.out, "\"tieRodDiameter\": 16,\n"));
   EXPECT_TRUE(Has(run.out, "\"布管数:469\""));
   int rods = 0;
   for (const Row& r : Rows(ReadFile(csv))) rods += r.kind == "tie-rod";
@@ -82,7 +82,7 @@ TEST(TubeSheetCli, TieRodsByTheStandard) {
 
   const CliRun large = RunCli({"--Ds", "1600", "--d0", "19", "--Pt", "25", "--tie-rods", "auto", "--json"});
   EXPECT_TRUE(Has(large.out, "\"tie-rod\": 14,")) << large.out;
-  EXPECT_TRUE(Has(large.out, "\"tieRodDiameter\": 12\n"));
+  EXPECT_TRUE(Has(large.out, "\"tieRodDiameter\": 12,\n"));
 }
 
 // The DXF's entities of one type on `layer`: their group codes and values, pair by pair.

@@ -21,7 +21,7 @@ TEST(Cli, JsonSummaryHasEveryKeyInOrder) {
   ASSERT_EQ(run.status, 0) << run.err;
   const char* keys[] = {"tubeCount", "centreRowCount", "bandCount", "innerBandCount", "passes", "ss", "bs",
                         "limitRadius", "effectiveLimitRadius", "scale", "legend", "bandLabels", "passTubes",
-                        "passDeviation", "partitionOffset", "holeKinds", "dummyTubes", "tieRodDiameter"};
+                        "passDeviation", "partitionOffset", "holeKinds", "dummyTubes", "tieRodDiameter", "checks"};
   size_t at = 0;
   for (const char* key : keys) {
     const size_t found = run.out.find("\"" + std::string(key) + "\"", at);
