@@ -108,10 +108,15 @@ void HoleEditor::Rebuild() {
   try {
     built = BuildTubeSheet(*base_, edits_);
   } catch (const UserError& e) {
-    // An impingement plate that does not fit this shell: the sheet without it, and a word why.
+    // An impingement plate that does not fit this shell: the sheet without it, and a word why. A GB 151
+    // data file that cannot be read refuses every edit: the unedited sheet.
     TubeSheetEdits without = edits_;
     without.components.impingement.reset();
-    built = BuildTubeSheet(*base_, without);
+    try {
+      built = BuildTubeSheet(*base_, without);
+    } catch (const UserError&) {
+      built = BuildTubeSheet(*base_, TubeSheetEdits{});
+    }
     emit notice(QString::fromStdString(e.what()));
   }
   const int droppedCount = built.droppedEdits;

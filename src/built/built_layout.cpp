@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/number_text.h"
+#include "base/user_error.h"
 #include "built/dummy_tubes.h"
 #include "built/free_position.h"
 #include "built/hole_set.h"
@@ -114,34 +115,59 @@ PassBalance TubesPerPass(const LayoutResult& layout, const std::vector<HoleKind>
 }
 
 BuiltLayout Unedited(const LayoutResult& layout, std::vector<int> compartments, PartitionPlates plates,
-                     const TubeSheetRules& rules) {
+                     double tieRodDiameter) {
   BuiltLayout built;
   built.layout = layout;
   built.kinds.assign(At(layout.tubeCount), HoleKind::Tube);
   built.compartments = std::move(compartments);
   built.partitionPlates = std::move(plates);
-  built.tieRodDiameter = TieRodDiameterOf(layout, rules);
+  built.tieRodDiameter = tieRodDiameter;
   built.counts.tubes = layout.tubeCount;
   built.passTubes = TubesPerPass(built.layout, built.kinds, built.compartments, built.partitionPlates);
   return built;
 }
 
-}  // namespace
+// The standard's tie-rod diameter for an unedited sheet, which has no tie rod: only a figure of the
+// summary, so a data file that cannot be read (which the checks report) leaves the tubes' own.
+double StandardTieRodDiameter(const LayoutResult& layout) {
+  try {
+    return TieRodDiameterOf(layout, StandardTubeSheetRules());
+  } catch (const UserError&) {
+    return layout.request.d0;
+  }
+}
 
-BuiltLayout UneditedTubeSheet(const LayoutResult& layout, const TubeSheetRules& rules) {
+BuiltLayout UneditedTubeSheetOf(const LayoutResult& layout, double tieRodDiameter) {
   PartitionPlates plates = PlacePartitionPlates(layout);
   std::vector<int> compartments = TubeCompartments(layout, plates);
-  return Unedited(layout, std::move(compartments), std::move(plates), rules);
+  return Unedited(layout, std::move(compartments), std::move(plates), tieRodDiameter);
+}
+
+}  // namespace
+
+BuiltLayout UneditedTubeSheet(const LayoutResult& layout) {
+  return UneditedTubeSheetOf(layout, StandardTieRodDiameter(layout));
+}
+
+BuiltLayout UneditedTubeSheet(const LayoutResult& layout, const TubeSheetRules& rules) {
+  return UneditedTubeSheetOf(layout, TieRodDiameterOf(layout, rules));
+}
+
+BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits) {
+  if (edits.empty()) {
+    return Unedited(base.layout(), base.compartments(), base.partitionPlates(), StandardTieRodDiameter(base.layout()));
+  }
+  return BuildTubeSheet(base, edits, StandardTubeSheetRules());
 }
 
 BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, const TubeSheetRules& rules) {
   const LayoutResult& layout = base.layout();
-  if (edits.empty()) return Unedited(layout, base.compartments(), base.partitionPlates(), rules);
+  if (edits.empty()) return Unedited(layout, base.compartments(), base.partitionPlates(), TieRodDiameterOf(layout, rules));
   const TubeSheetComponents& components = edits.components;
   BuiltLayout built;
   built.tieRodDiameter = TieRodDiameterOf(layout, rules);
   built.targetTubes = components.targetTubes;
-  if (components.impingement) built.plate = PlaceImpingementPlate(layout.LayoutShellDiameter, *components.impingement);
+  if (components.impingement) built.plate = PlaceImpingementPlate(layout.LayoutShellDiameter, *components.impingement, rules.ImpingementPlateMargin());
   const ImpingementPlate* plate = built.plate ? &*built.plate : nullptr;
 
   HoleSet holes = HolesOf(base);

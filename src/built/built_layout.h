@@ -59,11 +59,14 @@ struct BuiltLayout {
 // a position the layout lacks is added where it is a free lattice position, else the edit is
 // dropped and counted), the impingement plate's zone, the target count (leaving room for the tie
 // rods to come, which take tube positions), the tie rods, the dummy tubes. Throws UserError when the
-// impingement plate does not fit in the shell.
-BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits,
-                           const TubeSheetRules& rules = StandardTubeSheetRules());
+// impingement plate does not fit in the shell. Without `rules`, by the GB 151 values this process
+// reads: edits then throw standards::StandardsDataError when its data file is malformed.
+BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits);
+BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, const TubeSheetRules& rules);
 
-// The unedited layout as built: every hole a tube.
-BuiltLayout UneditedTubeSheet(const LayoutResult& layout, const TubeSheetRules& rules = StandardTubeSheetRules());
+// The unedited layout as built: every hole a tube. Without `rules` it never refuses: a data file that
+// cannot be read leaves tieRodDiameter the tubes' own.
+BuiltLayout UneditedTubeSheet(const LayoutResult& layout);
+BuiltLayout UneditedTubeSheet(const LayoutResult& layout, const TubeSheetRules& rules);
 
 }  // namespace ruvo

@@ -14,13 +14,13 @@ double ImpingementPlate::NozzleArea() const { return std::numbers::pi * nozzle.n
 
 double ImpingementPlate::EscapeArea() const { return std::numbers::pi * nozzle.nozzle * gap; }
 
-ImpingementPlate PlaceImpingementPlate(double Ds, const ImpingementRequest& nozzle) {
+ImpingementPlate PlaceImpingementPlate(double Ds, const ImpingementRequest& nozzle, double margin) {
   const double D = nozzle.nozzle;
   if (!std::isfinite(D) || !(D > 0)) throw UserError(messages::kNozzleNotPositive);
   const double R = Ds / 2;
   ImpingementPlate plate;
   plate.nozzle = nozzle;
-  plate.side = D + kImpingementPlateMargin;
+  plate.side = D + margin;
   plate.gap = D / 4;  // pi D gap = pi D² / 4
   // The shell at the bore's edge, then the gap below it: the plate's face toward the nozzle.
   const double shellAtBore = D < Ds ? std::sqrt(R * R - D * D / 4) : 0;

@@ -6,13 +6,12 @@
 
 namespace ruvo {
 
-inline constexpr double kImpingementPlateMargin = 50;    // mm added to the nozzle's bore: the plate's side
 inline constexpr double kImpingementPlateThickness = 6;  // mm as drawn (GB 151: at least 4.5 of carbon steel)
 
 // The plate as seen in the tube sheet's plane: a strip across the nozzle's axis, mm.
 struct ImpingementPlate {
   ImpingementRequest nozzle;
-  double side = 0;  // nozzle + 50, mm
+  double side = 0;  // the nozzle's bore plus the standard's margin, mm
   double left = 0;  // the strip, mm (origin at the shell centre, y up)
   double right = 0;
   double bottom = 0;
@@ -27,10 +26,10 @@ struct ImpingementPlate {
   double EscapeArea() const;
 };
 
-// The plate for a shell of diameter Ds (mm): side nozzle + 50, set back from the shell so that the
-// escape area equals the nozzle's area (a gap of a quarter of the bore). Throws UserError when the
-// nozzle is not a positive size or the plate does not fit in the shell.
-ImpingementPlate PlaceImpingementPlate(double Ds, const ImpingementRequest& nozzle);
+// The plate for a shell of diameter Ds (mm): side nozzle + `margin` (GB 151: 50 mm), set back from the
+// shell so that the escape area equals the nozzle's area (a gap of a quarter of the bore). Throws
+// UserError when the nozzle is not a positive size or the plate does not fit in the shell.
+ImpingementPlate PlaceImpingementPlate(double Ds, const ImpingementRequest& nozzle, double margin);
 
 // The plate's outline: four lines, mm.
 void ImpingementPlateOutline(const ImpingementPlate& plate, LineRecord (&outline)[4]);

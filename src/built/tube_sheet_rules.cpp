@@ -1,49 +1,39 @@
-// The GB 151 tie-rod and dummy-tube values.
+// The tube sheet's rules read from the GB 151 values.
 #include "built/tube_sheet_rules.h"
 
-#include <array>
-#include <cstddef>
+#include "standards/gb151.h"
+#include "standards/standards_data.h"
 
 namespace ruvo {
 namespace {
 
-// GB/T 151 tie-rod tables as quoted in public engineering code: the diameter by tube diameter, and the
-// least number by nominal shell diameter (DN below each band's limit) for rods of 10, 12 and 16 mm.
-constexpr std::array<double, 18> kBandLimits = {400,  700,  900,  1300, 1500, 1800, 2000, 2300, 2600,
-                                                2800, 3000, 3200, 3400, 3600, 3800, 4000, 5000, 6000};
-constexpr std::array<double, 3> kColumnDiameters = {10, 12, 16};
-constexpr std::array<std::array<int, 18>, 3> kLeastNumbers = {{
-    {4, 6, 10, 12, 16, 18, 24, 32, 40, 48, 56, 64, 72, 80, 88, 98, 136, 178},
-    {4, 4, 8, 10, 12, 14, 18, 24, 28, 32, 40, 44, 52, 56, 64, 68, 96, 124},
-    {4, 4, 6, 6, 8, 10, 12, 14, 16, 20, 24, 26, 28, 32, 36, 40, 56, 74},
-}};
-
-class Gb151TubeSheetRules final : public TubeSheetRules {
- public:
-  std::optional<double> TieRodDiameter(double d0) const override {
-    if (d0 >= 10 && d0 <= 14) return 10;
-    if (d0 > 14 && d0 < 25) return 12;
-    if (d0 >= 25 && d0 <= 57) return 16;
-    return std::nullopt;
-  }
-
-  std::optional<int> MinimumTieRods(double DN, double diameter) const override {
-    if (!(diameter >= kColumnDiameters[0])) return std::nullopt;
-    size_t column = 0;
-    while (column + 1 < kColumnDiameters.size() && diameter >= kColumnDiameters[column + 1]) ++column;
-    size_t band = 0;
-    while (band < kBandLimits.size() && !(DN < kBandLimits[band])) ++band;
-    if (band == kBandLimits.size()) return std::nullopt;  // DN 6000 and above: beyond the table
-    return kLeastNumbers[column][band];
-  }
-
-  DummyTubeSpacing DummyTubes() const override { return {}; }
-};
+constexpr double kSameSize = 1e-9;  // mm: two diameters this close are the same size
 
 }  // namespace
 
+std::optional<double> Gb151TubeSheetRules::TieRodDiameter(double d0) const { return gb151_.TieRodDiameter(d0); }
+
+std::optional<int> Gb151TubeSheetRules::MinimumTieRods(double DN, double diameter) const {
+  // The thickest column not thicker than the rod: a rod between two columns needs the thinner one's
+  // number, which is on the safe side.
+  std::optional<double> column;
+  for (const standards::TieRodCountTable::Column& c : gb151_.tieRodCount.columns) {
+    if (c.diameter <= diameter + kSameSize && (!column || c.diameter > *column)) column = c.diameter;
+  }
+  if (!column) return std::nullopt;
+  return gb151_.MinimumTieRods(DN, *column);
+}
+
+DummyTubeSpacing Gb151TubeSheetRules::DummyTubes() const {
+  const standards::DummyTubeRule& rule = gb151_.dummyTubes;
+  return {rule.everyPitchesFrom, rule.everyPitchesTo, rule.everyPitchesDefault};
+}
+
+double Gb151TubeSheetRules::ImpingementPlateMargin() const { return gb151_.impingement.plateMarginOverNozzle; }
+
 const TubeSheetRules& StandardTubeSheetRules() {
-  static const Gb151TubeSheetRules rules;
+  // Gb151Values() keeps its values for the process; a malformed file throws here on every call.
+  static const Gb151TubeSheetRules rules(standards::Gb151Values());
   return rules;
 }
 

@@ -1,8 +1,13 @@
-// The standard's rules for what a built tube sheet holds besides tubes: tie rods and dummy tubes.
-// Behind one interface, so the rules come from one place (the shipped GB 151 reference data).
+// The standard's rules for what a built tube sheet holds besides tubes: tie rods, dummy tubes and the
+// impingement plate. Behind one interface, so the rules come from one place: the GB 151 values of the
+// data file (standards/gb151.h), never a table of this layer's own.
 #pragma once
 
 #include <optional>
+
+namespace ruvo::standards {
+class Gb151;
+}
 
 namespace ruvo {
 
@@ -22,9 +27,25 @@ class TubeSheetRules {
   // between the table's columns counts as the thinner column (more rods); none below the table.
   virtual std::optional<int> MinimumTieRods(double DN, double diameter) const = 0;
   virtual DummyTubeSpacing DummyTubes() const = 0;
+  // What the impingement plate's side adds to the nozzle's inside diameter, mm.
+  virtual double ImpingementPlateMargin() const = 0;
 };
 
-// The GB 151 values.
+// The rules of the GB 151 values `gb151`, which must outlive them.
+class Gb151TubeSheetRules final : public TubeSheetRules {
+ public:
+  explicit Gb151TubeSheetRules(const standards::Gb151& gb151) : gb151_(gb151) {}
+  std::optional<double> TieRodDiameter(double d0) const override;
+  std::optional<int> MinimumTieRods(double DN, double diameter) const override;
+  DummyTubeSpacing DummyTubes() const override;
+  double ImpingementPlateMargin() const override;
+
+ private:
+  const standards::Gb151& gb151_;
+};
+
+// The rules of the GB 151 values this process reads (standards::Gb151Values()). Throws
+// standards::StandardsDataError when the data file found is malformed.
 const TubeSheetRules& StandardTubeSheetRules();
 
 }  // namespace ruvo

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "built/tube_sheet_rules.h"
+#include "standards/gb151.h"
+#include "standards/standards_data.h"
 
 namespace ruvo {
 namespace {
@@ -25,6 +27,27 @@ TEST(TubeSheetRules, LeastNumberByShellAndDiameterAtTheBandLimits) {
   for (const Case& c : cases) {
     EXPECT_EQ(StandardTubeSheetRules().MinimumTieRods(c.DN, c.diameter), c.least) << c.DN << " / " << c.diameter;
   }
+}
+
+// The rules are the data file's values, not a copy of them: a corrected value is the one used.
+TEST(TubeSheetRules, FollowTheValuesTheyAreGiven) {
+  standards::Gb151 values = standards::Gb151Values();
+  values.tieRodCount.columns.back().counts[2] = 8;  // 16 mm rods, 700 <= DN < 900
+  values.tieRodDiameter.bands.back().diameter = 18;
+  values.dummyTubes.everyPitchesFrom = 3;
+  values.dummyTubes.everyPitchesTo = 7;
+  values.dummyTubes.everyPitchesDefault = 4;
+  values.impingement.plateMarginOverNozzle = 60;
+  const Gb151TubeSheetRules rules(values);
+  EXPECT_EQ(rules.MinimumTieRods(800, 16), 8);
+  EXPECT_EQ(rules.MinimumTieRods(800, 18), 8);  // past the thickest column: that column
+  EXPECT_EQ(rules.TieRodDiameter(25), 18);
+  const DummyTubeSpacing spacing = rules.DummyTubes();
+  EXPECT_EQ(spacing.least, 3);
+  EXPECT_EQ(spacing.most, 7);
+  EXPECT_EQ(spacing.usual, 4);
+  EXPECT_EQ(rules.ImpingementPlateMargin(), 60);
+  EXPECT_EQ(StandardTubeSheetRules().ImpingementPlateMargin(), 50);
 }
 
 }  // namespace
