@@ -8,6 +8,7 @@
 
 #include "app/added_controls.h"
 #include "app/form_vorn.h"
+#include "app/layout_view_controls.h"
 #include "document/design_file.h"
 #include "export/safe_file_writer.h"
 
@@ -56,6 +57,8 @@ DesignFileControls::DesignFileControls(TFormVORN* form) : QObject(form), form_(f
     form->addAction(action);
   }
   connect(form, &TFormVORN::inputsChanged, this, &DesignFileControls::UpdateTitle);
+  // The hand edits and components are part of the design too.
+  connect(form->viewControls()->editor(), &HoleEditor::changed, this, &DesignFileControls::UpdateTitle);
 }
 
 bool DesignFileControls::HasUnsavedChanges() const {

@@ -7,6 +7,7 @@
 #include "app/diagram_picture.h"
 #include "app/form_vorn.h"
 #include "app/layout_outputs.h"
+#include "app/layout_view_controls.h"
 #include "app/output_notice.h"
 #include "base/messages.h"
 #include "base/number_text.h"
@@ -81,10 +82,15 @@ void TFormVORN::SetInputTexts(const RequestTexts& texts) {
 }
 
 Design TFormVORN::CurrentDesign() const {
-  return Design{.inputs = InputTexts(), .scriptScale = Utf8(cbScale->currentText()), .decimalSeparator = decimalSeparator_};
+  return Design{.inputs = InputTexts(),
+                .scriptScale = Utf8(cbScale->currentText()),
+                .decimalSeparator = decimalSeparator_,
+                .tubeSheet = viewControls_ != nullptr ? viewControls_->editor()->edits() : TubeSheetEdits{}};
 }
 
 void TFormVORN::ShowDesign(const Design& design) {
+  // The edits first: the layout below builds the tube sheet with them.
+  viewControls_->SetEdits(design.tubeSheet);
   SetInputTexts(design.inputs);
   cbScale->setEditText(QString::fromStdString(design.scriptScale));
   const int scale = cbScale->SelectedIndex();

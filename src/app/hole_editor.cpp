@@ -50,7 +50,7 @@ void HoleEditor::SetLayout(const LayoutResult& layout) {
 
 void HoleEditor::ResetEdits(TubeSheetEdits edits) {
   undo_->clear();
-  ApplyEdits(edits);
+  edits_ = std::move(edits);
 }
 
 void HoleEditor::ApplyEdits(const TubeSheetEdits& edits) {

@@ -31,7 +31,8 @@ class HoleEditor : public QObject {
   const BaseLayout* base() const { return base_.get(); }
 
   const TubeSheetEdits& edits() const { return edits_; }
-  // The edits of an opened design: no command, the undo stack starts afresh.
+  // The edits of an opened design: no command, the undo stack starts afresh. Nothing is built until the
+  // next SetLayout: the layout shown so far is not the design's, and would drop edits it lacks.
   void ResetEdits(TubeSheetEdits edits);
 
   // One command each. `positions` in mm.

@@ -76,6 +76,12 @@ void LayoutViewControls::LayoutShown() {
   }
 }
 
+void LayoutViewControls::SetEdits(TubeSheetEdits edits) {
+  editor_->ResetEdits(std::move(edits));
+  sceneStale_ = true;
+  scene_.reset();
+}
+
 void LayoutViewControls::OpenView() {
   if (view_ == nullptr) {
     view_ = new LayoutView(form_, form_->decimalSeparator());

@@ -34,6 +34,8 @@ class LayoutViewControls : public QObject {
   // something needs it.
   SharedScene Scene();
   HoleEditor* editor() const { return editor_; }
+  // The edits of an opened design, for the next layout (or, should it be refused, the last one).
+  void SetEdits(TubeSheetEdits edits);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

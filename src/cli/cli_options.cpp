@@ -2,6 +2,7 @@
 #include "cli/cli_options.h"
 
 #include <charconv>
+#include <stdexcept>
 #include <utility>
 
 #include "base/number_text.h"
@@ -162,6 +163,8 @@ CliOptions OptionsOf(const Design& design) {
   options.inputs = design.inputs;
   options.scaleText = design.scriptScale;
   options.decimalSeparator = design.decimalSeparator;
+  options.tubeSheet.components = design.tubeSheet.components;
+  options.tubeSheet.positions = design.tubeSheet.holes;
   return options;
 }
 
@@ -174,12 +177,18 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
   return ScanOptions(args, OptionsOf(ReadDesignFile(*options.designPath)));
 }
 
-Design DesignOfOptions(const CliOptions& options, char decimalSeparator) {
+Design DesignOfOptions(const CliOptions& options, char decimalSeparator, const LayoutResult* unedited) {
   Design design;
   design.inputs = options.inputs;
   if (!options.offsetText.empty()) design.inputs.partitionOffset = ParseNumber(options.offsetText, decimalSeparator);
   design.scriptScale = options.scaleText;
   design.decimalSeparator = decimalSeparator;
+  design.tubeSheet.components = options.tubeSheet.components;
+  design.tubeSheet.holes = options.tubeSheet.positions;
+  if (!options.tubeSheet.holes.empty()) {
+    if (unedited == nullptr) throw std::logic_error("hole numbers without their layout");
+    design.tubeSheet = EditsOf(options.tubeSheet, *unedited);
+  }
   return design;
 }
 

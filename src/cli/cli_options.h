@@ -40,14 +40,17 @@ struct CliOptions {
 };
 
 // Parses argv[1...]. With --design, the design file's values are the defaults of every option it
-// holds (the inputs, the offset, the script scale, the decimal separator). Throws UsageError for an
+// holds (the inputs, the offset, the script scale, the decimal separator, the tube sheet's components);
+// its hand edits come before the --hole options. Throws UsageError for an
 // unknown option, a missing value or a malformed one; DesignFileError for a design file that cannot
 // be read.
 CliOptions ParseCommandLine(const std::vector<std::string>& args);
 
 // The design of the options: the inputs as given, the offset read with `decimalSeparator`, the script
-// scale. Throws the offset's ConversionError.
-Design DesignOfOptions(const CliOptions& options, char decimalSeparator);
+// scale, the tube sheet's components and hand edits. --hole numbers are kept as the positions of those
+// holes in `unedited`, the layout of the options before any edit, which they need. Throws the offset's
+// ConversionError, and UserError for a hole number the layout does not have.
+Design DesignOfOptions(const CliOptions& options, char decimalSeparator, const LayoutResult* unedited = nullptr);
 
 // The layout request of the options: the partition offset, then the inputs in the layout command's
 // order (ReadRequest). Throws the first input's ConversionError or ShellTooLargeError.

@@ -79,11 +79,16 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   BuiltLayout built;
   std::vector<checks::CheckResult> checkResults;
   try {
-    // The design is what was given, written whatever the layout then makes of it.
-    if (options.saveDesignPath) WriteDesignFile(*options.saveDesignPath, DesignOfOptions(options, separator));
+    // The design is what was given, written whatever the layout then makes of it; hole numbers need the
+    // layout to find their positions.
+    const bool numberedHoles = !options.tubeSheet.holes.empty();
+    if (options.saveDesignPath && !numberedHoles) WriteDesignFile(*options.saveDesignPath, DesignOfOptions(options, separator));
     const LayoutRequest request = ReadLayoutRequest(options, separator);
     const Frame frame = surface.GetClientRect();
     result = LayoutTubes(request, frame);
+    if (options.saveDesignPath && numberedHoles) {
+      WriteDesignFile(*options.saveDesignPath, DesignOfOptions(options, separator, &result));
+    }
     // The diagram shows the layout as laid out; the files and counts show it as built.
     DrawDiagram(result, DiagramView(frame, request.Ds), surface);
     built = options.tubeSheet.any() ? BuildTubeSheet(BaseLayout(result), EditsOf(options.tubeSheet, result))

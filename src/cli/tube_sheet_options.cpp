@@ -85,6 +85,7 @@ bool ParseTubeSheetOption(const std::string& option, const std::function<std::st
 TubeSheetEdits EditsOf(const TubeSheetOptions& options, const LayoutResult& layout) {
   TubeSheetEdits edits;
   edits.components = options.components;
+  edits.holes = options.positions;
   for (const auto& [number, kind] : options.holes) edits.holes.push_back(HoleEditOfNumber(layout, number, kind));
   return edits;
 }

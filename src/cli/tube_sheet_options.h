@@ -14,9 +14,11 @@ namespace ruvo::cli {
 
 struct TubeSheetOptions {
   TubeSheetComponents components;
+  // Hand edits by position, from a design file: before those of the command line.
+  std::vector<HoleEdit> positions;
   // --hole NO=KIND in the order given: NO in the unedited layout's drilling list.
   std::vector<std::pair<int, HoleKind>> holes;
-  bool any() const { return !holes.empty() || components != TubeSheetComponents{}; }
+  bool any() const { return !positions.empty() || !holes.empty() || components != TubeSheetComponents{}; }
 };
 
 // Reads `option` if it is one of --tie-rods, --dummy-tubes, --impingement, --target-tubes, --hole,
@@ -25,8 +27,8 @@ struct TubeSheetOptions {
 bool ParseTubeSheetOption(const std::string& option, const std::function<std::string()>& value,
                           TubeSheetOptions& options);
 
-// The edits of `options` on the unedited `layout`. Throws UserError for a hole number its drilling
-// list does not have.
+// The edits of `options` on the unedited `layout`: the positions, then the --hole numbers as the
+// positions of those holes. Throws UserError for a hole number its drilling list does not have.
 TubeSheetEdits EditsOf(const TubeSheetOptions& options, const LayoutResult& layout);
 
 }  // namespace ruvo::cli

@@ -8,6 +8,9 @@
 //      - a group of fields: `fields.Object("key", [&](auto& group) { group.Field(...); ... });`
 //      - a list of records: `fields.List("key", design.items, [](auto& item, auto& record) {
 //            item.Field("x", record.x); ... });` (each record starts from its default);
+//      - a group that may be absent (a std::optional, null when absent): `fields.Optional("key",
+//            design.member, [](auto& group, auto& value) { group.Field("x", value.x); ... });`;
+//      - an optional whole number (null when absent), a hole kind, a nozzle side: Field as for scalars;
 //      - another type: an overload of Field in JsonFieldWriter and JsonFieldReader (json_fields.h);
 //   3. raise kDesignVersion (design_file.h): an older program then refuses the file as newer instead of
 //      refusing its unknown key, and files of earlier versions, which lack the key, read as the default.
@@ -35,6 +38,23 @@ void DescribeDesign(Fields& fields, DesignType& design) {
   fields.Field("partitionOffset", design.inputs.partitionOffset);
   fields.Field("scriptScale", design.scriptScale);
   fields.Field("decimalSeparator", design.decimalSeparator);
+  fields.Object("tubeSheet", [&](auto& sheet) {
+    auto& components = design.tubeSheet.components;
+    // count and pitches 0: the standard's number and spacing.
+    sheet.Optional("tieRods", components.tieRods, [](auto& rods, auto& request) { rods.Field("count", request.count); });
+    sheet.Optional("dummyTubes", components.dummyTubes,
+                   [](auto& dummies, auto& request) { dummies.Field("pitches", request.pitches); });
+    sheet.Optional("impingement", components.impingement, [](auto& zone, auto& request) {
+      zone.Field("nozzle", request.nozzle);
+      zone.Field("side", request.side);
+    });
+    sheet.Field("targetTubes", components.targetTubes);
+    sheet.List("holes", design.tubeSheet.holes, [](auto& hole, auto& edit) {
+      hole.Field("x", edit.x);
+      hole.Field("y", edit.y);
+      hole.Field("kind", edit.kind);
+    });
+  });
 }
 
 }  // namespace ruvo

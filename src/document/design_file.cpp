@@ -66,6 +66,14 @@ nlohmann::json ParseStrictly(std::string_view text) {
   }
 }
 
+// Refuses components no layout can be built with; the numbers' types the reader has already checked.
+void RefuseImpossibleComponents(const TubeSheetComponents& c) {
+  if (c.tieRods && c.tieRods->count < 0) throw DesignFormatError("tubeSheet.tieRods.count 应不小于 0");
+  if (c.dummyTubes && c.dummyTubes->pitches < 0) throw DesignFormatError("tubeSheet.dummyTubes.pitches 应不小于 0");
+  if (c.impingement && !(c.impingement->nozzle > 0)) throw DesignFormatError("tubeSheet.impingement.nozzle 应大于 0");
+  if (c.targetTubes && *c.targetTubes < 0) throw DesignFormatError("tubeSheet.targetTubes 应不小于 0");
+}
+
 }  // namespace
 
 std::string DesignText(const Design& design) {
@@ -99,6 +107,7 @@ Design DesignFromText(std::string_view text) {
   Design design;
   DescribeDesign(reader, design);
   reader.RefuseUnnamedKeys();
+  RefuseImpossibleComponents(design.tubeSheet.components);
   return design;
 }
 

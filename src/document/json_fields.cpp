@@ -11,6 +11,20 @@ void JsonFieldWriter::Field(const char* key, double value) {
   object_[key] = value;
 }
 
+void JsonFieldWriter::Field(const char* key, const std::optional<int>& value) {
+  if (value) {
+    object_[key] = *value;
+  } else {
+    object_[key] = nullptr;
+  }
+}
+
+void JsonFieldWriter::Field(const char* key, HoleKind value) { object_[key] = std::string(HoleKindName(value)); }
+
+void JsonFieldWriter::Field(const char* key, NozzleSide value) {
+  object_[key] = value == NozzleSide::Top ? "top" : "bottom";
+}
+
 JsonFieldReader::JsonFieldReader(const nlohmann::json& object, std::string path)
     : object_(object), path_(std::move(path)) {
   if (!object_.is_object()) {
@@ -74,6 +88,40 @@ void JsonFieldReader::Field(const char* key, char& value) {
   if (const nlohmann::json* json = Find(key)) {
     if (!json->is_string() || json->get_ref<const std::string&>().size() != 1) throw WrongType(key, "一个字符");
     value = json->get_ref<const std::string&>()[0];
+  }
+}
+
+void JsonFieldReader::Field(const char* key, std::optional<int>& value) {
+  const auto found = object_.find(key);
+  if (found != object_.end() && found->is_null()) {
+    named_.insert(key);
+    value.reset();
+    return;
+  }
+  if (found == object_.end()) return;
+  int whole = 0;
+  Field(key, whole);
+  value = whole;
+}
+
+void JsonFieldReader::Field(const char* key, HoleKind& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    const std::optional<HoleKind> kind =
+        json->is_string() ? ParseHoleKind(json->get_ref<const std::string&>()) : std::nullopt;
+    if (!kind) throw WrongType(key, " tube、tie-rod、plugged 或 removed");
+    value = *kind;
+  }
+}
+
+void JsonFieldReader::Field(const char* key, NozzleSide& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    if (*json == "top") {
+      value = NozzleSide::Top;
+    } else if (*json == "bottom") {
+      value = NozzleSide::Bottom;
+    } else {
+      throw WrongType(key, " top 或 bottom");
+    }
   }
 }
 

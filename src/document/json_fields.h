@@ -3,11 +3,14 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "built/hole_kind.h"
+#include "built/tube_sheet_edits.h"
 #include "document/design_format_error.h"
 
 namespace ruvo {
@@ -23,6 +26,22 @@ class JsonFieldWriter {
   // Throws DesignFormatError for a value that is not finite: JSON has no such number.
   void Field(const char* key, double value);
   void Field(const char* key, char value) { object_[key] = std::string(1, value); }
+  void Field(const char* key, const std::optional<int>& value);  // null when absent
+  void Field(const char* key, HoleKind value);    // its name: "tube", "tie-rod", ...
+  void Field(const char* key, NozzleSide value);  // "top" or "bottom"
+
+  // A group that may be absent: null when it is.
+  template <typename Value, typename Describe>
+  void Optional(const char* key, const std::optional<Value>& value, Describe&& describe) {
+    if (!value) {
+      object_[key] = nullptr;
+      return;
+    }
+    nlohmann::ordered_json group;
+    JsonFieldWriter writer(group);
+    describe(writer, *value);
+    object_[key] = std::move(group);
+  }
 
   template <typename Describe>
   void Object(const char* key, Describe&& describe) {
@@ -61,6 +80,25 @@ class JsonFieldReader {
   void Field(const char* key, bool& value);
   void Field(const char* key, double& value);  // any JSON number
   void Field(const char* key, char& value);    // a text of one byte
+  void Field(const char* key, std::optional<int>& value);  // null, or a whole number within int
+  void Field(const char* key, HoleKind& value);    // "tube", "tie-rod", "plugged" or "removed"
+  void Field(const char* key, NozzleSide& value);  // "top" or "bottom"
+
+  // null: absent; an object: the group, read from its default.
+  template <typename Value, typename Describe>
+  void Optional(const char* key, std::optional<Value>& value, Describe&& describe) {
+    const nlohmann::json* json = Find(key);
+    if (json == nullptr) return;
+    if (json->is_null()) {
+      value.reset();
+      return;
+    }
+    Value read{};
+    JsonFieldReader group(*json, PathOf(key));
+    describe(group, read);
+    group.RefuseUnnamedKeys();
+    value = std::move(read);
+  }
 
   template <typename Describe>
   void Object(const char* key, Describe&& describe) {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/design_file_controls.h"
+#include "app/layout_view_controls.h"
 #include "document/design_file.h"
 #include "form_window.h"
 
@@ -33,7 +34,7 @@ void Click(TFormVORN& form, const char* name) {
 }
 
 Design DesignOf(RequestTexts inputs, std::string scale = "1") {
-  return Design{.inputs = std::move(inputs), .scriptScale = std::move(scale), .decimalSeparator = '.'};
+  return Design{.inputs = std::move(inputs), .scriptScale = std::move(scale), .decimalSeparator = '.', .tubeSheet = {}};
 }
 
 }  // namespace
@@ -121,6 +122,50 @@ class DesignFileWindowTest : public QObject {
     QCOMPARE(window.form.windowTitle(), QStringLiteral("b.ruvo - ") + kCaption);
     QCOMPARE(window.form.designFile()->recent().paths(), QStringList{file});
     QVERIFY(window.prompts->shown.empty());
+  }
+
+  // The hand edits and components are saved with the inputs, mark the title as changed, and come back
+  // when the file is opened: the same tube sheet, with an undo stack that starts afresh.
+  void editsAreSavedAndOpened() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("edited.ruvo"));
+    ruvo::TubeSheetEdits edits;
+    {
+      FormWindow window;
+      TFormVORN& form = window.form;
+      form.SetInputTexts({.pass = "2"});
+      form.btDoClick();
+      window.prompts->answers = {file};
+      Click(form, "btSave");
+      QCOMPARE(form.windowTitle(), QStringLiteral("edited.ruvo - ") + kCaption);
+      ruvo::app::HoleEditor* editor = form.viewControls()->editor();
+      const ruvo::app::SharedScene unedited = form.viewControls()->Scene();
+      const ruvo::CircleRecord& fifth = unedited->result.Tube(5);
+      editor->SetKinds({{fifth.x, fifth.y}}, ruvo::HoleKind::Plugged);
+      editor->SetComponents({.tieRods = ruvo::TieRodRequest{}, .dummyTubes = ruvo::DummyTubeRequest{}, .impingement = {},
+                             .targetTubes = 300});
+      QCOMPARE(form.windowTitle(), QStringLiteral("edited.ruvo* - ") + kCaption);
+      Click(form, "btSave");
+      QCOMPARE(form.windowTitle(), QStringLiteral("edited.ruvo - ") + kCaption);
+      edits = editor->edits();
+      QVERIFY(ruvo::ReadDesignFile(Local(file)).tubeSheet == edits);
+      QCOMPARE(form.viewControls()->Scene()->counts.tubes, 300);
+    }
+    FormWindow window;
+    TFormVORN& form = window.form;
+    // A layout of other inputs first, whose holes the design's edits must not be matched against.
+    form.SetInputTexts({.Ds = "600"});
+    form.btDoClick();
+    (void)form.viewControls()->Scene();
+    QVERIFY(form.designFile()->OpenFile(file));
+    QVERIFY(form.CurrentDesign().tubeSheet == edits);
+    const ruvo::app::SharedScene scene = form.viewControls()->Scene();
+    QCOMPARE(scene->counts.tubes, 300);
+    QCOMPARE(scene->counts.plugged, 1);
+    QVERIFY(scene->counts.tieRods > 0);
+    QVERIFY(scene->counts.dummyTubes > 0);
+    QCOMPARE(form.windowTitle(), QStringLiteral("edited.ruvo - ") + kCaption);
+    QCOMPARE(form.viewControls()->editor()->undoStack()->count(), 0);
   }
 
   void refusedFileChangesNothing() {

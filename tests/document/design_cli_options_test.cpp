@@ -59,6 +59,42 @@ TEST(DesignFileCli, OptionsBesideTheDesignWinWhereverTheyStand) {
   EXPECT_EQ(ReadDesignFile(copy).scriptScale, "20");
 }
 
+// The tube sheet as built comes back from its design: the components, and hole numbers kept as the
+// positions of those holes, so the design lays out the same sheet without the numbers.
+TEST(DesignFileCli, TheTubeSheetAsBuiltComesBackFromItsDesign) {
+  ScratchFolder folder;
+  const std::string file = folder / "edited.ruvo";
+  const Args edited = {"--pass", "2", "--tie-rods", "auto", "--dummy-tubes", "6", "--impingement", "150,bottom",
+                       "--target-tubes", "400", "--hole", "5=plugged", "--hole", "7=removed", "--hole", "9=tie-rod"};
+  const test::CliRun saved = RunCli(Joined(edited, {"--save-design", file}));
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  const test::CliRun direct = RunCli(Joined(edited, {"--json"}));
+  const test::CliRun fromDesign = RunCli({"--design", file, "--json"});
+  ASSERT_EQ(fromDesign.status, 0) << fromDesign.err;
+  EXPECT_EQ(fromDesign.out, direct.out);
+  EXPECT_NE(direct.out.find("\"plugged\": 1"), std::string::npos) << direct.out;
+
+  const Design design = ReadDesignFile(file);
+  const TubeSheetComponents expected{.tieRods = TieRodRequest{.count = 0},
+                                     .dummyTubes = DummyTubeRequest{.pitches = 6},
+                                     .impingement = ImpingementRequest{.nozzle = 150, .side = NozzleSide::Bottom},
+                                     .targetTubes = 400};
+  EXPECT_EQ(design.tubeSheet.components, expected);
+  ASSERT_EQ(design.tubeSheet.holes.size(), 3u);
+  EXPECT_EQ(design.tubeSheet.holes[1].kind, HoleKind::Removed);
+
+  // --hole beside a design numbers the unedited drilling list and comes after the design's edits; a
+  // component given beside it replaces the design's.
+  const std::string copy = folder / "copy.ruvo";
+  ASSERT_EQ(RunCli({"--design", file, "--hole", "11=plugged", "--tie-rods", "8", "--save-design", copy}).status, 0);
+  const Design more = ReadDesignFile(copy);
+  ASSERT_EQ(more.tubeSheet.holes.size(), 4u);
+  EXPECT_EQ(std::vector<HoleEdit>(more.tubeSheet.holes.begin(), more.tubeSheet.holes.begin() + 3), design.tubeSheet.holes);
+  EXPECT_EQ(more.tubeSheet.components.tieRods, TieRodRequest{.count = 8});
+  EXPECT_EQ(RunCli({"--design", copy, "--json"}).out,
+            RunCli(Joined(edited, {"--hole", "11=plugged", "--tie-rods", "8", "--json"})).out);
+}
+
 TEST(DesignFileCli, TheDesignsSeparatorReadsItsTexts) {
   ScratchFolder folder;
   const std::string file = folder / "comma.ruvo";

@@ -67,7 +67,7 @@ TEST(DesignFile, UnreadableFilesAreRefusedNamingTheFile) {
   std::filesystem::create_directory(folder / "folder.ruvo");
 
   const std::pair<const char*, std::string> cases[] = {
-      {"truncated.ruvo", "：第 11 行第 7 列：文件不完整"},
+      {"truncated.ruvo", "：第 14 行第 16 列：文件不完整"},
       {"spaces.ruvo", "：文件超过 16 MiB，不是设计文件"},
       {"sparse.ruvo", "：文件超过 16 MiB，不是设计文件"},
       {"random.ruvo", "：第 1 行第 1 列：不是有效的 JSON"},

@@ -11,8 +11,9 @@
 namespace ruvo {
 namespace {
 
-Design Typed(RequestTexts inputs, std::string scale = "1", char separator = '.') {
-  return Design{.inputs = std::move(inputs), .scriptScale = std::move(scale), .decimalSeparator = separator};
+Design Typed(RequestTexts inputs, std::string scale = "1", char separator = '.', TubeSheetEdits tubeSheet = {}) {
+  return Design{.inputs = std::move(inputs), .scriptScale = std::move(scale), .decimalSeparator = separator,
+                .tubeSheet = std::move(tubeSheet)};
 }
 
 // The document of the start values: the format itself, which files already saved depend on.
@@ -36,7 +37,14 @@ TEST(DesignText, StartValuesAreWrittenInTheFieldOrder) {
             "  },\n"
             "  \"partitionOffset\": 0.0,\n"
             "  \"scriptScale\": \"1\",\n"
-            "  \"decimalSeparator\": \".\"\n"
+            "  \"decimalSeparator\": \".\",\n"
+            "  \"tubeSheet\": {\n"
+            "    \"tieRods\": null,\n"
+            "    \"dummyTubes\": null,\n"
+            "    \"impingement\": null,\n"
+            "    \"targetTubes\": null,\n"
+            "    \"holes\": []\n"
+            "  }\n"
             "}\n");
 }
 
@@ -53,6 +61,19 @@ TEST(DesignText, EveryDesignComesBackAsTyped) {
              .partitionOffset = pressed}),
       Typed({.headType = -2147483647 - 1, .Ds = std::string("1\0" "2", 3), .pattern = 2147483647,
              .partitionOffset = 1e300}, ""),
+      // Every component and hand edit of the tube sheet, positions that are no short decimal included.
+      Typed({.pass = "2"}, "1", '.',
+            {.holes = {{.x = 16, .y = 27.712812921102035, .kind = HoleKind::Plugged},
+                       {.x = -pressed, .y = -1e-7, .kind = HoleKind::Removed},
+                       {.x = 304, .y = 0, .kind = HoleKind::TieRod},
+                       {.x = 0, .y = 0, .kind = HoleKind::Tube}},
+             .components = {.tieRods = TieRodRequest{.count = 0},
+                            .dummyTubes = DummyTubeRequest{.pitches = 6},
+                            .impingement = ImpingementRequest{.nozzle = 200.5, .side = NozzleSide::Bottom},
+                            .targetTubes = 450}}),
+      Typed({}, "1", '.',
+            {.holes = {},
+             .components = {.tieRods = TieRodRequest{.count = 14}, .dummyTubes = {}, .impingement = {}, .targetTubes = 0}}),
   };
   for (const Design& design : designs) {
     const std::string text = DesignText(design);
@@ -64,6 +85,7 @@ TEST(DesignText, EveryDesignComesBackAsTyped) {
 
 TEST(DesignText, MissingFieldsTakeTheirDefaults) {
   EXPECT_EQ(DesignFromText(R"({"format": "ruvo-design", "version": 1})"), Design{});
+  EXPECT_EQ(DesignFromText(R"({"format": "ruvo-design", "version": 2, "tubeSheet": {}})"), Design{});
   Design expected;
   expected.inputs.Ds = "1200";
   EXPECT_EQ(DesignFromText(R"({"version": 1, "inputs": {"Ds": "1200"}, "format": "ruvo-design"})"), expected);
@@ -107,6 +129,18 @@ TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
       {"two separators", head + R"("decimalSeparator": ".,"})", "decimalSeparator 应为一个字符"},
       {"an offset beyond double", head + R"("partitionOffset": 1e999})", "数超出范围"},
       {"unknown key", head + R"("inputs": {"Ds": "800", "tieRods": 4}})", "未知的键 inputs.tieRods"},
+      {"a count for a group", head + R"("tubeSheet": {"tieRods": 4}})", "tubeSheet.tieRods 应为对象"},
+      {"unknown key in a group", head + R"("tubeSheet": {"tieRods": {"number": 4}}})", "未知的键 tubeSheet.tieRods.number"},
+      {"negative tie rods", head + R"("tubeSheet": {"tieRods": {"count": -1}}})", "tubeSheet.tieRods.count 应不小于 0"},
+      {"negative spacing", head + R"("tubeSheet": {"dummyTubes": {"pitches": -5}}})", "tubeSheet.dummyTubes.pitches 应不小于 0"},
+      {"no nozzle", head + R"("tubeSheet": {"impingement": {"side": "top"}}})", "tubeSheet.impingement.nozzle 应大于 0"},
+      {"a side of its own", head + R"("tubeSheet": {"impingement": {"nozzle": 200, "side": "left"}}})",
+       "tubeSheet.impingement.side 应为 top 或 bottom"},
+      {"a fraction of tubes", head + R"("tubeSheet": {"targetTubes": 450.5}})", "tubeSheet.targetTubes 应为整数"},
+      {"negative target", head + R"("tubeSheet": {"targetTubes": -1}})", "tubeSheet.targetTubes 应不小于 0"},
+      {"a kind no edit makes", head + R"("tubeSheet": {"holes": [{"x": 0, "y": 0, "kind": "dummy-tube"}]}})",
+       "tubeSheet.holes[0].kind 应为 tube、tie-rod、plugged 或 removed"},
+      {"a hole at a text", head + R"("tubeSheet": {"holes": [{"x": "0"}]}})", "tubeSheet.holes[0].x 应为数"},
       {"a key twice", head + R"("scriptScale": "1", "scriptScale": "2"})", "键 scriptScale 出现了两次"},
       {"nested too deep", head + R"("x": )" + std::string(40, '[') + std::string(40, ']') + "}", "嵌套过深"},
   };
