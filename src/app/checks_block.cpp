@@ -5,6 +5,7 @@
 
 #include "app/added_controls.h"
 #include "app/form_vorn.h"
+#include "app/hole_editor.h"
 #include "app/layout_view_controls.h"
 #include "checks/check_text.h"
 #include "checks/layout_checks.h"
@@ -54,12 +55,39 @@ ChecksBlock::ChecksBlock(TFormVORN* form) : QWidget(form), form_(form) {
   show();
 }
 
-void ChecksBlock::LayoutShown() {
+void ChecksBlock::FollowEditor(HoleEditor* editor) {
+  editor_ = editor;
+  connect(editor, &HoleEditor::changed, this, &ChecksBlock::EditorChanged);
+}
+
+void ChecksBlock::Run(const std::function<std::vector<checks::CheckResult>()>& run) {
   try {
-    Show(checks::RunChecks(form_->lastLayout(), standards::Gb151Values()));
+    Show(run());
   } catch (const UserError& refusal) {
     ShowRefusal(QString::fromStdString(refusal.what()));
   }
+}
+
+void ChecksBlock::LayoutShown() {
+  // With edits the editor builds the new layout's tube sheet at once, and its change brings the checks.
+  if (editor_ != nullptr && !editor_->edits().empty()) {
+    current_ = false;
+    return;
+  }
+  Run([this] { return checks::RunChecks(form_->lastLayout(), standards::Gb151Values()); });
+  current_ = true;
+  resultsEdited_ = false;
+}
+
+void ChecksBlock::EditorChanged() {
+  const SharedScene scene = editor_->scene();
+  if (!scene || !scene->built) return;
+  const BuiltLayout& built = *scene->built;
+  // The unedited sheet of the layout whose checks are shown: nothing new.
+  if (current_ && !resultsEdited_ && !built.edited) return;
+  Run([&built] { return checks::RunChecks(built, standards::Gb151Values()); });
+  current_ = true;
+  resultsEdited_ = built.edited;
 }
 
 void ChecksBlock::Show(const std::vector<checks::CheckResult>& results) {

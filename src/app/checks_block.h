@@ -1,17 +1,19 @@
 // The "校核" block under the picture: the option 精确限定圆 and one line per
-// design check of the layout on screen (✓ or ✗, how many, the worst value). A failed check's line is
-// a link that opens 布管图 with the holes it names ringed.
+// design check of the layout on screen as built, with the edits of 布管图 (✓ or ✗, how many, the worst
+// value). A failed check's line is a link that opens 布管图 with the holes it names ringed.
 #pragma once
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "checks/check.h"
 
 namespace ruvo::app {
 
+class HoleEditor;
 class TFormVORN;
 
 class ChecksBlock : public QWidget {
@@ -32,8 +34,15 @@ class ChecksBlock : public QWidget {
   // Opens 布管图 with the holes of the failed check `id` ringed; nothing for an unknown or passed one.
   void ShowHolesOf(const QString& id);
 
+  // From now on the checks follow every edit of `editor`, and a layout with edits is checked as the
+  // editor builds it.
+  void FollowEditor(HoleEditor* editor);
+
  private:
   void LayoutShown();
+  void EditorChanged();
+  // Runs the checks with the GB 151 values; a data file that cannot be read is shown instead.
+  void Run(const std::function<std::vector<checks::CheckResult>()>& run);
   void Show(const std::vector<checks::CheckResult>& results);
   void ShowRefusal(const QString& message);
 
@@ -41,6 +50,9 @@ class ChecksBlock : public QWidget {
   QCheckBox* exactLimit_ = nullptr;
   std::vector<QLabel*> lines_;
   std::vector<checks::CheckResult> results_;
+  HoleEditor* editor_ = nullptr;
+  bool current_ = false;        // the results are those of the layout on screen
+  bool resultsEdited_ = false;  // and of an edited tube sheet
 };
 
 }  // namespace ruvo::app

@@ -91,6 +91,7 @@ TFormVORN::TFormVORN(QWidget* parent)
   inputNotice_ = new InputChangeNotice(this);
   outputNotice_ = new OutputNotice(this);
   viewControls_ = new LayoutViewControls(this, PaintBox1);
+  checksBlock_->FollowEditor(viewControls_->editor());
   designFile_ = new DesignFileControls(this);
 }
 

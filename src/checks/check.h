@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "built/built_layout.h"
 #include "engine/layout_result.h"
 #include "standards/gb151.h"
 
@@ -21,16 +22,18 @@ struct CheckResult {
   int count = 0;
   // The check's extreme value (see its definition), also when it passed; none with nothing to measure.
   std::optional<double> worst;
-  // Drilling-list numbers (1 ... tubeCount, the drilling order) of the holes involved, ascending.
-  // A check itself fills in tube numbers (1 ... tubeCount, the layout's table); RunChecks numbers them.
+  // Drilling-list numbers (1 ... tubeCount, the drilling order of the holes as drilled) of the holes
+  // involved, ascending. A check itself fills in hole numbers (1 ... tubeCount, the layout's table);
+  // RunChecks numbers them.
   std::vector<int> holes;
   std::string message;  // one line for the user, in the window's language
 };
 
-// What a check reads.
+// What a check reads: the tube sheet as built, its holes as drilled, the GB 151 values.
 struct CheckInput {
-  const LayoutResult& layout;
+  const LayoutResult& layout;  // built.layout: tubes, tie rods and plugged tubes, removed holes absent
   const standards::Gb151& gb151;
+  const BuiltLayout& built;    // the kinds, the partition plates, the tie rods' and the plate's sizes
 };
 
 // A check as the registry lists it: its id, its short title for the window and how it is run.

@@ -57,7 +57,7 @@ CheckResult CheckLanes(const CheckInput& input) {
 
   CheckResult result;
   std::vector<int> tubes;
-  for (const LineRecord& plate : PartitionPlateLines(layout)) {
+  for (const LineRecord& plate : input.built.partitionPlates.lines) {
     const bool horizontal = plate.y1 == plate.y2;
     const std::optional<Lane> lane =
         horizontal ? LaneOf(layout, plate.y1, std::min(plate.x1, plate.x2), std::max(plate.x1, plate.x2), y, x)

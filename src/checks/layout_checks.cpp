@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "built/tube_sheet_rules.h"
 #include "checks/check_list.h"
 #include "export/drilling_list.h"
 
@@ -16,6 +17,8 @@ constexpr std::array kChecks{
     CheckDefinition{"minimum-pitch", "最小管心距", CheckMinimumPitch},
     CheckDefinition{"lanes", "分程通道", CheckLanes},
     CheckDefinition{"plates", "分程隔板", CheckPlates},
+    CheckDefinition{"tie-rods", "拉杆", CheckTieRods},
+    CheckDefinition{"impingement", "防冲板", CheckImpingement},
 };
 
 }  // namespace
@@ -23,7 +26,12 @@ constexpr std::array kChecks{
 std::span<const CheckDefinition> RegisteredChecks() { return kChecks; }
 
 std::vector<CheckResult> RunChecks(const LayoutResult& layout, const standards::Gb151& gb151) {
-  const CheckInput input{layout, gb151};
+  return RunChecks(UneditedTubeSheet(layout, Gb151TubeSheetRules(gb151)), gb151);
+}
+
+std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb151& gb151) {
+  const LayoutResult& layout = built.layout;
+  const CheckInput input{layout, gb151, built};
   std::vector<CheckResult> results;
   for (const CheckDefinition& check : kChecks) {
     results.push_back(check.run(input));

@@ -20,9 +20,20 @@ namespace ruvo::checks {
 //                  count: lanes narrower; worst: the narrowest lane between centres, mm.
 //   plates         every drawn partition plate keeps bs from the holes' surfaces; count: holes
 //                  closer; worst: the smallest clearance between a plate and a hole's surface, mm.
+//   tie-rods       the tie rods at least GB 151's number for the shell (DN = Ds) and of at least its
+//                  diameter for d0; passed without tie rods. count: rods short of that number, or
+//                  that number when the rods are thinner; worst: the tie rods' diameter, mm.
+//   impingement    the escape area between the impingement plate and the shell at least the nozzle's
+//                  area, and no hole within bs of the plate or between it and the shell; passed
+//                  without a plate. count: holes closer, plus 1 for an escape area short of the
+//                  nozzle's; worst: the smallest clearance between that zone and a hole's surface, mm.
+// The checks read the plates where the unedited layout's lanes put them, and name holes by the
+// drilling list of the holes as drilled.
 std::span<const CheckDefinition> RegisteredChecks();
 
-// Runs every registered check on `layout` with the GB 151 values `gb151`.
+// Runs every registered check on the tube sheet `built` with the GB 151 values `gb151`.
+std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb151& gb151);
+// The same for an unedited layout.
 std::vector<CheckResult> RunChecks(const LayoutResult& layout, const standards::Gb151& gb151);
 
 // Whether every check passed.

@@ -27,7 +27,7 @@ double DistanceToSegment(double x, double y, const LineRecord& line) {
 CheckResult CheckPlates(const CheckInput& input) {
   const LayoutResult& layout = input.layout;
   const char sep = layout.request.decimalSeparator;
-  const std::vector<LineRecord> plates = PartitionPlateLines(layout);
+  const std::vector<LineRecord>& plates = input.built.partitionPlates.lines;
   CheckResult result;
   std::vector<int> close;
   for (int k = 1; k <= layout.tubeCount && !plates.empty(); ++k) {

@@ -93,7 +93,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     DrawDiagram(result, DiagramView(frame, request.Ds), surface);
     built = options.tubeSheet.any() ? BuildTubeSheet(BaseLayout(result), EditsOf(options.tubeSheet, result))
                                     : UneditedTubeSheet(result);
-    checkResults = checks::RunChecks(built.layout, standards::Gb151Values());
+    checkResults = checks::RunChecks(built, standards::Gb151Values());
   } catch (const UserError& e) {
     // As the window shows it: the error box's message with its full stop, a notice as it stands.
     err << e.shownText() << "\n";

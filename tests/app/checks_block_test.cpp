@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/checks_block.h"
+#include "app/hole_editor.h"
 #include "app/input_change_notice.h"
 #include "app/layout_view.h"
 #include "app/layout_view_controls.h"
@@ -23,7 +24,7 @@ class ChecksBlockTest : public QObject {
     TFormVORN& form = window.form;
     QVERIFY(!form.checksBlock()->exactLimit());
     ui(form).btDo->click();
-    QCOMPARE(form.checksBlock()->results().size(), size_t{5});
+    QCOMPARE(form.checksBlock()->results().size(), size_t{7});
     for (const auto& result : form.checksBlock()->results()) QVERIFY2(result.passed, result.id.c_str());
     QVERIFY(form.checksBlock()->line(1)->text().contains(QString::fromUtf8("✓")));
 
@@ -53,6 +54,32 @@ class ChecksBlockTest : public QObject {
     // A new layout clears the rings.
     ui(form).btDo->click();
     QVERIFY(view->canvas()->markedTubes().empty());
+  }
+
+  // The checks are those of the tube sheet as built: each edit of 布管图 and its undo bring them anew,
+  // and a new layout keeps the edits' checks.
+  void checksFollowTheEditsOfTheLayoutView() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    ui(form).btDo->click();
+    constexpr int kTieRods = 5;  // the registry's line of tie-rods
+    QCOMPARE(form.checksBlock()->results()[kTieRods].id, std::string("tie-rods"));
+    QVERIFY(form.checksBlock()->results()[kTieRods].passed);
+    form.viewControls()->OpenView();
+    ruvo::app::HoleEditor* editor = form.viewControls()->editor();
+    ruvo::TubeSheetComponents four;
+    four.tieRods = ruvo::TieRodRequest{4};
+    editor->SetComponents(four);
+    QVERIFY(!form.checksBlock()->results()[kTieRods].passed);
+    QVERIFY(form.checksBlock()->line(kTieRods)->text().contains(QString::fromUtf8("✗")));
+    // Its link rings the four tie rods.
+    emit form.checksBlock()->line(kTieRods)->linkActivated(QStringLiteral("tie-rods"));
+    QCOMPARE(form.viewControls()->view()->canvas()->markedTubes().size(), size_t{4});
+    ui(form).btDo->click();
+    QVERIFY(!form.checksBlock()->results()[kTieRods].passed);
+    editor->undoStack()->undo();
+    QVERIFY(form.checksBlock()->results()[kTieRods].passed);
+    QCOMPARE(form.checksBlock()->results()[kTieRods].message, std::string("没有拉杆"));
   }
 
   void theExactLimitOptionLaysOutAgainstTheTrueCircle() {

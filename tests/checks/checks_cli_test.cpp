@@ -33,12 +33,17 @@ TEST(ChecksCli, StrictTurnsAFailedCheckIntoItsOwnStatus) {
       {{"--Ds", "1780", "--head", "fixed", "--pass", "6", "--strict"}, cli::kExitChecksFailed},
       {{"--Ds", "1780", "--head", "fixed", "--pass", "6", "--exact-limit", "--strict"}, cli::kExitSuccess},
       {{"--Ds", "x", "--strict"}, cli::kExitFailure},  // the input's own status comes first
+      // The tube sheet as built is checked: fewer tie rods than GB 151's number fail.
+      {{"--tie-rods", "4", "--strict"}, cli::kExitChecksFailed},
+      {{"--tie-rods", "auto", "--impingement", "200", "--strict"}, cli::kExitSuccess},
   };
   for (const auto& c : cases) {
     const test::CliRun run = test::RunCli(c.args);
     EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args[1] << "\n" << run.err;
   }
   EXPECT_EQ(test::RunCli({"--strict"}).err, "");
+  EXPECT_NE(test::RunCli({"--tie-rods", "4"}).err.find("校核未通过 tie-rods (拉杆): 拉杆 4 根 ⌀16 mm，少于 GB 151 的 6 根 ⌀16 mm\n"),
+            std::string::npos);
 }
 
 TEST(ChecksCli, ExactLimitLaysOutAgainstTheTrueCircle) {

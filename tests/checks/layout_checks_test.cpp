@@ -28,7 +28,8 @@ CheckResult Find(const std::vector<CheckResult>& results, const std::string& id)
 TEST(LayoutChecks, RegistryOrder) {
   std::vector<std::string> ids;
   for (const CheckDefinition& check : RegisteredChecks()) ids.emplace_back(check.id);
-  EXPECT_EQ(ids, (std::vector<std::string>{"limit-circle", "pitch", "minimum-pitch", "lanes", "plates"}));
+  EXPECT_EQ(ids, (std::vector<std::string>{"limit-circle", "pitch", "minimum-pitch", "lanes", "plates", "tie-rods",
+                                            "impingement"}));
   EXPECT_EQ(CheckTitle("pitch"), "管心距");
 }
 
