@@ -19,7 +19,11 @@ const char* const kUsage =
     "  --pattern triangle|square|N    (default triangle = 0)\n"
     "  --rotated                 turned pattern\n"
     "  --straddle                rows straddle the axis; default: a row on the axis\n"
+  "  --shift-columns           columns straddle the vertical axis (every tube half a column step\n"
+  "                            out; no effect where a plate runs on the vertical axis: 4 6 8 10\n"
+  "                            2-2 4-3 6-2 6-3 8-2)\n"
     "  --offset F                the partition offset (default 0)\n"
+  "  --tube-length TEXT        straight tube length, mm: the heat-transfer area in the summary\n"
     "  --surface WxH             drawing surface size in pixels (default 740x688)\n"
     "  --decimal-separator C     for reading and writing numbers (default: the locale's)\n"
     "  --json                    summary on stdout\n"
@@ -95,6 +99,7 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
         {"--Ds", &options.inputs.Ds},     {"--d0", &options.inputs.d0},     {"--Pt", &options.inputs.Pt},
         {"--ss", &options.inputs.ss},     {"--bs", &options.inputs.bs},     {"--pass", &options.inputs.pass},
         {"--offset", &options.offsetText}, {"--scale", &options.scaleText},
+        {"--tube-length", &options.inputs.tubeLength},
     };
     std::string* textTarget = nullptr;
     for (const auto& [name, target] : textOptions) {
@@ -113,6 +118,9 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
     } else if (option == "--straddle") {
       flag();
       options.inputs.centred = false;
+    } else if (option == "--shift-columns") {
+      flag();
+      options.inputs.shiftColumns = true;
     } else if (option == "--surface") {
       ParseSurface(value(), options.surfaceWidth, options.surfaceHeight);
     } else if (option == "--decimal-separator") {

@@ -5,6 +5,7 @@
 
 #include "cli/json_text.h"
 #include "engine/compartments.h"
+#include "engine/heat_transfer_area.h"
 
 namespace ruvo::cli {
 namespace {
@@ -31,10 +32,19 @@ std::string JsonSummary(const LayoutResult& r) {
   out += "  \"scale\": " + JsonNumber(r.scale) + ",\n";
   out += "  \"legend\": " + JsonArray(r.legend) + ",\n";
   out += "  \"bandLabels\": " + JsonArray(r.bandLabels) + ",\n";
-  const PassBalance balance = BalanceOf(r);
+  const std::vector<int> compartments = TubeCompartments(r);
+  const PassBalance balance = BalanceOf(r, compartments);
   out += "  \"passTubes\": " + JsonIntArray(balance.tubes) + ",\n";
   out += "  \"passDeviation\": " + JsonNumber(balance.deviation) + ",\n";
-  out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset) + "\n";
+  out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset);
+  // The added inputs, only where given, so a summary of the window's inputs stays as it was.
+  if (r.request.shiftColumns) out += std::string(",\n  \"shiftedColumns\": ") + (r.shiftedColumns ? "true" : "false");
+  if (const std::optional<HeatTransferArea> area = HeatTransferAreaOf(r, compartments)) {
+    out += ",\n  \"tubeLength\": " + JsonNumber(area->tubeLength);
+    out += ",\n  \"area\": " + JsonNumber(area->total);
+    out += ",\n  \"passArea\": " + JsonNumberArray(area->perPass);
+  }
+  out += "\n";
   return out + "}\n";
 }
 

@@ -24,6 +24,12 @@ struct LayoutRequest {
   // A tube row lies on the horizontal axis; the layout clears it for the arrangements that have no
   // such row (its result says which applied).
   bool centred = true;
+  // Every tube moves along the horizontal axis by half the column step, so that the rows leave the
+  // vertical axis and the field stays mirror-symmetric about it; the layout ignores it where a plate
+  // runs on the vertical axis (its result says which applied).
+  bool shiftColumns = false;
+  // Straight length of a tube, mm, for the heat-transfer area; 0: not given. No effect on the layout.
+  double tubeLength = 0;
   // Decimal separator of the legend's numbers (the user's, in the window).
   char decimalSeparator = '.';
 };
