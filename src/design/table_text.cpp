@@ -26,6 +26,15 @@ void AppendCell(std::string& out, const TableCell& cell, const char* refused) {
   }
 }
 
+// The winners' names of a row under All, a refused cell's as `refused`.
+std::vector<std::string> CentringTexts(const TableRow& row, const char* refused) {
+  std::vector<std::string> texts;
+  for (size_t p = 0; p < row.winners.size(); ++p) {
+    texts.push_back(row.counts[0][p].tubeCount ? CentringName(row.winners[p]) : refused);
+  }
+  return texts;
+}
+
 }  // namespace
 
 std::vector<std::string> ColumnTitles(const TubeTable& table) {
@@ -40,9 +49,18 @@ std::vector<std::string> ColumnTitles(const TubeTable& table) {
   return titles;
 }
 
+std::vector<std::string> CentringTitles(const TubeTable& table) {
+  std::vector<std::string> titles;
+  if (table.axis != AxisModes::All) return titles;
+  for (const std::string& pass : table.passTexts) titles.push_back(pass + " centring");
+  return titles;
+}
+
 std::string TableCsv(const TubeTable& table) {
   std::string out = "Ds";
-  for (const std::string& title : ColumnTitles(table)) {
+  std::vector<std::string> titles = ColumnTitles(table);
+  for (const std::string& title : CentringTitles(table)) titles.push_back(title);
+  for (const std::string& title : titles) {
     out += ',';
     AppendCsvField(out, title);
   }
@@ -55,13 +73,18 @@ std::string TableCsv(const TubeTable& table) {
         AppendCell(out, cell, "");
       }
     }
+    for (const std::string& text : CentringTexts(row, "")) {
+      out += ',';
+      AppendCsvField(out, text);
+    }
     out += '\n';
   }
   return out;
 }
 
 std::string TableMarkdown(const TubeTable& table) {
-  const std::vector<std::string> titles = ColumnTitles(table);
+  std::vector<std::string> titles = ColumnTitles(table);
+  for (const std::string& title : CentringTitles(table)) titles.push_back(title);
   std::string out = "| Ds |";
   for (const std::string& title : titles) {
     out += ' ';
@@ -81,6 +104,11 @@ std::string TableMarkdown(const TubeTable& table) {
         AppendCell(out, cell, "-");
         out += " |";
       }
+    }
+    for (const std::string& text : CentringTexts(row, "-")) {
+      out += ' ';
+      out += text;
+      out += " |";
     }
     out += '\n';
   }

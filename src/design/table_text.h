@@ -8,12 +8,16 @@
 
 namespace ruvo::design {
 
-// The column titles after "Ds": the pass texts, then under Both the pass texts again followed by
-// " straddled".
+// The titles of the count columns after "Ds": the pass texts, then under Both the pass texts again
+// followed by " straddled".
 std::vector<std::string> ColumnTitles(const TubeTable& table);
 
-// One header line "Ds,<titles>" and one line per row, each ended by "\n"; a refused cell is empty; a
-// field holding ',' or '"' is quoted (RFC 4180).
+// Under All, the titles of the columns after the counts that name each pass's winning centring: the pass
+// texts followed by " centring"; empty otherwise.
+std::vector<std::string> CentringTitles(const TubeTable& table);
+
+// One header line "Ds,<titles>,<centring titles>" and one line per row, each ended by "\n"; a refused
+// cell is empty (and so is its centring); a field holding ',' or '"' is quoted (RFC 4180).
 std::string TableCsv(const TubeTable& table);
 
 // A Markdown table with the same columns; a refused cell shows "-".
