@@ -16,8 +16,12 @@ struct SizeSpec {
   RequestTexts inputs;  // every input but the shell diameter
   char decimalSeparator = '.';
   int tubes = 0;        // at least this many tubes
-  // The diameters allowed, as typed into the shell box; empty: every whole mm from 1 to 4200.
+  // The diameters allowed, as typed into the shell box; empty: every multiple of `step` from `step`
+  // up to 4200 mm.
   std::vector<std::string> series;
+  // mm, at least kFinestShellStep: 1 gives every whole mm, 0.1 every tenth. Each diameter is the text
+  // FormatNumber writes for k * step (so "797.4"), read back as the shell box reads it.
+  double step = 1;
   CountMode mode = CountMode::Window;
   int threads = 1;
 };
@@ -36,9 +40,12 @@ struct SizeAnswer {
   std::optional<ShellChoice> largest;
 };
 
+inline constexpr double kFinestShellStep = 0.001;  // mm
+
 // Reads every diameter as the layout command would (the first error in the series' order stops the
 // search), then lays out the diameters from the smallest up on `plan.threads` threads until one holds
-// plan.tubes. Throws the UserError of a refused layout met below the answer.
+// plan.tubes. Throws the UserError of a refused layout met below the answer, and for a step below
+// kFinestShellStep (or not a whole mm in the exact mode).
 SizeAnswer SmallestShell(const SizeSpec& plan);
 
 }  // namespace ruvo::design

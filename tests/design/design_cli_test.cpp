@@ -83,6 +83,8 @@ TEST(DesignCli, SizeAnswersAndProves) {
   const CliRun text = RunCli({"size", "--tubes", "475"});
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.out.rfind("798 mm holds 475 tubes", 0), 0u);
+  const CliRun tenths = RunCli({"size", "--tubes", "475", "--step", "0.1"});
+  EXPECT_EQ(tenths.out.rfind("797.4 mm holds 475 tubes", 0), 0u) << tenths.err;
   const CliRun json = RunCli({"size", "--tubes=109", "--json"});
   EXPECT_EQ(json.out, "{\"Ds\": 398, \"tubeCount\": 109, \"passTubes\": [109], \"passDeviation\": 0, \"checked\": 398}\n");
   const CliRun six = RunCli({"size", "--tubes", "434", "--pass", "6", "--series", "700 800 900", "--json"});
@@ -137,6 +139,8 @@ TEST(DesignCli, UsageErrorsAndRejectedInputs) {
       {{"size"}, "ruvo-cli: ruvo-cli size needs --tubes N"},
       {{"size", "--tubes", "0"}, "ruvo-cli: invalid value for --tubes: '0' (expected a whole number above 0)"},
       {{"size", "--tubes", "5", "--Ds", "800"}, "ruvo-cli: --Ds is not an option of ruvo-cli size"},
+      {{"size", "--tubes", "5", "--step", "0.1", "--series", "400"}, "ruvo-cli: --step excludes --series and --series-file"},
+      {{"table", "--Ds-list", "400", "--step", "0.1"}, "ruvo-cli: --step is not an option of ruvo-cli table"},
       {{"best", "--exact"}, "ruvo-cli: --exact is not an option of ruvo-cli best"},
       {{"best", "--trace", "t.txt"}, "ruvo-cli: --trace is not an option of ruvo-cli best"},
       {{"table", "--Ds-list", "400", "--dxf=t.dxf"}, "ruvo-cli: --dxf is not an option of ruvo-cli table"},
