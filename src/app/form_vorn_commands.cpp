@@ -49,6 +49,8 @@ RequestTexts TFormVORN::InputTexts() const {
   // Read even while the axis selector is disabled; the engine decides where it applies.
   texts.centred = cbinaxes->SelectedIndex() == 0;
   texts.partitionOffset = partitionOffset_;
+  texts.shiftColumns = cbShiftColumns->isChecked();
+  texts.tubeLength = Utf8(edTubeLength->text());
   return texts;
 }
 
@@ -71,6 +73,7 @@ std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
     PaintBox1->ShowPicture(std::move(picture));
     passBalance->ShowBalance(BalanceOf(lastLayout_), decimalSeparator_);
     ShowPartitionOffset();
+    ShowArea();
   } catch (const UserError& error) {
     return FailureOf(error);
   } catch (const std::exception& error) {

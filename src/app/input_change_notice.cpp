@@ -11,12 +11,13 @@
 namespace ruvo::app {
 namespace {
 
-// Two requests lay out alike when every field the engine reads is equal.
+// Two requests lay out alike when every field the engine reads is equal (the tube length included: the
+// area shown is the layout's).
 bool SameRequest(const LayoutRequest& a, const LayoutRequest& b) {
   return a.headType == b.headType && a.Ds == b.Ds && a.Pt == b.Pt && a.d0 == b.d0 && a.ss == b.ss &&
          a.bs == b.bs && a.partitionOffset == b.partitionOffset && a.passCode == b.passCode &&
          a.pattern == b.pattern && a.rotated == b.rotated && a.centred == b.centred &&
-         a.decimalSeparator == b.decimalSeparator;
+         a.shiftColumns == b.shiftColumns && a.tubeLength == b.tubeLength && a.decimalSeparator == b.decimalSeparator;
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ InputChangeNotice::InputChangeNotice(TFormVORN* form) : QObject(form), form_(for
 
   for (QLineEdit* box : {static_cast<QLineEdit*>(form->edDs), static_cast<QLineEdit*>(form->edd0),
                          static_cast<QLineEdit*>(form->edPt), static_cast<QLineEdit*>(form->edss),
-                         static_cast<QLineEdit*>(form->edbs)}) {
+                         static_cast<QLineEdit*>(form->edbs), form->edTubeLength}) {
     connect(box, &QLineEdit::textChanged, this, &InputChangeNotice::Check);
   }
   for (QComboBox* combo : {static_cast<QComboBox*>(form->cbSTD), static_cast<QComboBox*>(form->cbPass),
@@ -41,6 +42,7 @@ InputChangeNotice::InputChangeNotice(TFormVORN* form) : QObject(form), form_(for
     connect(combo, &QComboBox::currentIndexChanged, this, &InputChangeNotice::Check);
   }
   connect(form->cbroate, &QCheckBox::toggled, this, &InputChangeNotice::Check);
+  connect(form->cbShiftColumns, &QCheckBox::toggled, this, &InputChangeNotice::Check);
   // The shift buttons move the offset and lay out; a refused layout leaves the offset moved.
   for (QToolButton* button : {form->SBLeft, form->SBZero, form->SBRight}) {
     connect(button, &QToolButton::clicked, this, &InputChangeNotice::Check);

@@ -77,14 +77,22 @@ class Diameters {
 SizeAnswer SmallestShell(const SizeSpec& plan) {
   const Diameters diameters(plan);
   std::vector<int> counts(diameters.size(), -1);
+  std::atomic<bool> cancelled{false};
   const size_t first = ParallelFindFirst(diameters.size(), plan.threads, [&](size_t k) {
+    // A cancelled search ends like a find at the next diameter, and its answer is dropped.
+    if (plan.cancel != nullptr && plan.cancel->load()) {
+      cancelled = true;
+      return true;
+    }
     const LayoutRequest request = diameters.Request(k);
     counts[k] = LayoutTubes(request, CountFrame(plan.mode, request.Ds), LayoutDetail::CountsOnly).tubeCount;
     return counts[k] >= plan.tubes;
   });
 
   SizeAnswer answer;
-  if (first < diameters.size()) {
+  if (cancelled) {
+    answer.cancelled = true;
+  } else if (first < diameters.size()) {
     answer.checked = first + 1;
     answer.shell = Choose(diameters.Text(first), diameters.Request(first), plan.mode);
   } else {

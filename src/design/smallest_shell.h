@@ -2,6 +2,7 @@
 // diameter up to the answer (the count does not rise steadily with the diameter).
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct SizeSpec {
   double step = 1;
   CountMode mode = CountMode::Window;
   int threads = 1;
+  // Set by another thread to give up the search (the window's dialog); may be null.
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 struct ShellChoice {
@@ -38,6 +41,7 @@ struct SizeAnswer {
   std::size_t checked = 0;           // diameters laid out: every one below the answer, or all
   // Without an answer: the diameter holding the most tubes (the smallest of equals).
   std::optional<ShellChoice> largest;
+  bool cancelled = false;  // given up through SizeSpec::cancel: neither shell nor largest
 };
 
 inline constexpr double kFinestShellStep = 0.001;  // mm

@@ -1,6 +1,7 @@
 // Heat-transfer area of a layout.
 #include "engine/heat_transfer_area.h"
 
+#include <charconv>
 #include <numbers>
 
 #include "engine/compartments.h"
@@ -25,6 +26,15 @@ std::optional<HeatTransferArea> HeatTransferAreaOf(const LayoutResult& result, c
   }
   area.total = circumference * (sum / 1000);
   return area;
+}
+
+std::string AreaText(double squareMetres, char decimalSeparator) {
+  char buffer[64];
+  // to_chars, not printf: the window runs in the user's locale.
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, squareMetres, std::chars_format::fixed, 2).ptr;
+  std::string text(buffer, end);
+  if (const size_t point = text.find('.'); point != std::string::npos) text[point] = decimalSeparator;
+  return text;
 }
 
 }  // namespace ruvo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/layout_result.h"
@@ -23,5 +24,8 @@ double OutsideTubeLength(const LayoutResult& result, int k);
 // The area of `result` with the compartment of every tube (TubeCompartments); none when the request
 // gives no tube length.
 std::optional<HeatTransferArea> HeatTransferAreaOf(const LayoutResult& result, const std::vector<int>& compartments);
+
+// "223.84": square metres to two decimals with `decimalSeparator`, as the window and the legend show them.
+std::string AreaText(double squareMetres, char decimalSeparator);
 
 }  // namespace ruvo
