@@ -14,11 +14,15 @@
 namespace ruvo::app {
 namespace {
 
-// Twelve passes at most; colours far apart in hue and lightness, readable by most colour-blind eyes.
+// Twelve passes at most, one colour each, filling the tubes under dark numbers: Paul Tol's "light"
+// qualitative palette (made for cells with black labels) and three more of the same lightness from
+// Tol's muted and vibrant palettes and Okabe and Ito's. Any two differ by a CIEDE2000 distance of at
+// least 7 in normal sight and in simulated protan, deutan and tritan sight; the grey comes last, after
+// the colours that say "a pass" more plainly.
 constexpr std::array<QRgb, 12> kPassColours = {
-    qRgb(78, 121, 167),  qRgb(242, 142, 43), qRgb(89, 161, 79),   qRgb(225, 87, 89),
-    qRgb(118, 183, 178), qRgb(237, 201, 72), qRgb(176, 122, 161), qRgb(255, 157, 167),
-    qRgb(156, 117, 95),  qRgb(106, 106, 106), qRgb(31, 119, 180),  qRgb(188, 189, 34),
+    qRgb(0x77, 0xAA, 0xDD), qRgb(0xEE, 0x88, 0x66), qRgb(0x44, 0xBB, 0x99), qRgb(0xEE, 0xDD, 0x88),
+    qRgb(0xCC, 0x66, 0x77), qRgb(0x99, 0xDD, 0xFF), qRgb(0xBB, 0xCC, 0x33), qRgb(0xCC, 0x79, 0xA7),
+    qRgb(0x00, 0x99, 0x88), qRgb(0xFF, 0xAA, 0xBB), qRgb(0xAA, 0xAA, 0x00), qRgb(0xDD, 0xDD, 0xDD),
 };
 constexpr QRgb kNeutralFill = qRgb(255, 255, 255);
 constexpr QRgb kNeutralOutline = qRgb(64, 64, 64);
@@ -343,9 +347,7 @@ LayoutViewport LayoutViewport::Fit(double radius, const QRectF& area, double mar
 
 QColor PassFill(int compartment) {
   if (compartment <= 0) return QColor(kNeutralFill);
-  const QColor base(kPassColours[static_cast<size_t>(compartment - 1) % kPassColours.size()]);
-  // Light enough that a dark number stays readable on it.
-  return QColor((base.red() + 2 * 255) / 3, (base.green() + 2 * 255) / 3, (base.blue() + 2 * 255) / 3);
+  return QColor(kPassColours[static_cast<size_t>(compartment - 1) % kPassColours.size()]);
 }
 
 QColor PassOutline(int compartment) {

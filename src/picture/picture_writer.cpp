@@ -3,8 +3,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -19,8 +17,8 @@
 #include "base/user_error.h"
 #include "drawing/sheet.h"
 #include "export/safe_file_writer.h"
-#include "export/shortest_number.h"
 #include "picture/gui_application.h"
+#include "picture/layout_page.h"
 #include "picture/paper.h"
 #include "picture/sheet_painter.h"
 
@@ -29,24 +27,8 @@ namespace {
 
 constexpr int kPdfResolution = 1200;  // device units per inch
 constexpr double kMillimetresPerInch = 25.4;
-constexpr double kScaleTextHeight = 3.5;  // mm on paper, a standard lettering height
 
 std::string BytesOf(const QByteArray& bytes) { return std::string(bytes.constData(), static_cast<size_t>(bytes.size())); }
-
-void WriteScaleText(QPainter& painter, const Paper& paper, double unitsPerMm) {
-  std::string n;
-  AppendShortest(n, paper.scale);
-  const QString text = QStringLiteral("比例 1:") + QString::fromStdString(n);
-  QFont font;
-  font.setFamilies({QStringLiteral("AR PL UMing CN"), QStringLiteral("Droid Sans Fallback")});
-  font.setPixelSize(static_cast<int>(std::lround(kScaleTextHeight * unitsPerMm)));
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  const QFontMetricsF metrics(font, painter.device());
-  const double right = (paper.width - kPaperMargin) * unitsPerMm;
-  const double baseline = (paper.height - kPaperMargin / 2) * unitsPerMm;
-  painter.drawText(QPointF(right - metrics.horizontalAdvance(text), baseline), text);
-}
 
 }  // namespace
 
@@ -69,14 +51,8 @@ std::string PdfOf(const LayoutResult& result, std::optional<double> scale) {
     writer.setCreator(QStringLiteral("Ruvo"));
     QPainter painter(&writer);
     if (!painter.isActive()) throw UserError(messages::kPictureFailed);
-    const double unitsPerMm = kPdfResolution / kMillimetresPerInch;
-    // Centred on the page.
-    const double width = sheet.extent.width() / paper->scale;
-    const double height = sheet.extent.height() / paper->scale;
-    const SheetPlacement at{unitsPerMm / paper->scale, QPointF((paper->width - width) / 2 * unitsPerMm,
-                                                                (paper->height - height) / 2 * unitsPerMm)};
-    PaintSheet(painter, result, sheet, at);
-    WriteScaleText(painter, *paper, unitsPerMm);
+    PaintLayoutPage(painter, result, sheet,
+                    PageFrame{paper->width, paper->height, kPdfResolution / kMillimetresPerInch, paper->scale});
     painter.end();
   }
   return BytesOf(bytes);

@@ -4,6 +4,7 @@
 #include "app/layout_view.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -12,6 +13,7 @@
 #include <numeric>
 #include <tuple>
 
+#include "app/layout_outputs.h"
 #include "app/layout_view_controls.h"
 #include "engine/compartments.h"
 #include "form_window.h"
@@ -279,6 +281,41 @@ class LayoutViewTest : public QObject {
     window.prompts->answers = {folder.filePath(QStringLiteral("a.scr"))};
     form.Button2->click();
     QCOMPARE(view->canvas()->scene()->result.LayoutShellDiameter, 700.0);
+  }
+
+  // Opened from the window, the view's first size fits the screen that is free for windows (the
+  // off-screen platform's is 800 x 600, smaller than the 960 x 720 it takes on a large screen).
+  void firstSizeFitsTheScreen() {
+    FormWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    window.form.viewControls->OpenView();
+    LayoutView* view = window.form.viewControls->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const QRect available = window.form.screen()->availableGeometry();
+    QVERIFY2(available.contains(view->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3 x %4").arg(view->frameGeometry().x()).arg(view->frameGeometry().y())
+                            .arg(view->frameGeometry().width()).arg(view->frameGeometry().height())));
+    // On a large screen it keeps its size, centred.
+    view->FitInto(QRect(0, 0, 1920, 1040));
+    QCOMPARE(view->size(), QSize(960, 720));
+    QCOMPARE(view->pos(), QPoint(472, 136));
+  }
+
+  // A save from the view's menu is confirmed in its status bar, naming the file.
+  void saveIsConfirmedInTheStatusBar() {
+    FormWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    window.form.btDo->click();
+    window.form.viewControls->OpenView();
+    LayoutView* view = window.form.viewControls->view();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.dxf"));
+    window.prompts->answers = {path};
+    window.form.viewControls->outputs()->fileAction(QStringLiteral("dxf"))->trigger();
+    QCOMPARE(view->noticeText(), ruvo::app::SavedNotice(path));
+    QVERIFY(view->noticeText().endsWith(QStringLiteral("/sheet.dxf")));
   }
 
   // A zoomed view keeps its place when the shell keeps its size, and fits a new shell.

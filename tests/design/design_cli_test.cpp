@@ -34,8 +34,13 @@ TEST(DesignCli, TableCellsAreTheLayoutsCounts) {
   const CliRun run = RunCli({"table", "--Ds-from", "400", "--Ds-to", "1200", "--Ds-step", "100"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");  // no progress bar off a terminal
-  const std::vector<std::string> lines = Split(run.out, '\n');
+  std::vector<std::string> lines = Split(run.out, '\n');
   ASSERT_EQ(lines.size(), 10u);
+  // CRLF line ends, as every CSV file of Ruvo.
+  for (std::string& line : lines) {
+    ASSERT_EQ(line.back(), '\r');
+    line.pop_back();
+  }
   const std::vector<std::string> header = Split(lines[0], ',');
   ASSERT_EQ(header.size(), 14u);
   EXPECT_EQ(header[0], "Ds");
@@ -66,7 +71,7 @@ TEST(DesignCli, TableOfEveryCentringNamesTheWinner) {
   const CliRun run = RunCli({"table", "--exact", "--ss", "20", "--passes", "1", "--axis", "all", "--Ds-list", "540",
                              "--d0", "25", "--Pt", "32", "--rotated"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Ds,1,1 centring\n540,202,centred+shifted\n");
+  EXPECT_EQ(run.out, "Ds,1,1 centring\r\n540,202,centred+shifted\r\n");
   const CliRun shifted = RunCli({"table", "--Ds-list", "800", "--passes", "1,6", "--shift-columns", "--json"});
   EXPECT_EQ(shifted.out, "{\"passes\": [\"1\", \"6\"], \"axis\": \"centred\", \"exact\": false, \"rows\": [\n"
                          "  {\"Ds\": 800, \"counts\": {\"1\": 476, \"6\": 434}}\n]}\n");
@@ -76,7 +81,7 @@ TEST(DesignCli, ExactTableReproducesThePublishedCount) {
   const CliRun run = RunCli({"table", "--exact", "--Ds-list", "1224", "--ss", "20", "--d0", "28", "--Pt", "36",
                              "--pattern", "square", "--rotated"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Ds,1\n1224,805\n");
+  EXPECT_EQ(run.out, "Ds,1\r\n1224,805\r\n");
 }
 
 TEST(DesignCli, SizeAnswersAndProves) {

@@ -254,6 +254,7 @@ def check_pdf(cli):
             text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
             check(f"比例 {scale}" in text, f"{layout.name()}: no '比例 {scale}' in the page's text: {text!r}")
             check(f"布管数:{layout.tube_count}" in text, f"{layout.name()}: the legend is not in the text")
+            check("各管程管数 " in text, f"{layout.name()}: no tubes per pass below the drawing: {text!r}")
             _, _, grey = pdf_page_grey(pdf)
             check(ink(grey) > 1000, f"{layout.name()}: the rendered page is blank")
 
