@@ -1,5 +1,5 @@
 // The inputs FormVORN adds beside the described ones: 列跨中 right of the axis selector, and the tube
-// length with the heat-transfer area below the design buttons. Both stay out of the keyboard order,
+// length with the heat-transfer area below the design buttons and the output notice. Both stay out of the keyboard order,
 // which is the described window's.
 #include "app/form_vorn.h"
 #include "engine/compartments.h"
@@ -31,15 +31,15 @@ void TFormVORN::CreateAddedInputs() {
 
   lbTubeLength = new QLabel(QString::fromUtf8("管长 (mm)"), this);
   lbTubeLength->setObjectName(QStringLiteral("lbTubeLength"));
-  lbTubeLength->setGeometry(772, 627, 96, 14);
+  lbTubeLength->setGeometry(772, 651, 96, 14);
   edTubeLength = new QLineEdit(this);
   edTubeLength->setObjectName(QStringLiteral("edTubeLength"));
-  edTubeLength->setGeometry(874, 624, 90, 20);
+  edTubeLength->setGeometry(874, 648, 90, 20);
   edTubeLength->setFocusPolicy(Qt::ClickFocus);
   edTubeLength->setToolTip(QString::fromUtf8("换热管直管长度；填写后给出外表面换热面积 π·d0·L·管数（总计和各管程）"));
   areaLabel = new QLabel(this);
   areaLabel->setObjectName(QStringLiteral("areaLabel"));
-  areaLabel->setGeometry(772, 650, 240, 14);
+  areaLabel->setGeometry(772, 674, 240, 14);
 }
 
 void TFormVORN::ShowArea() {

@@ -29,7 +29,7 @@ void TFormVORN::CreateDesignButtons() {
   btCompare = MakeDesignButton(this, "btCompare", 772, "方案比较…",
                                "对当前输入，比较布管方式、列跨中、转角和（12 管程）偏移的各种选择的管数与各管程偏差");
   btTable = MakeDesignButton(this, "btTable", 866, "管数表…", "按壳径和管程数列出当前管径、管心距和排列方式的布管数");
-  btSize = MakeDesignButton(this, "btSize", 772, "最小壳径…", "求能排下给定管数的最小壳径（精确到 0.1 mm 或更细）", 590);
+  btSize = MakeDesignButton(this, "btSize", 772, "最小壳径…", "求能排下给定管数的最小壳径（精确到 0.1 mm 或更细）", 616);
   connect(btCompare, &QPushButton::clicked, this, &TFormVORN::btCompareClick);
   connect(btTable, &QPushButton::clicked, this, &TFormVORN::btTableClick);
   connect(btSize, &QPushButton::clicked, this, &TFormVORN::btSizeClick);
