@@ -33,7 +33,7 @@ struct RequestTexts {
   bool centred = true;  // the axis selector's first item
   bool shiftColumns = false;  // 列跨中
   double partitionOffset = 0;
-  std::string tubeLength;  // mm; blank: none (no heat-transfer area)
+  std::string tubeLength = "";  // mm; blank: none (no heat-transfer area)
 };
 
 // A clearance box: blank (after removing characters of code 32 or less at both ends), "[GB 151]" or
