@@ -5,6 +5,7 @@
 
 #include "cli/json_text.h"
 #include "engine/compartments.h"
+#include "engine/heat_transfer_area.h"
 
 namespace ruvo::cli {
 namespace {
@@ -38,12 +39,20 @@ std::string JsonSummary(const LayoutResult& r, const std::vector<checks::CheckRe
   out += "  \"scale\": " + JsonNumber(r.scale) + ",\n";
   out += "  \"legend\": " + JsonArray(r.legend) + ",\n";
   out += "  \"bandLabels\": " + JsonArray(r.bandLabels) + ",\n";
-  const PassBalance balance = BalanceOf(r);
+  const std::vector<int> compartments = TubeCompartments(r);
+  const PassBalance balance = BalanceOf(r);  // with the plates' lanes
   out += "  \"passTubes\": " + JsonIntArray(balance.tubes) + ",\n";
   out += "  \"passDeviation\": " + JsonNumber(balance.deviation) + ",\n";
   out += "  \"platesWithoutLane\": " + std::to_string(balance.platesWithoutLane) + ",\n";
   out += "  \"narrowPlates\": " + std::to_string(balance.narrowPlates) + ",\n";
   out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset) + ",\n";
+  // The added inputs, only where given, so a summary of the window's inputs stays as it was.
+  if (r.request.shiftColumns) out += std::string("  \"shiftedColumns\": ") + (r.shiftedColumns ? "true" : "false") + ",\n";
+  if (const std::optional<HeatTransferArea> area = HeatTransferAreaOf(r, compartments)) {
+    out += "  \"tubeLength\": " + JsonNumber(area->tubeLength) + ",\n";
+    out += "  \"area\": " + JsonNumber(area->total) + ",\n";
+    out += "  \"passArea\": " + JsonNumberArray(area->perPass) + ",\n";
+  }
   out += "  \"checks\": [";
   for (size_t i = 0; i < checks.size(); ++i) out += (i ? ",\n    " : "\n    ") + JsonCheck(checks[i]);
   out += checks.empty() ? "]\n" : "\n  ]\n";
