@@ -84,6 +84,7 @@ TFormVORN::TFormVORN(QWidget* parent)
   SetTabOrder();
   ConnectEvents();
   CreateDesignButtons();
+  CreateAddedInputs();
   FormCreate();
   // After the window's own events, so they see the inputs and the shift as those events left them.
   checksBlock_ = new ChecksBlock(this);

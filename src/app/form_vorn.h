@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
@@ -96,8 +97,11 @@ class TFormVORN : public QWidget {
   void btCompareClick();
   // "管数表…": opens the tube-count table dialog over the inputs.
   void btTableClick();
-  // Sets the axis choice (where the arrangement offers it), the turn and the offset of `candidate`,
-  // then lays out.
+  // "最小壳径…": opens the smallest-shell dialog over the inputs; its answer, applied, goes into the
+  // shell box and is laid out.
+  void btSizeClick();
+  // Sets the axis choice (where the arrangement offers it), the column shift (where no plate runs on
+  // the vertical axis), the turn and the offset of `candidate`, then lays out.
   void ApplyCandidate(const design::Candidate& candidate);
  signals:
   // A layout is on screen: lastLayout() and the diagram have just changed.
@@ -122,6 +126,9 @@ class TFormVORN : public QWidget {
 
   void CreateControls();
   void CreateDesignButtons();
+  void CreateAddedInputs();
+  // The heat-transfer area of the last layout beside the tube length box; empty without a length.
+  void ShowArea();
   void ConnectEvents();
   void SetTabOrder();
   void FormCreate();
@@ -172,6 +179,12 @@ class TFormVORN : public QWidget {
   // The design aids, low in the right panel: "方案比较…" and "管数表…".
   QPushButton* btCompare = nullptr;
   QPushButton* btTable = nullptr;
+  QPushButton* btSize = nullptr;  // "最小壳径…", beside them
+  // Added inputs: 列跨中 right of the axis selector; the tube length and the area below the buttons.
+  QCheckBox* cbShiftColumns = nullptr;
+  QLabel* lbTubeLength = nullptr;
+  QLineEdit* edTubeLength = nullptr;
+  QLabel* areaLabel = nullptr;
 
   // The window's parts beside the described controls (added_controls.h places them).
   InputChangeNotice* inputNotice_ = nullptr;

@@ -55,6 +55,8 @@ RequestTexts TFormVORN::InputTexts() const {
   texts.centred = cbinaxes->SelectedIndex() == 0;
   texts.partitionOffset = partitionOffset_;
   texts.exactLimit = checksBlock_ != nullptr && checksBlock_->exactLimit();
+  texts.shiftColumns = cbShiftColumns->isChecked();
+  texts.tubeLength = Utf8(edTubeLength->text());
   return texts;
 }
 
@@ -78,6 +80,8 @@ void TFormVORN::SetInputTexts(const RequestTexts& texts) {
   cbroate->setChecked(texts.rotated);
   cbinaxes->setCurrentIndex(texts.centred ? 0 : 1);
   if (checksBlock_ != nullptr) checksBlock_->exactLimitBox()->setChecked(texts.exactLimit);
+  cbShiftColumns->setChecked(texts.shiftColumns);
+  edTubeLength->setText(QString::fromStdString(texts.tubeLength));
   SetPartitionOffset(texts.partitionOffset);
 }
 
@@ -117,6 +121,7 @@ std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
     PaintBox1->ShowPicture(std::move(picture));
     passBalance->ShowBalance(BalanceOf(lastLayout_), decimalSeparator_);
     ShowPartitionOffset();
+    ShowArea();
   } catch (const UserError& error) {
     return FailureOf(error);
   } catch (const std::exception& error) {

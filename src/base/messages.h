@@ -10,6 +10,8 @@ inline constexpr const char* kShellTooLarge = "壳内径不能超过 4200 mm";
 inline constexpr const char* kNonPositiveSize = "壳径、管外径和管心距必须大于 0";
 inline constexpr const char* kTooManyTubes = "布管数超过上限 1000000";
 inline constexpr const char* kPixelOutOfRange = "坐标超出范围";
+// The tube length box (heat-transfer area): blank, or a length of 0 or more.
+inline constexpr const char* kTubeLengthNegative = "管长不能为负";
 
 // The pitch check when the pitch box is left.
 inline constexpr const char* kPitchTooSmall = "管心距太小！";
@@ -48,6 +50,7 @@ inline constexpr const char* kSeriesReversed = "末壳径小于首壳径";
 inline constexpr const char* kSeriesTooLong = "壳径个数超过上限 100000";
 inline constexpr const char* kSeriesEmpty = "没有壳径";
 inline constexpr const char* kPassesEmpty = "没有管程";
+inline constexpr const char* kSizeStepTooFine = "壳径步长不能小于 0.001 mm";
 inline constexpr const char* kExactNeedsWholeMillimetres = "精确计数的壳径须为 1 至 4200 mm 的整数";
 
 // The tube sheet as built: the impingement plate, hole edits by number.

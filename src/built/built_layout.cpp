@@ -233,4 +233,12 @@ BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, 
   return built;
 }
 
+std::optional<HeatTransferArea> HeatTransferAreaOf(const BuiltLayout& built) {
+  std::vector<int> fluid = built.compartments;
+  for (size_t i = 0; i < fluid.size(); ++i) {
+    if (built.kinds[i] != HoleKind::Tube) fluid[i] = 0;
+  }
+  return HeatTransferAreaOf(built.layout, fluid);
+}
+
 }  // namespace ruvo

@@ -12,6 +12,7 @@
 #include "built/tube_sheet_edits.h"
 #include "built/tube_sheet_rules.h"
 #include "engine/compartments.h"
+#include "engine/heat_transfer_area.h"
 #include "engine/layout_result.h"
 #include "engine/partition_plates.h"
 
@@ -63,6 +64,9 @@ struct BuiltLayout {
 // reads: edits then throw standards::StandardsDataError when its data file is malformed.
 BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits);
 BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, const TubeSheetRules& rules);
+
+// The outside heat-transfer area of the tubes that carry fluid (kind tube); none without a tube length.
+std::optional<HeatTransferArea> HeatTransferAreaOf(const BuiltLayout& built);
 
 // The unedited layout as built: every hole a tube. Without `rules` it never refuses: a data file that
 // cannot be read leaves tieRodDiameter the tubes' own.

@@ -22,11 +22,15 @@ const char* const kUsage =
     "  --pattern triangle|square|N    (default triangle = 0)\n"
     "  --rotated                 turned pattern\n"
     "  --straddle                rows straddle the axis; default: a row on the axis\n"
+    "  --shift-columns           columns straddle the vertical axis (every tube half a column step\n"
+    "                            out; no effect where a plate runs on the vertical axis: 4 6 8 10\n"
+    "                            2-2 4-3 6-2 6-3 8-2)\n"
     "  --offset F                the partition offset (default 0)\n"
     "  --design FILE             start from the design file FILE (.ruvo); the options given beside it\n"
     "                            override its values\n"
     "  --save-design FILE        write the design of the options given to FILE, then lay out\n"
     "  --exact-limit             bound the tubes by the exact limit circle Ds/2 - ss, touching included\n"
+    "  --tube-length TEXT        straight tube length, mm: the heat-transfer area in the summary\n"
     "  --surface WxH             drawing surface size in pixels (default 740x688)\n"
     "  --decimal-separator C     for reading and writing numbers (default: the locale's)\n"
     "  --json                    summary on stdout, the design checks included\n"
@@ -97,6 +101,7 @@ CliOptions ScanOptions(const std::vector<std::string>& args, CliOptions options)
         {"--Ds", &options.inputs.Ds},     {"--d0", &options.inputs.d0},     {"--Pt", &options.inputs.Pt},
         {"--ss", &options.inputs.ss},     {"--bs", &options.inputs.bs},     {"--pass", &options.inputs.pass},
         {"--offset", &options.offsetText}, {"--scale", &options.scaleText},
+        {"--tube-length", &options.inputs.tubeLength},
     };
     std::string* textTarget = nullptr;
     for (const auto& [name, target] : textOptions) {
@@ -118,6 +123,9 @@ CliOptions ScanOptions(const std::vector<std::string>& args, CliOptions options)
     } else if (option == "--exact-limit") {
       scanner.Flag();
       options.inputs.exactLimit = true;
+    } else if (option == "--shift-columns") {
+      scanner.Flag();
+      options.inputs.shiftColumns = true;
     } else if (option == "--surface") {
       ParseSurface(scanner.Value(), options.surfaceWidth, options.surfaceHeight);
     } else if (option == "--decimal-separator") {

@@ -13,17 +13,19 @@ namespace ruvo::cli {
 
 const char* const kDesignUsage =
     "usage: ruvo-cli best  [inputs] [--json] [--threads N]\n"
-    "       ruvo-cli size  --tubes N [--series LIST | --series-file FILE] [--exact] [inputs] [--json]"
-    " [--threads N]\n"
+    "       ruvo-cli size  --tubes N [--step S | --series LIST | --series-file FILE] [--exact] [inputs]\n"
+    "                      [--json] [--threads N]\n"
     "       ruvo-cli table (--Ds-from A --Ds-to B [--Ds-step S] | --Ds-list LIST) [--passes LIST]\n"
-    "                      [--axis centred|straddled|both] [--format csv|markdown|json] [--json] [--exact]\n"
+    "                      [--axis centred|straddled|both|all] [--format csv|markdown|json] [--json] [--exact]\n"
     "                      [inputs] [--threads N]\n"
-    "  best      every axis choice, turn and (12 passes) partition offset of the request, ranked by\n"
-    "            tube count, then pass deviation\n"
-    "  size      the smallest shell diameter (whole mm up to 4200, or one of the series) holding N tubes;\n"
-    "            every smaller diameter is laid out\n"
+    "  best      every axis choice, column shift (where no plate runs on the vertical axis), turn and\n"
+    "            (12 passes) partition offset of the request, ranked by tube count, then pass deviation\n"
+    "  size      the smallest shell diameter holding N tubes: every S mm up to 4200 (--step, default 1,\n"
+    "            0.1 for tenths, down to 0.001) or one of the series; every smaller diameter is laid out\n"
     "  table     tube counts by shell diameter (rows) and pass arrangement (columns, default all 13)\n"
-    "  inputs    --head --d0 --Pt --ss --bs --pass --pattern --rotated --straddle --offset\n"
+    "  --axis all   the best count of the four centrings (a row on the axis or straddling it, the\n"
+    "            columns as laid out or shifted), and after the counts a column naming the one that won\n"
+    "  inputs    --head --d0 --Pt --ss --bs --pass --pattern --rotated --straddle --shift-columns --offset\n"
     "            --decimal-separator --design as for a layout (--Ds for best only; no --pass or\n"
     "            --straddle for table, which takes --passes and --axis)\n"
     "  --exact   lay out on one pixel per mm (the limit radius exactly as recorded), to compare with\n"
@@ -87,6 +89,7 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
     const std::pair<const char*, std::optional<std::string>*> texts[] = {
         {"--series", size ? &options.seriesList : nullptr},
         {"--series-file", size ? &options.seriesFile : nullptr},
+        {"--step", size ? &options.step : nullptr},
         {"--Ds-from", table ? &options.DsFrom : nullptr},
         {"--Ds-to", table ? &options.DsTo : nullptr},
         {"--Ds-step", table ? &options.DsStep : nullptr},
@@ -127,6 +130,7 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
   if (size) {
     if (!tubesGiven) throw UsageError("ruvo-cli size needs --tubes N");
     if (options.seriesList && options.seriesFile) throw UsageError("--series and --series-file exclude each other");
+    if (options.step && (options.seriesList || options.seriesFile)) throw UsageError("--step excludes --series and --series-file");
   }
   if (table) {
     const bool range = options.DsFrom || options.DsTo || options.DsStep;
@@ -141,8 +145,11 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
         options.axis = design::AxisModes::Straddled;
       } else if (*axisText == "both") {
         options.axis = design::AxisModes::Both;
+      } else if (*axisText == "all") {
+        options.axis = design::AxisModes::All;
+        if (options.base.inputs.shiftColumns) throw UsageError("--axis all tries the columns both ways: no --shift-columns");
       } else {
-        throw UsageError("invalid value for --axis: '" + *axisText + "' (expected centred, straddled or both)");
+        throw UsageError("invalid value for --axis: '" + *axisText + "' (expected centred, straddled, both or all)");
       }
     }
     if (formatText) {

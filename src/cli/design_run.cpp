@@ -48,6 +48,7 @@ int RunSize(const DesignOptions& options, char separator, std::ostream& out, std
   if ((options.seriesList || options.seriesFile) && plan.series.empty()) {
     throw UserError(messages::kSeriesEmpty);
   }
+  if (options.step) plan.step = ParseNumber(*options.step, separator);
   plan.mode = options.mode;
   plan.threads = Threads(options);
   const design::SizeAnswer answer = design::SmallestShell(plan);

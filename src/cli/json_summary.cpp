@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/json_text.h"
+#include "engine/heat_transfer_area.h"
 
 namespace ruvo::cli {
 namespace {
@@ -48,6 +49,14 @@ std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::Chec
   out += "  \"platesWithoutLane\": " + std::to_string(balance.platesWithoutLane) + ",\n";
   out += "  \"narrowPlates\": " + std::to_string(balance.narrowPlates) + ",\n";
   out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset) + ",\n";
+  // The added inputs, only where given, so a summary of the window's inputs stays as it was.
+  if (r.request.shiftColumns) out += std::string("  \"shiftedColumns\": ") + (r.shiftedColumns ? "true" : "false") + ",\n";
+  // The area of the tubes that carry fluid.
+  if (const std::optional<HeatTransferArea> area = HeatTransferAreaOf(built)) {
+    out += "  \"tubeLength\": " + JsonNumber(area->tubeLength) + ",\n";
+    out += "  \"area\": " + JsonNumber(area->total) + ",\n";
+    out += "  \"passArea\": " + JsonNumberArray(area->perPass) + ",\n";
+  }
   const HoleCounts& c = built.counts;
   out += "  \"holeKinds\": {\"tube\": " + std::to_string(c.tubes) + ", \"tie-rod\": " + std::to_string(c.tieRods) +
          ", \"plugged\": " + std::to_string(c.plugged) + ", \"removed\": " + std::to_string(c.removed) + "},\n";

@@ -13,9 +13,10 @@ namespace ruvo::cli {
 // One JSON object with the keys tubeCount, centreRowCount, bandCount, innerBandCount, passes, ss, bs,
 // limitRadius, effectiveLimitRadius, scale, legend, bandLabels, passTubes (tubes per compartment in
 // reading order), passDeviation (percent), platesWithoutLane and narrowPlates (plates the tubes leave
-// no lane for, and plates in a lane narrower than 2 bs), partitionOffset, holeKinds (holes by kind:
-// tube, tie-rod, plugged, removed), dummyTubes, tieRodDiameter (mm) and checks, in that order. A
-// number that is not finite is written as null. Each check is {"id", "passed", "count", "worst"
+// no lane for, and plates in a lane narrower than 2 bs), partitionOffset, only where asked for
+// shiftedColumns and tubeLength, area and passArea (m², of the tubes that carry fluid), then holeKinds
+// (holes by kind: tube, tie-rod, plugged, removed), dummyTubes, tieRodDiameter (mm) and checks, in
+// that order. A number that is not finite is written as null. Each check is {"id", "passed", "count", "worst"
 // (null when it had nothing to measure), "holes" (drilling-list numbers), "message"}. Of a built
 // tube sheet, tubeCount, the legend's tube count and passTubes count the tubes that carry fluid
 // (kind tube).

@@ -34,6 +34,8 @@ void DescribeDesign(Fields& fields, DesignType& design) {
     inputs.Field("rotated", design.inputs.rotated);
     inputs.Field("centred", design.inputs.centred);
     inputs.Field("exactLimit", design.inputs.exactLimit);
+    inputs.Field("shiftColumns", design.inputs.shiftColumns);
+    inputs.Field("tubeLength", design.inputs.tubeLength);
   });
   fields.Field("partitionOffset", design.inputs.partitionOffset);
   fields.Field("scriptScale", design.scriptScale);

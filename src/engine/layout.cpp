@@ -30,6 +30,7 @@ LayoutResult LayoutTubes(const LayoutRequest& request, const Frame& frame, Layou
   result.LayoutShellDiameter = Ds;
   result.passes = PassCount(request.passCode);
   result.centred = request.centred && AllowsCentredRow(request.passCode);
+  result.shiftedColumns = request.shiftColumns && AllowsColumnShift(request.passCode);
   result.bs = IsUnsetClearance(request.bs) ? StandardPartitionClearance(PartitionPitchTable, d0) : request.bs;
 
   const ViewTransform view = DiagramView(frame, Ds);

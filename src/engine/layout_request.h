@@ -30,6 +30,12 @@ struct LayoutRequest {
   // Bound the tube field by the true limit circle Ds/2 - ss (a tube touching it, within
   // kTouchingTolerance, is inside) instead of the circle as drawn; the lanes stay where they are.
   bool exactLimit = false;
+  // Every tube moves along the horizontal axis by half the column step, so that the rows leave the
+  // vertical axis and the field stays mirror-symmetric about it; the layout ignores it where a plate
+  // runs on the vertical axis (its result says which applied).
+  bool shiftColumns = false;
+  // Straight length of a tube, mm, for the heat-transfer area; 0: not given. No effect on the layout.
+  double tubeLength = 0;
   // Decimal separator of the legend's numbers (the user's, in the window).
   char decimalSeparator = '.';
 

@@ -16,7 +16,8 @@ namespace ruvo {
 inline constexpr int kLineTableSize = 21;
 
 struct LayoutResult {
-  // The request as given; the clearances in effect are `ss` and `bs` below, the row rule `centred`.
+  // The request as given; the clearances in effect are `ss` and `bs` below, the row rule `centred`
+  // and the column rule `shiftedColumns`.
   LayoutRequest request;
 
   // 0 the shell, 1 the limit circle, 2 ... tubeCount + 1 the tubes in the order recorded: each tube
@@ -41,6 +42,7 @@ struct LayoutResult {
 
   int passes = 0;        // number of passes of the arrangement
   bool centred = false;  // a row lies on the horizontal axis (the request's choice where it applies)
+  bool shiftedColumns = false;  // the columns were shifted off the vertical axis (where it applies)
   double ss = 0;         // clearances in effect, mm
   double bs = 0;
   double limitRadius = 0;           // recorded limit circle radius, whole mm

@@ -37,6 +37,11 @@ LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator) {
   request.centred = texts.centred;
   request.partitionOffset = texts.partitionOffset;
   request.exactLimit = texts.exactLimit;
+  request.shiftColumns = texts.shiftColumns;
+  if (!TrimControlAndBlanks(texts.tubeLength).empty()) {
+    request.tubeLength = ParseNumber(texts.tubeLength, decimalSeparator);
+    if (!(request.tubeLength >= 0)) throw UserError(messages::kTubeLengthNegative);
+  }
   request.decimalSeparator = decimalSeparator;
   return request;
 }

@@ -31,8 +31,10 @@ struct RequestTexts {
   int pattern = 0;  // item index: 0 triangle, 1 square
   bool rotated = false;
   bool centred = true;  // the axis selector's first item
+  bool shiftColumns = false;  // 列跨中
   double partitionOffset = 0;
   bool exactLimit = false;  // the added option 精确限定圆 / --exact-limit
+  std::string tubeLength = "";  // mm; blank: none (no heat-transfer area)
 
   bool operator==(const RequestTexts&) const = default;
 };
@@ -42,8 +44,9 @@ struct RequestTexts {
 double ClearanceFromText(std::string_view text, char decimalSeparator);
 
 // Reads head type, Ds (refusing more than 4200 mm before reading anything else), Pt, d0, ss, bs, the
-// pass code, pattern, turn and axis choice, in that order; the first bad text stops the reading
-// with its ConversionError. The surface is left for the caller.
+// pass code, pattern, turn and axis choice, in that order, then the added inputs (column shift, tube
+// length); the first bad text stops the reading with its ConversionError, a negative tube length with
+// a UserError. The surface is left for the caller.
 LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator);
 
 }  // namespace ruvo

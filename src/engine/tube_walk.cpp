@@ -21,6 +21,17 @@ double FirstRowHeight(const LayoutResult& result, const Lattice& lattice) {
   return lattice.rowStep;
 }
 
+// The column of the first candidate of a row. Shifted columns move the whole lattice by half a column
+// step: the rows that started on the axis start half a step out, and in the staggered patterns (whose
+// odd-row offset is exactly half a step) the rows that started half a step out start on the axis, so
+// every tube keeps its pitch to its neighbours and the field stays mirror-symmetric.
+double RowStartColumn(const Lattice& lattice, int row, bool shiftedColumns) {
+  const bool evenRow = row % 2 == 0;
+  if (!shiftedColumns) return evenRow ? 0 : lattice.oddRowOffset;
+  if (lattice.oddRowOffset == 0) return lattice.columnStep / 2;
+  return evenRow ? lattice.oddRowOffset : 0;
+}
+
 // Where a tube's pixels could leave the int range (absurd sizes or frames), they are formed exactly
 // as a drawing forms them, so the layout is refused the same way; elsewhere none can be refused and
 // none is formed.
@@ -88,7 +99,7 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
   WalkState walk;
   walk.y = FirstRowHeight(result, lattice);
   for (;;) {
-    walk.x_start = walk.row % 2 == 0 ? 0 : lattice.oddRowOffset;
+    walk.x_start = RowStartColumn(lattice, walk.row, result.shiftedColumns);
     lanes.RowStart(walk);
     walk.x = walk.x_start;
     for (;;) {

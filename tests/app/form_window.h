@@ -68,6 +68,11 @@ class FormControls {
   QLabel* partitionOffsetLabel = Find<QLabel>("partitionOffsetLabel");
   QPushButton* btCompare = Find<QPushButton>("btCompare");
   QPushButton* btTable = Find<QPushButton>("btTable");
+  QPushButton* btSize = Find<QPushButton>("btSize");
+  QCheckBox* cbShiftColumns = Find<QCheckBox>("cbShiftColumns");
+  QLabel* lbTubeLength = Find<QLabel>("lbTubeLength");
+  QLineEdit* edTubeLength = Find<QLineEdit>("edTubeLength");
+  QLabel* areaLabel = Find<QLabel>("areaLabel");
 };
 
 inline FormControls ui(const TFormVORN& form) { return FormControls(form); }

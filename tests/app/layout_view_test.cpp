@@ -209,6 +209,22 @@ class LayoutViewTest : public QObject {
     QCOMPARE(view->canvas()->Picture(), coloured);
   }
 
+  // With a tube length: the legend ends in the length and the area, each pass's area beside its tubes.
+  void heatTransferAreaInTheLegendAndPerPass() {
+    RequestTexts texts{.pass = "6"};
+    QVERIFY(!ShowView(SceneOf(texts))->legendText().contains(QString::fromUtf8("换热面积")));
+    texts.tubeLength = "6000";
+    const auto view = ShowView(SceneOf(texts));
+    // 434 tubes: π · 0.025 · 6 · 434 = 204.52 m²; 71 tubes 33.46 m², 75 tubes 35.34 m².
+    QVERIFY2(view->legendText().endsWith(QString::fromUtf8("\n管长:6000 mm\n换热面积:204.52 m²")),
+             qPrintable(view->legendText()));
+    const QString counts = view->passCountsText();
+    QVERIFY2(counts.contains(QString::fromUtf8("第 1 程</td><td align=\"right\">71</td><td align=\"right\">33.46 m²")),
+             qPrintable(counts));
+    QVERIFY2(counts.contains(QString::fromUtf8("第 3 程</td><td align=\"right\">75</td><td align=\"right\">35.34 m²")),
+             qPrintable(counts));
+  }
+
   // Double-click on the diagram opens the view on the last layout; 查看… does too.
   void doubleClickOrTheButtonOpensTheView() {
     FormWindow window;

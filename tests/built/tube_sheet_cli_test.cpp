@@ -83,6 +83,14 @@ TEST(TubeSheetCli, TieRodsByTheStandard) {
   const CliRun large = RunCli({"--Ds", "1600", "--d0", "19", "--Pt", "25", "--tie-rods", "auto", "--json"});
   EXPECT_TRUE(Has(large.out, "\"tie-rod\": 14,")) << large.out;
   EXPECT_TRUE(Has(large.out, "\"tieRodDiameter\": 12,\n"));
+
+  // The heat-transfer area counts the tubes that carry fluid: not the tie rods, not a plugged tube.
+  const CliRun area = RunCli({"--tie-rods", "auto", "--hole", "1=plugged", "--tube-length", "6000", "--json"});
+  ASSERT_EQ(area.status, 0) << area.err;
+  EXPECT_TRUE(Has(area.out, "\"tubeCount\": 468,")) << area.out;
+  const CliRun plain = RunCli({"--tube-length", "6000", "--json"});
+  const auto areaOf = [](const std::string& out) { return std::stod(out.substr(out.find("\"area\": ") + 8)); };
+  EXPECT_NEAR(areaOf(area.out), areaOf(plain.out) * 468 / 475, 1e-9);
 }
 
 // The DXF's entities of one type on `layer`: their group codes and values, pair by pair.

@@ -34,6 +34,28 @@ TEST(Cli, JsonSummaryHasEveryKeyInOrder) {
             std::string::npos);
 }
 
+// The added inputs add their keys only when given, so the summary of the window's inputs stays whole.
+TEST(Cli, TubeLengthAndShiftedColumnsInTheSummary) {
+  const CliRun plain = RunCli({"--json"});
+  EXPECT_EQ(plain.out.find("\"area\""), std::string::npos);
+  EXPECT_EQ(plain.out.find("shiftedColumns"), std::string::npos);
+  const CliRun area = RunCli({"--tube-length", "6000", "--json"});
+  ASSERT_EQ(area.status, 0) << area.err;
+  // π · 0.025 m · 6 m · 475 tubes
+  EXPECT_NE(area.out.find("\"partitionOffset\": 0,\n  \"tubeLength\": 6000,\n  \"area\": 223.83847656827277,\n"
+                          "  \"passArea\": [223.83847656827277],\n  \"holeKinds\""),
+            std::string::npos)
+      << area.out;
+  const CliRun shifted = RunCli({"--shift-columns", "--pass", "2", "--json"});
+  EXPECT_NE(shifted.out.find("\"shiftedColumns\": true,\n  \"holeKinds\""), std::string::npos) << shifted.out;
+  const CliRun plate = RunCli({"--shift-columns", "--pass", "6", "--json"});
+  EXPECT_NE(plate.out.find("\"tubeCount\": 434,"), std::string::npos);
+  EXPECT_NE(plate.out.find("\"shiftedColumns\": false,\n  \"holeKinds\""), std::string::npos) << plate.out;
+  const CliRun negative = RunCli({"--tube-length", "-1"});
+  EXPECT_EQ(negative.status, 2);
+  EXPECT_EQ(negative.err, "管长不能为负.\n");
+}
+
 TEST(Cli, WorkedArrangements) {
   const CliRun six = RunCli({"--pass", "6", "--json"});
   EXPECT_NE(six.out.find("\"tubeCount\": 434,"), std::string::npos);

@@ -71,6 +71,16 @@ TEST(DesignCli, TableJsonKeyedByPassTextWithBothAxes) {
   EXPECT_EQ(markdown.out, "| Ds | 1 |\n|---:|---:|\n| 400 | 97 |\n");
 }
 
+TEST(DesignCli, TableOfEveryCentringNamesTheWinner) {
+  const CliRun run = RunCli({"table", "--exact", "--ss", "20", "--passes", "1", "--axis", "all", "--Ds-list", "540",
+                             "--d0", "25", "--Pt", "32", "--rotated"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Ds,1,1 centring\r\n540,202,centred+shifted\r\n");
+  const CliRun shifted = RunCli({"table", "--Ds-list", "800", "--passes", "1,6", "--shift-columns", "--json"});
+  EXPECT_EQ(shifted.out, "{\"passes\": [\"1\", \"6\"], \"axis\": \"centred\", \"exact\": false, \"rows\": [\n"
+                         "  {\"Ds\": 800, \"counts\": {\"1\": 476, \"6\": 434}}\n]}\n");
+}
+
 TEST(DesignCli, ExactTableReproducesThePublishedCount) {
   const CliRun run = RunCli({"table", "--exact", "--Ds-list", "1224", "--ss", "20", "--d0", "28", "--Pt", "36",
                              "--pattern", "square", "--rotated"});
@@ -82,6 +92,8 @@ TEST(DesignCli, SizeAnswersAndProves) {
   const CliRun text = RunCli({"size", "--tubes", "475"});
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.out.rfind("798 mm holds 475 tubes", 0), 0u);
+  const CliRun tenths = RunCli({"size", "--tubes", "475", "--step", "0.1"});
+  EXPECT_EQ(tenths.out.rfind("797.4 mm holds 475 tubes", 0), 0u) << tenths.err;
   const CliRun json = RunCli({"size", "--tubes=109", "--json"});
   EXPECT_EQ(json.out, "{\"Ds\": 398, \"tubeCount\": 109, \"passTubes\": [109], \"passDeviation\": 0, \"checked\": 398}\n");
   const CliRun six = RunCli({"size", "--tubes", "434", "--pass", "6", "--series", "700 800 900", "--json"});
@@ -140,15 +152,19 @@ TEST(DesignCli, BestInRankOrder) {
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(json.out,
             "{\"candidates\": [\n"
-            "  {\"centred\": true, \"rotated\": false, \"offset\": 0, \"tubeCount\": 475, \"passTubes\": [475], \"passDeviation\": 0},\n"
-            "  {\"centred\": true, \"rotated\": true, \"offset\": 0, \"tubeCount\": 475, \"passTubes\": [475], \"passDeviation\": 0},\n"
-            "  {\"centred\": false, \"rotated\": false, \"offset\": 0, \"tubeCount\": 466, \"passTubes\": [466], \"passDeviation\": 0},\n"
-            "  {\"centred\": false, \"rotated\": true, \"offset\": 0, \"tubeCount\": 462, \"passTubes\": [462], \"passDeviation\": 0}\n"
+            "  {\"centred\": true, \"shiftedColumns\": true, \"rotated\": false, \"offset\": 0, \"tubeCount\": 476, \"passTubes\": [476], \"passDeviation\": 0},\n"
+            "  {\"centred\": true, \"shiftedColumns\": true, \"rotated\": true, \"offset\": 0, \"tubeCount\": 476, \"passTubes\": [476], \"passDeviation\": 0},\n"
+            "  {\"centred\": true, \"shiftedColumns\": false, \"rotated\": false, \"offset\": 0, \"tubeCount\": 475, \"passTubes\": [475], \"passDeviation\": 0},\n"
+            "  {\"centred\": true, \"shiftedColumns\": false, \"rotated\": true, \"offset\": 0, \"tubeCount\": 475, \"passTubes\": [475], \"passDeviation\": 0},\n"
+            "  {\"centred\": false, \"shiftedColumns\": true, \"rotated\": false, \"offset\": 0, \"tubeCount\": 472, \"passTubes\": [472], \"passDeviation\": 0},\n"
+            "  {\"centred\": false, \"shiftedColumns\": false, \"rotated\": false, \"offset\": 0, \"tubeCount\": 466, \"passTubes\": [466], \"passDeviation\": 0},\n"
+            "  {\"centred\": false, \"shiftedColumns\": false, \"rotated\": true, \"offset\": 0, \"tubeCount\": 462, \"passTubes\": [462], \"passDeviation\": 0},\n"
+            "  {\"centred\": false, \"shiftedColumns\": true, \"rotated\": true, \"offset\": 0, \"tubeCount\": 462, \"passTubes\": [462], \"passDeviation\": 0}\n"
             "]}\n");
   const CliRun text = RunCli({"best", "--pass", "12", "--threads", "1"});
   const std::vector<std::string> lines = Split(text.out, '\n');
-  ASSERT_EQ(lines.size(), 35u);
-  EXPECT_EQ(lines[0], "rank  centred  rotated  offset   tubes  deviation  per pass");
+  ASSERT_EQ(lines.size(), 69u);
+  EXPECT_EQ(lines[0], "rank  centred  shifted  rotated  offset   tubes  deviation  per pass");
 }
 
 TEST(DesignCli, UsageErrorsAndRejectedInputs) {
@@ -160,11 +176,14 @@ TEST(DesignCli, UsageErrorsAndRejectedInputs) {
       {{"table", "--Ds-from", "400"}, "ruvo-cli: ruvo-cli table needs --Ds-from and --Ds-to, or --Ds-list"},
       {{"table", "--Ds-list", "400", "--Ds-to", "500"}, "ruvo-cli: --Ds-list excludes --Ds-from, --Ds-to and --Ds-step"},
       {{"table", "--Ds-list", "400", "--pass", "2"}, "ruvo-cli: --pass is not an option of ruvo-cli table"},
-      {{"table", "--Ds-list", "400", "--axis", "up"}, "ruvo-cli: invalid value for --axis: 'up' (expected centred, straddled or both)"},
+      {{"table", "--Ds-list", "400", "--axis", "up"}, "ruvo-cli: invalid value for --axis: 'up' (expected centred, straddled, both or all)"},
+      {{"table", "--Ds-list", "400", "--axis", "all", "--shift-columns"}, "ruvo-cli: --axis all tries the columns both ways: no --shift-columns"},
       {{"table", "--Ds-list", "400", "--format", "csv", "--json"}, "ruvo-cli: --json contradicts --format"},
       {{"size"}, "ruvo-cli: ruvo-cli size needs --tubes N"},
       {{"size", "--tubes", "0"}, "ruvo-cli: invalid value for --tubes: '0' (expected a whole number above 0)"},
       {{"size", "--tubes", "5", "--Ds", "800"}, "ruvo-cli: --Ds is not an option of ruvo-cli size"},
+      {{"size", "--tubes", "5", "--step", "0.1", "--series", "400"}, "ruvo-cli: --step excludes --series and --series-file"},
+      {{"table", "--Ds-list", "400", "--step", "0.1"}, "ruvo-cli: --step is not an option of ruvo-cli table"},
       {{"best", "--exact"}, "ruvo-cli: --exact is not an option of ruvo-cli best"},
       {{"best", "--trace", "t.txt"}, "ruvo-cli: --trace is not an option of ruvo-cli best"},
       {{"table", "--Ds-list", "400", "--dxf=t.dxf"}, "ruvo-cli: --dxf is not an option of ruvo-cli table"},

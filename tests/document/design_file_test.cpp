@@ -56,7 +56,8 @@ std::string RandomBytes(size_t size) {
 TEST(DesignFile, UnreadableFilesAreRefusedNamingTheFile) {
   ScratchFolder folder;
   const std::string good = DesignText(Design{});
-  WriteBytes(folder / "truncated.ruvo", good.substr(0, good.size() / 2));
+  // Cut inside the shell's text, on its line whatever fields follow.
+  WriteBytes(folder / "truncated.ruvo", good.substr(0, good.find("\"Ds\": \"8") + 8));
   WriteBytes(folder / "spaces.ruvo", std::string(20 * 1024 * 1024, ' '));
   WriteBytes(folder / "random.ruvo", RandomBytes(4096));
   WriteBytes(folder / "newer.ruvo", R"({"format": "ruvo-design", "version": 99})");
@@ -67,7 +68,7 @@ TEST(DesignFile, UnreadableFilesAreRefusedNamingTheFile) {
   std::filesystem::create_directory(folder / "folder.ruvo");
 
   const std::pair<const char*, std::string> cases[] = {
-      {"truncated.ruvo", "：第 14 行第 16 列：文件不完整"},
+      {"truncated.ruvo", "：第 6 行第 13 列：文件不完整"},
       {"spaces.ruvo", "：文件超过 16 MiB，不是设计文件"},
       {"sparse.ruvo", "：文件超过 16 MiB，不是设计文件"},
       {"random.ruvo", "：第 1 行第 1 列：不是有效的 JSON"},
