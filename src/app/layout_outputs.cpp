@@ -61,6 +61,14 @@ void LayoutOutputs::CopyPicture() {
 void LayoutOutputs::Save(const FileOutput& output) {
   const SharedScene scene = scene_();
   if (!scene || scene->empty()) return;
+  if (output.asksDrillingOptions) {
+    const std::optional<DrillingListOptions> drilling = prompts_().AskDrillingListOptions(settings_.drilling);
+    if (!drilling) return;
+    if (*drilling != settings_.drilling) {
+      settings_.drilling = *drilling;
+      emit drillingOptionsChanged();
+    }
+  }
   const QString offered = lastNames_.value(output.key, output.defaultName);
   const std::optional<QString> chosen =
       prompts_().AskSaveFileName(output.kind, folders_.StartFolder(output.key), offered);
@@ -68,7 +76,7 @@ void LayoutOutputs::Save(const FileOutput& output) {
   folders_.Remember(output.key, *chosen);
   lastNames_.insert(output.key, QFileInfo(*chosen).fileName());
   try {
-    output.write(QFile::encodeName(*chosen).toStdString(), scene->result);
+    output.write(QFile::encodeName(*chosen).toStdString(), scene->result, settings_);
   } catch (const std::exception& error) {
     // As the script export shows its failures: the message and a full stop, in the error box.
     prompts_().ShowError(QString::fromStdString(error.what()) + QLatin1Char('.'));

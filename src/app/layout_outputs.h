@@ -18,6 +18,11 @@
 
 namespace ruvo::app {
 
+// What the window's files are written with beyond the layout: the user's choices for them.
+struct OutputSettings {
+  DrillingListOptions drilling;  // the drilling list's order (the hole numbers) and origin
+};
+
 // One kind of file: its action, dialog and writer.
 struct FileOutput {
   QString key;         // the kind, for the folder memory and the action's objectName ("pdf", ...)
@@ -26,7 +31,9 @@ struct FileOutput {
   QString defaultName;  // offered the first time, e.g. "布管图.pdf"
   // Writes the layout to `path` (local 8-bit file name), replacing a file only once the new one is
   // complete; throws with the message the error box shows.
-  std::function<void(const std::string& path, const LayoutResult& result)> write;
+  std::function<void(const std::string& path, const LayoutResult& result, const OutputSettings& settings)> write;
+  // Asks for the drilling list's options before the file's name.
+  bool asksDrillingOptions = false;
 };
 
 // The files the window writes, in menu order.
@@ -57,6 +64,11 @@ class LayoutOutputs : public QObject {
   void Save(const FileOutput& output);
 
   SaveFolders& folders() { return folders_; }
+  const OutputSettings& settings() const { return settings_; }
+
+ signals:
+  // The drilling list's order or origin changed: the hole numbers of the view and drawings follow.
+  void drillingOptionsChanged();
 
  private:
   QWidget* owner_;
@@ -69,6 +81,7 @@ class LayoutOutputs : public QObject {
   QHash<QString, QAction*> files_;
   QHash<QString, QString> lastNames_;  // by kind: the file name chosen last
   SaveFolders folders_;
+  OutputSettings settings_;
 };
 
 }  // namespace ruvo::app

@@ -1,5 +1,5 @@
-// One layout prepared for the zoomable view, printing and pictures: the result with its drilling
-// order, the compartment of every tube, the tubes per pass and the plate lines. Plain C++.
+// One layout prepared for the zoomable view, printing and pictures: the result with its hole numbers
+// in the drilling list's order and its coordinates from the list's origin, the compartment of every tube, the tubes per pass and the plate lines. Plain C++.
 #pragma once
 
 #include <memory>
@@ -14,12 +14,13 @@ namespace ruvo::app {
 
 struct LayoutScene {
   LayoutResult result;
+  DrillingListOptions drilling;  // the numbers' order and the origin of the coordinates shown
   TubeIndex index;
   std::vector<int> compartments;  // of tube k at k - 1, 1-based
   PassBalance balance;
   std::vector<LineRecord> plates;  // mm
 
-  explicit LayoutScene(LayoutResult laid);
+  explicit LayoutScene(LayoutResult laid, const DrillingListOptions& drilling = {});
 
   bool empty() const { return result.CircleTable.empty(); }
   // The shell's radius in mm; 0 before a layout.

@@ -35,12 +35,13 @@ LayoutViewControls::LayoutViewControls(TFormVORN* form) : QObject(form), form_(f
   connect(outputButton_, &QPushButton::clicked, this,
           [this] { outputs_->menu()->popup(outputButton_->mapToGlobal(QPoint(0, outputButton_->height()))); });
   connect(form, &TFormVORN::layoutShown, this, &LayoutViewControls::LayoutShown);
+  connect(outputs_, &LayoutOutputs::drillingOptionsChanged, this, &LayoutViewControls::DrillingOptionsChanged);
   form->PaintBox1->installEventFilter(this);
 }
 
 SharedScene LayoutViewControls::Scene() {
   if (sceneStale_) {
-    scene_ = std::make_shared<const LayoutScene>(form_->lastLayout());
+    scene_ = std::make_shared<const LayoutScene>(form_->lastLayout(), outputs_->settings().drilling);
     sceneStale_ = false;
   }
   return scene_;
@@ -50,6 +51,12 @@ void LayoutViewControls::LayoutShown() {
   sceneStale_ = true;
   scene_.reset();
   outputs_->SetAvailable(!form_->lastLayout().CircleTable.empty());
+  if (view_ != nullptr && view_->isVisible()) view_->SetScene(Scene());
+}
+
+void LayoutViewControls::DrillingOptionsChanged() {
+  sceneStale_ = true;
+  scene_.reset();
   if (view_ != nullptr && view_->isVisible()) view_->SetScene(Scene());
 }
 

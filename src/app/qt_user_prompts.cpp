@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "app/drilling_options_dialog.h"
 #include "app/safe_file_dialog.h"
 #include "app/save_folders.h"
 
@@ -51,6 +52,12 @@ std::optional<QString> QtUserPrompts::AskScriptFileName(const QString& fileName,
 std::optional<QString> QtUserPrompts::AskSaveFileName(const OutputFileKind& kind, const QString& folder,
                                                       const QString& fileName) {
   return AskSave(owner_, kind, SaveFolders::IsUsable(folder) ? folder : SaveFolders::Fallback(), fileName);
+}
+
+std::optional<DrillingListOptions> QtUserPrompts::AskDrillingListOptions(const DrillingListOptions& current) {
+  DrillingOptionsDialog dialog(owner_, current);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.options();
 }
 
 }  // namespace ruvo::app

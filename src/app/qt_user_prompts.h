@@ -22,6 +22,7 @@ class QtUserPrompts : public UserPrompts {
   std::optional<QString> AskScriptFileName(const QString& fileName, const QString& folder) override;
   std::optional<QString> AskSaveFileName(const OutputFileKind& kind, const QString& folder,
                                          const QString& fileName) override;
+  std::optional<DrillingListOptions> AskDrillingListOptions(const DrillingListOptions& current) override;
 
  private:
   QWidget* owner_;

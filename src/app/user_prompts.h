@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "export/drilling_order.h"
+
 namespace ruvo::app {
 
 // A kind of file the window writes: the save dialog's filter and the suffix added to a bare name.
@@ -30,6 +32,8 @@ class UserPrompts {
   // (suffix added to a bare name, replacing agreed to), or nothing when the user cancels.
   virtual std::optional<QString> AskSaveFileName(const OutputFileKind& kind, const QString& folder,
                                                  const QString& fileName) = 0;
+  // The drilling list's order and origin, starting from `current`; nothing when the user cancels.
+  virtual std::optional<DrillingListOptions> AskDrillingListOptions(const DrillingListOptions& current) = 0;
 };
 
 }  // namespace ruvo::app

@@ -64,7 +64,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   if (!WriteDrawingOutputs(options.drawings, result, err)) return kFailure;
   if (options.json) {
-    out << JsonSummary(result);
+    std::optional<DrillingListOptions> csv;
+    if (options.drawings.csv) csv = options.drawings.csvOptions;
+    out << JsonSummary(result, csv);
   } else {
     for (const PlacedText& line : result.legend) out << line.text << "\n";
     const PassBalance balance = BalanceOf(result);

@@ -36,6 +36,22 @@ bool ParseDrawingOption(const std::string& option, const std::function<std::stri
     outputs.pdfScale = scale;
     return true;
   }
+  if (option == "--csv-order") {
+    const std::string text = value();
+    const std::optional<DrillingPath> path = DrillingPathNamed(text);
+    if (!path) throw UsageError("invalid value for --csv-order: '" + text + "' (expected rows or serpentine)");
+    outputs.csvOptions.path = *path;
+    return true;
+  }
+  if (option == "--csv-origin") {
+    const std::string text = value();
+    const std::optional<DrillingOrigin> origin = DrillingOriginNamed(text);
+    if (!origin) {
+      throw UsageError("invalid value for --csv-origin: '" + text + "' (expected centre, lower-left or upper-left)");
+    }
+    outputs.csvOptions.origin = *origin;
+    return true;
+  }
   if (option == "--png-width") {
     const std::string text = value();
     int width = 0;
@@ -53,7 +69,7 @@ bool ParseDrawingOption(const std::string& option, const std::function<std::stri
 bool WriteDrawingOutputs(const DrawingOutputs& outputs, const LayoutResult& result, std::ostream& err) {
   try {
     if (outputs.dxf) WriteDxf(*outputs.dxf, result);
-    if (outputs.csv) WriteDrillingList(*outputs.csv, result);
+    if (outputs.csv) WriteDrillingList(*outputs.csv, result, outputs.csvOptions);
     WritePictureOutputs(outputs, result);
   } catch (const UserError& e) {
     err << e.shownText() << "\n";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/layout_result.h"
+#include "export/drilling_order.h"
 #include "picture/picture_writer.h"
 
 namespace ruvo::cli {
@@ -19,11 +20,13 @@ struct DrawingOutputs {
   std::optional<std::string> csv;
   std::optional<double> pdfScale;  // N of 1 : N; default: the largest standard scale that fits
   int pngWidth = picture::kDefaultPngWidth;  // pixels
+  DrillingListOptions csvOptions;             // --csv-order, --csv-origin
 };
 
-// Reads `option` if it is one of --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width, taking
-// its text from `value`; returns false for any other option. Throws UsageError for a scale that is
-// not a positive number or a width that is not a whole number from 1 to 16384.
+// Reads `option` if it is one of --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width,
+// --csv-order, --csv-origin, taking its text from `value`; returns false for any other option. Throws
+// UsageError for a scale that is not a positive number, a width that is not a whole number from 1 to
+// 16384, or an order or origin not named in the usage.
 bool ParseDrawingOption(const std::string& option, const std::function<std::string()>& value,
                            DrawingOutputs& outputs);
 

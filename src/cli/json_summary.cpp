@@ -17,7 +17,7 @@ std::string JsonArray(const std::vector<PlacedText>& items) {
 
 }  // namespace
 
-std::string JsonSummary(const LayoutResult& r) {
+std::string JsonSummary(const LayoutResult& r, const std::optional<DrillingListOptions>& csv) {
   std::string out = "{\n";
   out += "  \"tubeCount\": " + std::to_string(r.tubeCount) + ",\n";
   out += "  \"centreRowCount\": " + std::to_string(r.centreRowCount) + ",\n";
@@ -34,7 +34,12 @@ std::string JsonSummary(const LayoutResult& r) {
   const PassBalance balance = BalanceOf(r);
   out += "  \"passTubes\": " + JsonIntArray(balance.tubes) + ",\n";
   out += "  \"passDeviation\": " + JsonNumber(balance.deviation) + ",\n";
-  out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset) + "\n";
+  out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset);
+  if (csv) {
+    out += ",\n  \"csvOrder\": " + JsonString(NameOf(csv->path));
+    out += ",\n  \"csvOrigin\": " + JsonString(NameOf(csv->origin));
+  }
+  out += "\n";
   return out + "}\n";
 }
 

@@ -179,6 +179,40 @@ class LayoutOutputsTest : public QObject {
     }
   }
 
+  // The drilling list asks for its order and origin before its file name: the file follows them,
+  // and so do the hole numbers and coordinates the open layout view shows. Cancel asks nothing more.
+  void drillingOptionsReachTheFileAndTheView() {
+    FormWindow window;
+    window.form.btDo->click();
+    window.form.viewControls->OpenView();
+    LayoutOutputs* outputs = window.form.viewControls->outputs();
+    const ruvo::LayoutResult& result = window.form.lastLayout();
+    QTemporaryDir folder;
+    const ruvo::DrillingListOptions asked{ruvo::DrillingPath::Serpentine, ruvo::DrillingOrigin::LowerLeft};
+    window.prompts->drillingAnswers = {asked};
+    window.prompts->answers = {folder.filePath(QStringLiteral("holes.csv"))};
+    outputs->fileAction(QStringLiteral("csv"))->trigger();
+    QCOMPARE(window.prompts->drillingQuestions.size(), size_t{1});
+    QVERIFY(window.prompts->drillingQuestions[0] == ruvo::DrillingListOptions{});
+    QCOMPARE(Contents(folder.filePath(QStringLiteral("holes.csv"))), Bytes(ruvo::FormatDrillingList(result, asked)));
+
+    // The view numbers as the file does: the second row's rightmost hole is its first drilled.
+    const ruvo::app::SharedScene scene = window.form.viewControls->view()->canvas()->scene();
+    QVERIFY(scene->drilling == asked);
+    const auto& secondRow = scene->index.rows().at(1);
+    const int last = secondRow.first + secondRow.count - 1;
+    QCOMPARE(scene->index.NumberAt(last), secondRow.first + 1);
+    QCOMPARE(scene->index.PlaceOf(scene->index.TubeAt(last)).column, secondRow.count);
+
+    // Cancel: no file name asked, the options as they were.
+    window.prompts->drillingAnswers = {std::nullopt};
+    outputs->fileAction(QStringLiteral("csv"))->trigger();
+    QCOMPARE(window.prompts->drillingQuestions.size(), size_t{2});
+    QVERIFY(window.prompts->drillingQuestions[1] == asked);
+    QCOMPARE(window.prompts->saveQuestions.size(), size_t{1});
+    QVERIFY(outputs->settings().drilling == asked);
+  }
+
   // The next dialog of a kind opens where the last file of that kind went, offering its name; an
   // unwritable choice fails in the error box the script export shows for it.
   void foldersAndFailures() {

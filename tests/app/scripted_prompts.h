@@ -34,6 +34,14 @@ class ScriptedPrompts : public UserPrompts {
     return NextAnswer();
   }
 
+  std::optional<DrillingListOptions> AskDrillingListOptions(const DrillingListOptions& current) override {
+    drillingQuestions.push_back(current);
+    if (drillingAnswers.empty()) return current;  // OK on what the dialog shows
+    const std::optional<DrillingListOptions> answer = drillingAnswers.front();
+    drillingAnswers.pop_front();
+    return answer;
+  }
+
   std::vector<Shown> shown;
   // Called as each box is shown, to look at the window at that moment.
   std::function<void(const Shown&)> onShow;
@@ -48,6 +56,10 @@ class ScriptedPrompts : public UserPrompts {
   };
   // The other files' dialogs: their suffix, folder and offered name, each time.
   std::vector<SaveQuestion> saveQuestions;
+  // The drilling list's options dialog: the answers in turn (nullopt for Cancel; OK on the options
+  // shown once the list is used up) and the options it was opened with, each time.
+  std::deque<std::optional<DrillingListOptions>> drillingAnswers;
+  std::vector<DrillingListOptions> drillingQuestions;
 
  private:
   std::optional<QString> NextAnswer() {

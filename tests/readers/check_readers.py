@@ -333,6 +333,37 @@ def check_csv(cli):
 
     each_layout(cli, ["csv"], body)
 
+    # The shop's choices: a serpentine list holds the same holes with a drill path of at most 60 % of
+    # the row-by-row one; a list from the lower-left corner has every hole shifted by (Ds/2, Ds/2).
+    def holes_of(layout):
+        with open(layout.files["csv"], newline="") as f:
+            return [(int(r["no"]), float(r["x"]), float(r["y"])) for r in csv.DictReader(f)]
+
+    def path(holes):
+        return sum(((b[1] - a[1]) ** 2 + (b[2] - a[2]) ** 2) ** 0.5 for a, b in zip(holes, holes[1:]))
+
+    for args in [[], LAYOUTS[0]]:
+        runs = {}
+        for name, extra in [("rows", []), ("serpentine", ["--csv-order", "serpentine"]),
+                            ("lower-left", ["--csv-origin", "lower-left"])]:
+            with tempfile.TemporaryDirectory(prefix="ruvo-readers-") as folder:
+                layout = Layout(cli, folder, args + extra, ["csv"])
+                runs[name] = (layout, holes_of(layout))
+        label = " ".join(args) or "defaults"
+        layout, rows = runs["rows"]
+        check(layout.summary.get("csvOrder") == "rows" and layout.summary.get("csvOrigin") == "centre",
+              f"{label}: --json says {layout.summary.get('csvOrder')}, {layout.summary.get('csvOrigin')}")
+        serpentine = runs["serpentine"][1]
+        check(sorted((x, y) for _, x, y in serpentine) == sorted((x, y) for _, x, y in rows),
+              f"{label}: the serpentine list holds other holes")
+        share = path(serpentine) / path(rows)
+        check(share <= 0.6, f"{label}: the serpentine path is {share:.1%} of the row-by-row path")
+        check(runs["lower-left"][0].summary.get("csvOrigin") == "lower-left", f"{label}: --json names no lower-left")
+        half = layout.circles[0][2]  # the shell radius, Ds/2
+        for (no, x, y), (no2, x2, y2) in zip(rows, runs["lower-left"][1]):
+            check(no == no2 and close(x2 - x, half) and close(y2 - y, half),
+                  f"{label}: hole {no} at ({x}, {y}) lies at ({x2}, {y2}) from the lower-left corner")
+
 
 CHECKS = {
     "dxf-ezdxf": check_dxf_ezdxf,
