@@ -49,7 +49,7 @@ void LayoutOutputs::SetAvailable(bool available) {
 void LayoutOutputs::Print() {
   const SharedScene scene = scene_();
   if (!scene || scene->empty()) return;
-  PrintWithPreview(owner_, *scene);
+  PrintWithPreview(owner_, *scene, settings_.sheet);
 }
 
 void LayoutOutputs::CopyPicture() {
@@ -68,6 +68,11 @@ void LayoutOutputs::Save(const FileOutput& output) {
       settings_.drilling = *drilling;
       emit drillingOptionsChanged();
     }
+  }
+  if (output.asksSheetOptions) {
+    const std::optional<ReleaseSheetOptions> sheet = prompts_().AskReleaseSheetOptions(settings_.sheet);
+    if (!sheet) return;
+    settings_.sheet = *sheet;
   }
   const QString offered = lastNames_.value(output.key, output.defaultName);
   const std::optional<QString> chosen =

@@ -21,6 +21,7 @@ namespace ruvo::app {
 // What the window's files are written with beyond the layout: the user's choices for them.
 struct OutputSettings {
   DrillingListOptions drilling;  // the drilling list's order (the hole numbers) and origin
+  ReleaseSheetOptions sheet;     // the PDF's title block, paper and scale
 };
 
 // One kind of file: its action, dialog and writer.
@@ -34,6 +35,8 @@ struct FileOutput {
   std::function<void(const std::string& path, const LayoutResult& result, const OutputSettings& settings)> write;
   // Asks for the drilling list's options before the file's name.
   bool asksDrillingOptions = false;
+  // Asks for the release drawing's title block and paper before the file's name.
+  bool asksSheetOptions = false;
 };
 
 // The files the window writes, in menu order.

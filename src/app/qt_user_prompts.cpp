@@ -7,6 +7,7 @@
 
 #include "app/drilling_options_dialog.h"
 #include "app/safe_file_dialog.h"
+#include "app/sheet_options_dialog.h"
 #include "app/save_folders.h"
 
 namespace ruvo::app {
@@ -56,6 +57,12 @@ std::optional<QString> QtUserPrompts::AskSaveFileName(const OutputFileKind& kind
 
 std::optional<DrillingListOptions> QtUserPrompts::AskDrillingListOptions(const DrillingListOptions& current) {
   DrillingOptionsDialog dialog(owner_, current);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.options();
+}
+
+std::optional<ReleaseSheetOptions> QtUserPrompts::AskReleaseSheetOptions(const ReleaseSheetOptions& current) {
+  SheetOptionsDialog dialog(owner_, current);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.options();
 }

@@ -23,6 +23,7 @@ class QtUserPrompts : public UserPrompts {
   std::optional<QString> AskSaveFileName(const OutputFileKind& kind, const QString& folder,
                                          const QString& fileName) override;
   std::optional<DrillingListOptions> AskDrillingListOptions(const DrillingListOptions& current) override;
+  std::optional<ReleaseSheetOptions> AskReleaseSheetOptions(const ReleaseSheetOptions& current) override;
 
  private:
   QWidget* owner_;

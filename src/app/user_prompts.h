@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "export/drilling_order.h"
+#include "export/release_sheet.h"
 
 namespace ruvo::app {
 
@@ -34,6 +35,8 @@ class UserPrompts {
                                                  const QString& fileName) = 0;
   // The drilling list's order and origin, starting from `current`; nothing when the user cancels.
   virtual std::optional<DrillingListOptions> AskDrillingListOptions(const DrillingListOptions& current) = 0;
+  // The release drawing's title block, paper and scale, starting from `current`; nothing on cancel.
+  virtual std::optional<ReleaseSheetOptions> AskReleaseSheetOptions(const ReleaseSheetOptions& current) = 0;
 };
 
 }  // namespace ruvo::app

@@ -19,8 +19,10 @@ OutputFileKind Kind(const char* filter, const char* suffix) {
 
 std::vector<FileOutput> WindowFileOutputs() {
   using Writer = std::function<void(const std::string&, const LayoutResult&, const OutputSettings&)>;
-  const Writer pdf = [](const std::string& path, const LayoutResult& result, const OutputSettings&) {
-    picture::WritePdf(path, result, std::nullopt);
+  const Writer pdf = [](const std::string& path, const LayoutResult& result, const OutputSettings& settings) {
+    ReleaseSheetOptions sheet = settings.sheet;
+    sheet.numbering = settings.drilling.path;  // the hole numbers are the drilling list's
+    picture::WritePdf(path, result, sheet);
   };
   const Writer svg = [](const std::string& path, const LayoutResult& result, const OutputSettings&) {
     picture::WriteSvg(path, result);
@@ -36,7 +38,7 @@ std::vector<FileOutput> WindowFileOutputs() {
   };
   return {
       {QStringLiteral("pdf"), QString::fromUtf8("保存为 PDF…"), Kind("PDF 文件 (*.pdf)", "pdf"),
-       QString::fromUtf8("布管图.pdf"), pdf},
+       QString::fromUtf8("布管图.pdf"), pdf, false, true},
       {QStringLiteral("svg"), QString::fromUtf8("保存为 SVG…"), Kind("SVG 图 (*.svg)", "svg"),
        QString::fromUtf8("布管图.svg"), svg},
       {QStringLiteral("png"), QString::fromUtf8("保存为 PNG…"), Kind("PNG 图片 (*.png)", "png"),

@@ -32,6 +32,7 @@ inline constexpr const char* kNotOpenForWriting = "Not open for writing";
 
 // The pictures of the diagram (PDF, SVG, PNG).
 inline constexpr const char* kDrawingBeyondA3 = "按此比例图纸超出 A3 幅面";
+inline constexpr const char* kDrawingBeyondPaper = "按此比例图纸超出所选幅面";
 inline constexpr const char* kPictureFailed = "无法生成图片";
 
 // The design aids: tube-count tables and the smallest shell.

@@ -151,7 +151,9 @@ void Layer(DxfBuffer& dxf, std::string_view name, int colour, const char* lineTy
   dxf.Tag(6, lineType);
 }
 
-void Tables(DxfBuffer& dxf, const Sheet& sheet) {
+constexpr LayerStyle kReleaseSheet{"SHEET", 7, "CONTINUOUS"};
+
+void Tables(DxfBuffer& dxf, const Sheet& sheet, bool release) {
   dxf.Tag(0, "SECTION");
   dxf.Tag(2, "TABLES");
 
@@ -183,13 +185,14 @@ void Tables(DxfBuffer& dxf, const Sheet& sheet) {
 
   dxf.Tag(0, "TABLE");
   dxf.Tag(2, "LAYER");
-  dxf.Tag(70, 7 + sheet.compartments);
+  dxf.Tag(70, 7 + sheet.compartments + (release ? 1 : 0));
   Layer(dxf, "0", 7, "CONTINUOUS");
   for (const LayerStyle* layer : {&kShell, &kLimit}) Layer(dxf, layer->name, layer->colour, layer->lineType);
   for (int pass = 1; pass <= sheet.compartments; ++pass) Layer(dxf, TubeLayer(pass), PassColour(pass), "CONTINUOUS");
   for (const LayerStyle* layer : {&kPlates, &kCentre, &kBaffles, &kText}) {
     Layer(dxf, layer->name, layer->colour, layer->lineType);
   }
+  if (release) Layer(dxf, kReleaseSheet.name, kReleaseSheet.colour, kReleaseSheet.lineType);
   dxf.Tag(0, "ENDTAB");
 
   // txt with the GB 2312 big font: what a Chinese CAD set-up draws Chinese texts with.
@@ -218,7 +221,40 @@ void Circle(DxfBuffer& dxf, std::string_view layer, const CircleRecord& circle) 
   dxf.Number(40, circle.r);
 }
 
-void Entities(DxfBuffer& dxf, const LayoutResult& result, const Sheet& sheet) {
+// The release sheet's frame, tables, dimensions and texts at true size about the shell centre: the
+// paper scaled by N, so the layout keeps its millimetres.
+void ReleaseEntities(DxfBuffer& dxf, const ReleaseSheet& release) {
+  const double N = release.scale;
+  auto x = [&](double paperX) { return (paperX - release.centreX) * N; };
+  auto y = [&](double paperY) { return (paperY - release.centreY) * N; };
+  for (const PaperLine& l : release.lines) {
+    dxf.Tag(0, "LINE");
+    dxf.Tag(8, kReleaseSheet.name);
+    dxf.Point(10, x(l.x1), y(l.y1));
+    dxf.Point(11, x(l.x2), y(l.y2));
+  }
+  for (const PaperArrow& a : release.arrows) {
+    dxf.Tag(0, "SOLID");
+    dxf.Tag(8, kReleaseSheet.name);
+    dxf.Point(10, x(a.tipX), y(a.tipY));
+    dxf.Point(11, x(a.x1), y(a.y1));
+    dxf.Point(12, x(a.x2), y(a.y2));
+    dxf.Point(13, x(a.x2), y(a.y2));
+  }
+  for (const PaperText& t : release.texts) {
+    dxf.Tag(0, "TEXT");
+    dxf.Tag(8, kReleaseSheet.name);
+    dxf.Point(10, x(t.x), y(t.y));
+    dxf.Number(40, t.height * N);
+    dxf.Tag(1, DxfText(t.text));
+    if (t.align != TextAlign::Left) {
+      dxf.Tag(72, t.align == TextAlign::Centre ? 1 : 2);
+      dxf.Point(11, x(t.x), y(t.y));
+    }
+  }
+}
+
+void Entities(DxfBuffer& dxf, const LayoutResult& result, const Sheet& sheet, const ReleaseSheet* release) {
   dxf.Tag(0, "SECTION");
   dxf.Tag(2, "ENTITIES");
   Circle(dxf, kShell.name, sheet.shell);
@@ -239,7 +275,8 @@ void Entities(DxfBuffer& dxf, const LayoutResult& result, const Sheet& sheet) {
     dxf.Point(11, l.line.x2, l.line.y2);
   }
 
-  for (const SheetText& t : sheet.texts) {
+  // On a release sheet the data table and the pass labels say what the legend and labels say.
+  for (const SheetText& t : release ? std::vector<SheetText>{} : sheet.texts) {
     dxf.Tag(0, "TEXT");
     dxf.Tag(8, kText.name);
     dxf.Point(10, t.x, t.y);
@@ -249,24 +286,30 @@ void Entities(DxfBuffer& dxf, const LayoutResult& result, const Sheet& sheet) {
     dxf.Point(11, t.x, t.y);
     dxf.Tag(73, 3);  // top
   }
+  if (release) ReleaseEntities(dxf, *release);
   dxf.Tag(0, "ENDSEC");
 }
 
 }  // namespace
 
-std::string FormatDxf(const LayoutResult& result) {
+std::string FormatDxf(const LayoutResult& result, const ReleaseSheet* release) {
   const Sheet sheet = SheetOf(result);
   std::string out;
   // About 90 bytes per tube hole.
   out.reserve(4096 + static_cast<size_t>(result.tubeCount) * 96);
   DxfBuffer dxf(out);
   Header(dxf, sheet);
-  Tables(dxf, sheet);
-  Entities(dxf, result, sheet);
+  Tables(dxf, sheet, release != nullptr);
+  Entities(dxf, result, sheet, release);
   dxf.Tag(0, "EOF");
   return out;
 }
 
 void WriteDxf(const std::string& path, const LayoutResult& result) { WriteFileReplacing(path, FormatDxf(result)); }
+
+void WriteDxfSheet(const std::string& path, const LayoutResult& result, const ReleaseSheetOptions& options) {
+  const ReleaseSheet release = ComposeReleaseSheet(result, options);
+  WriteFileReplacing(path, FormatDxf(result, &release));
+}
 
 }  // namespace ruvo

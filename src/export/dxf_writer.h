@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/layout_result.h"
+#include "export/release_sheet.h"
 
 namespace ruvo {
 
@@ -20,10 +21,15 @@ namespace ruvo {
 //   BAFFLES                      the baffle lines, line type DASHDOT as in the window
 //   TEXT                         legend, band labels, captions and the flow arrow
 // Texts are TEXT entities aligned by their top-left corner; see Sheet for their size and place.
-std::string FormatDxf(const LayoutResult& result);
+// With a `release` sheet composed for the layout, its frame, title block, data table, dimensions, pass
+// labels and hole numbers are added on a layer SHEET at true size (the paper scaled by N about the
+// shell centre), in place of the window's legend and labels.
+std::string FormatDxf(const LayoutResult& result, const ReleaseSheet* release = nullptr);
 
 // Writes FormatDxf's bytes to `path` through WriteFileReplacing: a failure leaves an earlier file as
 // it was. Throws FileWriteError.
 void WriteDxf(const std::string& path, const LayoutResult& result);
+// The DXF with the release sheet of `options` (ComposeReleaseSheet's refusals apply).
+void WriteDxfSheet(const std::string& path, const LayoutResult& result, const ReleaseSheetOptions& options);
 
 }  // namespace ruvo

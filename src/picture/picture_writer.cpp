@@ -21,7 +21,7 @@
 #include "export/safe_file_writer.h"
 #include "export/shortest_number.h"
 #include "picture/gui_application.h"
-#include "picture/paper.h"
+#include "picture/release_painter.h"
 #include "picture/sheet_painter.h"
 
 namespace ruvo::picture {
@@ -29,32 +29,18 @@ namespace {
 
 constexpr int kPdfResolution = 1200;  // device units per inch
 constexpr double kMillimetresPerInch = 25.4;
-constexpr double kScaleTextHeight = 3.5;  // mm on paper, a standard lettering height
 
 std::string BytesOf(const QByteArray& bytes) { return std::string(bytes.constData(), static_cast<size_t>(bytes.size())); }
 
-void WriteScaleText(QPainter& painter, const Paper& paper, double unitsPerMm) {
-  std::string n;
-  AppendShortest(n, paper.scale);
-  const QString text = QStringLiteral("比例 1:") + QString::fromStdString(n);
-  QFont font;
-  font.setFamilies({QStringLiteral("AR PL UMing CN"), QStringLiteral("Droid Sans Fallback")});
-  font.setPixelSize(static_cast<int>(std::lround(kScaleTextHeight * unitsPerMm)));
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  const QFontMetricsF metrics(font, painter.device());
-  const double right = (paper.width - kPaperMargin) * unitsPerMm;
-  const double baseline = (paper.height - kPaperMargin / 2) * unitsPerMm;
-  painter.drawText(QPointF(right - metrics.horizontalAdvance(text), baseline), text);
-}
-
 }  // namespace
 
-std::string PdfOf(const LayoutResult& result, std::optional<double> scale) {
+std::string PdfOf(const LayoutResult& result, const ReleaseSheetOptions& options) {
   EnsureGuiApplication();
-  const Sheet sheet = SheetOf(result);
-  const std::optional<Paper> paper = ChoosePaper(sheet.extent.width(), sheet.extent.height(), scale);
-  if (!paper) throw UserError(messages::kDrawingBeyondA3);
+  const ReleaseSheet sheet = ComposeReleaseSheet(result, options);
+  QPageSize::PageSizeId size = QPageSize::A4;
+  if (sheet.paper.name == "A3") size = QPageSize::A3;
+  if (sheet.paper.name == "A2") size = QPageSize::A2;
+  if (sheet.paper.name == "A1") size = QPageSize::A1;
 
   QByteArray bytes;
   {
@@ -62,21 +48,13 @@ std::string PdfOf(const LayoutResult& result, std::optional<double> scale) {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(paper->name == "A3" ? QPageSize::A3 : QPageSize::A4),
-                                     paper->landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+    writer.setPageLayout(QPageLayout(QPageSize(size), sheet.paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("布管示意图"));
+    writer.setTitle(QString::fromStdString(options.titleBlock.title));
     writer.setCreator(QStringLiteral("Ruvo"));
     QPainter painter(&writer);
     if (!painter.isActive()) throw UserError(messages::kPictureFailed);
-    const double unitsPerMm = kPdfResolution / kMillimetresPerInch;
-    // Centred on the page.
-    const double width = sheet.extent.width() / paper->scale;
-    const double height = sheet.extent.height() / paper->scale;
-    const SheetPlacement at{unitsPerMm / paper->scale, QPointF((paper->width - width) / 2 * unitsPerMm,
-                                                                (paper->height - height) / 2 * unitsPerMm)};
-    PaintSheet(painter, result, sheet, at);
-    WriteScaleText(painter, *paper, unitsPerMm);
+    PaintReleaseSheet(painter, result, sheet, kPdfResolution / kMillimetresPerInch);
     painter.end();
   }
   return BytesOf(bytes);
@@ -128,8 +106,8 @@ std::string PngOf(const LayoutResult& result, int width) {
   return BytesOf(bytes);
 }
 
-void WritePdf(const std::string& path, const LayoutResult& result, std::optional<double> scale) {
-  WriteFileReplacing(path, PdfOf(result, scale));
+void WritePdf(const std::string& path, const LayoutResult& result, const ReleaseSheetOptions& options) {
+  WriteFileReplacing(path, PdfOf(result, options));
 }
 
 void WriteSvg(const std::string& path, const LayoutResult& result) { WriteFileReplacing(path, SvgOf(result)); }

@@ -75,7 +75,7 @@ QString Millimetres(double v) {
 }
 
 // Tubes k in drilling order, counted here from the table: rows from the top, left to right.
-std::vector<int> DrillingOrder(const LayoutResult& result) {
+std::vector<int> RowOrder(const LayoutResult& result) {
   std::vector<int> order(static_cast<size_t>(result.tubeCount));
   std::iota(order.begin(), order.end(), 1);
   std::sort(order.begin(), order.end(), [&](int a, int b) {
@@ -160,7 +160,7 @@ class LayoutViewTest : public QObject {
     QFETCH(int, position);
     const SharedScene scene = SceneOf(Texts(pass.toUtf8().constData()));
     const LayoutResult& result = scene->result;
-    const std::vector<int> order = DrillingOrder(result);
+    const std::vector<int> order = RowOrder(result);
     const int p = position >= 0 ? position : result.tubeCount + position;
     const int k = order[static_cast<size_t>(p)];
     const auto view = ShowView(scene);

@@ -42,6 +42,14 @@ class ScriptedPrompts : public UserPrompts {
     return answer;
   }
 
+  std::optional<ReleaseSheetOptions> AskReleaseSheetOptions(const ReleaseSheetOptions& current) override {
+    sheetQuestions.push_back(current);
+    if (sheetAnswers.empty()) return current;
+    const std::optional<ReleaseSheetOptions> answer = sheetAnswers.front();
+    sheetAnswers.pop_front();
+    return answer;
+  }
+
   std::vector<Shown> shown;
   // Called as each box is shown, to look at the window at that moment.
   std::function<void(const Shown&)> onShow;
@@ -60,6 +68,9 @@ class ScriptedPrompts : public UserPrompts {
   // shown once the list is used up) and the options it was opened with, each time.
   std::deque<std::optional<DrillingListOptions>> drillingAnswers;
   std::vector<DrillingListOptions> drillingQuestions;
+  // The same for the release drawing's dialog before the PDF's file name.
+  std::deque<std::optional<ReleaseSheetOptions>> sheetAnswers;
+  std::vector<ReleaseSheetOptions> sheetQuestions;
 
  private:
   std::optional<QString> NextAnswer() {

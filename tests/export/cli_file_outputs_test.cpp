@@ -71,14 +71,17 @@ TEST(CliFileOutputs, RefusalsExitTwoAndKeepTheEarlierFile) {
       {{"--png-width", "16385"}, "ruvo-cli: invalid value for --png-width: '16385'"},
       {{"--png-width", "1.5"}, "ruvo-cli: invalid value for --png-width: '1.5'"},
       {{"--dxf"}, "ruvo-cli: option --dxf needs a value" + usage},
+      {{"--paper", "A5"}, "ruvo-cli: invalid value for --paper: 'A5'" },
+      {{"--title-block", "author=me"}, "ruvo-cli: invalid value for --title-block: 'author=me'"},
+      {{"--title-block", "title"}, "ruvo-cli: invalid value for --title-block: 'title'"},
       {{"--csv-order", "snake"}, "ruvo-cli: invalid value for --csv-order: 'snake' (expected rows or serpentine)" + usage},
       {{"--csv-origin", "center"},
        "ruvo-cli: invalid value for --csv-origin: 'center' (expected centre, lower-left or upper-left)" + usage},
       {{"--dxf", folder / "missing/a.dxf"}, "File not found.\n"},
       {{"--csv", folder / "missing/a.csv"}, "File not found.\n"},
 #if RUVO_HAS_PICTURES
-      // The default 800 mm shell's sheet (1024 x 952 mm) at 1 : 2 is beyond A3.
-      {{"--pdf", folder / "old.dxf", "--pdf-scale", "2"}, "按此比例图纸超出 A3 幅面.\n"},
+      // The default 800 mm shell at 1 : 2 (400 mm and its dimensions) is beyond A4.
+      {{"--pdf", folder / "old.dxf", "--pdf-scale", "2", "--paper", "A4"}, "按此比例图纸超出所选幅面.\n"},
 #else
       {{"--pdf", folder / "old.dxf"}, "ruvo-cli: --pdf is not available in this build of ruvo-cli (built without Qt)\n"},
       {{"--png", folder / "old.dxf"}, "ruvo-cli: --png is not available in this build"},
