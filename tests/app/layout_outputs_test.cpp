@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,7 @@
 
 #include "app/layout_print.h"
 #include "app/layout_view_controls.h"
+#include "app/sheet_options_dialog.h"
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
 #include "picture/picture_writer.h"
@@ -213,6 +215,40 @@ class LayoutOutputsTest : public QObject {
     QVERIFY(outputs->settings().drilling == asked);
   }
 
+  // The PDF asks for its title block, paper and scale first: the page follows them. The dialog reads
+  // back what it shows.
+  void sheetOptionsReachThePdf() {
+    FormWindow window;
+    window.form.btDo->click();
+    ruvo::ReleaseSheetOptions asked;
+    asked.titleBlock.number = "HX-9";
+    asked.paper = ruvo::PaperRequest{"A4", true};
+    asked.scale = 20;
+    {
+      ruvo::app::SheetOptionsDialog dialog(nullptr, asked);
+      QCOMPARE(dialog.field("number")->text(), QStringLiteral("HX-9"));
+      dialog.field("designer")->setText(QString::fromUtf8("张三"));
+      const ruvo::ReleaseSheetOptions read = dialog.options();
+      QCOMPARE(read.titleBlock.designer, std::string("张三"));
+      QCOMPARE(read.paper->name, std::string("A4"));
+      QCOMPARE(read.paper->landscape, std::optional<bool>(true));
+      QCOMPARE(read.scale, std::optional<double>(20));
+      asked = read;
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    window.prompts->sheetAnswers = {asked};
+    window.prompts->answers = {path};
+    window.form.viewControls->outputs()->fileAction(QStringLiteral("pdf"))->trigger();
+    QCOMPARE(window.prompts->sheetQuestions.size(), size_t{1});
+    const std::optional<QByteArray> info = Read(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(info && info->contains("842 x 595 pts (A4)"));
+    const QString text = QString::fromUtf8(Read(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).value_or(QByteArray()));
+    QVERIFY2(text.contains(QStringLiteral("HX-9")) && text.contains(QString::fromUtf8("张三")) &&
+                 text.contains(QStringLiteral("1:20")),
+             qPrintable(text));
+  }
+
   // The next dialog of a kind opens where the last file of that kind went, offering its name; an
   // unwritable choice fails in the error box the script export shows for it.
   void foldersAndFailures() {
@@ -252,7 +288,7 @@ class LayoutOutputsTest : public QObject {
     QVERIFY(seen);
   }
 
-  // The printed page, here into a PDF: the whole drawing, every tube a circle.
+  // The printed page, here into a PDF: the release sheet with its title block, table and dimensions.
   void printedPage_data() {
     QTest::addColumn<QString>("pass");
     QTest::addColumn<QString>("Ds");
@@ -278,8 +314,11 @@ class LayoutOutputsTest : public QObject {
     QVERIFY(info && info->contains("Pages:           1"));
     const QString text =
         QString::fromUtf8(Read(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).value_or(QByteArray()));
-    QVERIFY2(text.contains(QString::fromUtf8("比例 1:")), qPrintable(text));
+    // The release sheet: its title block's scale and its data table.
+    QVERIFY2(text.contains(QString::fromUtf8("比例")), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b1:\\d+\\b"))), qPrintable(text));
     QVERIFY2(text.contains(QString::fromUtf8("各管程管数")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("Ø") + Ds), qPrintable(text));
   }
 
   // The largest standard scale at which the drawing and its notes fit the page.
