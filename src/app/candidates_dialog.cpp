@@ -71,8 +71,10 @@ CandidatesDialog::CandidatesDialog(std::vector<design::Candidate> candidates, ch
   applyButton->setObjectName(QStringLiteral("apply"));
   closeButton = new QPushButton(QString::fromUtf8("关闭"), this);
   closeButton->setObjectName(QStringLiteral("close"));
-  auto* hint = new QLabel(QString::fromUtf8("按管数、再按偏差排序；点表头可换排序。应用：设置布管方式、转角和偏移并排管。"), this);
-  hint->setWordWrap(true);
+  // Broken where the sentences end, never by wrapping, which may part a word such as 排管.
+  hint = new QLabel(QString::fromUtf8("按管数、再按偏差排序；点表头可换排序。\n应用：设置布管方式、转角和偏移并排管。"), this);
+  hint->setObjectName(QStringLiteral("hint"));
+  hint->setWordWrap(false);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(hint, 1);

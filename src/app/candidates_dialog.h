@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
@@ -31,6 +32,7 @@ class CandidatesDialog : public QDialog {
 
   QTableWidget* table = nullptr;
   QPushButton* applyButton = nullptr;
+  QLabel* hint = nullptr;
   QPushButton* closeButton = nullptr;
 
  private:

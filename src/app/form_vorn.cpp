@@ -1,6 +1,6 @@
 // Building FormVORN: its controls at their fixed places, their first contents, tab order and events.
 #include "app/form_vorn.h"
-#include "drawing/frame.h"
+#include "geometry/frame.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -12,6 +12,7 @@
 #include "app/artwork.h"
 #include "app/input_change_notice.h"
 #include "app/layout_view_controls.h"
+#include "app/output_notice.h"
 #include "app/qt_drawing_surface.h"
 #include "app/qt_user_prompts.h"
 #include "base/number_text.h"
@@ -75,6 +76,7 @@ TFormVORN::TFormVORN(QWidget* parent)
   FormCreate();
   // After the window's own events, so they see the inputs and the shift as those events left them.
   inputNotice = new InputChangeNotice(this);
+  outputNotice = new OutputNotice(this);
   viewControls = new LayoutViewControls(this);
 }
 

@@ -18,6 +18,7 @@
 #include "app/input_edit.h"
 #include "app/paint_box.h"
 #include "app/pass_balance_block.h"
+#include "app/save_folders.h"
 #include "app/user_prompts.h"
 #include "design/best_layout.h"
 #include "engine/layout_result.h"
@@ -27,6 +28,7 @@ namespace ruvo::app {
 
 class InputChangeNotice;
 class LayoutViewControls;
+class OutputNotice;
 
 inline constexpr const char* kWindowCaption = "Ruvo排管引擎";
 
@@ -49,8 +51,11 @@ class TFormVORN : public QWidget {
 
   double PartitionOffset() const { return partitionOffset_; }
   const QString& ScriptFileName() const { return scriptFileName_; }
-  // The folder the save dialog opens in before the first export: the program's own, ending in '/'.
+  // The program's own folder, ending in '/': where the script dialog has always opened.
   const QString& ScriptFolder() const { return scriptFolder_; }
+  // Where the script dialog opens: ScriptFolder() where the user can write it and it is not a system
+  // folder (an installed program's /usr/bin), else the folder last used for scripts, else documents.
+  QString ScriptDialogFolder() const;
   // The layout on screen; empty before the first.
   const LayoutResult& lastLayout() const { return lastLayout_; }
   const QImage& logo() const { return logo_; }
@@ -148,6 +153,8 @@ class TFormVORN : public QWidget {
   // Beside them too: the stale-input notice, the layout view and output buttons.
   InputChangeNotice* inputNotice = nullptr;
   LayoutViewControls* viewControls = nullptr;
+  // Under them: the confirmation of a save or a copy, naming the file.
+  OutputNotice* outputNotice = nullptr;
 
  private:
   std::unique_ptr<UserPrompts> prompts_;
@@ -157,6 +164,7 @@ class TFormVORN : public QWidget {
   double partitionOffset_ = 0;
   QString scriptFileName_;
   QString scriptFolder_;
+  SaveFolders scriptFolders_;
   bool placed_ = false;
 };
 

@@ -5,20 +5,23 @@
 
 #include "app/diagram_picture.h"
 #include "app/form_vorn.h"
+#include "app/layout_outputs.h"
+#include "app/output_notice.h"
 #include "base/messages.h"
 #include "base/number_text.h"
-#include "drawing/frame.h"
 #include "engine/arrangement.h"
 #include "engine/compartments.h"
 #include "engine/layout.h"
 #include "engine/request_inputs.h"
 #include "export/script_writer.h"
+#include "geometry/frame.h"
 
 namespace ruvo::app {
 namespace {
 
 constexpr double kShiftStep = 0.01;   // fraction of the limit radius per press
 constexpr double kShiftBound = 0.08;  // the shift never goes beyond ±0.08
+constexpr const char* kScriptKind = "scr";  // the script files' folder memory
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
@@ -92,15 +95,19 @@ void TFormVORN::btDoClick() {
   if (const std::optional<Failure> failure = RunLayout()) Show(*failure);
 }
 
+QString TFormVORN::ScriptDialogFolder() const { return scriptFolders_.ScriptStartFolder(QString::fromLatin1(kScriptKind), scriptFolder_); }
+
 void TFormVORN::Button2Click() {
   std::optional<Failure> exportFailure;
-  if (const std::optional<QString> chosen = prompts_->AskScriptFileName(scriptFileName_, scriptFolder_)) {
+  if (const std::optional<QString> chosen = prompts_->AskScriptFileName(scriptFileName_, ScriptDialogFolder())) {
     scriptFileName_ = *chosen;
+    scriptFolders_.Remember(QString::fromLatin1(kScriptKind), *chosen);
     try {
       const double scale = ReadNumber(cbScale->currentText());
       const LayoutResult& last = lastLayout_;
       WriteScript(QFile::encodeName(scriptFileName_).toStdString(), last, ScriptOffset(last), ScriptOffset(last),
                   scale);
+      outputNotice->Show(SavedNotice(scriptFileName_));
     } catch (const std::exception& error) {
       exportFailure = Failure{true, ErrorBoxText(error)};
     }

@@ -2,6 +2,7 @@
 // the window describes, and the application of a chosen candidate.
 #include "app/candidates_dialog.h"
 #include "app/form_vorn.h"
+#include "app/layout_view_controls.h"
 #include "app/tube_table_dialog.h"
 #include "design/parallel_for.h"
 #include "engine/arrangement.h"
@@ -47,6 +48,10 @@ void TFormVORN::btCompareClick() {
 void TFormVORN::btTableClick() {
   auto* dialog = new TubeTableDialog(InputTexts(), decimalSeparator_, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // The save dialog and folder memory of the window's other outputs.
+  dialog->askFileName = [outputs = viewControls->outputs()] {
+    return outputs->AskFile(QStringLiteral("table"), TubeTableDialog::FileKind(), TubeTableDialog::DefaultFileName());
+  };
   dialog->open();
 }
 

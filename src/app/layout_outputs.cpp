@@ -2,6 +2,7 @@
 #include "app/layout_outputs.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,6 +16,10 @@ namespace {
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
+
+QString SavedNotice(const QString& path) { return Utf8("已保存 ") + QDir::toNativeSeparators(path); }
+
+QString CopiedNotice() { return Utf8("已复制图片到剪贴板"); }
 
 LayoutOutputs::LayoutOutputs(QWidget* owner, std::function<UserPrompts&()> prompts,
                              std::function<SharedScene()> scene)
@@ -56,6 +61,18 @@ void LayoutOutputs::CopyPicture() {
   const SharedScene scene = scene_();
   if (!scene || scene->empty()) return;
   QGuiApplication::clipboard()->setImage(ClipboardPicture(*scene));
+  emit done(CopiedNotice());
+}
+
+std::optional<QString> LayoutOutputs::AskFile(const QString& key, const OutputFileKind& kind,
+                                              const QString& defaultName) {
+  const std::optional<QString> chosen =
+      prompts_().AskSaveFileName(kind, folders_.StartFolder(key), lastNames_.value(key, defaultName));
+  if (chosen) {
+    folders_.Remember(key, *chosen);
+    lastNames_.insert(key, QFileInfo(*chosen).fileName());
+  }
+  return chosen;
 }
 
 void LayoutOutputs::Save(const FileOutput& output) {
@@ -74,14 +91,11 @@ void LayoutOutputs::Save(const FileOutput& output) {
     if (!sheet) return;
     settings_.sheet = *sheet;
   }
-  const QString offered = lastNames_.value(output.key, output.defaultName);
-  const std::optional<QString> chosen =
-      prompts_().AskSaveFileName(output.kind, folders_.StartFolder(output.key), offered);
+  const std::optional<QString> chosen = AskFile(output.key, output.kind, output.defaultName);
   if (!chosen) return;
-  folders_.Remember(output.key, *chosen);
-  lastNames_.insert(output.key, QFileInfo(*chosen).fileName());
   try {
     output.write(QFile::encodeName(*chosen).toStdString(), scene->result, settings_);
+    emit done(SavedNotice(*chosen));
   } catch (const std::exception& error) {
     // As the script export shows its failures: the message and a full stop, in the error box.
     prompts_().ShowError(QString::fromStdString(error.what()) + QLatin1Char('.'));

@@ -45,6 +45,10 @@ std::vector<FileOutput> WindowFileOutputs();
 // The picture put on the clipboard.
 QImage ClipboardPicture(const LayoutScene& scene);
 
+// The notices of a written file ("已保存 /path/布管图.pdf") and of the copied picture.
+QString SavedNotice(const QString& path);
+QString CopiedNotice();
+
 class LayoutOutputs : public QObject {
   Q_OBJECT
 
@@ -65,6 +69,10 @@ class LayoutOutputs : public QObject {
   void CopyPicture();
   // Asks for the file's name and writes it; a failure is shown in the error box.
   void Save(const FileOutput& output);
+  // The save dialog of every output, for a `kind` file kept apart as `key`: it opens in the folder
+  // last used for `key` (else the documents folder) offering the name chosen last (else
+  // `defaultName`), and remembers the choice. Nothing when the user cancels.
+  std::optional<QString> AskFile(const QString& key, const OutputFileKind& kind, const QString& defaultName);
 
   SaveFolders& folders() { return folders_; }
   const OutputSettings& settings() const { return settings_; }
@@ -72,6 +80,10 @@ class LayoutOutputs : public QObject {
  signals:
   // The drilling list's order or origin changed: the hole numbers of the view and drawings follow.
   void drillingOptionsChanged();
+
+ signals:
+  // A file was written or the picture copied: `notice` says which, in a short line.
+  void done(const QString& notice);
 
  private:
   QWidget* owner_;

@@ -14,11 +14,15 @@
 namespace ruvo::app {
 namespace {
 
-// Twelve passes at most; colours far apart in hue and lightness, readable by most colour-blind eyes.
+// Twelve passes at most, one colour each, filling the tubes under dark numbers: Paul Tol's "light"
+// qualitative palette (made for cells with black labels) and three more of the same lightness from
+// Tol's muted and vibrant palettes and Okabe and Ito's. Any two differ by a CIEDE2000 distance of at
+// least 7 in normal sight and in simulated protan, deutan and tritan sight; the grey comes last, after
+// the colours that say "a pass" more plainly.
 constexpr std::array<QRgb, 12> kPassColours = {
-    qRgb(78, 121, 167),  qRgb(242, 142, 43), qRgb(89, 161, 79),   qRgb(225, 87, 89),
-    qRgb(118, 183, 178), qRgb(237, 201, 72), qRgb(176, 122, 161), qRgb(255, 157, 167),
-    qRgb(156, 117, 95),  qRgb(106, 106, 106), qRgb(31, 119, 180),  qRgb(188, 189, 34),
+    qRgb(0x77, 0xAA, 0xDD), qRgb(0xEE, 0x88, 0x66), qRgb(0x44, 0xBB, 0x99), qRgb(0xEE, 0xDD, 0x88),
+    qRgb(0xCC, 0x66, 0x77), qRgb(0x99, 0xDD, 0xFF), qRgb(0xBB, 0xCC, 0x33), qRgb(0xCC, 0x79, 0xA7),
+    qRgb(0x00, 0x99, 0x88), qRgb(0xFF, 0xAA, 0xBB), qRgb(0xAA, 0xAA, 0x00), qRgb(0xDD, 0xDD, 0xDD),
 };
 constexpr QRgb kNeutralFill = qRgb(255, 255, 255);
 constexpr QRgb kNeutralOutline = qRgb(64, 64, 64);
@@ -132,27 +136,36 @@ void DrawCircle(QPainter& painter, const LayoutViewport& view, const CircleRecor
   if (!run.isEmpty()) painter.drawPolyline(run);
 }
 
-// `dashWidth`: the width of the dashed lines; on a raster one pixel, which Qt dashes quickly (a
-// wider dashed circle costs it more than all the tubes).
+void DrawShape(QPainter& painter, const LayoutViewport& view, const SheetShape& shape, const QRectF& area) {
+  const std::vector<WorldPoint>& p = shape.points;
+  for (size_t i = 1; i < p.size(); ++i) DrawLine(painter, view, {p[i - 1].x, p[i - 1].y, p[i].x, p[i].y}, area);
+  if (shape.closed && p.size() > 2) DrawLine(painter, view, {p.back().x, p.back().y, p.front().x, p.front().y}, area);
+}
+
+// The sheet's circles and lines. `dashWidth`: the width of the dashed lines; on a raster one pixel,
+// which Qt dashes quickly (a wider dashed circle costs it more than all the tubes). The view leaves
+// out the sheet's texts and its flow arrow: they belong to the diagram's fixed frame, not to a zoom.
 void PaintDecorations(QPainter& painter, const LayoutScene& scene, const LayoutViewport& view, const QRectF& shown,
                       double f, double dashWidth) {
-  const LayoutResult& result = scene.result;
+  const Sheet& sheet = scene.sheet;
   const QRectF area = shown.adjusted(-4 * f, -4 * f, 4 * f, 4 * f);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(LinePen(qRgb(176, 176, 176), dashWidth, Qt::DashDotLine));
-  for (size_t i : {0u, 1u}) {
-    if (!IsBlank(result.LineTable[i])) DrawLine(painter, view, result.LineTable[i], area);
+  for (const LineRecord* axis : {&sheet.horizontalAxis, &sheet.verticalAxis}) {
+    if (!IsBlank(*axis)) DrawLine(painter, view, *axis, area);
   }
   painter.setPen(LinePen(qRgb(112, 112, 112), f));
-  for (size_t i : {2u, 3u}) {
-    if (!IsBlank(result.LineTable[i])) DrawLine(painter, view, result.LineTable[i], area);
+  for (const LineRecord* baffle : {&sheet.upperBaffle, &sheet.lowerBaffle}) {
+    if (!IsBlank(*baffle)) DrawLine(painter, view, *baffle, area);
   }
   painter.setPen(LinePen(qRgb(144, 144, 144), dashWidth, Qt::DashLine));
-  DrawCircle(painter, view, result.CircleTable[1], area);
+  DrawCircle(painter, view, sheet.limit, area);
   painter.setPen(LinePen(qRgb(32, 32, 32), 1.5 * f));
-  DrawCircle(painter, view, result.CircleTable[0], area);
+  DrawCircle(painter, view, sheet.shell, area);
   painter.setPen(LinePen(qRgb(192, 57, 43), 2.5 * f));
-  for (const LineRecord& plate : scene.plates) DrawLine(painter, view, plate, area);
+  for (const LineRecord& plate : sheet.plates) DrawLine(painter, view, plate, area);
+  painter.setPen(LinePen(qRgb(64, 64, 64), f));
+  for (const SheetShape& shape : sheet.shapes) DrawShape(painter, view, shape, area);
 }
 
 void PaintTubeShapes(QPainter& painter, const LayoutScene& scene, const LayoutViewport& view, const QRectF& area,
@@ -343,9 +356,7 @@ LayoutViewport LayoutViewport::Fit(double radius, const QRectF& area, double mar
 
 QColor PassFill(int compartment) {
   if (compartment <= 0) return QColor(kNeutralFill);
-  const QColor base(kPassColours[static_cast<size_t>(compartment - 1) % kPassColours.size()]);
-  // Light enough that a dark number stays readable on it.
-  return QColor((base.red() + 2 * 255) / 3, (base.green() + 2 * 255) / 3, (base.blue() + 2 * 255) / 3);
+  return QColor(kPassColours[static_cast<size_t>(compartment - 1) % kPassColours.size()]);
 }
 
 QColor PassOutline(int compartment) {

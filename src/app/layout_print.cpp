@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/user_error.h"
+#include "picture/layout_page.h"
 #include "picture/paper.h"
 #include "picture/release_painter.h"
 
@@ -15,14 +16,13 @@ namespace ruvo::app {
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
-constexpr double kNoteHeight = 3.5;  // mm on paper, a standard lettering height
 
 }  // namespace
 
 double PageScale(double sheetWidth, double sheetHeight, double pageWidth, double pageHeight) {
   const double room = picture::kPaperMargin;  // mm free around the drawing, as in the PDF
   const double width = std::max(1.0, pageWidth - 2 * room);
-  const double height = std::max(1.0, pageHeight - 2 * room - 2 * kNoteHeight);
+  const double height = std::max(1.0, pageHeight - 2 * room - 2 * picture::kNoteHeight);
   return picture::StandardScaleAtLeast(std::max(sheetWidth / width, sheetHeight / height));
 }
 

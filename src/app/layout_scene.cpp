@@ -8,7 +8,7 @@ LayoutScene::LayoutScene(LayoutResult laid, const DrillingListOptions& drilling)
   if (empty()) return;
   compartments = TubeCompartments(result);
   balance = BalanceOf(result, compartments);
-  plates = PartitionPlateLines(result);
+  sheet = SheetOf(result, compartments);
 }
 
 }  // namespace ruvo::app

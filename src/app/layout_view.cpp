@@ -7,14 +7,21 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/layout_painter.h"
+#include "app/output_notice.h"
 
 namespace ruvo::app {
 namespace {
 
 constexpr double kKeyZoom = 1.5;
+constexpr int kPreferredWidth = 960;   // pixels
+constexpr int kPreferredHeight = 720;  // pixels
+// Room for the title bar and borders, which are not known before the window is first shown.
+constexpr int kFrameWidth = 16;   // pixels
+constexpr int kFrameHeight = 48;  // pixels
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
@@ -45,7 +52,7 @@ LayoutView::LayoutView(QWidget* owner, char decimalSeparator)
   status_->setObjectName(QStringLiteral("LayoutStatus"));
   statusBar()->addWidget(status_, 1);
   MakeToolBar();
-  resize(960, 720);
+  resize(kPreferredWidth, kPreferredHeight);
   connect(canvas_, &LayoutCanvas::hovered, this, &LayoutView::ShowHover);
   connect(canvas_, &LayoutCanvas::left, this, &LayoutView::ShowSummary);
   connect(canvas_, &QWidget::customContextMenuRequested, this, &LayoutView::ShowContextMenu);
@@ -150,6 +157,18 @@ void LayoutView::SetScene(SharedScene scene) {
   }
   ShowSummary();
 }
+
+void LayoutView::FitInto(const QRect& available) {
+  const QSize size(std::min(kPreferredWidth, available.width() - kFrameWidth),
+                   std::min(kPreferredHeight, available.height() - kFrameHeight));
+  resize(size.expandedTo(minimumSizeHint()));
+  move(available.left() + std::max(0, (available.width() - width() - kFrameWidth) / 2),
+       available.top() + std::max(0, (available.height() - height() - kFrameHeight) / 2));
+}
+
+void LayoutView::ShowNotice(const QString& notice) { statusBar()->showMessage(notice, kNoticeMilliseconds); }
+
+QString LayoutView::noticeText() const { return statusBar()->currentMessage(); }
 
 QString LayoutView::Decimal(double value) const {
   if (std::fabs(value) < 0.005) value = 0;

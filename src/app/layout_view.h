@@ -26,8 +26,15 @@ class LayoutView : public QMainWindow {
   // The output actions, offered in the tool bar and the right-click menu.
   void SetOutputMenu(QMenu* outputs);
 
+  // Sizes and places the window the first time: 960 x 720, smaller where `available` (the screen
+  // without its panels) is, with room for the frame the window manager adds; centred on it.
+  void FitInto(const QRect& available);
+  // Confirms a save or a copy in the status bar for a while.
+  void ShowNotice(const QString& notice);
+
   LayoutCanvas* canvas() const { return canvas_; }
   QString statusText() const { return status_->text(); }
+  QString noticeText() const;
   QString passCountsText() const { return passCounts_->text(); }
   QAction* fitAction() const { return fit_; }
   QAction* actualSizeAction() const { return actualSize_; }

@@ -4,8 +4,10 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "app/form_vorn.h"
+#include "app/output_notice.h"
 
 namespace ruvo::app {
 namespace {
@@ -36,6 +38,11 @@ LayoutViewControls::LayoutViewControls(TFormVORN* form) : QObject(form), form_(f
           [this] { outputs_->menu()->popup(outputButton_->mapToGlobal(QPoint(0, outputButton_->height()))); });
   connect(form, &TFormVORN::layoutShown, this, &LayoutViewControls::LayoutShown);
   connect(outputs_, &LayoutOutputs::drillingOptionsChanged, this, &LayoutViewControls::DrillingOptionsChanged);
+  // A save or copy is confirmed in the main window, and in the view's status bar while it is open.
+  connect(outputs_, &LayoutOutputs::done, form->outputNotice, &OutputNotice::Show);
+  connect(outputs_, &LayoutOutputs::done, this, [this](const QString& notice) {
+    if (view_ != nullptr && view_->isVisible()) view_->ShowNotice(notice);
+  });
   form->PaintBox1->installEventFilter(this);
 }
 
@@ -64,6 +71,7 @@ void LayoutViewControls::OpenView() {
   if (view_ == nullptr) {
     view_ = new LayoutView(form_, form_->decimalSeparator());
     view_->SetOutputMenu(outputs_->menu());
+    if (const QScreen* screen = form_->screen()) view_->FitInto(screen->availableGeometry());
   }
   view_->SetScene(Scene());
   view_->show();

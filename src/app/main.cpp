@@ -1,6 +1,7 @@
 // ruvo: the tube-sheet layout window. One instance per user; of the command line only --version and
 // --help are read.
 #include <QApplication>
+#include <QMessageBox>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "app/form_vorn.h"
 #include "app/qt_translations.h"
+#include "app/qt_user_prompts.h"
 #include "app/show_request.h"
 #include "app/single_instance_lock.h"
 #include "export/write_signals.h"
@@ -22,6 +24,26 @@ bool DisplayMissing() {
     return value == nullptr || *value == '\0';
   };
   return unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
+}
+
+// A running instance that does not take the request to show its window (stopped, hung): said on
+// stderr and, on a screen, in a box, since a start from a menu has no terminal. Status 1.
+int ReportUnanswered(char* programName) {
+  std::cerr << "ruvo: Ruvo is already running but does not answer; its window cannot be brought to the front\n";
+  char fallbackName[] = "ruvo";
+  int qtArgc = 1;
+  char* qtArgv[] = {programName != nullptr ? programName : fallbackName, nullptr};
+  QApplication application(qtArgc, qtArgv);
+  const QString platform = QGuiApplication::platformName();
+  if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
+    ruvo::app::InstallQtTranslations(application);
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(ruvo::app::kApplicationTitle),
+                    QString::fromUtf8("Ruvo 已在运行，但没有应答，无法把它的窗口调到前面。\n"
+                                      "请切换到已打开的 Ruvo 窗口，或结束那个进程后再启动。"),
+                    QMessageBox::Ok);
+    box.exec();
+  }
+  return 1;
 }
 
 }  // namespace
@@ -47,11 +69,12 @@ int main(int argc, char** argv) {
   // The lock comes before Qt starts, so a second start ends without a word from Qt either.
   const ruvo::app::SingleInstanceLock lock("VORN", ruvo::app::LockPlace::FromEnvironment());
   using Outcome = ruvo::app::SingleInstanceLock::Outcome;
-  // The running instance is asked to come to the front; this start ends quietly either way.
+  // The running instance is asked to come to the front; this start then ends quietly, or says that
+  // the running one does not answer.
   const std::string showSocket = ruvo::app::ShowSocketPath(lock.path());
   if (lock.outcome() == Outcome::AlreadyRunning) {
-    ruvo::app::RequestShow(showSocket);
-    return 0;
+    if (ruvo::app::RequestShow(showSocket)) return 0;
+    return ReportUnanswered(argc > 0 ? argv[0] : nullptr);
   }
   if (lock.outcome() == Outcome::Unavailable) {
     std::cerr << "ruvo: starting without the single-instance lock: " << lock.reason() << "\n";

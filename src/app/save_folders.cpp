@@ -7,15 +7,30 @@
 
 namespace ruvo::app {
 
-bool SaveFolders::IsSpecial(const QString& path) {
+namespace {
+
+// `path` with its links resolved where it exists, made absolute and clean where not.
+QString Resolved(const QString& path) {
   const QFileInfo info(path);
-  QString resolved = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
-  if (resolved.isEmpty()) resolved = QDir::cleanPath(info.absoluteFilePath());
-  for (const char* tree : {"/proc", "/sys", "/dev"}) {
+  const QString canonical = info.exists() ? info.canonicalFilePath() : QString();
+  return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool InTrees(const QString& path, std::initializer_list<const char*> trees) {
+  const QString resolved = Resolved(path);
+  for (const char* tree : trees) {
     const QString root = QString::fromLatin1(tree);
     if (resolved == root || resolved.startsWith(root + QLatin1Char('/'))) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool SaveFolders::IsSpecial(const QString& path) { return InTrees(path, {"/proc", "/sys", "/dev"}); }
+
+bool SaveFolders::IsSystemFolder(const QString& path) {
+  return InTrees(path, {"/usr", "/bin", "/sbin", "/lib", "/lib64", "/opt", "/snap", "/nix/store"});
 }
 
 bool SaveFolders::IsUsable(const QString& folder) {
@@ -35,6 +50,11 @@ QString SaveFolders::Fallback() {
 QString SaveFolders::StartFolder(const QString& kind) const {
   const QString last = last_.value(kind);
   return IsUsable(last) ? last : Fallback();
+}
+
+QString SaveFolders::ScriptStartFolder(const QString& kind, const QString& programFolder) const {
+  if (IsUsable(programFolder) && !IsSystemFolder(programFolder)) return programFolder;
+  return StartFolder(kind);
 }
 
 void SaveFolders::Remember(const QString& kind, const QString& chosenFile) {

@@ -14,9 +14,15 @@ class SaveFolders {
   QString StartFolder(const QString& kind) const;
   // Remembers the folder of `chosenFile` for `kind`, unless it lies in a special file tree.
   void Remember(const QString& kind, const QString& chosenFile);
+  // The script dialog's folder: the program's own folder, as the window has always opened it, where
+  // it is usable and not a system folder of installed programs; else StartFolder(`kind`).
+  QString ScriptStartFolder(const QString& kind, const QString& programFolder) const;
 
   // Under /proc, /sys or /dev (after resolving links where the path exists).
   static bool IsSpecial(const QString& path);
+  // Under a folder the system installs programs in (/usr, /bin, /sbin, /opt, ...): writable for root
+  // alone, never a place for the user's files.
+  static bool IsSystemFolder(const QString& path);
   // An existing, writable directory outside the special trees.
   static bool IsUsable(const QString& folder);
   // The documents folder when usable, else home, else the temporary folder.

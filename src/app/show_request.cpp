@@ -9,7 +9,9 @@
 
 #include <QLocalSocket>
 #include <QWidget>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 namespace ruvo::app {
@@ -29,6 +31,32 @@ bool Await(int fd, short events, int timeoutMs) {
   return ready == 1 && (entry.revents & events) != 0;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds left until `deadline`, at least 0.
+int Remaining(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// A socket connected (or connecting) to `address`; -1 when nobody listens there yet. A first instance
+// that has just taken the lock listens only once its window is made: until then the socket file is
+// missing, left by an ended instance, or refuses, so the connection is tried again until `deadline`.
+int Connect(const sockaddr_un& address, Clock::time_point deadline) {
+  constexpr int kRetryMs = 50;
+  for (;;) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return -1;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+    const int error = errno;
+    if (error == EINPROGRESS && Await(fd, POLLOUT, Remaining(deadline))) return fd;
+    close(fd);
+    const bool notYet = error == ENOENT || error == ECONNREFUSED;
+    if (!notYet || Remaining(deadline) == 0) return -1;
+    poll(nullptr, 0, std::min(kRetryMs, Remaining(deadline)));
+  }
+}
+
 }  // namespace
 
 std::string ShowSocketPath(const std::string& lockPath) {
@@ -43,22 +71,20 @@ std::string ShowSocketPath(const std::string& lockPath) {
 
 bool RequestShow(const std::string& socketPath, int timeoutMs) {
   if (socketPath.empty() || socketPath.size() >= sizeof(sockaddr_un::sun_path)) return false;
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) return false;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-  bool sent = false;
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
-      (errno == EINPROGRESS && Await(fd, POLLOUT, timeoutMs))) {
-    // MSG_NOSIGNAL: a listener that has just gone must not end this process with SIGPIPE.
-    sent = send(fd, kRequest, sizeof kRequest - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kRequest - 1);
-  }
+  const int fd = Connect(address, deadline);
+  if (fd < 0) return false;
+  // MSG_NOSIGNAL: a listener that has just gone must not end this process with SIGPIPE.
+  bool sent = send(fd, kRequest, sizeof kRequest - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kRequest - 1);
   if (sent) {
-    // The listener closes its end once it has read the request.
+    // The listener closes its end once it has read the request; a stopped or hung one never does,
+    // although the system has accepted the connection for it.
     char reply = 0;
     shutdown(fd, SHUT_WR);
-    sent = Await(fd, POLLIN | POLLHUP, timeoutMs) && read(fd, &reply, 1) >= 0;
+    sent = Await(fd, POLLIN | POLLHUP, Remaining(deadline)) && read(fd, &reply, 1) >= 0;
   }
   close(fd);
   return sent;

@@ -14,9 +14,10 @@ namespace ruvo::app {
 // or empty when there is no lock path or the path is too long for a local socket.
 std::string ShowSocketPath(const std::string& lockPath);
 
-// Asks the instance listening at `socketPath` to show its window, waiting at most `timeoutMs` for it
-// to take the request. Plain POSIX, usable before Qt starts. False when nobody took it.
-bool RequestShow(const std::string& socketPath, int timeoutMs = 2000);
+// Asks the instance listening at `socketPath` to show its window, waiting at most `timeoutMs` in all:
+// for a first instance still starting to listen, and for the listener to take the request. Plain
+// POSIX, usable before Qt starts. False when nobody took it in time (a stopped or hung instance).
+bool RequestShow(const std::string& socketPath, int timeoutMs = 5000);
 
 // The first instance's side: emits showRequested() for every request.
 class ShowRequestServer : public QObject {

@@ -2,7 +2,6 @@
 #include "app/tube_table_dialog.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +10,9 @@
 #include <memory>
 #include <utility>
 
+#include "app/pass_balance_block.h"
+#include "app/qt_user_prompts.h"
+#include "app/save_folders.h"
 #include "base/number_text.h"
 #include "base/user_error.h"
 #include "design/parallel_for.h"
@@ -25,7 +27,34 @@ constexpr int kProgressSteps = 1000;  // the bar moves in thousandths: few enoug
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// The inputs in the window's words: what the table is computed from, whatever the window shows.
+QString InputsText(const RequestTexts& in, char decimalSeparator) {
+  auto typed = [](const std::string& text) { return QString::fromStdString(text).trimmed(); };
+  auto clearance = [&](const std::string& text) {
+    try {
+      if (ClearanceFromText(text, decimalSeparator) == 0) return QStringLiteral("GB 151");
+    } catch (const UserError&) {
+    }
+    return typed(text);
+  };
+  QStringList parts{
+      Text(in.headType == 1 ? "固定管板" : "浮头"),
+      Text("换热管外径 ") + typed(in.d0),
+      Text("管心距 ") + typed(in.Pt),
+      Text("壳内园-限定园间距 ") + clearance(in.ss),
+      Text("管表面-分程板间距 ") + clearance(in.bs),
+      Text(in.pattern == 1 ? "正方形" : "正三角形"),
+      Text(in.rotated ? "转角" : "不转角"),
+  };
+  if (in.partitionOffset != 0) parts << Text("12 管程") + PartitionOffsetText(in.partitionOffset, decimalSeparator);
+  return Text("计算所用输入：") + parts.join(Text("，"));
+}
+
 }  // namespace
+
+OutputFileKind TubeTableDialog::FileKind() { return {Text("CSV 文件 (*.csv)"), QStringLiteral("csv")}; }
+
+QString TubeTableDialog::DefaultFileName() { return Text("管数表.csv"); }
 
 TubeTableDialog::TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWidget* parent)
     : QDialog(parent), inputs_(std::move(inputs)), decimalSeparator_(decimalSeparator) {
@@ -33,6 +62,10 @@ TubeTableDialog::TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWi
   setWindowTitle(Text("管数表"));
   resize(820, 560);
 
+  inputsLabel = new QLabel(InputsText(inputs_, decimalSeparator_), this);
+  inputsLabel->setObjectName(QStringLiteral("inputs"));
+  inputsLabel->setWordWrap(true);
+  inputsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
   fromEdit = new QLineEdit(QStringLiteral("400"), this);
   toEdit = new QLineEdit(QStringLiteral("1200"), this);
   stepEdit = new QLineEdit(QStringLiteral("100"), this);
@@ -66,16 +99,13 @@ TubeTableDialog::TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWi
   bottom->addWidget(saveButton);
   bottom->addWidget(closeButton);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(inputsLabel);
   layout->addLayout(range);
   layout->addWidget(progress);
   layout->addWidget(table, 1);
   layout->addLayout(bottom);
 
-  askFileName = [this]() -> std::optional<QString> {
-    const QString path = QFileDialog::getSaveFileName(this, Text("保存管数表"), Text("管数表.csv"), Text("CSV (*.csv)"));
-    if (path.isEmpty()) return std::nullopt;
-    return path;
-  };
+  askFileName = [this] { return QtUserPrompts(this).AskSaveFileName(FileKind(), SaveFolders::Fallback(), DefaultFileName()); };
   connect(computeButton, &QPushButton::clicked, this, &TubeTableDialog::Compute);
   connect(cancelButton, &QPushButton::clicked, this, &TubeTableDialog::Cancel);
   connect(saveButton, &QPushButton::clicked, this, &TubeTableDialog::Save);
@@ -122,6 +152,7 @@ void TubeTableDialog::Compute() {
   status->setText(Text("计算中…"));
   cancel_ = false;
   SetRunning(true);
+  computing_ = plan;
   worker_ = std::jthread([this, plan = std::move(plan)] {
     design::ParallelControl control;
     control.cancel = &cancel_;
@@ -149,7 +180,9 @@ void TubeTableDialog::Cancel() { cancel_ = true; }
 void TubeTableDialog::Finish(std::optional<design::TubeTable> result, const QString& error) {
   worker_.join();  // it has posted this call as its last act
   table_ = std::move(result);
+  tablePlan_.reset();
   if (table_) {
+    tablePlan_ = computing_;
     ShowTable();
     status->setText(Text("共 %1 行，%2 次排管").arg(table_->rows.size()).arg(table_->layouts));
   } else if (!error.isEmpty()) {
@@ -188,11 +221,12 @@ void TubeTableDialog::ShowTable() {
 }
 
 void TubeTableDialog::Save() {
-  if (!table_) return;
+  if (!table_ || !tablePlan_) return;
   const std::optional<QString> path = askFileName();
   if (!path) return;
   try {
-    WriteFileReplacing(QFile::encodeName(*path).toStdString(), design::TableCsv(*table_));
+    WriteFileReplacing(QFile::encodeName(*path).toStdString(),
+                       design::TableInputsCsv(*tablePlan_) + design::TableCsv(*table_));
     status->setText(Text("已保存到 %1").arg(*path));
   } catch (const UserError& error) {
     status->setText(QString::fromStdString(error.shownText()));

@@ -1,6 +1,6 @@
 // "管数表": a tube-count table of the window's tube, pitch and pattern over a range of shell diameters
 // and all 13 arrangements, computed in the background with a progress bar and a cancel button, shown
-// and saved as CSV.
+// under the inputs it uses and saved as CSV with those inputs above the table.
 #pragma once
 
 #include <QComboBox>
@@ -15,6 +15,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/user_prompts.h"
 #include "design/tube_table.h"
 
 namespace ruvo::app {
@@ -23,7 +24,12 @@ class TubeTableDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // `inputs`: the window's inputs when the dialog opens; the rows replace the shell diameter.
+  // The saved file's kind and first name.
+  static OutputFileKind FileKind();
+  static QString DefaultFileName();
+
+  // `inputs`: the window's inputs as typed when the dialog opens (laid out or not); the rows replace
+  // the shell diameter. They are shown above the table.
   TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWidget* parent);
   // Cancels a table still being computed and waits for it.
   ~TubeTableDialog() override;
@@ -33,15 +39,18 @@ class TubeTableDialog : public QDialog {
   void Compute();
   // "取消": stops the table being computed; what was computed is dropped.
   void Cancel();
-  // "保存 CSV…": asks for a file and writes the table shown.
+  // "保存 CSV…": asks for a file and writes the table shown, the inputs it was computed from above it
+  // (design::TableInputsCsv, then design::TableCsv).
   void Save();
 
   bool Running() const { return worker_.joinable(); }
   const std::optional<design::TubeTable>& Table() const { return table_; }
 
-  // The save dialog; replaced by tests. Gives the chosen path, or nothing when the user cancels.
+  // The save dialog: the window gives the one of its other outputs; on its own, the same dialog in the
+  // documents folder. Gives the chosen path, or nothing when the user cancels.
   std::function<std::optional<QString>()> askFileName;
 
+  QLabel* inputsLabel = nullptr;
   QLineEdit* fromEdit = nullptr;
   QLineEdit* toEdit = nullptr;
   QLineEdit* stepEdit = nullptr;
@@ -66,6 +75,8 @@ class TubeTableDialog : public QDialog {
   RequestTexts inputs_;
   char decimalSeparator_;
   std::optional<design::TubeTable> table_;
+  design::TableSpec computing_;               // the plan of the table being computed
+  std::optional<design::TableSpec> tablePlan_;  // the plan of the table shown
   std::atomic<bool> cancel_{false};
   std::jthread worker_;
 };

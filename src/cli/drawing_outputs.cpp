@@ -9,6 +9,7 @@
 #include "cli/picture_outputs.h"
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
+#include "export/release_sheet_dxf.h"
 #include "picture/picture_writer.h"
 
 namespace ruvo::cli {

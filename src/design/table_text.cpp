@@ -1,12 +1,16 @@
 // Writing tube-count tables as text.
 #include "design/table_text.h"
 
+#include "base/number_text.h"
+
 namespace ruvo::design {
 namespace {
 
+constexpr const char* kLineEnd = "\r\n";
+
 // Appends `text` as one field, quoted where it holds a separator or a quote.
 void AppendCsvField(std::string& out, const std::string& text) {
-  if (text.find_first_of(",\"\n") == std::string::npos) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) {
     out += text;
     return;
   }
@@ -46,7 +50,7 @@ std::string TableCsv(const TubeTable& table) {
     out += ',';
     AppendCsvField(out, title);
   }
-  out += '\n';
+  out += kLineEnd;
   for (const TableRow& row : table.rows) {
     AppendCsvField(out, row.DsText);
     for (const std::vector<TableCell>& set : row.counts) {
@@ -55,8 +59,52 @@ std::string TableCsv(const TubeTable& table) {
         AppendCell(out, cell, "");
       }
     }
-    out += '\n';
+    out += kLineEnd;
   }
+  return out;
+}
+
+std::string TableInputsCsv(const TableSpec& plan) {
+  const RequestTexts& in = plan.inputs;
+  // Without the blanks around it, which the reading ignores too.
+  auto trimmed = [](const std::string& text) {
+    size_t first = 0, last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
+    return text.substr(first, last - first);
+  };
+  auto choice = [](int index, const char* first, const char* second) -> std::string {
+    return index == 0 ? first : index == 1 ? second : std::to_string(index);
+  };
+  // The text as typed, unless it asks for the GB 151 value (blank, "[GB 151]", "[默认]", 0).
+  auto clearance = [&plan, &trimmed](const std::string& text) -> std::string {
+    try {
+      if (ClearanceFromText(text, plan.decimalSeparator) == 0) return "GB 151";
+    } catch (const UserError&) {
+    }
+    return trimmed(text);
+  };
+  const char* axes[] = {"centred", "straddled", "both"};
+  const std::pair<const char*, std::string> lines[] = {
+      {"head", choice(in.headType, "floating", "fixed")},
+      {"d0", trimmed(in.d0)},
+      {"Pt", trimmed(in.Pt)},
+      {"ss", clearance(in.ss)},
+      {"bs", clearance(in.bs)},
+      {"pattern", choice(in.pattern, "triangle", "square")},
+      {"rotated", in.rotated ? "yes" : "no"},
+      {"offset", FormatNumber(in.partitionOffset, plan.decimalSeparator)},
+      {"axis", axes[static_cast<int>(plan.axis)]},
+      {"count", plan.mode == CountMode::Exact ? "exact" : "window"},
+  };
+  std::string out;
+  for (const auto& [name, value] : lines) {
+    out += name;
+    out += ',';
+    AppendCsvField(out, value);
+    out += kLineEnd;
+  }
+  out += kLineEnd;
   return out;
 }
 

@@ -12,9 +12,14 @@ namespace ruvo::design {
 // " straddled".
 std::vector<std::string> ColumnTitles(const TubeTable& table);
 
-// One header line "Ds,<titles>" and one line per row, each ended by "\n"; a refused cell is empty; a
-// field holding ',' or '"' is quoted (RFC 4180).
+// One header line "Ds,<titles>" and one line per row, each ended by "\r\n" as every CSV file of Ruvo
+// (RFC 4180); a refused cell is empty; a field holding ',', '"' or a line end is quoted.
 std::string TableCsv(const TubeTable& table);
+
+// The inputs `plan` lays out with, one "name,value" line each in ruvo-cli's words (head, d0, Pt, ss,
+// bs, pattern, rotated, offset, axis, count; a GB 151 clearance as "GB 151"), then an empty line. The
+// window's saved table puts them above TableCsv, where a spreadsheet shows them over the table.
+std::string TableInputsCsv(const TableSpec& plan);
 
 // A Markdown table with the same columns; a refused cell shows "-".
 std::string TableMarkdown(const TubeTable& table);

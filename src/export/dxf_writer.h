@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "drawing/sheet.h"
 #include "engine/layout_result.h"
-#include "export/release_sheet.h"
 
 namespace ruvo {
 
@@ -20,16 +20,14 @@ namespace ruvo {
 //   CENTER                       the axis lines, line type CENTER
 //   BAFFLES                      the baffle lines, line type DASHDOT as in the window
 //   TEXT                         legend, band labels, captions and the flow arrow
+//   any further layer of the sheet, in the sheet's order
 // Texts are TEXT entities aligned by their top-left corner; see Sheet for their size and place.
-// With a `release` sheet composed for the layout, its frame, title block, data table, dimensions, pass
-// labels and hole numbers are added on a layer SHEET at true size (the paper scaled by N about the
-// shell centre), in place of the window's legend and labels.
-std::string FormatDxf(const LayoutResult& result, const ReleaseSheet* release = nullptr);
+// Polylines are written as their LINE segments.
+std::string FormatDxf(const Sheet& sheet);
+std::string FormatDxf(const LayoutResult& result);
 
 // Writes FormatDxf's bytes to `path` through WriteFileReplacing: a failure leaves an earlier file as
 // it was. Throws FileWriteError.
 void WriteDxf(const std::string& path, const LayoutResult& result);
-// The DXF with the release sheet of `options` (ComposeReleaseSheet's refusals apply).
-void WriteDxfSheet(const std::string& path, const LayoutResult& result, const ReleaseSheetOptions& options);
 
 }  // namespace ruvo

@@ -3,8 +3,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -19,7 +17,6 @@
 #include "base/user_error.h"
 #include "drawing/sheet.h"
 #include "export/safe_file_writer.h"
-#include "export/shortest_number.h"
 #include "picture/gui_application.h"
 #include "picture/release_painter.h"
 #include "picture/sheet_painter.h"
@@ -78,7 +75,7 @@ std::string SvgOf(const LayoutResult& result) {
     generator.setDescription(QStringLiteral("Ruvo"));
     QPainter painter(&generator);
     if (!painter.isActive()) throw UserError(messages::kPictureFailed);
-    PaintSheet(painter, result, sheet, SheetPlacement{1, QPointF(0, 0)});
+    PaintSheet(painter, sheet, SheetPlacement{1, QPointF(0, 0)});
     painter.end();
   }
   return BytesOf(bytes);
@@ -94,7 +91,7 @@ std::string PngOf(const LayoutResult& result, int width) {
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    PaintSheet(painter, result, sheet, SheetPlacement{scale, QPointF(0, 0)});
+    PaintSheet(painter, sheet, SheetPlacement{scale, QPointF(0, 0)});
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);

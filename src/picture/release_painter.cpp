@@ -51,15 +51,19 @@ void PaintReleaseSheet(QPainter& painter, const LayoutResult& result, const Rele
   QPen dashDot = pen(kThinLine);
   dashDot.setCapStyle(Qt::FlatCap);
   dashDot.setDashPattern({15 / kThinLine, 3 / kThinLine, 1 / kThinLine, 3 / kThinLine});  // mm, in pen widths
-  for (const SheetLine& l : SheetOf(result).lines) {
-    switch (l.layer) {
-      case SheetLayer::Centre:
-      case SheetLayer::Baffles: painter.setPen(dashDot); break;
-      case SheetLayer::Plates: painter.setPen(pen(kThickLine)); break;
-      default: painter.setPen(pen(kThinLine)); break;
-    }
-    painter.drawLine(layoutAt(l.line.x1, l.line.y1), layoutAt(l.line.x2, l.line.y2));
+  const Sheet layout = SheetOf(result);
+  auto line = [&](const QPen& linePen, const LineRecord& l) {
+    painter.setPen(linePen);
+    painter.drawLine(layoutAt(l.x1, l.y1), layoutAt(l.x2, l.y2));
+  };
+  for (const LineRecord& l : {layout.horizontalAxis, layout.verticalAxis, layout.upperBaffle, layout.lowerBaffle}) {
+    line(dashDot, l);
   }
+  for (const LineRecord& plate : layout.plates) line(pen(kThickLine), plate);
+  painter.setPen(pen(kThinLine));
+  QPolygonF arrow;
+  for (const WorldPoint& p : layout.flowArrow.points) arrow << layoutAt(p.x, p.y);
+  painter.drawPolyline(arrow);
 
   for (const PaperLine& l : sheet.lines) {
     painter.setPen(pen(l.width));

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/candidates_dialog.h"
+#include "app/save_folders.h"
 #include "app/tube_table_dialog.h"
 #include "design/table_text.h"
 #include "engine/layout.h"
@@ -101,6 +102,23 @@ class DesignDialogsTest : public QObject {
     QCOMPARE(window.prompts->shown.size(), size_t{0});
   }
 
+  // The hint keeps its words whole: it breaks where its sentences end, never inside 排管.
+  void candidatesHintKeepsItsWords() {
+    FormWindow window;
+    CandidatesDialog* dialog = OpenCandidates(window);
+    QVERIFY(dialog != nullptr);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(!dialog->hint->wordWrap());
+    const QStringList lines = dialog->hint->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[1].endsWith(QString::fromUtf8("并排管。")));
+    // Wholly shown, however narrow the dialog is made.
+    dialog->resize(200, dialog->height());
+    QTest::qWait(0);
+    QVERIFY(dialog->hint->width() >= dialog->hint->sizeHint().width());
+  }
+
   // One pass: the straddled row sets the axis selector.
   void candidatesApplyTheAxisChoice() {
     FormWindow window;
@@ -150,14 +168,64 @@ class DesignDialogsTest : public QObject {
       QCOMPARE(dialog->table->item(row, 4)->text().toInt(), WindowCount(Ds, QStringLiteral("6")));
     }
 
+    // Saved through the dialog of the window's other outputs: documents folder and the table's name
+    // first, then the folder and name chosen last. The inputs above the table, CRLF line ends.
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("管数表.csv"));
-    dialog->askFileName = [&] { return std::optional<QString>(path); };
+    const QString path = folder.filePath(QStringLiteral("table.csv"));
+    window.prompts->answers = {path, path};
     QVERIFY(dialog->saveButton->isEnabled());
+    dialog->saveButton->click();
+    dialog->saveButton->click();
+    const auto& asked = window.prompts->saveQuestions;
+    QCOMPARE(asked.size(), size_t{2});
+    QCOMPARE(asked[0].suffix, QStringLiteral("csv"));
+    QCOMPARE(asked[0].folder, ruvo::app::SaveFolders::Fallback());
+    QCOMPARE(asked[0].fileName, QString::fromUtf8("管数表.csv"));
+    QCOMPARE(asked[1].folder, folder.path());
+    QCOMPARE(asked[1].fileName, QStringLiteral("table.csv"));
+    QCOMPARE(dialog->status->text(), QString::fromUtf8("已保存到 %1").arg(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(),
+             "head,floating\r\nd0,25\r\nPt,32\r\nss,GB 151\r\nbs,GB 151\r\npattern,triangle\r\nrotated,no\r\n"
+             "offset,0\r\naxis,both\r\ncount,window\r\n\r\n" +
+                 ruvo::design::TableCsv(*dialog->Table()));
+  }
+
+  // The table lays out the inputs as typed, also while the window still shows an older layout (the
+  // stale-input notice): it says which above the table and in the saved file.
+  void tableShowsAndSavesTheInputsItUses() {
+    FormWindow window;
+    window.form.btDo->click();
+    SetText(window.form.edd0, QStringLiteral("19"));
+    SetText(window.form.edPt, QStringLiteral("25"));
+    window.form.cbroate->setChecked(true);
+    window.form.btTable->click();
+    auto* dialog = window.form.findChild<TubeTableDialog*>();
+    QCOMPARE(dialog->inputsLabel->text(),
+             QString::fromUtf8("计算所用输入：浮头，换热管外径 19，管心距 25，壳内园-限定园间距 GB 151，"
+                               "管表面-分程板间距 GB 151，正三角形，转角"));
+    SetText(dialog->toEdit, QStringLiteral("500"));
+    dialog->computeButton->click();
+    QVERIFY(WaitForTable(*dialog));
+    ruvo::RequestTexts typed;
+    typed.Ds = "500";
+    typed.d0 = "19";
+    typed.Pt = "25";
+    typed.rotated = true;
+    QCOMPARE(dialog->table->item(1, 1)->text().toInt(), ruvo::LayoutTubes(ruvo::ReadRequest(typed, '.')).tubeCount);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.csv"));
+    window.prompts->answers = {path};
     dialog->saveButton->click();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll().toStdString(), ruvo::design::TableCsv(*dialog->Table()));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.value(1), QByteArray("d0,19\r"));
+    QCOMPARE(lines.value(2), QByteArray("Pt,25\r"));
+    QCOMPARE(lines.value(6), QByteArray("rotated,yes\r"));
+    QCOMPARE(lines.value(10), QByteArray("\r"));
+    QVERIFY(lines.value(11).startsWith("Ds,1,2,4,"));
   }
 
   void tableCancelled() {

@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include "app/layout_outputs.h"
+#include "app/output_notice.h"
 #include "form_window.h"
 
 using ruvo::app::test::FormWindow;
@@ -52,6 +54,7 @@ class FormExportTest : public QObject {
     QCOMPARE(window.prompts->questions[0].first, QString());
     QCOMPARE(window.prompts->questions[0].second, window.form.ScriptFolder());
     QCOMPARE(window.form.ScriptFileName(), path);
+    QCOMPARE(window.form.outputNotice->notice(), ruvo::app::SavedNotice(path));
     const QStringList lines = ScriptLines(path);
     QCOMPARE(lines.size(), tubes + 7);
     QCOMPARE(lines[0], QStringLiteral("osmode 16399"));
@@ -141,6 +144,7 @@ class FormExportTest : public QObject {
     QCOMPARE(window.prompts->shown[0], (Shown{Kind::Error, message}));
     QCOMPARE(shellWhenShown, 600.0);
     QVERIFY(!QFile::exists(path));
+    QVERIFY(window.form.outputNotice->isHidden());  // nothing saved, nothing confirmed
   }
 
   // When the layout after the export is refused too, no failure is lost: the export's comes first.

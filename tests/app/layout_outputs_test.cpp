@@ -22,6 +22,8 @@
 #include "app/layout_print.h"
 #include "app/layout_view_controls.h"
 #include "app/sheet_options_dialog.h"
+#include "app/output_notice.h"
+#include "engine/compartments.h"
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
 #include "picture/picture_writer.h"
@@ -147,6 +149,11 @@ class LayoutOutputsTest : public QObject {
     QCOMPARE(window.prompts->shown.size(), size_t{0});
     QCOMPARE(window.prompts->saveQuestions.size(), size_t{1});
     QCOMPARE(window.prompts->saveQuestions[0].suffix, key);
+    // Confirmed below the window's added buttons, the file named.
+    QVERIFY(window.form.outputNotice->isVisibleTo(&window.form));
+    QCOMPARE(window.form.outputNotice->notice(), ruvo::app::SavedNotice(path));
+    QVERIFY2(window.form.outputNotice->text().endsWith(QStringLiteral("layout.") + key),
+             qPrintable(window.form.outputNotice->text()));
     const QByteArray written = Contents(path);
     QVERIFY(!written.isEmpty());
     std::optional<QByteArray> read;
@@ -155,6 +162,13 @@ class LayoutOutputsTest : public QObject {
       QVERIFY(written.startsWith("%PDF-"));  // its dates make every PDF's bytes its own
       read = Read(QStringLiteral("pdfinfo"), {path});
       QVERIFY(read && read->contains("Pages:           1"));
+      // The printed page's drawing: the tubes per pass beside the scale.
+      QStringList counts;
+      for (const int n : ruvo::BalanceOf(result).tubes) counts << QString::number(n);
+      const QString text =
+          QString::fromUtf8(Read(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).value_or(QByteArray()));
+      QVERIFY2(text.contains(QString::fromUtf8("各管程管数 ") + counts.join(QStringLiteral(", "))), qPrintable(text));
+      QVERIFY2(text.contains(QString::fromUtf8("比例 1:")), qPrintable(text));
     } else if (key == QStringLiteral("svg")) {
       QCOMPARE(written, Bytes(ruvo::picture::SvgOf(result)));
       read = Read(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), folder.filePath(QStringLiteral("svg.png")), path});
@@ -272,6 +286,8 @@ class LayoutOutputsTest : public QObject {
     QCOMPARE(asked[2].fileName, QStringLiteral("first.dxf"));
     QCOMPARE(window.prompts->shown.size(), size_t{1});
     QCOMPARE(window.prompts->shown[0].kind, ScriptedPrompts::Kind::Error);
+    // The notice still names the file that was written, not the one that failed.
+    QCOMPARE(window.form.outputNotice->notice(), ruvo::app::SavedNotice(folder.filePath(QStringLiteral("first.dxf"))));
     // The script export's box for a file in the same missing folder, its name apart.
     window.prompts->answers = {folder.filePath(QStringLiteral("gone/out.dxf"))};
     window.form.Button2->click();
@@ -329,6 +345,28 @@ class LayoutOutputsTest : public QObject {
     QCOMPARE(ruvo::app::PageScale(5000, 4650, 297, 210), 50.0);
   }
 
+  // The notice lies in the right panel's free space, clear of every other control; a long path
+  // keeps the file's name and loses its middle.
+  void noticeInTheFreeSpaceOfThePanel() {
+    FormWindow window;
+    const QString path = QStringLiteral("/home/someone/") + QString(80, QLatin1Char('d')) + QStringLiteral("/布管图.pdf");
+    window.form.outputNotice->Show(ruvo::app::SavedNotice(path));
+    const QRect notice = window.form.outputNotice->geometry();
+    QVERIFY(window.form.rect().contains(notice));
+    QVERIFY(notice.left() > window.form.Panel1->geometry().right());
+    for (const QWidget* other : window.form.findChildren<QWidget*>()) {
+      if (other == window.form.outputNotice || other->parentWidget() != &window.form || !other->isVisibleTo(&window.form)) {
+        continue;
+      }
+      QVERIFY2(!other->geometry().intersects(notice), qPrintable(other->objectName()));
+    }
+    const QString shown = window.form.outputNotice->text();
+    QVERIFY(shown.startsWith(QString::fromUtf8("已保存 /home/")));
+    QVERIFY(shown.endsWith(QString::fromUtf8("/布管图.pdf")));
+    QVERIFY(window.form.outputNotice->fontMetrics().horizontalAdvance(shown) <= notice.width());
+    QCOMPARE(window.form.outputNotice->toolTip(), ruvo::app::SavedNotice(path));
+  }
+
   void copyPutsThePictureOnTheClipboard() {
     FormWindow window;
     window.form.cbPass->setCurrentIndex(3);  // 6 passes
@@ -341,6 +379,8 @@ class LayoutOutputsTest : public QObject {
     QVERIFY(png.loadFromData(Bytes(ruvo::picture::PngOf(window.form.lastLayout()))));
     QCOMPARE(picture.size(), png.size());
     QCOMPARE(picture.convertToFormat(QImage::Format_Grayscale8), png.convertToFormat(QImage::Format_Grayscale8));
+    QVERIFY(window.form.outputNotice->isVisibleTo(&window.form));
+    QCOMPARE(window.form.outputNotice->notice(), ruvo::app::CopiedNotice());
   }
 };
 

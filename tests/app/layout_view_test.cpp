@@ -4,6 +4,7 @@
 #include "app/layout_view.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -12,6 +13,7 @@
 #include <numeric>
 #include <tuple>
 
+#include "app/layout_outputs.h"
 #include "app/layout_view_controls.h"
 #include "engine/compartments.h"
 #include "form_window.h"
@@ -27,15 +29,6 @@ using ruvo::app::SharedScene;
 using ruvo::app::test::FormWindow;
 
 namespace {
-
-RequestTexts Texts(const char* pass, const char* Ds = "800", const char* d0 = "25", const char* Pt = "32") {
-  RequestTexts texts;
-  texts.pass = pass;
-  texts.Ds = Ds;
-  texts.d0 = d0;
-  texts.Pt = Pt;
-  return texts;
-}
 
 SharedScene SceneOf(const RequestTexts& texts) {
   return std::make_shared<const LayoutScene>(ruvo::test::LayOut(texts));
@@ -102,7 +95,7 @@ class LayoutViewTest : public QObject {
   void wheelZoomsAboutTheCursor() {
     QFETCH(QPointF, cursor);
     QFETCH(int, angle);
-    const auto view = ShowView(SceneOf(Texts("6")));
+    const auto view = ShowView(SceneOf(RequestTexts{.pass = "6"}));
     LayoutCanvas* canvas = view->canvas();
     canvas->ZoomAt(QPointF(400, 300), 2);  // room to zoom out too
     const LayoutViewport before = canvas->viewport();
@@ -116,7 +109,7 @@ class LayoutViewTest : public QObject {
 
   // From half the whole sheet to about three pitches across; F and Home fit, 1 is one mm per mm.
   void zoomLimitsFitAndActualSize() {
-    const auto view = ShowView(SceneOf(Texts("1")));
+    const auto view = ShowView(SceneOf(RequestTexts{.pass = "1"}));
     LayoutCanvas* canvas = view->canvas();
     const LayoutViewport fit = canvas->viewport();
     QCOMPARE(fit.scale, (600.0 - 2 * 16) / 800);
@@ -135,7 +128,7 @@ class LayoutViewTest : public QObject {
   }
 
   void draggingPans() {
-    const auto view = ShowView(SceneOf(Texts("1")));
+    const auto view = ShowView(SceneOf(RequestTexts{.pass = "1"}));
     LayoutCanvas* canvas = view->canvas();
     const QPointF origin = canvas->viewport().origin;
     QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
@@ -158,7 +151,7 @@ class LayoutViewTest : public QObject {
     QFETCH(QString, pass);
     QFETCH(double, zoom);
     QFETCH(int, position);
-    const SharedScene scene = SceneOf(Texts(pass.toUtf8().constData()));
+    const SharedScene scene = SceneOf(RequestTexts{.pass = pass.toStdString()});
     const LayoutResult& result = scene->result;
     const std::vector<int> order = RowOrder(result);
     const int p = position >= 0 ? position : result.tubeCount + position;
@@ -216,7 +209,7 @@ class LayoutViewTest : public QObject {
 
   // Between tubes, once they are large, nothing is picked and the cursor's mm are shown.
   void hoverBetweenTubesShowsTheCursor() {
-    const SharedScene scene = SceneOf(Texts("1"));
+    const SharedScene scene = SceneOf(RequestTexts{.pass = "1"});
     const auto view = ShowView(scene);
     LayoutCanvas* canvas = view->canvas();
     canvas->ZoomAt(QPointF(400, 300), 8);
@@ -229,7 +222,7 @@ class LayoutViewTest : public QObject {
 
   // Six passes: the counts beside the drawing, and the colours can be switched off.
   void passCountsAndColours() {
-    const SharedScene scene = SceneOf(Texts("6"));
+    const SharedScene scene = SceneOf(RequestTexts{.pass = "6"});
     const auto view = ShowView(scene);
     const QString counts = view->passCountsText();
     const std::vector<int> expected{71, 71, 75, 75, 71, 71};
@@ -297,15 +290,50 @@ class LayoutViewTest : public QObject {
     QCOMPARE(view->canvas()->scene()->result.LayoutShellDiameter, 700.0);
   }
 
+  // Opened from the window, the view's first size fits the screen that is free for windows (the
+  // off-screen platform's is 800 x 600, smaller than the 960 x 720 it takes on a large screen).
+  void firstSizeFitsTheScreen() {
+    FormWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    window.form.viewControls->OpenView();
+    LayoutView* view = window.form.viewControls->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const QRect available = window.form.screen()->availableGeometry();
+    QVERIFY2(available.contains(view->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3 x %4").arg(view->frameGeometry().x()).arg(view->frameGeometry().y())
+                            .arg(view->frameGeometry().width()).arg(view->frameGeometry().height())));
+    // On a large screen it keeps its size, centred.
+    view->FitInto(QRect(0, 0, 1920, 1040));
+    QCOMPARE(view->size(), QSize(960, 720));
+    QCOMPARE(view->pos(), QPoint(472, 136));
+  }
+
+  // A save from the view's menu is confirmed in its status bar, naming the file.
+  void saveIsConfirmedInTheStatusBar() {
+    FormWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    window.form.btDo->click();
+    window.form.viewControls->OpenView();
+    LayoutView* view = window.form.viewControls->view();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.dxf"));
+    window.prompts->answers = {path};
+    window.form.viewControls->outputs()->fileAction(QStringLiteral("dxf"))->trigger();
+    QCOMPARE(view->noticeText(), ruvo::app::SavedNotice(path));
+    QVERIFY(view->noticeText().endsWith(QStringLiteral("/sheet.dxf")));
+  }
+
   // A zoomed view keeps its place when the shell keeps its size, and fits a new shell.
   void newLayoutKeepsTheZoomForTheSameShell() {
-    const auto view = ShowView(SceneOf(Texts("2")));
+    const auto view = ShowView(SceneOf(RequestTexts{.pass = "2"}));
     view->canvas()->ZoomAt(QPointF(100, 100), 3);
     const LayoutViewport zoomed = view->canvas()->viewport();
-    view->SetScene(SceneOf(Texts("4")));
+    view->SetScene(SceneOf(RequestTexts{.pass = "4"}));
     QCOMPARE(view->canvas()->viewport().scale, zoomed.scale);
     QCOMPARE(view->canvas()->viewport().origin, zoomed.origin);
-    view->SetScene(SceneOf(Texts("4", "1000")));
+    view->SetScene(SceneOf(RequestTexts{.Ds = "1000", .pass = "4"}));
     QCOMPARE(view->canvas()->viewport().scale, (600.0 - 2 * 16) / 1000);
   }
 };

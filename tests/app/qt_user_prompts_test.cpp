@@ -137,6 +137,27 @@ class QtUserPromptsTest : public QObject {
     QVERIFY(!SaveFolders::IsUsable(QString()));
   }
 
+  // The script dialog keeps the program's folder only where the user can save: an installed program's
+  // /usr/bin (writable for root), a special or missing folder give the folder last used for scripts,
+  // else the documents folder.
+  void scriptFolderOfAnInstalledProgram() {
+    const QString fallback = SaveFolders::Fallback();
+    QTemporaryDir own;
+    QTemporaryDir used;
+    SaveFolders folders;
+    const QString kind = QStringLiteral("scr");
+    const QString installed[] = {QStringLiteral("/usr/bin/"), QStringLiteral("/usr/local/bin/"), QStringLiteral("/opt/"),
+                                 QStringLiteral("/proc/self/"), QStringLiteral("/no/such/folder/")};
+    for (const QString& program : installed) QCOMPARE(folders.ScriptStartFolder(kind, program), fallback);
+    QCOMPARE(folders.ScriptStartFolder(kind, own.path() + QLatin1Char('/')), own.path() + QLatin1Char('/'));
+    folders.Remember(kind, used.filePath(QStringLiteral("a.scr")));
+    for (const QString& program : installed) QCOMPARE(folders.ScriptStartFolder(kind, program), used.path());
+    QCOMPARE(folders.ScriptStartFolder(kind, own.path()), own.path());
+    QVERIFY(SaveFolders::IsSystemFolder(QStringLiteral("/usr/bin")));
+    QVERIFY(!SaveFolders::IsSystemFolder(QStringLiteral("/usr-data")));
+    QVERIFY(!SaveFolders::IsSystemFolder(own.path()));
+  }
+
   // An earlier choice in /proc (as after a failed export there) and a folder that is gone: the
   // dialog opens in the documents folder with the name alone, and even sent into /proc with
   // /proc/kmsg selected it never reads that file, so the window does not freeze.

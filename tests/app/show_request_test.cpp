@@ -30,6 +30,20 @@ void LeaveDeadSocket(const QString& path) {
   close(fd);
 }
 
+// A socket that listens but is never served, as an instance stopped with SIGSTOP: the system accepts
+// the connection for it, and nobody reads.
+int ListenUnserved(const QString& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = QFile::encodeName(path);
+  std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()) + 1);
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(fd, 4) != 0) {
+    qFatal("listen failed");
+  }
+  return fd;
+}
+
 // Sends the request from another thread, as a second process would, while this one serves it.
 bool RequestServed(const QString& path, QSignalSpy& spy) {
   auto request = std::async(std::launch::async, [path] { return RequestShow(path.toStdString(), 5000); });
@@ -86,6 +100,29 @@ class ShowRequestTest : public QObject {
     QTemporaryDir folder;
     QVERIFY(!RequestShow(folder.filePath(QStringLiteral("none.show")).toStdString(), 500));
     QVERIFY(!RequestShow(std::string(), 500));
+  }
+
+  // A stopped instance: the request is accepted by the system but never taken.
+  void stoppedListenerDoesNotAnswer() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("VORN.show"));
+    const int fd = ListenUnserved(path);
+    QVERIFY(!RequestShow(path.toStdString(), 300));
+    close(fd);
+  }
+
+  // A first instance still starting: the request waits for it to listen.
+  void requestWaitsForAStartingInstance() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("VORN.show"));
+    LeaveDeadSocket(path);
+    auto request = std::async(std::launch::async, [path] { return RequestShow(path.toStdString(), 20000); });
+    QTest::qWait(200);
+    ShowRequestServer server;
+    QSignalSpy spy(&server, &ShowRequestServer::showRequested);
+    QVERIFY(server.Listen(path));
+    QVERIFY(spy.wait(20000));
+    QVERIFY(request.get());
   }
 
   void windowComesBack() {

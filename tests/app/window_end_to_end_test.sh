@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a real X server (Xvfb): the window opens at 1024 x 768 with its title, Enter
 # lays out the default request and the screen shows the same diagram as an off-screen drawing, a
-# second start exits at once with status 0 and no window, and the close button ends the program.
+# second start exits at once with status 0 and no window, a second start against a stopped first
+# says so on stderr and in a box and exits with status 1, and the close button ends the program.
 # Then the output menu: a right-click on the diagram, its CSV entry and the save dialog write the
 # drilling list; the layout view: a double-click on the diagram opens it, the mouse wheel zooms it
 # (its picture changes); and a second start brings the main window back above it.
@@ -18,12 +19,15 @@ work=$(mktemp -d)
 chmod 700 "$work"
 xvfb_pid=
 ruvo_pid=
+unanswered_pid=
 
 cleanup() {
-  for pid in $ruvo_pid $xvfb_pid; do
+  # A stopped program takes no other signal until it runs again.
+  if [ -n "$ruvo_pid" ]; then kill -CONT "$ruvo_pid" 2>/dev/null || true; fi
+  for pid in $unanswered_pid $ruvo_pid $xvfb_pid; do
     kill "$pid" 2>/dev/null || true
   done
-  for pid in $ruvo_pid $xvfb_pid; do
+  for pid in $unanswered_pid $ruvo_pid $xvfb_pid; do
     wait "$pid" 2>/dev/null || true
   done
   rm -rf "$work"
@@ -131,6 +135,26 @@ timeout 20 "$ruvo" >"$work/second.out" 2>&1 || second_status=$?
 [ ! -s "$work/second.out" ] || fail "the second start said: $(cat "$work/second.out")"
 windows=$(xdotool search --all --onlyvisible --name "^${title}\$" | wc -l)
 [ "$windows" -eq 1 ] || fail "$windows windows are open after the second start"
+
+# A second start against a first that is stopped: no answer, so a message on stderr, a box on the
+# screen, and status 1 once the box is closed.
+kill -STOP "$ruvo_pid"
+"$ruvo" >"$work/unanswered.out" 2>"$work/unanswered.err" &
+unanswered_pid=$!
+has_box() { [ -n "$(window_of "$unanswered_pid" Ruvo)" ]; }
+wait_for 30 has_box || fail "a second start against a stopped first showed no box"
+box=$(window_of "$unanswered_pid" Ruvo)
+wait_for 5 xdotool windowfocus --sync "$box" || fail "cannot focus the box"
+xdotool key Return
+wait_for 15 sh -c "! kill -0 $unanswered_pid" || fail "the second start did not end when its box was closed"
+unanswered_status=0
+wait "$unanswered_pid" || unanswered_status=$?
+unanswered_pid=
+kill -CONT "$ruvo_pid"
+[ "$unanswered_status" -eq 1 ] || fail "the unanswered second start ended with status $unanswered_status"
+grep -q "already running but does not answer" "$work/unanswered.err" ||
+  fail "the unanswered second start said: $(cat "$work/unanswered.err")"
+[ ! -s "$work/unanswered.out" ] || fail "the unanswered second start wrote: $(cat "$work/unanswered.out")"
 
 # Six passes laid out, then the output menu from a right-click on the diagram: its sixth entry,
 # 导出管孔坐标 (CSV)…, asks for the list's order and origin, then for a file in the save dialog, and

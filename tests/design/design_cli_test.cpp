@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/scratch_folder.h"
 
 namespace ruvo {
 namespace {
@@ -34,8 +35,13 @@ TEST(DesignCli, TableCellsAreTheLayoutsCounts) {
   const CliRun run = RunCli({"table", "--Ds-from", "400", "--Ds-to", "1200", "--Ds-step", "100"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");  // no progress bar off a terminal
-  const std::vector<std::string> lines = Split(run.out, '\n');
+  std::vector<std::string> lines = Split(run.out, '\n');
   ASSERT_EQ(lines.size(), 10u);
+  // CRLF line ends, as every CSV file of Ruvo.
+  for (std::string& line : lines) {
+    ASSERT_EQ(line.back(), '\r');
+    line.pop_back();
+  }
   const std::vector<std::string> header = Split(lines[0], ',');
   ASSERT_EQ(header.size(), 14u);
   EXPECT_EQ(header[0], "Ds");
@@ -66,7 +72,7 @@ TEST(DesignCli, ExactTableReproducesThePublishedCount) {
   const CliRun run = RunCli({"table", "--exact", "--Ds-list", "1224", "--ss", "20", "--d0", "28", "--Pt", "36",
                              "--pattern", "square", "--rotated"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Ds,1\n1224,805\n");
+  EXPECT_EQ(run.out, "Ds,1\r\n1224,805\r\n");
 }
 
 TEST(DesignCli, SizeAnswersAndProves) {
@@ -78,11 +84,11 @@ TEST(DesignCli, SizeAnswersAndProves) {
   const CliRun six = RunCli({"size", "--tubes", "434", "--pass", "6", "--series", "700 800 900", "--json"});
   EXPECT_EQ(six.out.rfind("{\"Ds\": 800, \"tubeCount\": 434, \"passTubes\": [71, 71, 75, 75, 71, 71], ", 0), 0u);
 
-  const std::string path = ::testing::TempDir() + "ruvo_series.txt";
+  const test::ScratchFolder scratch;
+  const std::string path = scratch / "series.txt";
   std::ofstream(path) << "159\n219\n273\n325\n400\n";
   const CliRun file = RunCli({"size", "--tubes", "90", "--series-file", path, "--json"});
   EXPECT_EQ(file.out.rfind("{\"Ds\": 400, ", 0), 0u);
-  std::remove(path.c_str());
 }
 
 TEST(DesignCli, NoShellHoldsTheTubesExitsOne) {

@@ -84,7 +84,7 @@ TEST(TubeTable, ARefusedLayoutLeavesItsMessageInItsCell) {
   EXPECT_TRUE(table->rows[0].counts[0][0].tubeCount);
   EXPECT_FALSE(table->rows[1].counts[0][0].tubeCount);
   EXPECT_EQ(table->rows[1].counts[0][0].error, messages::kTooManyTubes);
-  EXPECT_EQ(TableCsv(*table).substr(TableCsv(*table).rfind("4200")), "4200,\n");
+  EXPECT_EQ(TableCsv(*table).substr(TableCsv(*table).rfind("4200")), "4200,\r\n");
   EXPECT_NE(TableMarkdown(*table).find("| 4200 | - |"), std::string::npos);
 }
 
@@ -128,10 +128,35 @@ TEST(TableText, CsvAndMarkdown) {
   plan.axis = AxisModes::Both;
   const TubeTable table = *ComputeTubeTable(plan);
   const std::string csv = TableCsv(table);
-  EXPECT_EQ(csv.substr(0, csv.find('\n')), "Ds,1,2-2,1 straddled,2-2 straddled");
-  EXPECT_EQ(csv.find("\n\"400,5\","), csv.find('\n'));
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "Ds,1,2-2,1 straddled,2-2 straddled");
+  EXPECT_EQ(csv.find("\r\n\"400,5\","), csv.find("\r\n"));
   EXPECT_EQ(TableMarkdown(table).rfind("| Ds | 1 | 2-2 | 1 straddled | 2-2 straddled |\n|---:|---:|---:|---:|---:|\n| 400,5 | ", 0),
             0u);
+}
+
+// The window's saved table names what it was computed from, in ruvo-cli's words, as two-column
+// lines a spreadsheet shows above the table.
+TEST(TableText, InputsAsNameValueLines) {
+  TableSpec plan;
+  plan.decimalSeparator = ',';
+  plan.inputs.headType = 1;
+  plan.inputs.d0 = "19";
+  plan.inputs.Pt = "25,4";
+  plan.inputs.ss = "[默认]";
+  plan.inputs.bs = " 8 ";
+  plan.inputs.pattern = 1;
+  plan.inputs.rotated = true;
+  plan.inputs.partitionOffset = 0.01 * 3;
+  plan.axis = AxisModes::Both;
+  EXPECT_EQ(TableInputsCsv(plan),
+            "head,fixed\r\nd0,19\r\nPt,\"25,4\"\r\nss,GB 151\r\nbs,8\r\npattern,square\r\nrotated,yes\r\n"
+            "offset,\"0,03\"\r\naxis,both\r\ncount,window\r\n\r\n");
+  plan = TableSpec{};
+  plan.inputs.ss = "";
+  plan.mode = CountMode::Exact;
+  EXPECT_EQ(TableInputsCsv(plan),
+            "head,floating\r\nd0,25\r\nPt,32\r\nss,GB 151\r\nbs,GB 151\r\npattern,triangle\r\nrotated,no\r\n"
+            "offset,0\r\naxis,centred\r\ncount,exact\r\n\r\n");
 }
 
 TEST(ShellSeries, RangesAndLists) {
