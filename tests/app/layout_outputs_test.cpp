@@ -162,13 +162,15 @@ class LayoutOutputsTest : public QObject {
       QVERIFY(written.startsWith("%PDF-"));  // its dates make every PDF's bytes its own
       read = Read(QStringLiteral("pdfinfo"), {path});
       QVERIFY(read && read->contains("Pages:           1"));
-      // The printed page's drawing: the tubes per pass beside the scale.
+      // The release sheet: the data table's tubes per pass, the title block's scale.
       QStringList counts;
       for (const int n : ruvo::BalanceOf(result).tubes) counts << QString::number(n);
       const QString text =
           QString::fromUtf8(Read(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).value_or(QByteArray()));
-      QVERIFY2(text.contains(QString::fromUtf8("各管程管数 ") + counts.join(QStringLiteral(", "))), qPrintable(text));
-      QVERIFY2(text.contains(QString::fromUtf8("比例 1:")), qPrintable(text));
+      QVERIFY2(text.contains(QString::fromUtf8("各管程管数")) && text.contains(counts.join(QLatin1Char('/'))),
+               qPrintable(text));
+      QVERIFY2(text.contains(QString::fromUtf8("比例")) && text.contains(QRegularExpression(QStringLiteral("\\b1:\\d+\\b"))),
+               qPrintable(text));
     } else if (key == QStringLiteral("svg")) {
       QCOMPARE(written, Bytes(ruvo::picture::SvgOf(result)));
       read = Read(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), folder.filePath(QStringLiteral("svg.png")), path});

@@ -189,7 +189,7 @@ class LayoutViewTest : public QObject {
   // the second row's rightmost hole is drilled first in its row; x from the left, y down from the top.
   void hoverFollowsTheDrillingListsOrderAndOrigin() {
     const ruvo::DrillingListOptions drilling{ruvo::DrillingPath::Serpentine, ruvo::DrillingOrigin::UpperLeft};
-    const auto scene = std::make_shared<const LayoutScene>(ruvo::test::LayOut(Texts("1")), drilling);
+    const auto scene = std::make_shared<const LayoutScene>(ruvo::test::LayOut(RequestTexts{.pass = "1"}), drilling);
     const LayoutResult& result = scene->result;
     const auto& row = scene->index.rows().at(1);
     const int k = scene->index.TubeAt(row.first + row.count - 1);
