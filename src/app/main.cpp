@@ -12,6 +12,7 @@
 #include "app/qt_user_prompts.h"
 #include "app/show_request.h"
 #include "app/single_instance_lock.h"
+#include "base/out_of_memory.h"
 #include "export/write_signals.h"
 #include "ruvo_version.h"
 
@@ -49,6 +50,9 @@ int ReportUnanswered(char* programName) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Qt's event loop lets no exception pass: a failed allocation anywhere ends the window with a
+  // message and status 2 instead of an abort.
+  ruvo::ExitOnOutOfMemory("ruvo");
   // Answered before the display and the lock are looked at, so they work anywhere.
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::cout << ruvo::VersionLine("ruvo");

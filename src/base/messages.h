@@ -20,7 +20,7 @@ inline constexpr const char* kZeroScale = "比例不能为 0";
 // cannot read.
 inline constexpr const char* kScaleTooSmall = "比例太小，坐标超出范围";
 
-// File errors, by the system's error code; any other code is "I/O error <code>".
+// File errors, by the system's error code; any other code is "I/O error <code> (<the system's words>)".
 inline constexpr const char* kFileNotFound = "File not found";
 inline constexpr const char* kInvalidFilename = "Invalid filename";
 inline constexpr const char* kTooManyOpenFiles = "Too many open files";
@@ -29,10 +29,18 @@ inline constexpr const char* kDiskFull = "Disk full";
 inline constexpr const char* kIoErrorPrefix = "I/O error ";
 inline constexpr const char* kNoPipeReader = "No program is reading the pipe";
 inline constexpr const char* kNotOpenForWriting = "Not open for writing";
+// A target on /proc, /sys or another of the kernel's file systems: never opened.
+inline constexpr const char* kKernelFile = "Refused: a file of the kernel (/proc, /sys), not a drawing's";
+
+// Input files that are small by nature (ruvo-cli size --series-file).
+inline constexpr const char* kNotARegularFile = "not a regular file";
+inline constexpr const char* kFileTooLarge = "larger than 1 MiB";
 
 // The pictures of the diagram (PDF, SVG, PNG).
 inline constexpr const char* kDrawingBeyondA3 = "按此比例图纸超出 A3 幅面";
 inline constexpr const char* kDrawingBeyondPaper = "按此比例图纸超出所选幅面";
+// A scale at which the shell would be drawn smaller than 1 mm: a blank page.
+inline constexpr const char* kShellBelowOneMillimetre = "按此比例壳体图形小于 1 mm";
 inline constexpr const char* kPictureFailed = "无法生成图片";
 
 // The design aids: tube-count tables and the smallest shell.
@@ -40,6 +48,7 @@ inline constexpr const char* kSeriesStepNotPositive = "壳径步长必须大于 
 inline constexpr const char* kSeriesReversed = "末壳径小于首壳径";
 inline constexpr const char* kSeriesTooLong = "壳径个数超过上限 100000";
 inline constexpr const char* kSeriesEmpty = "没有壳径";
+inline constexpr const char* kPassesEmpty = "没有管程";
 inline constexpr const char* kExactNeedsWholeMillimetres = "精确计数的壳径须为 1 至 4200 mm 的整数";
 
 // Conversion errors: the typed text goes between the quotes.

@@ -72,6 +72,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const PassBalance balance = BalanceOf(result);
     out << "各管程管数:" << PassTubesText(balance) << " (偏差 " << DeviationText(balance.deviation, separator)
         << ")\n";
+    if (const std::string plates = PlateLaneText(balance); !plates.empty()) out << plates << "\n";
   }
   return status;
 }

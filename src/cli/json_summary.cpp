@@ -34,6 +34,8 @@ std::string JsonSummary(const LayoutResult& r, const std::optional<DrillingListO
   const PassBalance balance = BalanceOf(r);
   out += "  \"passTubes\": " + JsonIntArray(balance.tubes) + ",\n";
   out += "  \"passDeviation\": " + JsonNumber(balance.deviation) + ",\n";
+  out += "  \"platesWithoutLane\": " + std::to_string(balance.platesWithoutLane) + ",\n";
+  out += "  \"narrowPlates\": " + std::to_string(balance.narrowPlates) + ",\n";
   out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset);
   if (csv) {
     out += ",\n  \"csvOrder\": " + JsonString(NameOf(csv->path));

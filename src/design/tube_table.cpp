@@ -41,7 +41,8 @@ std::vector<bool> AxisChoices(AxisModes axis) {
 }
 
 std::optional<TubeTable> ComputeTubeTable(const TableSpec& plan, const ParallelControl& control) {
-  if (plan.DsTexts.empty() || plan.passTexts.empty()) throw UserError(messages::kSeriesEmpty);
+  if (plan.DsTexts.empty()) throw UserError(messages::kSeriesEmpty);
+  if (plan.passTexts.empty()) throw UserError(messages::kPassesEmpty);
   const std::vector<bool> axes = AxisChoices(plan.axis);
 
   // Each field of a request comes from one text alone, so the cell (row, pass) is the first row's

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "base/records.h"
@@ -33,6 +34,10 @@ struct LayoutResult {
   // tubeCount when the walk first took the main lane / the inner lane (8-2 only); 0 if never.
   int BandCount = 0;
   int InnerBandCount = 0;
+  // The height of the row right below the main / inner lane where the walk first took it, mm (the
+  // lanes below the axis are their images); NaN where it never did. The plates run in these lanes.
+  double mainLaneRow = std::numeric_limits<double>::quiet_NaN();
+  double innerLaneRow = std::numeric_limits<double>::quiet_NaN();
 
   int passes = 0;        // number of passes of the arrangement
   bool centred = false;  // a row lies on the horizontal axis (the request's choice where it applies)

@@ -121,6 +121,8 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
   result.tubeCount = walk.tubeCount;
   result.BandCount = lanes.BandCount();
   result.InnerBandCount = lanes.InnerBandCount();
+  result.mainLaneRow = lanes.MainLaneRow();
+  result.innerLaneRow = lanes.InnerLaneRow();
 }
 
 }  // namespace ruvo

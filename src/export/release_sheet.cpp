@@ -200,6 +200,10 @@ void AddDataTable(ReleaseSheet& sheet, const std::vector<TableRow>& rows, double
 double DrawingRoom(double Ds, double scale) { return Ds / scale + 2 * kDimensionRoom; }
 
 ReleaseSheet ComposeReleaseSheet(const LayoutResult& result, const ReleaseSheetOptions& options) {
+  // Not `<`: a scale that is not a number is refused too.
+  if (options.scale && !(result.LayoutShellDiameter / *options.scale >= kSmallestShellOnPaper)) {
+    throw UserError(messages::kShellBelowOneMillimetre);
+  }
   const std::vector<TableRow> rows = DataRows(result, options);
   const double columnHeight = (3 + static_cast<double>(rows.size())) * kRowHeight;
   const Choice choice = ChooseSheet(result, options, columnHeight);

@@ -24,6 +24,7 @@ inline constexpr double kTextHeight = 3.5;
 inline constexpr double kTitleHeight = 5;
 inline constexpr double kHoleNumberHeight = 2.5;
 inline constexpr double kLabelHalo = 0.2;  // the white ground around a halo text, mm
+inline constexpr double kSmallestShellOnPaper = 1;  // mm: a smaller shell is a blank page
 
 // Points on paper: mm from the paper's lower-left corner, y up.
 struct PaperLine {
@@ -82,7 +83,9 @@ struct ReleaseSheet {
 };
 
 // The sheet of `result` (laid out with its texts). Throws UserError(messages::kDrawingBeyondPaper)
-// when the scale asked for does not fit the paper asked for (or A1 when none was asked for).
+// when the scale asked for does not fit the paper asked for (or A1 when none was asked for), and
+// UserError(messages::kShellBelowOneMillimetre) when it would draw the shell smaller than
+// kSmallestShellOnPaper.
 ReleaseSheet ComposeReleaseSheet(const LayoutResult& result, const ReleaseSheetOptions& options = {});
 
 // The room the layout takes around its shell centre on paper, mm: the shell of diameter `Ds` at

@@ -18,7 +18,9 @@ inline constexpr int kMaxPngWidth = 16384;     // about 1 GB of pixels at that w
 
 // One PDF page: the release sheet of the layout (ComposeReleaseSheet: frame, title block, data table,
 // dimensions, pass labels, hole numbers where they fit) on its paper, A4 ... A1.
-// Throws UserError(messages::kDrawingBeyondPaper) when the scale asked for does not fit.
+// Throws UserError(messages::kDrawingBeyondPaper) when the scale asked for does not fit, and
+// UserError(messages::kShellBelowOneMillimetre) when it would draw the shell smaller than
+// kSmallestShellOnPaper.
 std::string PdfOf(const LayoutResult& result, const ReleaseSheetOptions& options = {});
 
 // An SVG drawing at 1 : 1: width and height in mm, the viewBox in mm (x right from the sheet's left

@@ -279,6 +279,10 @@ class LayoutViewTest : public QObject {
     form.cbPass->setCurrentIndex(6);  // 12 passes: the shift buttons work
     form.btDo->click();
     before = view->canvas()->Picture();
+    // At 600 mm a shift of 0.01 leaves every tube where it was, and so the plates, which run where the
+    // tubes leave room; the second one moves the outer column lane's tubes.
+    form.SBRight->click();
+    QCOMPARE(shown(), form.lastLayout().CircleTable);
     form.SBRight->click();
     QCOMPARE(shown(), form.lastLayout().CircleTable);
     QVERIFY(view->canvas()->Picture() != before);

@@ -70,6 +70,24 @@ class PassBalanceBlockTest : public QObject {
             !form.SBRight->toolTip().isEmpty());
   }
 
+  // Where the walk leaves a plate no lane, the block's deviation says so, in the words of ruvo-cli's
+  // summary.
+  void saysWhereAPlateHasNoLane() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    form.btDo->click();
+    QVERIFY(!form.passBalance->deviation->toolTip().contains(QString::fromUtf8("隔板")));
+    form.cbPass->setCurrentIndex(form.cbPass->findText(QStringLiteral("4-3")));
+    form.cbat->setCurrentIndex(1);
+    SetText(form.edPt, QStringLiteral("43.5"));
+    form.btDo->click();
+    const ruvo::test::CliRun run =
+        ruvo::test::RunCli({"--pass", "4-3", "--pattern", "square", "--Pt", "43.5", "--decimal-separator", "."});
+    const QString cli = QString::fromStdString(run.out);
+    QVERIFY(cli.contains(QString::fromUtf8("\n隔板:2 处布管未留通道,未画出\n")));
+    QVERIFY(form.passBalance->deviation->toolTip().endsWith(QString::fromUtf8("\n隔板:2 处布管未留通道,未画出")));
+  }
+
   // The block sits in free space: it overlaps no control of the window.
   void blockAndLabelOverlapNoControl() {
     FormWindow window;

@@ -2,7 +2,10 @@
 // usage errors.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -91,6 +94,40 @@ TEST(DesignCli, SizeAnswersAndProves) {
   EXPECT_EQ(file.out.rfind("{\"Ds\": 400, ", 0), 0u);
 }
 
+// The series file is read from a regular file of at most 1 MiB; anything else is refused by name,
+// without waiting for a pipe's writer or reading a device without end.
+TEST(DesignCli, SeriesFileOnlyASmallRegularFile) {
+  const std::string folder = ::testing::TempDir() + "ruvo_series_folder";
+  const std::string fifo = ::testing::TempDir() + "ruvo_series_fifo";
+  const std::string large = ::testing::TempDir() + "ruvo_series_large";
+  std::filesystem::create_directories(folder);
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(large) << std::string((1 << 20) - 3, ' ') << "400\n";  // one byte beyond 1 MiB
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {folder, "not a regular file"},
+      {fifo, "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {large, "larger than 1 MiB"},
+      {folder + "/missing", "File not found"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli({"size", "--tubes", "90", "--series-file", c.path});
+    EXPECT_EQ(run.status, 2) << c.path;
+    EXPECT_EQ(run.err, "cannot read the series file " + c.path + ": " + c.reason + ".\n");
+  }
+  std::filesystem::resize_file(large, 1 << 20);  // exactly 1 MiB, ending in "400": read
+  const CliRun limit = RunCli({"size", "--tubes", "90", "--series-file", large});
+  EXPECT_EQ(limit.status, 0) << limit.err;
+  EXPECT_EQ(limit.out.rfind("400 mm holds", 0), 0u);
+  std::filesystem::remove(fifo);
+  std::filesystem::remove(large);
+  std::filesystem::remove_all(folder);
+}
+
 TEST(DesignCli, NoShellHoldsTheTubesExitsOne) {
   const CliRun run = RunCli({"size", "--tubes", "1000", "--series", "400,600"});
   EXPECT_EQ(run.status, 1);
@@ -137,6 +174,8 @@ TEST(DesignCli, UsageErrorsAndRejectedInputs) {
       {{"table", "--Ds-from", "400", "--Ds-to", "4300", "--Ds-step", "100"}, "壳内径不能超过 4200 mm"},
       {{"table", "--Ds-from", "a", "--Ds-to", "500"}, "'a' is not a valid floating point value."},
       {{"size", "--tubes", "5", "--exact", "--series", "400.5"}, "精确计数的壳径须为 1 至 4200 mm 的整数."},
+      {{"table", "--Ds-list", "400", "--passes", ""}, "没有管程."},
+      {{"table", "--Ds-list", "", "--passes", "6"}, "没有壳径."},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli(c.args);

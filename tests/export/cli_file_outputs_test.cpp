@@ -82,6 +82,9 @@ TEST(CliFileOutputs, RefusalsExitTwoAndKeepTheEarlierFile) {
 #if RUVO_HAS_PICTURES
       // The default 800 mm shell at 1 : 2 (400 mm and its dimensions) is beyond A4.
       {{"--pdf", folder / "old.dxf", "--pdf-scale", "2", "--paper", "A4"}, "按此比例图纸超出所选幅面.\n"},
+      // 800 mm at 1 : 1e308 (or 1 : 801) would be a blank page with a 309-digit scale.
+      {{"--pdf", folder / "old.dxf", "--pdf-scale", "1e308"}, "按此比例壳体图形小于 1 mm.\n"},
+      {{"--pdf", folder / "old.dxf", "--pdf-scale", "801"}, "按此比例壳体图形小于 1 mm.\n"},
 #else
       {{"--pdf", folder / "old.dxf"}, "ruvo-cli: --pdf is not available in this build of ruvo-cli (built without Qt)\n"},
       {{"--png", folder / "old.dxf"}, "ruvo-cli: --png is not available in this build"},
