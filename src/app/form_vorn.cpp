@@ -15,6 +15,7 @@
 #include "app/checks_block.h"
 #include "app/design_file_controls.h"
 #include "app/input_change_notice.h"
+#include "app/layout_outputs.h"
 #include "app/layout_view_controls.h"
 #include "app/output_notice.h"
 #include "app/qt_drawing_surface.h"
@@ -92,6 +93,8 @@ TFormVORN::TFormVORN(QWidget* parent)
   inputNotice_ = new InputChangeNotice(this);
   outputNotice_ = new OutputNotice(this);
   viewControls_ = new LayoutViewControls(this, PaintBox1);
+  // The drilling list's and the title block's settings are the design's too.
+  connect(viewControls_->outputs(), &LayoutOutputs::designSettingsChanged, this, &TFormVORN::inputsChanged);
   designFile_ = new DesignFileControls(this);
 }
 

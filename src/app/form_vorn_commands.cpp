@@ -7,6 +7,7 @@
 #include "app/diagram_picture.h"
 #include "app/form_vorn.h"
 #include "app/layout_outputs.h"
+#include "app/layout_view_controls.h"
 #include "app/output_notice.h"
 #include "base/messages.h"
 #include "base/number_text.h"
@@ -85,7 +86,12 @@ void TFormVORN::SetInputTexts(const RequestTexts& texts) {
 }
 
 Design TFormVORN::CurrentDesign() const {
-  return Design{.inputs = InputTexts(), .scriptScale = Utf8(cbScale->currentText()), .decimalSeparator = decimalSeparator_};
+  const OutputSettings& outputs = viewControls_->outputs()->settings();
+  return Design{.inputs = InputTexts(),
+                .scriptScale = Utf8(cbScale->currentText()),
+                .decimalSeparator = decimalSeparator_,
+                .drillingList = outputs.drilling,
+                .titleBlock = outputs.sheet.titleBlock};
 }
 
 void TFormVORN::ShowDesign(const Design& design) {
@@ -93,6 +99,7 @@ void TFormVORN::ShowDesign(const Design& design) {
   cbScale->setEditText(QString::fromStdString(design.scriptScale));
   const int scale = cbScale->SelectedIndex();
   if (scale >= 0) cbScale->setCurrentIndex(scale);
+  viewControls_->outputs()->SetDesignSettings(design.drillingList, design.titleBlock);
   btDoClick();
 }
 

@@ -3,7 +3,8 @@
 
 namespace ruvo::app {
 
-LayoutScene::LayoutScene(LayoutResult laid) : result(std::move(laid)), index(result) {
+LayoutScene::LayoutScene(LayoutResult laid, const DrillingListOptions& drilling)
+    : result(std::move(laid)), drilling(drilling), index(result, drilling.path) {
   if (empty()) return;
   compartments = TubeCompartments(result);
   balance = BalanceOf(result, compartments);

@@ -38,6 +38,7 @@ LayoutViewControls::LayoutViewControls(TFormVORN* form, QWidget* diagram)
   connect(outputButton_, &QPushButton::clicked, this,
           [this] { outputs_->menu()->popup(outputButton_->mapToGlobal(QPoint(0, outputButton_->height()))); });
   connect(form, &TFormVORN::layoutShown, this, &LayoutViewControls::LayoutShown);
+  connect(outputs_, &LayoutOutputs::drillingOptionsChanged, this, &LayoutViewControls::DrillingOptionsChanged);
   // A save or copy is confirmed in the main window, and in the view's status bar while it is open.
   connect(outputs_, &LayoutOutputs::done, form->outputNotice(), &OutputNotice::Show);
   connect(outputs_, &LayoutOutputs::done, this, [this](const QString& notice) {
@@ -48,7 +49,7 @@ LayoutViewControls::LayoutViewControls(TFormVORN* form, QWidget* diagram)
 
 SharedScene LayoutViewControls::Scene() {
   if (sceneStale_) {
-    scene_ = std::make_shared<const LayoutScene>(form_->lastLayout());
+    scene_ = std::make_shared<const LayoutScene>(form_->lastLayout(), outputs_->settings().drilling);
     sceneStale_ = false;
   }
   return scene_;
@@ -58,6 +59,12 @@ void LayoutViewControls::LayoutShown() {
   sceneStale_ = true;
   scene_.reset();
   outputs_->SetAvailable(!form_->lastLayout().CircleTable.empty());
+  if (view_ != nullptr && view_->isVisible()) view_->SetScene(Scene());
+}
+
+void LayoutViewControls::DrillingOptionsChanged() {
+  sceneStale_ = true;
+  scene_.reset();
   if (view_ != nullptr && view_->isVisible()) view_->SetScene(Scene());
 }
 

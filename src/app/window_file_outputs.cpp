@@ -18,19 +18,27 @@ OutputFileKind Kind(const char* filter, const char* suffix) {
 }  // namespace
 
 std::vector<FileOutput> WindowFileOutputs() {
-  using Writer = std::function<void(const std::string&, const LayoutResult&)>;
-  const Writer pdf = [](const std::string& path, const LayoutResult& result) {
-    picture::WritePdf(path, result, std::nullopt);
+  using Writer = std::function<void(const std::string&, const LayoutResult&, const OutputSettings&)>;
+  const Writer pdf = [](const std::string& path, const LayoutResult& result, const OutputSettings& settings) {
+    ReleaseSheetOptions sheet = settings.sheet;
+    sheet.numbering = settings.drilling.path;  // the hole numbers are the drilling list's
+    picture::WritePdf(path, result, sheet);
   };
-  const Writer svg = [](const std::string& path, const LayoutResult& result) { picture::WriteSvg(path, result); };
-  const Writer png = [](const std::string& path, const LayoutResult& result) {
+  const Writer svg = [](const std::string& path, const LayoutResult& result, const OutputSettings&) {
+    picture::WriteSvg(path, result);
+  };
+  const Writer png = [](const std::string& path, const LayoutResult& result, const OutputSettings&) {
     picture::WritePng(path, result, picture::kDefaultPngWidth);
   };
-  const Writer dxf = [](const std::string& path, const LayoutResult& result) { WriteDxf(path, result); };
-  const Writer csv = [](const std::string& path, const LayoutResult& result) { WriteDrillingList(path, result); };
+  const Writer dxf = [](const std::string& path, const LayoutResult& result, const OutputSettings&) {
+    WriteDxf(path, result);
+  };
+  const Writer csv = [](const std::string& path, const LayoutResult& result, const OutputSettings& settings) {
+    WriteDrillingList(path, result, settings.drilling);
+  };
   return {
       {QStringLiteral("pdf"), QString::fromUtf8("保存为 PDF…"), Kind("PDF 文件 (*.pdf)", "pdf"),
-       QString::fromUtf8("布管图.pdf"), pdf},
+       QString::fromUtf8("布管图.pdf"), pdf, false, true},
       {QStringLiteral("svg"), QString::fromUtf8("保存为 SVG…"), Kind("SVG 图 (*.svg)", "svg"),
        QString::fromUtf8("布管图.svg"), svg},
       {QStringLiteral("png"), QString::fromUtf8("保存为 PNG…"), Kind("PNG 图片 (*.png)", "png"),
@@ -38,7 +46,7 @@ std::vector<FileOutput> WindowFileOutputs() {
       {QStringLiteral("dxf"), QString::fromUtf8("导出 DXF…"), Kind("DXF 图 (*.dxf)", "dxf"),
        QString::fromUtf8("布管图.dxf"), dxf},
       {QStringLiteral("csv"), QString::fromUtf8("导出管孔坐标 (CSV)…"), Kind("CSV 文件 (*.csv)", "csv"),
-       QString::fromUtf8("管孔坐标.csv"), csv},
+       QString::fromUtf8("管孔坐标.csv"), csv, true},
   };
 }
 

@@ -40,6 +40,7 @@ inline constexpr const char* kFileTooLarge = "larger than 1 MiB";
 
 // The pictures of the diagram (PDF, SVG, PNG).
 inline constexpr const char* kDrawingBeyondA3 = "按此比例图纸超出 A3 幅面";
+inline constexpr const char* kDrawingBeyondPaper = "按此比例图纸超出所选幅面";
 // A scale at which the shell would be drawn smaller than 1 mm: a blank page.
 inline constexpr const char* kShellBelowOneMillimetre = "按此比例壳体图形小于 1 mm";
 inline constexpr const char* kPictureFailed = "无法生成图片";

@@ -38,9 +38,20 @@ const char* const kUsage =
     "  --scr FILE                write the AutoCAD script of the layout to FILE\n"
     "  --scale TEXT              script scale 1 : N (default 1)\n"
     "  --dxf FILE                write the layout as a DXF drawing (R12, mm, a layer per pass)\n"
+    "  --dxf-sheet               the DXF holds the PDF's sheet too: frame, title block, table and\n"
+    "                            dimensions on layer SHEET, the paper scaled by N (true-size layout)\n"
     "  --csv FILE                write the drilling list: no,x,y,row,col,pass (mm, CR LF)\n"
-    "  --pdf FILE                write the diagram on one A4 or A3 page at 1 : N\n"
-    "  --pdf-scale N             the PDF's scale 1 : N (default: the largest standard scale that fits)\n"
+    "  --csv-order rows|serpentine     rows from the top, each left to right (default), or every\n"
+    "                            second row right to left: the hole numbers of every drawing follow\n"
+    "  --csv-origin centre|lower-left|upper-left   x, y from the shell centre (default, y up), from\n"
+    "                            the lower-left corner of the square around the shell (y up) or from\n"
+    "                            its upper-left corner (y down)\n"
+    "  --pdf FILE                write the release drawing: the layout at 1 : N on an A4 ... A1 sheet\n"
+    "                            with frame, title block, data table, dimensions and pass labels\n"
+    "  --pdf-scale N             the PDF's scale 1 : N (default: chosen with the paper)\n"
+    "  --paper A4|A3|A2|A1[L|P]  the PDF's paper, landscape (L) or portrait (P) (default: chosen)\n"
+    "  --title-block KEY=VALUE   a title block field: title (default 管板布管图), number, designer,\n"
+    "                            checker, date, sheet, company (or 图名 图号 设计 审核 日期 张次 单位)\n"
     "  --svg FILE                write the diagram as SVG in millimetres (1 : 1)\n"
     "  --png FILE                write the diagram as a PNG picture\n"
     "  --png-width N             the PNG's width in pixels, 1 to 16384 (default 2000)\n"
@@ -125,6 +136,9 @@ CliOptions ScanOptions(const std::vector<std::string>& args, CliOptions options)
       const std::string separator = scanner.Value();
       if (separator.size() != 1) throw UsageError("--decimal-separator takes one character");
       options.decimalSeparator = separator[0];
+    } else if (option == "--dxf-sheet") {
+      scanner.Flag();
+      options.drawings.dxfSheet = true;
     } else if (option == "--json") {
       scanner.Flag();
       options.json = true;
@@ -162,6 +176,8 @@ CliOptions OptionsOf(const Design& design) {
   options.inputs = design.inputs;
   options.scaleText = design.scriptScale;
   options.decimalSeparator = design.decimalSeparator;
+  options.drawings.csvOptions = design.drillingList;
+  options.drawings.sheet.titleBlock = design.titleBlock;
   return options;
 }
 
@@ -180,6 +196,8 @@ Design DesignOfOptions(const CliOptions& options, char decimalSeparator) {
   if (!options.offsetText.empty()) design.inputs.partitionOffset = ParseNumber(options.offsetText, decimalSeparator);
   design.scriptScale = options.scaleText;
   design.decimalSeparator = decimalSeparator;
+  design.drillingList = options.drawings.csvOptions;
+  design.titleBlock = options.drawings.sheet.titleBlock;
   return design;
 }
 

@@ -3,6 +3,7 @@
 #include "cli/cli_run.h"
 
 #include "base/number_text.h"
+#include "checks/check_text.h"
 #include "checks/layout_checks.h"
 #include "cli/cli_options.h"
 #include "cli/design_run.h"
@@ -83,9 +84,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     status = WriteScriptFile(*options.scriptPath, options.scaleText, separator, result, err);
     if (status == kExitFailure) return status;
   }
-  if (!WriteDrawingOutputs(options.drawings, result, err)) return kFailure;
+  DrawingOutputs drawings = options.drawings;
+  drawings.sheet.failedChecks = checks::FailedCheckLines(checkResults);  // the release drawing's data table
+  if (!WriteDrawingOutputs(drawings, result, err)) return kFailure;
   if (options.json) {
-    out << JsonSummary(result, checkResults);
+    std::optional<DrillingListOptions> csv;
+    if (options.drawings.csv) csv = options.drawings.csvOptions;
+    out << JsonSummary(result, checkResults, csv);
   } else {
     for (const PlacedText& line : result.legend) out << line.text << "\n";
     const PassBalance balance = BalanceOf(result);

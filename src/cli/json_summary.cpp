@@ -25,7 +25,8 @@ std::string JsonCheck(const checks::CheckResult& check) {
 
 }  // namespace
 
-std::string JsonSummary(const LayoutResult& r, const std::vector<checks::CheckResult>& checks) {
+std::string JsonSummary(const LayoutResult& r, const std::vector<checks::CheckResult>& checks,
+                        const std::optional<DrillingListOptions>& csv) {
   std::string out = "{\n";
   out += "  \"tubeCount\": " + std::to_string(r.tubeCount) + ",\n";
   out += "  \"centreRowCount\": " + std::to_string(r.centreRowCount) + ",\n";
@@ -52,6 +53,10 @@ std::string JsonSummary(const LayoutResult& r, const std::vector<checks::CheckRe
     out += "  \"tubeLength\": " + JsonNumber(area->tubeLength) + ",\n";
     out += "  \"area\": " + JsonNumber(area->total) + ",\n";
     out += "  \"passArea\": " + JsonNumberArray(area->perPass) + ",\n";
+  }
+  if (csv) {
+    out += "  \"csvOrder\": " + JsonString(NameOf(csv->path)) + ",\n";
+    out += "  \"csvOrigin\": " + JsonString(NameOf(csv->origin)) + ",\n";
   }
   out += "  \"checks\": [";
   for (size_t i = 0; i < checks.size(); ++i) out += (i ? ",\n    " : "\n    ") + JsonCheck(checks[i]);

@@ -3,19 +3,25 @@
 
 #include <string>
 
+#include <optional>
 #include <vector>
 
 #include "checks/check.h"
 #include "engine/layout_result.h"
+#include "export/drilling_order.h"
 
 namespace ruvo::cli {
 
 // One JSON object with the keys tubeCount, centreRowCount, bandCount, innerBandCount, passes, ss, bs,
 // limitRadius, effectiveLimitRadius, scale, legend, bandLabels, passTubes (tubes per compartment in
 // reading order), passDeviation (percent), platesWithoutLane and narrowPlates (plates the tubes leave
-// no lane for, and plates in a lane narrower than 2 bs), partitionOffset and checks, in that order. A
-// number that is not finite is written as null. Each check is {"id", "passed", "count", "worst" (null
-// when it had nothing to measure), "holes" (drilling-list numbers), "message"}.
-std::string JsonSummary(const LayoutResult& result, const std::vector<checks::CheckResult>& checks);
+// no lane for, and plates in a lane narrower than 2 bs), partitionOffset, the added inputs where given
+// (shiftedColumns; tubeLength, area, passArea), with the options of a drilling list written (`csv`)
+// csvOrder and csvOrigin (their names, "rows", "centre", ..., so a reader knows where the file's x, y
+// start), and checks, in that order. A number that is not finite is written as null. Each check is
+// {"id", "passed", "count", "worst" (null when it had nothing to measure), "holes" (drilling-list
+// numbers), "message"}.
+std::string JsonSummary(const LayoutResult& result, const std::vector<checks::CheckResult>& checks,
+                        const std::optional<DrillingListOptions>& csv = std::nullopt);
 
 }  // namespace ruvo::cli

@@ -37,6 +37,19 @@ void DescribeDesign(Fields& fields, DesignType& design) {
   fields.Field("partitionOffset", design.inputs.partitionOffset);
   fields.Field("scriptScale", design.scriptScale);
   fields.Field("decimalSeparator", design.decimalSeparator);
+  fields.Object("drillingList", [&](auto& list) {
+    list.Field("order", design.drillingList.path);
+    list.Field("origin", design.drillingList.origin);
+  });
+  fields.Object("titleBlock", [&](auto& block) {
+    block.Field("title", design.titleBlock.title);
+    block.Field("number", design.titleBlock.number);
+    block.Field("designer", design.titleBlock.designer);
+    block.Field("checker", design.titleBlock.checker);
+    block.Field("date", design.titleBlock.date);
+    block.Field("sheet", design.titleBlock.sheet);
+    block.Field("company", design.titleBlock.company);
+  });
 }
 
 }  // namespace ruvo

@@ -77,6 +77,32 @@ void JsonFieldReader::Field(const char* key, char& value) {
   }
 }
 
+namespace {
+
+// A name of `Choice` read by `named`, else the refusal that lists the names.
+template <typename Choice, typename Named>
+bool ReadChoice(const nlohmann::json& json, Choice& value, Named named) {
+  if (!json.is_string()) return false;
+  const std::optional<Choice> choice = named(json.get_ref<const std::string&>());
+  if (!choice) return false;
+  value = *choice;
+  return true;
+}
+
+}  // namespace
+
+void JsonFieldReader::Field(const char* key, DrillingPath& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    if (!ReadChoice(*json, value, DrillingPathNamed)) throw WrongType(key, "“rows”或“serpentine”");
+  }
+}
+
+void JsonFieldReader::Field(const char* key, DrillingOrigin& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    if (!ReadChoice(*json, value, DrillingOriginNamed)) throw WrongType(key, "“centre”“lower-left”或“upper-left”");
+  }
+}
+
 void JsonFieldReader::RefuseUnnamedKeys() const {
   for (const auto& [key, value] : object_.items()) {
     if (named_.count(key) == 0) throw DesignFormatError("未知的键 " + PathOf(key));

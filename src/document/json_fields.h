@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/design_format_error.h"
+#include "export/drilling_order.h"
 
 namespace ruvo {
 
@@ -23,6 +24,9 @@ class JsonFieldWriter {
   // Throws DesignFormatError for a value that is not finite: JSON has no such number.
   void Field(const char* key, double value);
   void Field(const char* key, char value) { object_[key] = std::string(1, value); }
+  // A choice by its name: "rows", "serpentine"; "centre", "lower-left", "upper-left".
+  void Field(const char* key, DrillingPath value) { object_[key] = NameOf(value); }
+  void Field(const char* key, DrillingOrigin value) { object_[key] = NameOf(value); }
 
   template <typename Describe>
   void Object(const char* key, Describe&& describe) {
@@ -61,6 +65,8 @@ class JsonFieldReader {
   void Field(const char* key, bool& value);
   void Field(const char* key, double& value);  // any JSON number
   void Field(const char* key, char& value);    // a text of one byte
+  void Field(const char* key, DrillingPath& value);    // one of the names NameOf gives
+  void Field(const char* key, DrillingOrigin& value);
 
   template <typename Describe>
   void Object(const char* key, Describe&& describe) {

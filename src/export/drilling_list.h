@@ -5,22 +5,19 @@
 #include <vector>
 
 #include "engine/layout_result.h"
+#include "export/drilling_order.h"
 
 namespace ruvo {
 
-// The tubes (1 ... tubeCount) in drilling order: row by row from the top, left to right within a
-// row. A row is the tubes of one y; the walk gives every tube of a row, and its mirror image, the
-// very same y.
-std::vector<int> DrillingOrder(const LayoutResult& result);
-
-// The CSV text: the header "no,x,y,row,col,pass", then one line per hole in drilling order: its
-// number from 1, its centre in mm from the shell centre (y up) as the shortest fixed-notation text
-// that reads back to the same double, its row and column (1-based, in that order) and its pass
-// (compartment, 1-based). ASCII, every line ended by CR LF, as spreadsheets and RFC 4180 expect.
-std::string FormatDrillingList(const LayoutResult& result);
+// The CSV text: the header "no,x,y,row,col,pass", then one line per hole in the drilling order of
+// `options.path`: its number from 1, its centre in mm from `options.origin` as the shortest
+// fixed-notation text that reads back to the same double, its row from the top and its column from
+// the left (1-based; they name the hole whichever the order) and its pass (compartment, 1-based).
+// ASCII, every line ended by CR LF, as spreadsheets and RFC 4180 expect.
+std::string FormatDrillingList(const LayoutResult& result, const DrillingListOptions& options = {});
 
 // Writes FormatDrillingList's bytes to `path` through WriteFileReplacing: a failure leaves an earlier
 // file as it was. Throws FileWriteError.
-void WriteDrillingList(const std::string& path, const LayoutResult& result);
+void WriteDrillingList(const std::string& path, const LayoutResult& result, const DrillingListOptions& options = {});
 
 }  // namespace ruvo

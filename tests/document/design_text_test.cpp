@@ -38,7 +38,20 @@ TEST(DesignText, StartValuesAreWrittenInTheFieldOrder) {
             "  },\n"
             "  \"partitionOffset\": 0.0,\n"
             "  \"scriptScale\": \"1\",\n"
-            "  \"decimalSeparator\": \".\"\n"
+            "  \"decimalSeparator\": \".\",\n"
+            "  \"drillingList\": {\n"
+            "    \"order\": \"rows\",\n"
+            "    \"origin\": \"centre\"\n"
+            "  },\n"
+            "  \"titleBlock\": {\n"
+            "    \"title\": \"管板布管图\",\n"
+            "    \"number\": \"\",\n"
+            "    \"designer\": \"\",\n"
+            "    \"checker\": \"\",\n"
+            "    \"date\": \"\",\n"
+            "    \"sheet\": \"共 1 张 第 1 张\",\n"
+            "    \"company\": \"\"\n"
+            "  }\n"
             "}\n");
 }
 
@@ -56,7 +69,14 @@ TEST(DesignText, EveryDesignComesBackAsTyped) {
       Typed({.headType = -2147483647 - 1, .Ds = std::string("1\0" "2", 3), .pattern = 2147483647,
              .partitionOffset = 1e300}, ""),
   };
-  for (const Design& design : designs) {
+  Design released;
+  released.drillingList = {DrillingPath::Serpentine, DrillingOrigin::LowerLeft};
+  released.titleBlock.title = "换热器管板";
+  released.titleBlock.designer = "张工";
+  released.titleBlock.sheet = "";
+  std::vector<Design> all = designs;
+  all.push_back(released);
+  for (const Design& design : all) {
     const std::string text = DesignText(design);
     SCOPED_TRACE(text);
     EXPECT_EQ(DesignFromText(text), design);
@@ -95,6 +115,7 @@ TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
       {"not an object", "[1, 2]", "不是 Ruvo 设计文件"},
       {"another format", R"({"format": "ruvo-drawing", "version": 1})", "不是 Ruvo 设计文件"},
       {"no format", R"({"version": 1})", "不是 Ruvo 设计文件"},
+      {"unknown drilling order", head + R"("drillingList": {"order": "spiral"}})", "drillingList.order 应为“rows”或“serpentine”"},
       {"no version", R"({"format": "ruvo-design"})", "没有有效的格式版本"},
       {"version 0", R"({"format": "ruvo-design", "version": 0})", "没有有效的格式版本"},
       {"version as text", R"({"format": "ruvo-design", "version": "1"})", "version 应为整数"},

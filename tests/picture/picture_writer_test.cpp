@@ -66,14 +66,15 @@ TEST(Pictures, PngIsAsWideAsAskedInTheSheetsProportion) {
   }
 }
 
-TEST(Pictures, PdfBeyondA3IsRefused) {
+// A scale that the paper asked for cannot hold is refused; without a paper a sheet is found.
+TEST(Pictures, PdfBeyondThePaperIsRefused) {
   const LayoutResult result = test::LayOut();
-  EXPECT_EQ(PdfOf(result, 5).substr(0, 5), "%PDF-");
+  EXPECT_EQ(PdfOf(result, {.scale = 2}).substr(0, 5), "%PDF-");
   try {
-    PdfOf(result, 3);
+    PdfOf(result, {.scale = 2, .paper = PaperRequest{"A4", std::nullopt}});
     ADD_FAILURE() << "no error";
   } catch (const UserError& e) {
-    EXPECT_EQ(e.shownText(), std::string(messages::kDrawingBeyondA3) + ".");
+    EXPECT_EQ(e.shownText(), std::string(messages::kDrawingBeyondPaper) + ".");
   }
 }
 
