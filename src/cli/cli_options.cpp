@@ -20,6 +20,9 @@ const char* const kUsage =
     "  --rotated                 turned pattern\n"
     "  --straddle                rows straddle the axis; default: a row on the axis\n"
     "  --offset F                the partition offset (default 0)\n"
+    "  --u-tube                  a U-tube bundle: legs paired across the plate on the horizontal axis\n"
+    "                            (pass 2 4 8 10 12 4-2 6-2 6-3)\n"
+    "  --bend-radius TEXT        smallest bend radius of the U-tubes, mm (default 2 d0)\n"
     "  --surface WxH             drawing surface size in pixels (default 740x688)\n"
     "  --decimal-separator C     for reading and writing numbers (default: the locale's)\n"
     "  --json                    summary on stdout\n"
@@ -27,7 +30,8 @@ const char* const kUsage =
     "  --scr FILE                write the AutoCAD script of the layout to FILE\n"
     "  --scale TEXT              script scale 1 : N (default 1)\n"
     "  --dxf FILE                write the layout as a DXF drawing (R12, mm, a layer per pass)\n"
-    "  --csv FILE                write the drilling list: no,x,y,row,col,pass (mm, CR LF)\n"
+    "  --csv FILE                write the drilling list: no,x,y,row,col,pass (mm, CR LF); U-tubes add utube\n"
+    "  --bends FILE              write the bend schedule of a U-tube bundle (CSV, CR LF)\n"
     "  --pdf FILE                write the diagram on one A4 or A3 page at 1 : N\n"
     "  --pdf-scale N             the PDF's scale 1 : N (default: the largest standard scale that fits)\n"
     "  --svg FILE                write the diagram as SVG in millimetres (1 : 1)\n"
@@ -95,6 +99,7 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
         {"--Ds", &options.inputs.Ds},     {"--d0", &options.inputs.d0},     {"--Pt", &options.inputs.Pt},
         {"--ss", &options.inputs.ss},     {"--bs", &options.inputs.bs},     {"--pass", &options.inputs.pass},
         {"--offset", &options.offsetText}, {"--scale", &options.scaleText},
+        {"--bend-radius", &options.inputs.bendRadius},
     };
     std::string* textTarget = nullptr;
     for (const auto& [name, target] : textOptions) {
@@ -113,6 +118,11 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
     } else if (option == "--straddle") {
       flag();
       options.inputs.centred = false;
+    } else if (option == "--u-tube") {
+      flag();
+      options.inputs.uTube = true;
+    } else if (option == "--bends") {
+      options.bendsPath = value();
     } else if (option == "--surface") {
       ParseSurface(value(), options.surfaceWidth, options.surfaceHeight);
     } else if (option == "--decimal-separator") {
@@ -138,6 +148,7 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
       throw UsageError("unknown option: " + args[i]);
     }
   }
+  if (options.bendsPath && !options.inputs.uTube) throw UsageError("--bends needs --u-tube");
   return options;
 }
 

@@ -27,6 +27,7 @@ struct CliOptions {
   bool json = false;
   std::optional<std::string> tracePath;
   std::optional<std::string> scriptPath;  // --scr
+  std::optional<std::string> bendsPath;   // --bends: the bend schedule of a U-tube bundle
   std::string scaleText = "1";            // --scale
   DrawingOutputs drawings;                // --dxf, --pdf, --svg, --png, --csv and their settings
   bool help = false;

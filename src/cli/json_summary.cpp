@@ -5,6 +5,7 @@
 
 #include "cli/json_text.h"
 #include "engine/compartments.h"
+#include "engine/u_tubes.h"
 
 namespace ruvo::cli {
 namespace {
@@ -34,7 +35,20 @@ std::string JsonSummary(const LayoutResult& r) {
   const PassBalance balance = BalanceOf(r);
   out += "  \"passTubes\": " + JsonIntArray(balance.tubes) + ",\n";
   out += "  \"passDeviation\": " + JsonNumber(balance.deviation) + ",\n";
-  out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset) + "\n";
+  out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset);
+  // A U-tube layout only, so a straight-tube summary stays as it was.
+  if (r.request.uTube) {
+    const std::vector<BendRadiusCount> radii = BendRadii(r);
+    int uTubes = 0;
+    std::string list = "[";
+    for (size_t i = 0; i < radii.size(); ++i) {
+      list += (i ? ", " : "") + JsonNumber(radii[i].radius);
+      uTubes += radii[i].uTubes;
+    }
+    out += ",\n  \"uTubes\": " + std::to_string(uTubes);
+    out += ",\n  \"bendRadii\": " + list + "]";
+  }
+  out += "\n";
   return out + "}\n";
 }
 

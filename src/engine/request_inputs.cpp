@@ -1,7 +1,9 @@
 // Reading a request from input texts.
 #include "engine/request_inputs.h"
 
+#include "base/messages.h"
 #include "base/number_text.h"
+#include "base/user_error.h"
 
 namespace ruvo {
 namespace {
@@ -36,6 +38,11 @@ LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator) {
   request.rotated = texts.rotated;
   request.centred = texts.centred;
   request.partitionOffset = texts.partitionOffset;
+  request.uTube = texts.uTube;
+  if (const std::string_view radius = TrimControlAndBlanks(texts.bendRadius); !radius.empty() && radius != "[默认]") {
+    request.bendRadius = ParseNumber(texts.bendRadius, decimalSeparator);
+    if (!(request.bendRadius > 0)) throw UserError(messages::kBendRadiusNotPositive);
+  }
   request.decimalSeparator = decimalSeparator;
   return request;
 }

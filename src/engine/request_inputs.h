@@ -32,6 +32,8 @@ struct RequestTexts {
   bool rotated = false;
   bool centred = true;  // the axis selector's first item
   double partitionOffset = 0;
+  bool uTube = false;      // U形管
+  std::string bendRadius;  // mm; blank or "[默认]": the standard's 2·d0
 };
 
 // A clearance box: blank (after removing characters of code 32 or less at both ends), "[GB 151]" or
@@ -39,8 +41,9 @@ struct RequestTexts {
 double ClearanceFromText(std::string_view text, char decimalSeparator);
 
 // Reads head type, Ds (refusing more than 4200 mm before reading anything else), Pt, d0, ss, bs, the
-// pass code, pattern, turn and axis choice, in that order; the first bad text stops the reading
-// with its ConversionError. The surface is left for the caller.
+// pass code, pattern, turn and axis choice, in that order, then the U-tube choice and bend radius;
+// the first bad text stops the reading with its ConversionError, a bend radius not above 0 with a
+// UserError. The surface is left for the caller.
 LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator);
 
 }  // namespace ruvo

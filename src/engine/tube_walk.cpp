@@ -16,7 +16,12 @@ namespace {
 
 double FirstRowHeight(const LayoutResult& result, const Lattice& lattice) {
   const LayoutRequest& request = result.request;
-  if (HasHorizontalAxisPlate(request.passCode)) return request.d0 / 2 + result.bs;
+  if (HasHorizontalAxisPlate(request.passCode)) {
+    const double beyondPlate = request.d0 / 2 + result.bs;
+    // The bend lane: the innermost U-bend has at least the bend radius, so the first row lies no
+    // closer to the axis than that radius (0 for straight tubes).
+    return result.bendRadius > beyondPlate ? result.bendRadius : beyondPlate;
+  }
   if (AllowsCentredRow(request.passCode)) return result.centred ? 0 : request.Pt / 2;
   return lattice.rowStep;
 }

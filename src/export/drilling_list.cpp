@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "engine/compartments.h"
+#include "engine/u_tubes.h"
 #include "export/safe_file_writer.h"
 #include "export/shortest_number.h"
 
@@ -35,9 +36,11 @@ std::vector<int> DrillingOrder(const LayoutResult& result) {
 std::string FormatDrillingList(const LayoutResult& result) {
   const std::vector<int> order = DrillingOrder(result);
   const std::vector<int> passes = TubeCompartments(result);
+  const bool uTube = result.request.uTube;
+  const std::vector<int> uTubes = UTubeNumbers(result, order);
   std::string out;
   out.reserve(32 + order.size() * 48);
-  out += "no,x,y,row,col,pass\r\n";
+  out += !uTube ? "no,x,y,row,col,pass\r\n" : "no,x,y,row,col,pass,utube\r\n";
   int row = 0;
   int col = 0;
   double rowY = 0;
@@ -61,6 +64,10 @@ std::string FormatDrillingList(const LayoutResult& result) {
     AppendInt(out, col);
     out += ',';
     AppendInt(out, passes.at(static_cast<size_t>(k) - 1));
+    if (uTube) {
+      out += ',';
+      AppendInt(out, uTubes[static_cast<size_t>(k) - 1]);
+    }
     out += "\r\n";
   }
   return out;
