@@ -100,6 +100,10 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
       guard.Candidate(x, y);
       // Strictly inside: a candidate exactly on Rl - d0/2 is outside. Its failure ends the row.
       if (!(Rl - d0 / 2 > std::sqrt(x * x + y * y))) break;
+      // The bend lane of a U-tube bundle holds no tube. A lane jump of the first row (which measures
+      // from the axis) can land below the bend radius: such a row is left empty and the walk goes on
+      // upwards. Never for straight tubes, whose bend radius is 0.
+      if (y < result.bendRadius) break;
 
       const bool offVertical = x > kZeroThreshold;
       const bool offHorizontal = y > kZeroThreshold;
