@@ -73,6 +73,7 @@ TFormVORN::TFormVORN(QWidget* parent)
   SetTabOrder();
   ConnectEvents();
   CreateDesignButtons();
+  CreateUTubeInputs();
   FormCreate();
   // After the window's own events, so they see the inputs and the shift as those events left them.
   inputNotice = new InputChangeNotice(this);

@@ -52,6 +52,8 @@ RequestTexts TFormVORN::InputTexts() const {
   // Read even while the axis selector is disabled; the engine decides where it applies.
   texts.centred = cbinaxes->SelectedIndex() == 0;
   texts.partitionOffset = partitionOffset_;
+  texts.uTube = cbUTube->isChecked();
+  texts.bendRadius = Utf8(edBendRadius->text());
   return texts;
 }
 

@@ -16,12 +16,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <optional>
 
 #include "app/layout_print.h"
 #include "app/layout_view_controls.h"
 #include "app/output_notice.h"
 #include "engine/compartments.h"
+#include "export/bend_schedule.h"
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
 #include "picture/picture_writer.h"
@@ -95,7 +97,10 @@ class LayoutOutputsTest : public QObject {
     QVERIFY(window.form.actions().contains(outputs->printAction()));
     for (QAction* action : outputs->menu()->actions()) QVERIFY(action->isSeparator() || !action->isEnabled());
     window.form.btDo->click();
-    for (QAction* action : outputs->menu()->actions()) QVERIFY(action->isSeparator() || action->isEnabled());
+    // Every output of a straight-tube layout, the bend schedule excepted (a U-tube bundle's alone).
+    for (QAction* action : outputs->menu()->actions()) {
+      QCOMPARE(action->isSeparator() || action->isEnabled(), action != outputs->fileAction(QStringLiteral("bends")));
+    }
     window.form.viewControls->OpenView();
     QVERIFY(window.form.viewControls->view()->actions().contains(outputs->printAction()));
   }
@@ -126,6 +131,39 @@ class LayoutOutputsTest : public QObject {
                             window.form.PaintBox1->mapToGlobal(QPoint(100, 100)));
     QApplication::sendEvent(window.form.PaintBox1, &event);
     QVERIFY(opened);
+  }
+
+  // U形管 beside the head type and the bend radius beside the shell diameter lay out a U-tube bundle,
+  // whose bend schedule 弯管表… writes; an arrangement without a plate on the axis is refused.
+  void uTubeBundle() {
+    FormWindow window;
+    QCOMPARE(window.form.cbUTube->geometry().top(), 52);
+    QVERIFY(window.form.cbUTube->geometry().left() > window.form.cbSTD->geometry().right());
+    QVERIFY(window.form.edBendRadius->geometry().left() > window.form.edDs->geometry().right());
+    QVERIFY(window.form.cbUTube->geometry().right() < window.width());
+    QVERIFY(!window.form.edBendRadius->isEnabled());
+    window.form.cbPass->setCurrentIndex(1);  // 2 passes
+    window.form.cbUTube->setChecked(true);
+    QVERIFY(window.form.edBendRadius->isEnabled());
+    window.form.edBendRadius->setText(QStringLiteral("80"));
+    window.form.btDo->click();
+    const ruvo::LayoutResult& result = window.form.lastLayout();
+    QVERIFY(result.request.uTube);
+    QCOMPARE(result.bendRadius, 80.0);
+    for (int k = 1; k <= result.tubeCount; ++k) QVERIFY(std::fabs(result.Tube(k).y) >= 80);
+    QAction* bends = window.form.viewControls->outputs()->fileAction(QStringLiteral("bends"));
+    QVERIFY(bends->isEnabled());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bends.csv"));
+    window.prompts->answers = {path};
+    bends->trigger();
+    QCOMPARE(Contents(path), QByteArray::fromStdString(ruvo::FormatBendSchedule(result, 0)));
+
+    window.form.cbPass->setCurrentIndex(3);  // 6 passes: no plate on the horizontal axis
+    window.form.btDo->click();
+    QCOMPARE(window.prompts->shown.size(), size_t{1});
+    QVERIFY(window.prompts->shown[0].text.startsWith(QString::fromUtf8("U形管只能用于")));
+    QCOMPARE(window.form.lastLayout().request.passCode, 2);  // the refused layout left the last one
   }
 
   // Each file action writes, at the chosen path, what the writer of that file makes of the last
