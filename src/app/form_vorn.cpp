@@ -1,6 +1,6 @@
 // Building FormVORN: its controls at their fixed places, their first contents, tab order and events.
 #include "app/form_vorn.h"
-#include "drawing/frame.h"
+#include "geometry/frame.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -9,12 +9,12 @@
 #include "app/output_notice.h"
 #include "base/messages.h"
 #include "base/number_text.h"
-#include "drawing/frame.h"
 #include "engine/arrangement.h"
 #include "engine/compartments.h"
 #include "engine/layout.h"
 #include "engine/request_inputs.h"
 #include "export/script_writer.h"
+#include "geometry/frame.h"
 
 namespace ruvo::app {
 namespace {

@@ -136,27 +136,36 @@ void DrawCircle(QPainter& painter, const LayoutViewport& view, const CircleRecor
   if (!run.isEmpty()) painter.drawPolyline(run);
 }
 
-// `dashWidth`: the width of the dashed lines; on a raster one pixel, which Qt dashes quickly (a
-// wider dashed circle costs it more than all the tubes).
+void DrawShape(QPainter& painter, const LayoutViewport& view, const SheetShape& shape, const QRectF& area) {
+  const std::vector<WorldPoint>& p = shape.points;
+  for (size_t i = 1; i < p.size(); ++i) DrawLine(painter, view, {p[i - 1].x, p[i - 1].y, p[i].x, p[i].y}, area);
+  if (shape.closed && p.size() > 2) DrawLine(painter, view, {p.back().x, p.back().y, p.front().x, p.front().y}, area);
+}
+
+// The sheet's circles and lines. `dashWidth`: the width of the dashed lines; on a raster one pixel,
+// which Qt dashes quickly (a wider dashed circle costs it more than all the tubes). The view leaves
+// out the sheet's texts and its flow arrow: they belong to the diagram's fixed frame, not to a zoom.
 void PaintDecorations(QPainter& painter, const LayoutScene& scene, const LayoutViewport& view, const QRectF& shown,
                       double f, double dashWidth) {
-  const LayoutResult& result = scene.result;
+  const Sheet& sheet = scene.sheet;
   const QRectF area = shown.adjusted(-4 * f, -4 * f, 4 * f, 4 * f);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(LinePen(qRgb(176, 176, 176), dashWidth, Qt::DashDotLine));
-  for (size_t i : {0u, 1u}) {
-    if (!IsBlank(result.LineTable[i])) DrawLine(painter, view, result.LineTable[i], area);
+  for (const LineRecord* axis : {&sheet.horizontalAxis, &sheet.verticalAxis}) {
+    if (!IsBlank(*axis)) DrawLine(painter, view, *axis, area);
   }
   painter.setPen(LinePen(qRgb(112, 112, 112), f));
-  for (size_t i : {2u, 3u}) {
-    if (!IsBlank(result.LineTable[i])) DrawLine(painter, view, result.LineTable[i], area);
+  for (const LineRecord* baffle : {&sheet.upperBaffle, &sheet.lowerBaffle}) {
+    if (!IsBlank(*baffle)) DrawLine(painter, view, *baffle, area);
   }
   painter.setPen(LinePen(qRgb(144, 144, 144), dashWidth, Qt::DashLine));
-  DrawCircle(painter, view, result.CircleTable[1], area);
+  DrawCircle(painter, view, sheet.limit, area);
   painter.setPen(LinePen(qRgb(32, 32, 32), 1.5 * f));
-  DrawCircle(painter, view, result.CircleTable[0], area);
+  DrawCircle(painter, view, sheet.shell, area);
   painter.setPen(LinePen(qRgb(192, 57, 43), 2.5 * f));
-  for (const LineRecord& plate : scene.plates) DrawLine(painter, view, plate, area);
+  for (const LineRecord& plate : sheet.plates) DrawLine(painter, view, plate, area);
+  painter.setPen(LinePen(qRgb(64, 64, 64), f));
+  for (const SheetShape& shape : sheet.shapes) DrawShape(painter, view, shape, area);
 }
 
 void PaintTubeShapes(QPainter& painter, const LayoutScene& scene, const LayoutViewport& view, const QRectF& area,

@@ -26,7 +26,7 @@ double PageScale(double sheetWidth, double sheetHeight, double pageWidth, double
 }
 
 void PaintLayoutPage(QPagedPaintDevice& device, const LayoutScene& scene) {
-  const Sheet sheet = SheetOf(scene.result);
+  const Sheet& sheet = scene.sheet;
   const double unitsPerMm = device.logicalDpiX() / kMillimetresPerInch;
   const double pageWidth = device.width() / unitsPerMm;  // mm of the printable area
   const double pageHeight = device.height() / unitsPerMm;

@@ -7,7 +7,7 @@ LayoutScene::LayoutScene(LayoutResult laid) : result(std::move(laid)), index(res
   if (empty()) return;
   compartments = TubeCompartments(result);
   balance = BalanceOf(result, compartments);
-  plates = PartitionPlateLines(result);
+  sheet = SheetOf(result, compartments);
 }
 
 }  // namespace ruvo::app

@@ -1,12 +1,12 @@
 // One layout prepared for the zoomable view, printing and pictures: the result with its drilling
-// order, the compartment of every tube, the tubes per pass and the plate lines. Plain C++.
+// order, the compartment of every tube, the tubes per pass and its sheet. Plain C++.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "app/tube_index.h"
-#include "base/records.h"
+#include "drawing/sheet.h"
 #include "engine/compartments.h"
 #include "engine/layout_result.h"
 
@@ -17,9 +17,12 @@ struct LayoutScene {
   TubeIndex index;
   std::vector<int> compartments;  // of tube k at k - 1, 1-based
   PassBalance balance;
-  std::vector<LineRecord> plates;  // mm
+  Sheet sheet;  // what the view, printing and pictures draw; views `result`
 
   explicit LayoutScene(LayoutResult laid);
+  // The sheet views the result's tubes: a scene stays where it was made.
+  LayoutScene(const LayoutScene&) = delete;
+  LayoutScene& operator=(const LayoutScene&) = delete;
 
   bool empty() const { return result.CircleTable.empty(); }
   // The shell's radius in mm; 0 before a layout.

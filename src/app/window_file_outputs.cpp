@@ -51,13 +51,13 @@ std::vector<FileOutput> WindowFileOutputs() {
 
 QImage ClipboardPicture(const LayoutScene& scene) {
   // The PNG file's picture, without its encoding.
-  const Sheet sheet = SheetOf(scene.result);
+  const Sheet& sheet = scene.sheet;
   const double scale = picture::kDefaultPngWidth / sheet.extent.width();
   QImage image(picture::kDefaultPngWidth, static_cast<int>(std::lround(sheet.extent.height() * scale)),
                QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  picture::PaintSheet(painter, scene.result, sheet, picture::SheetPlacement{scale, QPointF(0, 0)});
+  picture::PaintSheet(painter, sheet, picture::SheetPlacement{scale, QPointF(0, 0)});
   return image;
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/drawing_outputs.h"
-#include "drawing/frame.h"
 #include "engine/request_inputs.h"
+#include "geometry/frame.h"
 
 namespace ruvo::cli {
 

@@ -2,7 +2,7 @@
 // comparison with published exact counts.
 #pragma once
 
-#include "drawing/frame.h"
+#include "geometry/frame.h"
 
 namespace ruvo::design {
 

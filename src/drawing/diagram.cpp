@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include "drawing/decorations.h"
+#include "drawing/diagram_pen.h"
 #include "engine/standard_clearances.h"
-#include "engine/tube_pixels.h"
+#include "geometry/tube_pixels.h"
 
 namespace ruvo {
 namespace {
@@ -63,6 +63,48 @@ void DrawTubes(const LayoutResult& result, const ViewTransform& view, const Diag
   }
 }
 
+// The axis lines, the flow arrow, the baffle lines and their captions, then the other captions.
+void DrawDecorations(const DiagramPen& pen, const LineRecord axes[2], const Decorations& decorations) {
+  const ViewTransform& view = pen.view();
+  auto caption = [&](const PlacedText& t) { pen.TextAtWorld(t.dx, t.dy, t.text, t.x, t.y); };
+  auto at = [&](double x, double y) { return view.WorldToPixel(x, y); };
+
+  pen.SetPenStyle(PenStyle::DashDot);
+  for (int i = 0; i < 2; ++i) {
+    const Pixel from = at(axes[i].x1, axes[i].y1);
+    const Pixel to = at(axes[i].x2, axes[i].y2);
+    pen.MoveTo(from);
+    pen.LineTo(to);
+  }
+  pen.SetPenStyle(PenStyle::Solid);
+
+  const FlowArrow& arrow = decorations.arrow;
+  const Pixel tip = at(arrow.tip.x, arrow.tip.y);
+  pen.MoveTo(at(arrow.top.x, arrow.top.y));
+  pen.LineTo(tip);
+  const int headY = CheckedPixel(tip.y - static_cast<long long>(kFlowArrowHeadLength));
+  pen.LineTo({CheckedPixel(tip.x - static_cast<long long>(kFlowArrowHalfWidth)), headY});
+  pen.LineTo({CheckedPixel(tip.x + static_cast<long long>(kFlowArrowHalfWidth)), headY});
+  pen.LineTo(tip);
+
+  // The upper baffle's pen turns dash-dot only after its first point, and the lower one's back to
+  // solid only after it is drawn: the calls the diagram has always made.
+  const LineRecord& upper = decorations.upperBaffle;
+  pen.MoveTo(at(upper.x1, upper.y1));
+  pen.SetPenStyle(PenStyle::DashDot);
+  pen.LineTo(at(upper.x2, upper.y2));
+  caption(decorations.captions[0]);
+
+  const LineRecord& lower = decorations.lowerBaffle;
+  pen.MoveTo(at(lower.x1, lower.y1));
+  pen.LineTo(at(lower.x2, lower.y2));
+  pen.SetPenStyle(PenStyle::Solid);
+  caption(decorations.captions[1]);
+
+  caption(decorations.captions[2]);
+  caption(decorations.captions[3]);
+}
+
 }  // namespace
 
 void DrawDiagram(const LayoutResult& result, const ViewTransform& view, DrawingSurface& surface) {
@@ -82,8 +124,7 @@ void DrawDiagram(const LayoutResult& result, const ViewTransform& view, DrawingS
 
   DrawTubes(result, view, pen);
 
-  LineRecord baffles[2];
-  DrawDecorations(pen, Ds, result.ss, result.bs, result.LineTable.data(), baffles);
+  DrawDecorations(pen, result.LineTable.data(), result.decorations);
 
   for (const auto* texts : {&result.legend, &result.bandLabels}) {
     for (const PlacedText& t : *texts) pen.TextAtWorld(t.dx, t.dy, t.text, t.x, t.y);

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "drawing/drawing_surface.h"
-#include "drawing/view_transform.h"
 #include "engine/layout_result.h"
+#include "geometry/view_transform.h"
 
 namespace ruvo {
 

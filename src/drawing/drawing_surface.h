@@ -3,15 +3,9 @@
 
 #include <string>
 
-namespace ruvo {
+#include "geometry/frame.h"
 
-// A surface's client rectangle in pixels. A W x H box reports left 0, top 0, right W, bottom H.
-struct ClientRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
+namespace ruvo {
 
 enum class PenStyle { Solid, DashDot };
 

@@ -1,23 +1,55 @@
-// The sheet of a layout: its circles, lines and texts in millimetres.
+// The sheet of a layout: its layers, circles, holes, lines and texts in millimetres.
 #include "drawing/sheet.h"
 
-#include "drawing/decorations.h"
-#include "drawing/frame.h"
-#include "drawing/view_transform.h"
 #include "engine/compartments.h"
+#include "geometry/frame.h"
 
 namespace ruvo {
 
 namespace {
 constexpr int kTextPixels = 12;  // the window's font size
+
+// Passes take the standard colours in turn, so neighbouring compartments differ.
+int PassColour(int pass) { return (pass + 1) % 6 + 1; }
+
+SheetLayer Layer(std::string_view name, int colour, LineType type = LineType::Continuous, int weight = 1) {
+  return {std::string(name), colour, type, weight};
 }
 
-SheetText PlaceText(const PlacedText& text, double pixel) {
+// The flow arrow in mm: the diagram's head of kFlowArrowHalfWidth x kFlowArrowHeadLength pixels at the
+// sheet's pixel size.
+SheetShape FlowArrowShape(const FlowArrow& arrow, double pixel) {
+  const WorldPoint tip = arrow.tip;
+  const double headY = tip.y + kFlowArrowHeadLength * pixel;
+  const double half = kFlowArrowHalfWidth * pixel;
+  return {{arrow.top, tip, {tip.x - half, headY}, {tip.x + half, headY}, tip}, false, std::string(sheet_layer::kText)};
+}
+
+}  // namespace
+
+std::string sheet_layer::Tubes(int pass) { return "TUBES-P" + std::to_string(pass); }
+
+const SheetLayer* Sheet::FindLayer(std::string_view name) const {
+  for (const SheetLayer& layer : layers) {
+    if (layer.name == name) return &layer;
+  }
+  return nullptr;
+}
+
+int Sheet::passes() const {
+  int count = 0;
+  for (const HoleGroup& group : holeGroups) count += group.kind == HoleKind::Tube;
+  return count;
+}
+
+SheetText PlaceText(const PlacedText& text, double pixel, double height) {
   // In pixels the corner is (px + dx, py - dy) with y down; in mm, y up, the lift dy adds.
-  return {text.text, text.x + text.dx * pixel, text.y + text.dy * pixel};
+  return {text.text, text.x + text.dx * pixel, text.y + text.dy * pixel, height};
 }
 
-Sheet SheetOf(const LayoutResult& result) {
+Sheet SheetOf(const LayoutResult& result) { return SheetOf(result, TubeCompartments(result)); }
+
+Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments) {
   const double Ds = result.LayoutShellDiameter;
   const ViewTransform view = DiagramView(kDiagramFrame, Ds);
 
@@ -28,40 +60,48 @@ Sheet SheetOf(const LayoutResult& result) {
   const WorldPoint topLeft = view.PixelToWorld(0, 0);
   const WorldPoint bottomRight = view.PixelToWorld(kDiagramWidth, kDiagramHeight);
   sheet.extent = {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
-  sheet.shell = result.CircleTable.at(0);
-  sheet.limit = result.CircleTable.at(1);
-  sheet.compartments = CompartmentCount(result);
 
-  sheet.lines.push_back({result.LineTable[0], SheetLayer::Centre});
-  sheet.lines.push_back({result.LineTable[1], SheetLayer::Centre});
-  sheet.lines.push_back({result.LineTable[2], SheetLayer::Baffles});
-  sheet.lines.push_back({result.LineTable[3], SheetLayer::Baffles});
-  for (const LineRecord& plate : PartitionPlateLines(result)) sheet.lines.push_back({plate, SheetLayer::Plates});
-
-  // The flow arrow: down the vertical axis from the top of the shell by ss + bs, its head closed.
-  const double tipY = Ds / 2 - result.ss - result.bs;
-  const double headY = tipY + kFlowArrowHeadLength * p;
-  const double half = kFlowArrowHalfWidth * p;
-  for (const LineRecord& segment : {LineRecord{0, Ds / 2, 0, tipY}, LineRecord{0, tipY, -half, headY},
-                                    LineRecord{-half, headY, half, headY}, LineRecord{half, headY, 0, tipY}}) {
-    sheet.lines.push_back({segment, SheetLayer::Notes});
+  const int passes = CompartmentCount(result);
+  sheet.layers = {Layer(sheet_layer::kShell, 7, LineType::Continuous, 2), Layer(sheet_layer::kLimit, 4)};
+  for (int pass = 1; pass <= passes; ++pass) {
+    sheet.layers.push_back(Layer(sheet_layer::Tubes(pass), PassColour(pass)));
+    sheet.holeGroups.push_back({HoleKind::Tube, sheet_layer::Tubes(pass), pass, result.request.d0});
   }
+  sheet.layers.push_back(Layer(sheet_layer::kPlates, 6, LineType::Continuous, 2));
+  sheet.layers.push_back(Layer(sheet_layer::kCentre, 1, LineType::Center));
+  sheet.layers.push_back(Layer(sheet_layer::kBaffles, 5, LineType::DashDot));
+  sheet.layers.push_back(Layer(sheet_layer::kText, 7));
 
-  for (const PlacedText& caption : DecorationCaptions(Ds)) sheet.texts.push_back(PlaceText(caption, p));
-  for (const auto* texts : {&result.legend, &result.bandLabels}) {
-    for (const PlacedText& t : *texts) sheet.texts.push_back(PlaceText(t, p));
-  }
-  // Each pass's number, "P1" ..., centred on its compartment's tubes; pictures draw it half as large
-  // again (a character is about half its height wide).
-  if (sheet.compartments > 1) {
-    for (const CompartmentLabel& label : CompartmentLabels(result, TubeCompartments(result))) {
+  // Each pass's number, "P1" ..., centred on its compartment's tubes, half as large again as the
+  // other texts (a character is about half its height wide) and bold, so it reads among the tubes.
+  if (passes > 1) {
+    const double height = 1.5 * sheet.textHeight;
+    for (const CompartmentLabel& label : CompartmentLabels(result, compartments)) {
       std::string text = "P";  // appended, not "P" + ...: g++ 12 at -O3 misreads that as overlapping copies
       text += std::to_string(label.compartment);
-      const double height = 1.5 * sheet.textHeight;
       const double width = 0.55 * height * static_cast<double>(text.size());
-      sheet.texts.push_back({text, label.x - width / 2, label.y + height / 2, true});
+      sheet.passNumbers.push_back({text, label.x - width / 2, label.y + height / 2, height, true});
     }
   }
+
+  sheet.shell = result.Shell();
+  sheet.limit = result.LimitCircle();
+  // Compartment c is group c - 1: the groups were made in compartment order.
+  for (int& c : compartments) --c;
+  sheet.holes.push_back({std::span<const CircleRecord>(result.CircleTable).subspan(2, static_cast<size_t>(result.tubeCount)),
+                         std::move(compartments)});
+
+  const Decorations& decorations = result.decorations;
+  sheet.horizontalAxis = result.HorizontalAxis();
+  sheet.verticalAxis = result.VerticalAxis();
+  sheet.upperBaffle = decorations.upperBaffle;
+  sheet.lowerBaffle = decorations.lowerBaffle;
+  sheet.plates = PartitionPlateLines(result);
+  sheet.flowArrow = FlowArrowShape(decorations.arrow, p);
+
+  for (const PlacedText& caption : decorations.captions) sheet.captions.push_back(PlaceText(caption, p, sheet.textHeight));
+  for (const PlacedText& t : result.legend) sheet.legend.push_back(PlaceText(t, p, sheet.textHeight));
+  for (const PlacedText& t : result.bandLabels) sheet.bandLabels.push_back(PlaceText(t, p, sheet.textHeight));
   return sheet;
 }
 

@@ -1,21 +1,63 @@
-// The layout as a drawing in millimetres (origin at the shell centre, y up): what every exported file
-// draws, from the layout's tables rather than from the window's pixels.
+// The one description of a layout's drawing in millimetres (origin at the shell centre, y up): what
+// the DXF file, the PDF, SVG and PNG pictures, the printed page and the window's layout view draw.
+// An element added here appears in each of them; a writer changes only to draw a new kind.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/records.h"
 #include "engine/layout_result.h"
+#include "geometry/view_transform.h"
 
 namespace ruvo {
 
-// The layers of the drawing: a DXF file names them, a picture draws each in its own pen.
-enum class SheetLayer { Shell, Limit, Tubes, Plates, Centre, Baffles, Notes };
+// The layers every sheet has. A DXF file names them; a picture draws each in its layer's pen.
+namespace sheet_layer {
+inline constexpr std::string_view kShell = "SHELL";
+inline constexpr std::string_view kLimit = "LIMIT";
+inline constexpr std::string_view kPlates = "PLATES";
+inline constexpr std::string_view kCentre = "CENTER";
+inline constexpr std::string_view kBaffles = "BAFFLES";
+inline constexpr std::string_view kText = "TEXT";
+// The tube holes of pass (compartment) n: "TUBES-P1", ...
+std::string Tubes(int pass);
+}  // namespace sheet_layer
 
-struct SheetLine {
-  LineRecord line;  // mm
-  SheetLayer layer;
+enum class LineType { Continuous, Center, DashDot };
+
+struct SheetLayer {
+  std::string name;
+  int colour = 7;  // AutoCAD colour index
+  LineType lineType = LineType::Continuous;
+  int weight = 1;  // pen width in the sheet's pixels
+};
+
+// What a hole is for. Every group of holes has one; a writer may draw each kind its own way.
+enum class HoleKind { Tube };
+
+// The holes of one kind on one layer.
+struct HoleGroup {
+  HoleKind kind = HoleKind::Tube;
+  std::string layer;
+  int pass = 0;         // the compartment its holes lie in (1-based); 0 for none
+  double diameter = 0;  // mm
+};
+
+// Holes as a view: the circles are not copied (the tubes of a layout are its own table's records);
+// each circle names its group.
+struct HoleRun {
+  std::span<const CircleRecord> circles;  // mm
+  std::vector<int> groups;                // index into Sheet::holeGroups, per circle
+};
+
+// A line, an open or a closed polyline (a rectangle is four points, closed) on a layer.
+struct SheetShape {
+  std::vector<WorldPoint> points;  // mm
+  bool closed = false;
+  std::string layer;
 };
 
 // A text with its top-left corner in mm.
@@ -23,8 +65,9 @@ struct SheetText {
   std::string text;
   double x = 0;
   double y = 0;
-  // A pass number among the tubes: pictures draw it larger and bold.
-  bool passNumber = false;
+  double height = 0;  // mm
+  bool bold = false;
+  std::string layer{sheet_layer::kText};
 };
 
 struct SheetBox {
@@ -36,30 +79,70 @@ struct SheetBox {
   double height() const { return top - bottom; }
 };
 
-// Everything but the tubes, which the writers take from the layout itself (result.Tube(k), with
-// their compartments), so a 92 000-tube layout is not copied.
-//
 // The window places its texts by a point in mm plus an offset in pixels. A sheet keeps that look at
 // true scale by giving a pixel the size it has in the window's 740 x 688 diagram of the same shell
 // (`pixel` mm, Ds / 579): texts are 12 pixels high, as the window's font, and sit where the window
 // puts them relative to the shell. The sheet's extent is that diagram's frame.
+//
+// A sheet views the tubes of the layout it was made from: it must not outlive that layout.
 struct Sheet {
   double pixel = 0;       // mm per pixel of the window's diagram
   double textHeight = 0;  // mm, the font's pixel size (12 pixels)
   SheetBox extent;        // mm
+
+  // Every layer in the order a DXF file lists them: shell, limit, the holes' layers, plates, centre
+  // lines, baffles, texts, then any a later element brings.
+  std::vector<SheetLayer> layers;
+
   CircleRecord shell;
   CircleRecord limit;
-  int compartments = 1;  // passes drawn: tubes are on layers 1 ... compartments
-  // Axis lines, baffle lines, partition plate centre lines and the flow arrow (four segments).
-  std::vector<SheetLine> lines;
-  // The captions, the legend and the band labels, in the window's drawing order.
-  std::vector<SheetText> texts;
+  std::vector<HoleGroup> holeGroups;
+  std::vector<HoleRun> holes;
+  LineRecord horizontalAxis;  // centre lines
+  LineRecord verticalAxis;
+  LineRecord upperBaffle;
+  LineRecord lowerBaffle;
+  std::vector<LineRecord> plates;  // partition plate centre lines
+  // The flow arrow as one open polyline on the text layer: top, tip, head left, head right, tip.
+  SheetShape flowArrow;
+  // Lines, polylines and rectangles beyond the fixed ones, each on its layer.
+  std::vector<SheetShape> shapes;
+
+  // Texts on the text layer in the window's drawing order, then each pass's number among its tubes
+  // (half as large again, bold), then any further texts.
+  std::vector<SheetText> captions;
+  std::vector<SheetText> legend;
+  std::vector<SheetText> bandLabels;
+  std::vector<SheetText> passNumbers;
+  std::vector<SheetText> notes;
+
+  const SheetLayer* FindLayer(std::string_view name) const;
+  int passes() const;  // tube layers: the compartments of the layout
+
+  // visit(const CircleRecord&, const HoleGroup&) for every hole, run by run, in each run's order.
+  template <typename Visit>
+  void ForEachHole(Visit&& visit) const {
+    for (const HoleRun& run : holes) {
+      for (size_t i = 0; i < run.circles.size(); ++i) {
+        visit(run.circles[i], holeGroups[static_cast<size_t>(run.groups[i])]);
+      }
+    }
+  }
+  // visit(const SheetText&) for every text, in the order above.
+  template <typename Visit>
+  void ForEachText(Visit&& visit) const {
+    for (const auto* texts : {&captions, &legend, &bandLabels, &passNumbers, &notes}) {
+      for (const SheetText& t : *texts) visit(t);
+    }
+  }
 };
 
-// The sheet of `result`, which must have been laid out with its texts (LayoutDetail::Full).
+// The sheet of `result`, which must have been laid out with its texts (LayoutDetail::Full) and must
+// outlive the sheet. `compartments` is TubeCompartments(result), passed where the caller has it.
 Sheet SheetOf(const LayoutResult& result);
+Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments);
 
-// The text's top-left corner in mm for a sheet whose pixel is `pixel` mm.
-SheetText PlaceText(const PlacedText& text, double pixel);
+// The text's top-left corner in mm for a sheet whose pixel is `pixel` mm, `height` mm high.
+SheetText PlaceText(const PlacedText& text, double pixel, double height);
 
 }  // namespace ruvo

@@ -5,8 +5,8 @@
 
 #include "base/messages.h"
 #include "base/rounding.h"
-#include "drawing/decorations.h"
 #include "engine/arrangement.h"
+#include "engine/decorations.h"
 #include "engine/layout_summary.h"
 #include "engine/standard_clearances.h"
 #include "engine/tube_walk.h"
@@ -36,7 +36,6 @@ LayoutResult LayoutTubes(const LayoutRequest& request, const Frame& frame, Layou
 
   const ViewTransform view = DiagramView(frame, Ds);
   result.scale = view.scaleX();
-  const DiagramPen pen(view, nullptr);  // forms the pixels, draws nothing
   const Pixel origin = view.WorldToPixel(0, 0);
 
   // Every fixed point of the diagram (shell, axis and baffle lines, arrow, texts' anchors) lies within
@@ -74,14 +73,10 @@ LayoutResult LayoutTubes(const LayoutRequest& request, const Frame& frame, Layou
 
   WalkTubeField(view, origin, result);
 
-  LineRecord baffles[2];
-  if (fixedPixelsSafe) {
-    BaffleLines(Ds, baffles);
-  } else {
-    DrawDecorations(pen, Ds, ss, result.bs, result.LineTable.data(), baffles);
-  }
-  result.LineTable[2] = baffles[0];
-  result.LineTable[3] = baffles[1];
+  result.decorations = DecorationsOf(Ds, ss, result.bs);
+  if (!fixedPixelsSafe) FormDecorationPixels(view, result.LineTable.data(), result.decorations);
+  result.LineTable[2] = result.decorations.upperBaffle;
+  result.LineTable[3] = result.decorations.lowerBaffle;
 
   result.centreRowCount = CountCentreRow(result);
   PlaceLegend(fixedPixelsSafe ? nullptr : &view, detail, result);

@@ -1,9 +1,9 @@
 // Laying out the tubes of a request: a pure computation from the request and the frame it is drawn in.
 #pragma once
 
-#include "drawing/frame.h"
 #include "engine/layout_request.h"
 #include "engine/layout_result.h"
+#include "geometry/frame.h"
 
 namespace ruvo {
 

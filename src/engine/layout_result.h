@@ -3,26 +3,16 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "base/records.h"
+#include "engine/decorations.h"
 #include "engine/layout_request.h"
+#include "engine/placed_text.h"
 
 namespace ruvo {
 
 inline constexpr int kLineTableSize = 21;
-
-// A text of the diagram: placed by a world point (mm) plus a pixel offset, so every scale puts it
-// beside the same feature. Its top-left corner lies at (px + dx, py - dy).
-struct PlacedText {
-  std::string text;
-  double x = 0;  // anchor, mm
-  double y = 0;
-  int dx = 0;    // pixels
-  int dy = 0;    // pixels; positive lifts the text
-  bool operator==(const PlacedText&) const = default;
-};
 
 struct LayoutResult {
   // The request as given; the clearances in effect are `ss` and `bs` below, the row rule `centred`.
@@ -31,8 +21,11 @@ struct LayoutResult {
   // 0 the shell, 1 the limit circle, 2 ... tubeCount + 1 the tubes in the order recorded: each tube
   // the walk places, then its images (-x, y), (x, -y), (-x, -y) where it lies off the axes.
   std::vector<CircleRecord> CircleTable;
-  // 0 and 1 the horizontal and vertical axis lines, 2 and 3 the baffle lines, the rest zero.
+  // 0 and 1 the horizontal and vertical axis lines, 2 and 3 the baffle lines, the rest zero: the
+  // lines of the AutoCAD script.
   std::array<LineRecord, kLineTableSize> LineTable{};
+  // The baffle lines (again, as LineTable[2] and [3]), the flow arrow and the captions.
+  Decorations decorations;
   int tubeCount = 0;       // tube records, mirror images included
   int centreRowCount = 0;  // the larger count of tubes on the centre column or the centre row
   double LayoutShellDiameter = 0;  // Ds of this layout, mm
@@ -58,6 +51,10 @@ struct LayoutResult {
 
   // Tube k (1 ... tubeCount) is CircleTable[k + 1].
   const CircleRecord& Tube(int k) const { return CircleTable[static_cast<size_t>(k) + 1]; }
+  const CircleRecord& Shell() const { return CircleTable[0]; }
+  const CircleRecord& LimitCircle() const { return CircleTable[1]; }
+  const LineRecord& HorizontalAxis() const { return LineTable[0]; }
+  const LineRecord& VerticalAxis() const { return LineTable[1]; }
 };
 
 }  // namespace ruvo

@@ -1,9 +1,9 @@
 // The last phase of a layout: the centre-row count, the five legend lines and the band labels.
 #pragma once
 
-#include "drawing/view_transform.h"
 #include "engine/layout.h"
 #include "engine/layout_result.h"
+#include "geometry/view_transform.h"
 
 namespace ruvo {
 

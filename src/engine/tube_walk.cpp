@@ -5,11 +5,11 @@
 #include <numbers>
 
 #include "base/messages.h"
-#include "engine/layout.h"
 #include "engine/lattice.h"
+#include "engine/layout.h"
 #include "engine/partition_lanes.h"
 #include "engine/standard_clearances.h"
-#include "engine/tube_pixels.h"
+#include "geometry/tube_pixels.h"
 
 namespace ruvo {
 namespace {

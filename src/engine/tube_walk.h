@@ -2,8 +2,8 @@
 // recorded with its mirror images.
 #pragma once
 
-#include "drawing/view_transform.h"
 #include "engine/layout_result.h"
+#include "geometry/view_transform.h"
 
 namespace ruvo {
 

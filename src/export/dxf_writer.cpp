@@ -7,44 +7,20 @@
 #include <string_view>
 
 #include "drawing/sheet.h"
-#include "engine/compartments.h"
 #include "export/safe_file_writer.h"
 #include "export/shortest_number.h"
 
 namespace ruvo {
 namespace {
 
-// ACI colours and line types of the layers.
-struct LayerStyle {
-  const char* name;
-  int colour;
-  const char* lineType;
-};
-
-constexpr LayerStyle kShell{"SHELL", 7, "CONTINUOUS"};
-constexpr LayerStyle kLimit{"LIMIT", 4, "CONTINUOUS"};
-constexpr LayerStyle kPlates{"PLATES", 6, "CONTINUOUS"};
-constexpr LayerStyle kCentre{"CENTER", 1, "CENTER"};
-constexpr LayerStyle kBaffles{"BAFFLES", 5, "DASHDOT"};
-constexpr LayerStyle kText{"TEXT", 7, "CONTINUOUS"};
-
-// Passes take the standard colours in turn, so neighbouring compartments differ.
-int PassColour(int pass) { return (pass + 1) % 6 + 1; }
-
-const LayerStyle& LayerOf(SheetLayer layer) {
-  switch (layer) {
-    case SheetLayer::Shell: return kShell;
-    case SheetLayer::Limit: return kLimit;
-    case SheetLayer::Plates: return kPlates;
-    case SheetLayer::Centre: return kCentre;
-    case SheetLayer::Baffles: return kBaffles;
-    case SheetLayer::Tubes:
-    case SheetLayer::Notes: break;
+const char* LineTypeName(LineType type) {
+  switch (type) {
+    case LineType::Center: return "CENTER";
+    case LineType::DashDot: return "DASHDOT";
+    case LineType::Continuous: break;
   }
-  return kText;
+  return "CONTINUOUS";
 }
-
-std::string TubeLayer(int pass) { return "TUBES-P" + std::to_string(pass); }
 
 class DxfBuffer {
  public:
@@ -183,13 +159,9 @@ void Tables(DxfBuffer& dxf, const Sheet& sheet) {
 
   dxf.Tag(0, "TABLE");
   dxf.Tag(2, "LAYER");
-  dxf.Tag(70, 7 + sheet.compartments);
+  dxf.Tag(70, static_cast<int>(sheet.layers.size()) + 1);
   Layer(dxf, "0", 7, "CONTINUOUS");
-  for (const LayerStyle* layer : {&kShell, &kLimit}) Layer(dxf, layer->name, layer->colour, layer->lineType);
-  for (int pass = 1; pass <= sheet.compartments; ++pass) Layer(dxf, TubeLayer(pass), PassColour(pass), "CONTINUOUS");
-  for (const LayerStyle* layer : {&kPlates, &kCentre, &kBaffles, &kText}) {
-    Layer(dxf, layer->name, layer->colour, layer->lineType);
-  }
+  for (const SheetLayer& layer : sheet.layers) Layer(dxf, layer.name, layer.colour, LineTypeName(layer.lineType));
   dxf.Tag(0, "ENDTAB");
 
   // txt with the GB 2312 big font: what a Chinese CAD set-up draws Chinese texts with.
@@ -218,54 +190,66 @@ void Circle(DxfBuffer& dxf, std::string_view layer, const CircleRecord& circle) 
   dxf.Number(40, circle.r);
 }
 
-void Entities(DxfBuffer& dxf, const LayoutResult& result, const Sheet& sheet) {
+void Line(DxfBuffer& dxf, std::string_view layer, double x1, double y1, double x2, double y2) {
+  dxf.Tag(0, "LINE");
+  dxf.Tag(8, layer);
+  dxf.Point(10, x1, y1);
+  dxf.Point(11, x2, y2);
+}
+
+// A polyline as its segments: R12 readers all take LINEs, and a line stays one entity.
+void Shape(DxfBuffer& dxf, const SheetShape& shape) {
+  const std::vector<WorldPoint>& p = shape.points;
+  for (size_t i = 1; i < p.size(); ++i) Line(dxf, shape.layer, p[i - 1].x, p[i - 1].y, p[i].x, p[i].y);
+  if (shape.closed && p.size() > 2) Line(dxf, shape.layer, p.back().x, p.back().y, p.front().x, p.front().y);
+}
+
+void Entities(DxfBuffer& dxf, const Sheet& sheet) {
   dxf.Tag(0, "SECTION");
   dxf.Tag(2, "ENTITIES");
-  Circle(dxf, kShell.name, sheet.shell);
-  Circle(dxf, kLimit.name, sheet.limit);
+  Circle(dxf, sheet_layer::kShell, sheet.shell);
+  Circle(dxf, sheet_layer::kLimit, sheet.limit);
+  sheet.ForEachHole([&](const CircleRecord& hole, const HoleGroup& group) { Circle(dxf, group.layer, hole); });
 
-  const std::vector<int> passes = TubeCompartments(result);
-  std::vector<std::string> layers;
-  for (int pass = 1; pass <= sheet.compartments; ++pass) layers.push_back(TubeLayer(pass));
-  for (int k = 1; k <= result.tubeCount; ++k) {
-    const int pass = passes.at(static_cast<size_t>(k) - 1);
-    Circle(dxf, layers.at(static_cast<size_t>(pass) - 1), result.Tube(k));
-  }
+  auto line = [&](std::string_view layer, const LineRecord& l) { Line(dxf, layer, l.x1, l.y1, l.x2, l.y2); };
+  line(sheet_layer::kCentre, sheet.horizontalAxis);
+  line(sheet_layer::kCentre, sheet.verticalAxis);
+  line(sheet_layer::kBaffles, sheet.upperBaffle);
+  line(sheet_layer::kBaffles, sheet.lowerBaffle);
+  for (const LineRecord& plate : sheet.plates) line(sheet_layer::kPlates, plate);
+  Shape(dxf, sheet.flowArrow);
+  for (const SheetShape& shape : sheet.shapes) Shape(dxf, shape);
 
-  for (const SheetLine& l : sheet.lines) {
-    dxf.Tag(0, "LINE");
-    dxf.Tag(8, LayerOf(l.layer).name);
-    dxf.Point(10, l.line.x1, l.line.y1);
-    dxf.Point(11, l.line.x2, l.line.y2);
-  }
-
-  for (const SheetText& t : sheet.texts) {
+  sheet.ForEachText([&](const SheetText& t) {
     dxf.Tag(0, "TEXT");
-    dxf.Tag(8, kText.name);
+    dxf.Tag(8, t.layer);
     dxf.Point(10, t.x, t.y);
-    dxf.Number(40, sheet.textHeight);
+    dxf.Number(40, t.height);
     dxf.Tag(1, DxfText(t.text));
     dxf.Tag(72, 0);  // left
     dxf.Point(11, t.x, t.y);
     dxf.Tag(73, 3);  // top
-  }
+  });
   dxf.Tag(0, "ENDSEC");
 }
 
 }  // namespace
 
-std::string FormatDxf(const LayoutResult& result) {
-  const Sheet sheet = SheetOf(result);
+std::string FormatDxf(const Sheet& sheet) {
+  size_t holes = 0;
+  for (const HoleRun& run : sheet.holes) holes += run.circles.size();
   std::string out;
-  // About 90 bytes per tube hole.
-  out.reserve(4096 + static_cast<size_t>(result.tubeCount) * 96);
+  // About 90 bytes per hole.
+  out.reserve(4096 + holes * 96);
   DxfBuffer dxf(out);
   Header(dxf, sheet);
   Tables(dxf, sheet);
-  Entities(dxf, result, sheet);
+  Entities(dxf, sheet);
   dxf.Tag(0, "EOF");
   return out;
 }
+
+std::string FormatDxf(const LayoutResult& result) { return FormatDxf(SheetOf(result)); }
 
 void WriteDxf(const std::string& path, const LayoutResult& result) { WriteFileReplacing(path, FormatDxf(result)); }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "drawing/sheet.h"
 #include "engine/layout_result.h"
 
 namespace ruvo {
@@ -19,7 +20,10 @@ namespace ruvo {
 //   CENTER                       the axis lines, line type CENTER
 //   BAFFLES                      the baffle lines, line type DASHDOT as in the window
 //   TEXT                         legend, band labels, captions and the flow arrow
+//   any further layer of the sheet, in the sheet's order
 // Texts are TEXT entities aligned by their top-left corner; see Sheet for their size and place.
+// Polylines are written as their LINE segments.
+std::string FormatDxf(const Sheet& sheet);
 std::string FormatDxf(const LayoutResult& result);
 
 // Writes FormatDxf's bytes to `path` through WriteFileReplacing: a failure leaves an earlier file as

@@ -29,7 +29,7 @@ void PaintLayoutPage(QPainter& painter, const LayoutResult& result, const Sheet&
   const double mm = page.unitsPerMm;
   const double width = sheet.extent.width() / page.scale;
   const double height = sheet.extent.height() / page.scale;
-  PaintSheet(painter, result, sheet,
+  PaintSheet(painter, sheet,
              SheetPlacement{mm / page.scale, QPointF((page.width - width) / 2 * mm, (page.height - height) / 2 * mm)});
 
   painter.save();

@@ -76,7 +76,7 @@ std::string SvgOf(const LayoutResult& result) {
     generator.setDescription(QStringLiteral("Ruvo"));
     QPainter painter(&generator);
     if (!painter.isActive()) throw UserError(messages::kPictureFailed);
-    PaintSheet(painter, result, sheet, SheetPlacement{1, QPointF(0, 0)});
+    PaintSheet(painter, sheet, SheetPlacement{1, QPointF(0, 0)});
     painter.end();
   }
   return BytesOf(bytes);
@@ -92,7 +92,7 @@ std::string PngOf(const LayoutResult& result, int width) {
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    PaintSheet(painter, result, sheet, SheetPlacement{scale, QPointF(0, 0)});
+    PaintSheet(painter, sheet, SheetPlacement{scale, QPointF(0, 0)});
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPen>
+#include <QPolygonF>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -28,63 +29,77 @@ QFont DiagramFont() {
 
 }  // namespace
 
-void PaintSheet(QPainter& painter, const LayoutResult& result, const Sheet& sheet, const SheetPlacement& at) {
+void PaintSheet(QPainter& painter, const Sheet& sheet, const SheetPlacement& at) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setBrush(Qt::NoBrush);
   auto map = [&](double x, double y) { return at.Map(x, y, sheet.extent); };
 
-  const double thin = std::min(sheet.pixel, result.request.d0 / 8) * at.scale;
-  QPen pen(Qt::black, thin, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  QPen thick = pen;
-  thick.setWidthF(2 * thin);
-  // Dash-dot in lengths of the sheet's pixels (Qt counts dashes in pen widths).
-  QPen dashDot = pen;
-  const double dashUnit = sheet.pixel * at.scale / thin;
-  dashDot.setDashPattern({12 * dashUnit, 3 * dashUnit, 2 * dashUnit, 3 * dashUnit});
-  dashDot.setCapStyle(Qt::FlatCap);
+  double thinMm = sheet.pixel;
+  for (const HoleGroup& group : sheet.holeGroups) thinMm = std::min(thinMm, group.diameter / 8);
+  const double thin = thinMm * at.scale;
+  const QPen pen(Qt::black, thin, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  // The pen of a layer: its weight in thin pens, dash-dot (in lengths of the sheet's pixels; Qt
+  // counts dashes in pen widths) for centre and dash-dot lines.
+  auto layerPen = [&](std::string_view name) {
+    const SheetLayer* layer = sheet.FindLayer(name);
+    QPen p = pen;
+    if (layer == nullptr) return p;
+    p.setWidthF(layer->weight * thin);
+    if (layer->lineType != LineType::Continuous) {
+      const double dashUnit = sheet.pixel * at.scale / p.widthF();
+      p.setDashPattern({12 * dashUnit, 3 * dashUnit, 2 * dashUnit, 3 * dashUnit});
+      p.setCapStyle(Qt::FlatCap);
+    }
+    return p;
+  };
 
   auto circle = [&](const CircleRecord& c) { painter.drawEllipse(map(c.x, c.y), c.r * at.scale, c.r * at.scale); };
-  painter.setPen(thick);
+  painter.setPen(layerPen(sheet_layer::kShell));
   circle(sheet.shell);
-  painter.setPen(pen);
+  painter.setPen(layerPen(sheet_layer::kLimit));
   circle(sheet.limit);
-  for (int k = 1; k <= result.tubeCount; ++k) circle(result.Tube(k));
+  painter.setPen(pen);
+  sheet.ForEachHole([&](const CircleRecord& hole, const HoleGroup&) { circle(hole); });
 
-  for (const SheetLine& l : sheet.lines) {
-    switch (l.layer) {
-      case SheetLayer::Centre:
-      case SheetLayer::Baffles: painter.setPen(dashDot); break;
-      case SheetLayer::Plates: painter.setPen(thick); break;
-      default: painter.setPen(pen); break;
+  auto line = [&](std::string_view layer, const LineRecord& l) {
+    painter.setPen(layerPen(layer));
+    painter.drawLine(map(l.x1, l.y1), map(l.x2, l.y2));
+  };
+  line(sheet_layer::kCentre, sheet.horizontalAxis);
+  line(sheet_layer::kCentre, sheet.verticalAxis);
+  line(sheet_layer::kBaffles, sheet.upperBaffle);
+  line(sheet_layer::kBaffles, sheet.lowerBaffle);
+  for (const LineRecord& plate : sheet.plates) line(sheet_layer::kPlates, plate);
+  auto shape = [&](const SheetShape& s) {
+    QPolygonF points;
+    for (const WorldPoint& p : s.points) points << map(p.x, p.y);
+    painter.setPen(layerPen(s.layer));
+    if (s.closed) {
+      painter.drawPolygon(points);
+    } else {
+      painter.drawPolyline(points);
     }
-    painter.drawLine(map(l.line.x1, l.line.y1), map(l.line.x2, l.line.y2));
-  }
+  };
+  shape(sheet.flowArrow);
+  for (const SheetShape& s : sheet.shapes) shape(s);
 
   const QFont font = DiagramFont();
-  painter.setFont(font);
+  QFont bold = font;
+  bold.setBold(true);
   painter.setPen(QPen(Qt::black));
   const double ascent = QFontMetricsF(font, painter.device()).ascent();
-  const double textScale = sheet.textHeight * at.scale / kFontPixels;
-  for (const SheetText& t : sheet.texts) {
+  sheet.ForEachText([&](const SheetText& t) {
     painter.save();
     painter.translate(map(t.x, t.y));
-    const QString text = QString::fromStdString(t.text);
-    if (t.passNumber) {
-      // The pass numbers: half as large again and bold, so they read among the tubes (no ground: a
-      // hole of the drawing is never hidden).
-      painter.scale(1.5 * textScale, 1.5 * textScale);
-      QFont bold = font;
-      bold.setBold(true);
-      painter.setFont(bold);
-    } else {
-      painter.scale(textScale, textScale);
-    }
-    painter.drawText(QPointF(0, ascent), text);
-    painter.setFont(font);
+    const double textScale = t.height * at.scale / kFontPixels;
+    painter.scale(textScale, textScale);
+    // Bold texts (the pass numbers) have no ground: a hole of the drawing is never hidden.
+    painter.setFont(t.bold ? bold : font);
+    painter.drawText(QPointF(0, ascent), QString::fromStdString(t.text));
     painter.restore();
-  }
+  });
   painter.restore();
 }
 

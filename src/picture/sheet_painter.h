@@ -5,7 +5,6 @@
 #include <QPointF>
 
 #include "drawing/sheet.h"
-#include "engine/layout_result.h"
 
 namespace ruvo::picture {
 
@@ -20,11 +19,12 @@ struct SheetPlacement {
   }
 };
 
-// Paints what the window's diagram shows (shell, limit circle, tubes, axis and baffle lines, flow
-// arrow, captions, legend, band labels) and the partition plate lines, in black, anti-aliased,
-// without the window's logo. Lines are as wide as the window's 1-pixel pen (the shell and the
-// plates 2), thinned to an eighth of the tube diameter where tubes are only a few pixels wide, so
-// a large field stays legible. Texts use the window's fonts, 12 of the sheet's pixels high.
-void PaintSheet(QPainter& painter, const LayoutResult& result, const Sheet& sheet, const SheetPlacement& at);
+// Paints every element of the sheet in black, anti-aliased, without the window's logo: what the
+// window's diagram shows (shell, limit circle, tubes, axis and baffle lines, flow arrow, captions,
+// legend, band labels), the partition plate lines and the pass numbers. Lines take their layer's
+// weight in the window's 1-pixel pens and its line type, thinned to an eighth of the smallest hole
+// diameter where holes are only a few pixels wide, so a large field stays legible. Texts use the
+// window's fonts at their height.
+void PaintSheet(QPainter& painter, const Sheet& sheet, const SheetPlacement& at);
 
 }  // namespace ruvo::picture

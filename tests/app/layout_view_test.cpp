@@ -30,15 +30,6 @@ using ruvo::app::test::FormWindow;
 
 namespace {
 
-RequestTexts Texts(const char* pass, const char* Ds = "800", const char* d0 = "25", const char* Pt = "32") {
-  RequestTexts texts;
-  texts.pass = pass;
-  texts.Ds = Ds;
-  texts.d0 = d0;
-  texts.Pt = Pt;
-  return texts;
-}
-
 SharedScene SceneOf(const RequestTexts& texts) {
   return std::make_shared<const LayoutScene>(ruvo::test::LayOut(texts));
 }
@@ -94,7 +85,7 @@ class LayoutViewTest : public QObject {
   void wheelZoomsAboutTheCursor() {
     QFETCH(QPointF, cursor);
     QFETCH(int, angle);
-    const auto view = ShowView(SceneOf(Texts("6")));
+    const auto view = ShowView(SceneOf(RequestTexts{.pass = "6"}));
     LayoutCanvas* canvas = view->canvas();
     canvas->ZoomAt(QPointF(400, 300), 2);  // room to zoom out too
     const LayoutViewport before = canvas->viewport();
@@ -108,7 +99,7 @@ class LayoutViewTest : public QObject {
 
   // From half the whole sheet to about three pitches across; F and Home fit, 1 is one mm per mm.
   void zoomLimitsFitAndActualSize() {
-    const auto view = ShowView(SceneOf(Texts("1")));
+    const auto view = ShowView(SceneOf(RequestTexts{.pass = "1"}));
     LayoutCanvas* canvas = view->canvas();
     const LayoutViewport fit = canvas->viewport();
     QCOMPARE(fit.scale, (600.0 - 2 * 16) / 800);
@@ -127,7 +118,7 @@ class LayoutViewTest : public QObject {
   }
 
   void draggingPans() {
-    const auto view = ShowView(SceneOf(Texts("1")));
+    const auto view = ShowView(SceneOf(RequestTexts{.pass = "1"}));
     LayoutCanvas* canvas = view->canvas();
     const QPointF origin = canvas->viewport().origin;
     QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
@@ -150,7 +141,7 @@ class LayoutViewTest : public QObject {
     QFETCH(QString, pass);
     QFETCH(double, zoom);
     QFETCH(int, position);
-    const SharedScene scene = SceneOf(Texts(pass.toUtf8().constData()));
+    const SharedScene scene = SceneOf(RequestTexts{.pass = pass.toStdString()});
     const LayoutResult& result = scene->result;
     const std::vector<int> order = DrillingOrder(result);
     const int p = position >= 0 ? position : result.tubeCount + position;
@@ -186,7 +177,7 @@ class LayoutViewTest : public QObject {
 
   // Between tubes, once they are large, nothing is picked and the cursor's mm are shown.
   void hoverBetweenTubesShowsTheCursor() {
-    const SharedScene scene = SceneOf(Texts("1"));
+    const SharedScene scene = SceneOf(RequestTexts{.pass = "1"});
     const auto view = ShowView(scene);
     LayoutCanvas* canvas = view->canvas();
     canvas->ZoomAt(QPointF(400, 300), 8);
@@ -199,7 +190,7 @@ class LayoutViewTest : public QObject {
 
   // Six passes: the counts beside the drawing, and the colours can be switched off.
   void passCountsAndColours() {
-    const SharedScene scene = SceneOf(Texts("6"));
+    const SharedScene scene = SceneOf(RequestTexts{.pass = "6"});
     const auto view = ShowView(scene);
     const QString counts = view->passCountsText();
     const std::vector<int> expected{71, 71, 75, 75, 71, 71};
@@ -304,13 +295,13 @@ class LayoutViewTest : public QObject {
 
   // A zoomed view keeps its place when the shell keeps its size, and fits a new shell.
   void newLayoutKeepsTheZoomForTheSameShell() {
-    const auto view = ShowView(SceneOf(Texts("2")));
+    const auto view = ShowView(SceneOf(RequestTexts{.pass = "2"}));
     view->canvas()->ZoomAt(QPointF(100, 100), 3);
     const LayoutViewport zoomed = view->canvas()->viewport();
-    view->SetScene(SceneOf(Texts("4")));
+    view->SetScene(SceneOf(RequestTexts{.pass = "4"}));
     QCOMPARE(view->canvas()->viewport().scale, zoomed.scale);
     QCOMPARE(view->canvas()->viewport().origin, zoomed.origin);
-    view->SetScene(SceneOf(Texts("4", "1000")));
+    view->SetScene(SceneOf(RequestTexts{.Ds = "1000", .pass = "4"}));
     QCOMPARE(view->canvas()->viewport().scale, (600.0 - 2 * 16) / 1000);
   }
 };

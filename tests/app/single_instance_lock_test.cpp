@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "support/scratch_folder.h"
+
 namespace ruvo::app {
 namespace {
 
@@ -22,15 +24,7 @@ using Outcome = SingleInstanceLock::Outcome;
 // A fresh folder of this user, mode 0700, removed afterwards.
 class LockFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "ruvo-lock-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    chmod(folder_.c_str(), 0700);
-    fs::remove_all(folder_);
-  }
+  test::ScratchFolder scratch_{fs::perms::owner_all};
 
   // The test folder as the runtime folder; the temporary folder named holds nothing, and there is no
   // cache folder, so nothing else can take the lock.
@@ -63,7 +57,7 @@ class LockFolder : public ::testing::Test {
   }
   static fs::path CacheFolder(const LockPlace& place) { return fs::path(*place.cacheDir) / "ruvo"; }
 
-  fs::path folder_;
+  fs::path folder_{scratch_.path()};
 };
 
 TEST_F(LockFolder, OneHolderAtATimeUntilItIsReleased) {

@@ -23,25 +23,13 @@ struct Case {
   RequestTexts texts;
 };
 
-RequestTexts Texts(const char* pass, const char* Ds = "800", const char* d0 = "25", const char* Pt = "32",
-                   int pattern = 0, bool rotated = false) {
-  RequestTexts texts;
-  texts.pass = pass;
-  texts.Ds = Ds;
-  texts.d0 = d0;
-  texts.Pt = Pt;
-  texts.pattern = pattern;
-  texts.rotated = rotated;
-  return texts;
-}
-
 const Case kCases[] = {
-    {"default", Texts("1")},
-    {"six_passes", Texts("6")},
-    {"square_turned", Texts("4", "800", "25", "32", 1, true)},
-    {"triangle_turned_12", Texts("12", "1200", "19", "25", 0, true)},
-    {"eight_two", Texts("8-2")},
-    {"large_shell", Texts("6", "4200", "10", "13")},
+    {"default", RequestTexts{.pass = "1"}},
+    {"six_passes", RequestTexts{.pass = "6"}},
+    {"square_turned", RequestTexts{.pass = "4", .pattern = 1, .rotated = true}},
+    {"triangle_turned_12", RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12", .rotated = true}},
+    {"eight_two", RequestTexts{.pass = "8-2"}},
+    {"large_shell", RequestTexts{.Ds = "4200", .d0 = "10", .Pt = "13", .pass = "6"}},
 };
 
 class TubeIndexTest : public ::testing::TestWithParam<Case> {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/scratch_folder.h"
 
 namespace ruvo {
 namespace {
@@ -111,7 +112,8 @@ TEST(Cli, InputsAsTypedWithTheirSeparator) {
 }
 
 TEST(Cli, TraceWritesEveryCall) {
-  const std::string path = ::testing::TempDir() + "ruvo_cli_trace.txt";
+  const test::ScratchFolder scratch;
+  const std::string path = scratch / "trace.txt";
   const CliRun run = RunCli({"--trace", path});
   ASSERT_EQ(run.status, 0) << run.err;
   std::ifstream file(path);
@@ -121,7 +123,6 @@ TEST(Cli, TraceWritesEveryCall) {
   EXPECT_EQ(lines.front(), "refresh");
   EXPECT_EQ(lines[5 + 475 + 6], "move_to 370 29");
   EXPECT_EQ(lines.back().rfind("text_out 50 673 中心排管数:", 0), 0u);
-  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -10,23 +10,13 @@
 #include "design/best_layout.h"
 #include "engine/layout.h"
 #include "engine/request_inputs.h"
+#include "support/layout_fixture.h"
 
 namespace ruvo::design {
 namespace {
 
-LayoutRequest Read(const std::string& pass, const std::string& Ds = "800", const std::string& d0 = "25",
-                   const std::string& Pt = "32", bool rotated = false) {
-  RequestTexts texts;
-  texts.pass = pass;
-  texts.Ds = Ds;
-  texts.d0 = d0;
-  texts.Pt = Pt;
-  texts.rotated = rotated;
-  return ReadRequest(texts, '.');
-}
-
 // The worked 12-pass request: Ds 1200, d0 19, Pt 25, turned.
-LayoutRequest Worked12() { return Read("12", "1200", "19", "25", true); }
+LayoutRequest Worked12() { return test::Request({.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12", .rotated = true}); }
 
 TEST(ShiftOffsets, TheSumsTheWindowsButtonsForm) {
   const std::vector<double> offsets = ShiftOffsets();
@@ -57,13 +47,13 @@ TEST(RankCandidates, WhichChoicesEachArrangementLeavesOpen) {
       {"12", 34},      // 17 offsets
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(RankCandidates(Read(c.pass)).size(), c.count) << c.pass;
+    EXPECT_EQ(RankCandidates(test::Request({.pass = c.pass})).size(), c.count) << c.pass;
   }
 }
 
 TEST(RankCandidates, EachCandidateIsTheWindowsLayoutOfItsRequest) {
   for (const char* pass : {"1", "6", "8-2", "12"}) {
-    for (const Candidate& c : RankCandidates(Read(pass), 2)) {
+    for (const Candidate& c : RankCandidates(test::Request({.pass = pass}), 2)) {
       const LayoutResult result = LayoutTubes(c.request);
       EXPECT_EQ(c.tubeCount, result.tubeCount) << pass;
       EXPECT_EQ(c.centred, result.centred) << pass;

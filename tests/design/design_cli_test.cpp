@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/scratch_folder.h"
 
 namespace ruvo {
 namespace {
@@ -83,11 +84,11 @@ TEST(DesignCli, SizeAnswersAndProves) {
   const CliRun six = RunCli({"size", "--tubes", "434", "--pass", "6", "--series", "700 800 900", "--json"});
   EXPECT_EQ(six.out.rfind("{\"Ds\": 800, \"tubeCount\": 434, \"passTubes\": [71, 71, 75, 75, 71, 71], ", 0), 0u);
 
-  const std::string path = ::testing::TempDir() + "ruvo_series.txt";
+  const test::ScratchFolder scratch;
+  const std::string path = scratch / "series.txt";
   std::ofstream(path) << "159\n219\n273\n325\n400\n";
   const CliRun file = RunCli({"size", "--tubes", "90", "--series-file", path, "--json"});
   EXPECT_EQ(file.out.rfind("{\"Ds\": 400, ", 0), 0u);
-  std::remove(path.c_str());
 }
 
 TEST(DesignCli, NoShellHoldsTheTubesExitsOne) {

@@ -35,7 +35,7 @@ TEST(Arrangements, OneRowPerSelectorItemInItsOrder) {
 // A row on the horizontal axis exactly where the table allows it and the request asks for it.
 TEST(Arrangements, CentredRowWhereAllowed) {
   for (const ArrangementInfo& info : Arrangements()) {
-    const LayoutResult centred = test::LayOut(test::Request(std::string(info.text)), false).result;
+    const LayoutResult centred = test::LayOut(test::Request({.pass = std::string(info.text)}), false).result;
     bool rowOnAxis = false;
     for (int k = 1; k <= centred.tubeCount; ++k) rowOnAxis |= centred.Tube(k).y == 0;
     EXPECT_EQ(rowOnAxis, info.centredRowAllowed) << info.text;

@@ -20,11 +20,11 @@ using test::Request;
 // Requests that move rows, lanes and columns: the defaults, turned and square patterns, straddled rows,
 // a larger shell with small tubes and a shifted 12-pass column lane.
 std::vector<LayoutRequest> Variants(const ArrangementInfo& info) {
-  std::vector<LayoutRequest> requests = {Request(std::string(info.text)),
-                                         Request(std::string(info.text), 0, true),
-                                         Request(std::string(info.text), 1, false),
-                                         Request(std::string(info.text), 1, true, "32", false)};
-  LayoutRequest large = Request(std::string(info.text), 0, true);
+  std::vector<LayoutRequest> requests = {Request({.pass = std::string(info.text)}),
+                                         Request({.pass = std::string(info.text), .rotated = true}),
+                                         Request({.pass = std::string(info.text), .pattern = 1}),
+                                         Request({.pass = std::string(info.text), .pattern = 1, .rotated = true, .centred = false})};
+  LayoutRequest large = Request({.pass = std::string(info.text), .rotated = true});
   large.Ds = 1200;
   large.d0 = 19;
   large.Pt = 25;
@@ -53,13 +53,13 @@ TEST(Compartments, OnePerPassSummingToTheTubesAndMirrored) {
     }
   }
   // A code outside the table is one compartment.
-  EXPECT_EQ(BalanceOf(LayOut(Request("3"), false).result).tubes, std::vector<int>{454});
+  EXPECT_EQ(BalanceOf(LayOut(Request({.pass = "3"}), false).result).tubes, std::vector<int>{454});
 }
 
 // Where the band labels count a pass exactly, the compartments hold those numbers.
 TEST(Compartments, AgreeWithTheExactBandLabels) {
   for (const char* pass : {"6", "8", "4-2", "4-3", "6-2", "6-3", "8-2"}) {
-    const LayoutResult result = LayOut(Request(pass), false).result;
+    const LayoutResult result = LayOut(Request({.pass = pass}), false).result;
     std::set<std::string> labels, counts;
     for (const PlacedText& label : result.bandLabels) labels.insert(label.text);
     for (const int count : BalanceOf(result).tubes) counts.insert(std::to_string(count));
@@ -68,12 +68,12 @@ TEST(Compartments, AgreeWithTheExactBandLabels) {
 }
 
 TEST(Compartments, WorkedCounts) {
-  EXPECT_EQ(BalanceOf(LayOut(Request("6"), false).result).tubes, (std::vector<int>{71, 71, 75, 75, 71, 71}));
-  EXPECT_EQ(BalanceOf(LayOut(Request("8-2"), false).result).tubes,
+  EXPECT_EQ(BalanceOf(LayOut(Request({.pass = "6"}), false).result).tubes, (std::vector<int>{71, 71, 75, 75, 71, 71}));
+  EXPECT_EQ(BalanceOf(LayOut(Request({.pass = "8-2"}), false).result).tubes,
             (std::vector<int>{36, 59, 59, 55, 55, 59, 59, 36}));
 
   // The 12-pass shift moves tubes between the three upper outer compartments only.
-  LayoutRequest twelve = Request("12", 0, true);
+  LayoutRequest twelve = Request({.pass = "12", .rotated = true});
   twelve.Ds = 1200;
   twelve.d0 = 19;
   twelve.Pt = 25;
@@ -96,7 +96,7 @@ TEST(Compartments, WorkedCounts) {
 }
 
 TEST(Compartments, LabelsInReadingOrder) {
-  const LayoutResult six = LayOut(Request("6"), false).result;
+  const LayoutResult six = LayOut(Request({.pass = "6"}), false).result;
   const std::vector<CompartmentLabel> labels = CompartmentLabels(six, TubeCompartments(six));
   ASSERT_EQ(labels.size(), 6u);
   for (size_t i = 0; i < labels.size(); ++i) {
@@ -109,13 +109,13 @@ TEST(Compartments, LabelsInReadingOrder) {
 }
 
 TEST(Compartments, PlateLinesWhereThePlatesRun) {
-  EXPECT_TRUE(PartitionPlateLines(LayOut(Request("1"), false).result).empty());
+  EXPECT_TRUE(PartitionPlateLines(LayOut(Request({.pass = "1"}), false).result).empty());
   // Two passes: the horizontal axis plate across the shell.
-  EXPECT_EQ(PartitionPlateLines(LayOut(Request("2"), false).result),
+  EXPECT_EQ(PartitionPlateLines(LayOut(Request({.pass = "2"}), false).result),
             (std::vector<LineRecord>{{-400, 0, 400, 0}}));
   // Six: two lanes across, the vertical plate through each of the three bands; every line ends on the
   // shell circle or on a lane.
-  const LayoutResult six = LayOut(Request("6"), false).result;
+  const LayoutResult six = LayOut(Request({.pass = "6"}), false).result;
   const std::vector<LineRecord> lines = PartitionPlateLines(six);
   ASSERT_EQ(lines.size(), 5u);
   const double lane = InfoOf(Arrangement::P6).mainLane * six.effectiveLimitRadius;

@@ -16,7 +16,7 @@ using test::LayOut;
 using test::Request;
 
 TEST(LayoutTubes, DefaultEntriesOnTheWindowDiagram) {
-  const test::Laid laid = LayOut(Request("1"));
+  const test::Laid laid = LayOut(Request({.pass = "1"}));
   const LayoutResult& r = laid.result;
   EXPECT_EQ(r.tubeCount, 475);
   EXPECT_EQ(r.CircleTable.size(), 477u);
@@ -57,7 +57,7 @@ TEST(LayoutTubes, LimitRadiusRoundsHalvesToEven) {
     double Ds, ss, limitRadius;
   } cases[] = {{800, 22.5, 378}, {800, 17.5, 382}, {802, 22.5, 378}};
   for (const auto& c : cases) {
-    LayoutRequest request = Request("1");
+    LayoutRequest request = Request({.pass = "1"});
     request.Ds = c.Ds;
     request.ss = c.ss;
     EXPECT_EQ(LayOut(request).result.limitRadius, c.limitRadius) << c.Ds << " " << c.ss;
@@ -66,8 +66,8 @@ TEST(LayoutTubes, LimitRadiusRoundsHalvesToEven) {
 
 TEST(LayoutTubes, CountsOnlyComputesTheSameWithoutTexts) {
   for (const char* pass : {"1", "8-2", "12"}) {
-    const LayoutResult full = LayoutTubes(Request(pass));
-    const LayoutResult counts = LayoutTubes(Request(pass), kDiagramFrame, LayoutDetail::CountsOnly);
+    const LayoutResult full = LayoutTubes(Request({.pass = pass}));
+    const LayoutResult counts = LayoutTubes(Request({.pass = pass}), kDiagramFrame, LayoutDetail::CountsOnly);
     EXPECT_EQ(counts.CircleTable, full.CircleTable) << pass;
     EXPECT_EQ(counts.LineTable, full.LineTable) << pass;
     EXPECT_EQ(counts.centreRowCount, full.centreRowCount) << pass;
@@ -78,7 +78,7 @@ TEST(LayoutTubes, CountsOnlyComputesTheSameWithoutTexts) {
 }
 
 TEST(DrawDiagram, OneEllipsePerRecordAndTheSameAtAnyTime) {
-  const test::Laid drawn = LayOut(Request("8-2"), true);
+  const test::Laid drawn = LayOut(Request({.pass = "8-2"}), true);
   // Drawing is a pass over the result: drawing it again makes the same calls.
   RecordingSurface again(kDiagramWidth, kDiagramHeight);
   DrawDiagram(drawn.result, DiagramView(kDiagramFrame, 800), again);
@@ -91,22 +91,22 @@ TEST(DrawDiagram, OneEllipsePerRecordAndTheSameAtAnyTime) {
 }
 
 TEST(LayoutTubes, StraddlingRowsAndFirstRowHeights) {
-  const LayoutResult straddle = LayOut(Request("1", 0, false, "32", false)).result;
+  const LayoutResult straddle = LayOut(Request({.pass = "1", .centred = false})).result;
   EXPECT_EQ(straddle.tubeCount % 2, 0);
   EXPECT_EQ(straddle.Tube(1), (CircleRecord{0, 16, 12.5}));
   EXPECT_EQ(straddle.Tube(2), (CircleRecord{0, -16, 12.5}));
 
   // A plate on the horizontal axis: square rows face each other d0 + 2 bs apart, from x = 0.
-  const LayoutResult square2 = LayOut(Request("2", 1)).result;
+  const LayoutResult square2 = LayOut(Request({.pass = "2", .pattern = 1})).result;
   EXPECT_EQ(square2.Tube(1), (CircleRecord{0, 22, 12.5}));
 
   // A code outside the list has no lanes; its rows closest to the axis lie at +-dy.
-  const LayoutResult three = LayOut(Request("3")).result;
+  const LayoutResult three = LayOut(Request({.pass = "3"})).result;
   EXPECT_EQ(three.Tube(1).y, std::sqrt(3.0) * 32 / 2);
 }
 
 TEST(LayoutTubes, NoTubeFits) {
-  LayoutRequest request = Request("6");
+  LayoutRequest request = Request({.pass = "6"});
   request.d0 = 760;
   const LayoutResult r = LayOut(request).result;
   EXPECT_EQ(r.tubeCount, 0);
@@ -118,7 +118,7 @@ TEST(LayoutTubes, NoTubeFits) {
 }
 
 TEST(LayoutTubes, LargeShellIsRecordedWhole) {
-  LayoutRequest request = Request("1");
+  LayoutRequest request = Request({.pass = "1"});
   request.Ds = 4200;
   request.d0 = 10;
   request.Pt = 13;
@@ -128,8 +128,8 @@ TEST(LayoutTubes, LargeShellIsRecordedWhole) {
 }
 
 TEST(LayoutTubes, FrameSizeMovesTheEffectiveLimit) {
-  const LayoutResult small = LayoutTubes(Request("1"), FrameOfSize(500, 500));
-  EXPECT_NE(small.effectiveLimitRadius, LayOut(Request("1")).result.effectiveLimitRadius);
+  const LayoutResult small = LayoutTubes(Request({.pass = "1"}), FrameOfSize(500, 500));
+  EXPECT_NE(small.effectiveLimitRadius, LayOut(Request({.pass = "1"})).result.effectiveLimitRadius);
 }
 
 TEST(LayoutTubes, Refusals) {
@@ -139,17 +139,17 @@ TEST(LayoutTubes, Refusals) {
   };
   const double nan = std::nan("");
   for (double bad : {0.0, -1.0, nan, HUGE_VAL}) {
-    LayoutRequest r = Request("1");
+    LayoutRequest r = Request({.pass = "1"});
     r.Ds = bad;
     refused(r, messages::kNonPositiveSize);
-    r = Request("1");
+    r = Request({.pass = "1"});
     r.d0 = bad;
     refused(r, messages::kNonPositiveSize);
-    r = Request("1");
+    r = Request({.pass = "1"});
     r.Pt = bad;
     refused(r, messages::kNonPositiveSize);
   }
-  LayoutRequest dense = Request("1");
+  LayoutRequest dense = Request({.pass = "1"});
   dense.Ds = 4200;
   dense.d0 = 1;
   dense.Pt = 1.2;
@@ -157,7 +157,7 @@ TEST(LayoutTubes, Refusals) {
   // Pixels beyond int, even of a candidate outside the limit circle: the second candidate of a
   // 1e300 mm pitch.
   for (const auto& [ss, Pt] : {std::pair{1e300, 32.0}, std::pair{0.0, 1e300}, std::pair{0.0, 3e9}}) {
-    LayoutRequest absurd = Request("1");
+    LayoutRequest absurd = Request({.pass = "1"});
     absurd.ss = ss;
     absurd.Pt = Pt;
     refused(absurd, messages::kPixelOutOfRange);

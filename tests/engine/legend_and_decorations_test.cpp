@@ -23,7 +23,7 @@ std::vector<std::string> TraceWithoutEllipses(const RecordingSurface& surface) {
 }
 
 TEST(Decorations, DefaultLayoutDrawsEverythingInOrder) {
-  const test::Laid laid = LayOut(Request("1"));
+  const test::Laid laid = LayOut(Request({.pass = "1"}));
   const std::vector<std::string> expected = {
       "refresh", "pen_width 2", "pen_width 1",
       // axis lines
@@ -54,7 +54,7 @@ TEST(Legend, BandLabelsAtTheirAnchors) {
       {"8-2", {"text_out 577 102 36", "text_out 637 174 59", "text_out 676 303 55"}},  // Q1, Q3, Q2
   };
   for (const auto& c : cases) {
-    const test::Laid laid = LayOut(Request(c.pass));
+    const test::Laid laid = LayOut(Request({.pass = c.pass}));
     std::vector<std::string> labels;
     for (const std::string& line : TraceWithoutEllipses(laid.surface)) {
       if (line.rfind("text_out 5", 0) == 0 && line.find(':') != std::string::npos) continue;  // legend
@@ -67,18 +67,18 @@ TEST(Legend, BandLabelsAtTheirAnchors) {
 }
 
 TEST(Legend, LabelsPerArrangement) {
-  for (const char* pass : {"1", "2", "4", "2-2"}) EXPECT_TRUE(LayOut(Request(pass)).result.bandLabels.empty());
+  for (const char* pass : {"1", "2", "4", "2-2"}) EXPECT_TRUE(LayOut(Request({.pass = pass})).result.bandLabels.empty());
   const struct {
     const char* pass;
     int labels;
   } banded[] = {{"6", 2}, {"8", 2}, {"10", 2}, {"12", 2}, {"4-2", 2}, {"4-3", 2}, {"6-2", 2}, {"6-3", 2}, {"8-2", 3}};
   for (const auto& c : banded) {
-    const LayoutResult r = LayOut(Request(c.pass)).result;
+    const LayoutResult r = LayOut(Request({.pass = c.pass})).result;
     ASSERT_GT(r.BandCount, 0) << c.pass;
     EXPECT_EQ(r.bandLabels.size(), static_cast<size_t>(c.labels)) << c.pass;
   }
   // 12 labels its inner band B/2 and its outer part (N - B)/2.
-  const LayoutResult twelve = LayOut(Request("12")).result;
+  const LayoutResult twelve = LayOut(Request({.pass = "12"})).result;
   EXPECT_EQ(twelve.bandLabels[0].text, FormatNumber((twelve.tubeCount - twelve.BandCount) / 2.0L, '.'));
   EXPECT_EQ(twelve.bandLabels[1].text, FormatNumber(twelve.BandCount / 2.0L, '.'));
 }
@@ -99,7 +99,7 @@ TEST(Legend, PatternLineAndPasses) {
       {"10", 0, false, true, "布管方式:正三角形", "管程数:10"},
   };
   for (const auto& c : cases) {
-    const LayoutResult r = LayOut(Request(c.pass, c.pattern, c.rotated, "32", c.centred)).result;
+    const LayoutResult r = LayOut(Request({.pass = c.pass, .pattern = c.pattern, .rotated = c.rotated, .centred = c.centred})).result;
     EXPECT_EQ(r.legend[1].text, c.line2) << c.pass;
     EXPECT_EQ(r.legend[2].text, c.line3) << c.pass;
   }
@@ -111,17 +111,17 @@ TEST(Legend, DiameterRoundsFromShellAndClearance) {
     const char* line1;
   } cases[] = {{22.5, "限定园直径:755"}, {23.75, "限定园直径:752"}, {23.25, "限定园直径:754"}};
   for (const auto& c : cases) {
-    LayoutRequest request = Request("1");
+    LayoutRequest request = Request({.pass = "1"});
     request.ss = c.ss;
     EXPECT_EQ(LayOut(request).result.legend[0].text, c.line1);
   }
 }
 
 TEST(Legend, CentreRowCountIsSetWithDrawingOff) {
-  const test::Laid silent = LayOut(Request("1"), false);
+  const test::Laid silent = LayOut(Request({.pass = "1"}), false);
   EXPECT_GT(silent.result.centreRowCount, 0);
   EXPECT_EQ(silent.result.centreRowCount, CountCentreRow(silent.result));
-  EXPECT_EQ(silent.result.centreRowCount, LayOut(Request("1"), true).result.centreRowCount);
+  EXPECT_EQ(silent.result.centreRowCount, LayOut(Request({.pass = "1"}), true).result.centreRowCount);
 }
 
 TEST(Legend, CentreRowTakesTheLargerStrip) {

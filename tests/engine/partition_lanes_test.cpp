@@ -32,7 +32,7 @@ TEST(PartitionLanes, WorkedLayouts) {
       {"4-3", 1, "43.5", -1, 0, 0},
   };
   for (const auto& c : cases) {
-    const LayoutResult r = LayOut(Request(c.pass, c.pattern, false, c.Pt)).result;
+    const LayoutResult r = LayOut(Request({.Pt = c.Pt, .pass = c.pass, .pattern = c.pattern})).result;
     if (c.tubes >= 0) {
       EXPECT_EQ(r.tubeCount, c.tubes) << c.pass;
     }
@@ -45,7 +45,7 @@ TEST(PartitionLanes, WorkedLayouts) {
 }
 
 TEST(PartitionLanes, PassSixRowAtTheLaneStaysAndTheNextLiesALaneWidthAbove) {
-  const LayoutResult r = LayOut(Request("6")).result;
+  const LayoutResult r = LayOut(Request({.pass = "6"})).result;
   std::set<double> rows;
   for (int k = 1; k <= r.tubeCount; ++k) rows.insert(r.Tube(k).y);
   const double dy = std::sqrt(3.0) * 32 / 2;
@@ -69,7 +69,7 @@ const Variant kVariants[] = {{0, false, true}, {0, true, true}, {1, false, true}
 TEST(PartitionLanes, EveryLayoutIsSymmetricUnderBothMirrorsWithoutDuplicates) {
   for (const char* pass : kAllPasses) {
     for (const Variant& v : kVariants) {
-      const LayoutResult r = LayOut(Request(pass, v.pattern, v.rotated, "32", v.centred), false).result;
+      const LayoutResult r = LayOut(Request({.pass = pass, .pattern = v.pattern, .rotated = v.rotated, .centred = v.centred}), false).result;
       std::set<std::pair<double, double>> centres;
       for (int k = 1; k <= r.tubeCount; ++k) centres.insert({r.Tube(k).x, r.Tube(k).y});
       EXPECT_EQ(centres.size(), static_cast<size_t>(r.tubeCount)) << pass << " duplicates";
@@ -119,7 +119,7 @@ TEST(PartitionLanes, HorizontalLanesKeepTheClearanceAndBoundTheBands) {
   int checkedLanes = 0;
   for (const Variant& v : kVariants) {
     for (const auto& [pass, fractions] : laneFractions) {
-      const LayoutResult r = LayOut(Request(pass, v.pattern, v.rotated, "32", v.centred), false).result;
+      const LayoutResult r = LayOut(Request({.pass = pass, .pattern = v.pattern, .rotated = v.rotated, .centred = v.centred}), false).result;
       const std::vector<double> rows = RowHeights(r);
       const int counters[] = {r.BandCount, r.InnerBandCount};
       for (size_t lane = 0; lane < fractions.size(); ++lane) {
@@ -147,7 +147,7 @@ TEST(PartitionLanes, PlatesOnTheAxesKeepTheirLanesEmpty) {
   }
   for (const Variant& v : kVariants) {
     for (const char* pass : kAllPasses) {
-      const LayoutResult r = LayOut(Request(pass, v.pattern, v.rotated, "32", v.centred), false).result;
+      const LayoutResult r = LayOut(Request({.pass = pass, .pattern = v.pattern, .rotated = v.rotated, .centred = v.centred}), false).result;
       SCOPED_TRACE(std::string(pass) + " pattern " + std::to_string(v.pattern) + " rotated " +
                    std::to_string(v.rotated));
       double lowestRow = 1e9, nearestColumn = 1e9;
@@ -170,7 +170,7 @@ TEST(PartitionLanes, CentralColumnLaneOfTenAndTwelve) {
   // dx + d0/2 + bs apart.
   for (const char* pass : {"10", "12"}) {
     for (int pattern : {0, 1}) {
-      const LayoutResult r = LayOut(Request(pass, pattern), false).result;
+      const LayoutResult r = LayOut(Request({.pass = pass, .pattern = pattern}), false).result;
       ASSERT_GT(r.BandCount, 0);
       const double lane = FindArrangement(r.request.passCode)->centralColumn * r.effectiveLimitRadius;
       std::map<double, std::vector<double>> columnsByRow;
@@ -193,7 +193,7 @@ TEST(PartitionLanes, CentralColumnLaneOfTenAndTwelve) {
 
 TEST(PartitionLanes, OuterColumnLaneOfTwelveFollowsTheOffset) {
   auto nearestAboveLane = [](double offset) {
-    LayoutRequest request = Request("12");
+    LayoutRequest request = Request({.pass = "12"});
     request.partitionOffset = offset;
     const LayoutResult r = LayOut(request, false).result;
     const double lane = (InfoOf(Arrangement::P12).outerColumn + offset) * r.effectiveLimitRadius;
@@ -210,9 +210,9 @@ TEST(PartitionLanes, OuterColumnLaneOfTwelveFollowsTheOffset) {
   EXPECT_GE(nearHigh, kHalfLane - 1);
   EXPECT_NE(countLow, countHigh);  // the lane moved the outer tubes
   // The offset moves no other arrangement, 10 included.
-  LayoutRequest ten = Request("10");
+  LayoutRequest ten = Request({.pass = "10"});
   ten.partitionOffset = 0.08;
-  EXPECT_EQ(LayOut(ten, false).result.CircleTable, LayOut(Request("10"), false).result.CircleTable);
+  EXPECT_EQ(LayOut(ten, false).result.CircleTable, LayOut(Request({.pass = "10"}), false).result.CircleTable);
 }
 
 }  // namespace

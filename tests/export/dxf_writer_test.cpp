@@ -1,4 +1,5 @@
-// The DXF drawing: a whole small layout against its golden file, and the layers of larger ones.
+// The DXF drawing: the layers of its entities, and an element added to the sheet. A whole small
+// layout is held byte for byte among the golden layouts (tests/golden).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,24 +8,12 @@
 #include <vector>
 
 #include "engine/compartments.h"
+#include "drawing/sheet.h"
 #include "export/dxf_writer.h"
 #include "export_test_support.h"
 
 namespace ruvo {
 namespace {
-
-// The golden file's layout: Ds 300, 2 passes, turned triangles, the other inputs at their defaults.
-// After a reviewed change, refresh it from the top of the source tree with
-//   build/src/cli/ruvo-cli --Ds 300 --pass 2 --rotated --dxf tests/export/dxf_300_2_rotated.dxf
-TEST(Dxf, SmallLayoutMatchesItsGoldenFile) {
-  RequestTexts texts;
-  texts.Ds = "300";
-  texts.pass = "2";
-  texts.rotated = true;
-  const std::string golden = test::ReadBytes(RUVO_EXPORT_TEST_DIR "/dxf_300_2_rotated.dxf");
-  ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(FormatDxf(test::LayOut(texts)), golden);
-}
 
 // A DXF file as its (group code, value) pairs.
 std::vector<std::pair<int, std::string>> Pairs(const std::string& bytes) {
@@ -79,6 +68,38 @@ TEST(Dxf, TubesOnTheLayerOfTheirPassAndThePlatesDrawn) {
     EXPECT_EQ(layers["TEXT"]["TEXT"],
               static_cast<int>(4 + result.legend.size() + result.bandLabels.size()) + passLabels);
   }
+}
+
+// What a later element needs: a layer of its own, holes, a rectangle and a text, all in the file with
+// no change to the writer.
+TEST(Dxf, ElementsAddedToTheSheetAreWrittenOnTheirLayers) {
+  const LayoutResult result = test::LayOut(RequestTexts{.pass = "2"});
+  Sheet sheet = SheetOf(result);
+  const size_t layersBefore = sheet.layers.size();
+  sheet.layers.push_back({"IMPINGEMENT", 3, LineType::Continuous});
+  sheet.layers.push_back({"DUMMY-TUBES", 8, LineType::Continuous});
+  sheet.shapes.push_back({{{-50, 300}, {50, 300}, {50, 310}, {-50, 310}}, true, "IMPINGEMENT"});
+  sheet.notes.push_back({"防冲板", -50, 320, sheet.textHeight, false, "IMPINGEMENT"});
+  sheet.holeGroups.push_back({HoleKind::Tube, "DUMMY-TUBES", 0, 25});
+  const std::vector<CircleRecord> dummies = {{0, 350, 12.5}, {40, 350, 12.5}};
+  sheet.holes.push_back({dummies, {static_cast<int>(sheet.holeGroups.size()) - 1, static_cast<int>(sheet.holeGroups.size()) - 1}});
+
+  const std::string bytes = FormatDxf(sheet);
+  auto layers = EntityLayers(bytes);
+  EXPECT_EQ(layers["LINE"]["IMPINGEMENT"], 4);  // the closed rectangle's four sides
+  EXPECT_EQ(layers["TEXT"]["IMPINGEMENT"], 1);
+  EXPECT_EQ(layers["CIRCLE"]["DUMMY-TUBES"], 2);
+  EXPECT_EQ(layers["CIRCLE"]["TUBES-P1"] + layers["CIRCLE"]["TUBES-P2"], result.tubeCount);
+
+  int tableLayers = 0;
+  bool listed = false;
+  for (const auto& [code, value] : Pairs(bytes)) {
+    if (code == 0 && value == "LAYER") ++tableLayers;
+    listed = listed || (code == 2 && value == "IMPINGEMENT");
+  }
+  EXPECT_EQ(tableLayers, static_cast<int>(layersBefore) + 3);  // with "0" and the two new ones
+  EXPECT_TRUE(listed);
+  EXPECT_NE(bytes.find("\\U+9632\\U+51B2\\U+677F"), std::string::npos);  // 防冲板
 }
 
 }  // namespace

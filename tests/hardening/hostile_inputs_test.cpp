@@ -21,9 +21,11 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
 #include "support/small_tmpfs.h"
 
 namespace {
@@ -69,12 +71,8 @@ struct ChildSetup {
 // to files beside it. SIGPIPE and SIGXFSZ start at their default actions, which end a process.
 ChildRun RunCliProcess(const std::vector<std::string>& args, const ChildSetup& setup) {
   // A parameterised test's name holds a '/': a folder named after it would leave its parent behind.
-  std::string pattern = (fs::temp_directory_path() / "ruvo-hostile-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
-    return {};
-  }
-  const fs::path base = pattern;
+  std::optional<ruvo::test::ScratchFolder> scratch(std::in_place);
+  const fs::path base = scratch->path();
   const fs::path folder = base / "work";
   fs::create_directory(folder);
   for (const auto& [name, bytes] : setup.filesBefore) std::ofstream(folder / name, std::ios::binary) << bytes;
@@ -122,7 +120,7 @@ ChildRun RunCliProcess(const std::vector<std::string>& args, const ChildSetup& s
   for (const auto& entry : fs::directory_iterator(folder)) {
     run.filesLeft[entry.path().filename()] = ReadFile(entry.path());
   }
-  fs::remove_all(base);
+  scratch.reset();
   EXPECT_FALSE(fs::exists(base)) << "left behind: " << base;
   return run;
 }

@@ -1,7 +1,9 @@
-// The pictures' sizes: SVG at true size in mm, PNG at the width asked for, PDF refused beyond A3.
+// The pictures' sizes: SVG at true size in mm, PNG at the width asked for, PDF refused beyond A3;
+// elements added to the sheet painted.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QString>
 #include <cmath>
@@ -9,10 +11,12 @@
 
 #include "base/messages.h"
 #include "base/user_error.h"
-#include "drawing/frame.h"
 #include "drawing/sheet.h"
-#include "drawing/view_transform.h"
+#include "geometry/frame.h"
+#include "geometry/view_transform.h"
+#include "picture/gui_application.h"
 #include "picture/picture_writer.h"
+#include "picture/sheet_painter.h"
 #include "support/layout_fixture.h"
 
 namespace ruvo::picture {
@@ -71,6 +75,35 @@ TEST(Pictures, PdfBeyondA3IsRefused) {
   } catch (const UserError& e) {
     EXPECT_EQ(e.shownText(), std::string(messages::kDrawingBeyondA3) + ".");
   }
+}
+
+// An element added to the sheet is painted with no change to the painter: a rectangle in the empty
+// corner of the sheet shows on its layer's pen, and nothing else of the picture moves.
+TEST(Pictures, ElementsAddedToTheSheetArePainted) {
+  EnsureGuiApplication();  // the fonts of the texts
+  const LayoutResult result = test::LayOut();
+  Sheet sheet = SheetOf(result);
+  const SheetBox& e = sheet.extent;
+  auto paint = [&](const Sheet& s) {
+    QImage image(740, 688, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintSheet(painter, s, SheetPlacement{740 / e.width(), QPointF(0, 0)});
+    return image;
+  };
+  const QImage before = paint(sheet);
+  // 20 x 10 pixels near the top-right corner, outside the shell.
+  const double p = sheet.pixel;
+  const double left = e.right - 40 * p, top = e.top - 10 * p;
+  sheet.layers.push_back({"IMPINGEMENT", 3, LineType::Continuous, 2});
+  sheet.shapes.push_back({{{left, top}, {left + 20 * p, top}, {left + 20 * p, top - 10 * p}, {left, top - 10 * p}},
+                          true, "IMPINGEMENT"});
+  const QImage after = paint(sheet);
+  EXPECT_EQ(before.pixel(710, 10), qRgb(255, 255, 255));
+  EXPECT_LT(qGray(after.pixel(710, 10)), 128) << "the rectangle's top side";
+  EXPECT_LT(qGray(after.pixel(700, 15)), 128) << "its left side";
+  EXPECT_EQ(after.pixel(710, 15), qRgb(255, 255, 255)) << "open inside";
+  EXPECT_EQ(before.copy(0, 100, 740, 588), after.copy(0, 100, 740, 588));
 }
 
 }  // namespace

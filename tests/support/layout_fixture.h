@@ -23,17 +23,9 @@ inline Laid LayOut(const LayoutRequest& request, bool draw = true, const Frame& 
   return laid;
 }
 
-// A request from the window's inputs, e.g. Request("8-2") or Request("4-3", 1, false, "43.5").
-inline LayoutRequest Request(const std::string& pass, int pattern = 0, bool rotated = false,
-                             const std::string& Pt = "32", bool centred = true) {
-  RequestTexts texts;
-  texts.pass = pass;
-  texts.pattern = pattern;
-  texts.rotated = rotated;
-  texts.Pt = Pt;
-  texts.centred = centred;
-  return ReadRequest(texts, '.');
-}
+// A request read from the window's inputs as the layout command reads them, the ones not named at
+// their start values: Request({.pass = "8-2"}), Request({.Pt = "43.5", .pass = "4-3", .pattern = 1}).
+inline LayoutRequest Request(const RequestTexts& texts = {}) { return ReadRequest(texts, '.'); }
 
 // The result of laying out `texts` as the layout command reads them (default: Ds 800, d0 25, Pt 32),
 // without drawing.
@@ -43,13 +35,7 @@ inline LayoutResult LayOut(const RequestTexts& texts = RequestTexts{}) {
 
 // The largest layout the window allows with common tubes: Ds 4200, d0 10, Pt 13 (91 933 tubes),
 // laid out once per process.
-inline RequestTexts LargeShellTexts() {
-  RequestTexts texts;
-  texts.Ds = "4200";
-  texts.d0 = "10";
-  texts.Pt = "13";
-  return texts;
-}
+inline RequestTexts LargeShellTexts() { return {.Ds = "4200", .d0 = "10", .Pt = "13"}; }
 inline const LayoutResult& LargeShellLayout() {
   static const LayoutResult result = LayoutTubes(ReadRequest(LargeShellTexts(), '.'));
   return result;

@@ -3,26 +3,20 @@
 #pragma once
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <string>
+
+#include "support/scratch_folder.h"
 
 namespace ruvo::test {
 
 class SmallTmpfs {
  public:
-  explicit SmallTmpfs(size_t bytes = 64 * 1024) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ruvo-tmpfs-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      error_ = errno;
-      return;
-    }
-    path_ = pattern;
+  explicit SmallTmpfs(size_t bytes = 64 * 1024) : path_(folder_.path()) {
     const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
     if (::mount("tmpfs", path_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0) {
       mounted_ = true;
@@ -33,7 +27,6 @@ class SmallTmpfs {
   ~SmallTmpfs() {
     // Detached, so that a file still open somewhere cannot keep the folder from going.
     if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
-    if (!path_.empty()) ::rmdir(path_.c_str());
   }
   SmallTmpfs(const SmallTmpfs&) = delete;
   SmallTmpfs& operator=(const SmallTmpfs&) = delete;
@@ -55,6 +48,7 @@ class SmallTmpfs {
   }
 
  private:
+  ScratchFolder folder_;  // the mount point
   std::string path_;
   bool mounted_ = false;
   int error_ = 0;

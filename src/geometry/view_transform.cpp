@@ -1,5 +1,5 @@
 // View transform: fitting the shell into the diagram and turning millimetres into pixels.
-#include "drawing/view_transform.h"
+#include "geometry/view_transform.h"
 
 #include <climits>
 #include <cmath>
@@ -88,30 +88,6 @@ int ViewTransform::PixelY(double y) const { return CheckedPixel(originY_ - Scale
 
 WorldPoint ViewTransform::PixelToWorld(double px, double py) const {
   return {(px - static_cast<double>(originX_)) / scaleX_, (static_cast<double>(originY_) - py) / scaleY_};
-}
-
-void DiagramPen::SetPenWidth(int width) const {
-  if (surface_) surface_->SetPenWidth(width);
-}
-void DiagramPen::SetPenStyle(PenStyle style) const {
-  if (surface_) surface_->SetPenStyle(style);
-}
-void DiagramPen::Ellipse(int x1, int y1, int x2, int y2) const {
-  if (surface_) surface_->Ellipse(x1, y1, x2, y2);
-}
-void DiagramPen::MoveTo(Pixel p) const {
-  if (surface_) surface_->MoveTo(p.x, p.y);
-}
-void DiagramPen::LineTo(Pixel p) const {
-  if (surface_) surface_->LineTo(p.x, p.y);
-}
-
-void DiagramPen::TextAtWorld(int dx, int dy, const std::string& text, double x, double y) const {
-  const Pixel p = view_.WorldToPixel(x, y);
-  if (surface_) {
-    surface_->TextOut(CheckedPixel(static_cast<long long>(p.x) + dx),
-                      CheckedPixel(static_cast<long long>(p.y) - dy), text);
-  }
 }
 
 }  // namespace ruvo

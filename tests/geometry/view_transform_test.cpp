@@ -3,8 +3,7 @@
 
 #include <utility>
 
-#include "drawing/recording_surface.h"
-#include "drawing/view_transform.h"
+#include "geometry/view_transform.h"
 
 namespace ruvo {
 namespace {
@@ -56,22 +55,6 @@ TEST(ViewTransform, RefusesPixelsBeyondInt) {
       ViewTransform::Fit(FrameOfSize(2147483647, 2147483647), {30, 80, 45, 45, 1, 1, true, true});
   EXPECT_NO_THROW(hugeView.WorldToPixel(1, 0));
   EXPECT_THROW(hugeView.WorldToPixel(2, 0), PixelRangeError);
-}
-
-TEST(DiagramPen, TextAtWorldOffsetsAndDrawSwitch) {
-  RecordingSurface surface(740, 688);
-  const ViewTransform view = EngineView(579);
-  DiagramPen(view, &surface).TextAtWorld(16, 8, "折流挡板", 0, 0);
-  ASSERT_EQ(surface.calls().size(), 1u);
-  EXPECT_EQ(surface.calls()[0].ToTraceLine(), "text_out 386 311 折流挡板");
-
-  surface.Clear();
-  const DiagramPen off(view, nullptr);
-  off.TextAtWorld(16, 8, "x", 0, 0);
-  off.Ellipse(1, 2, 3, 4);
-  off.SetPenWidth(2);
-  off.LineTo({1, 1});
-  EXPECT_TRUE(surface.calls().empty());
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 
 #include "base/messages.h"
 #include "base/user_error.h"
-#include "drawing/drawing_surface.h"
-#include "drawing/frame.h"
+#include "geometry/frame.h"
 
 namespace ruvo {
 
@@ -81,29 +80,6 @@ ViewFit DiagramFit(double Ds);
 inline ViewTransform DiagramView(const Frame& frame, double Ds) {
   return ViewTransform::Fit(frame, DiagramFit(Ds));
 }
-
-// The view plus the surface it draws on. Without a surface nothing is drawn, yet every pixel is
-// formed all the same, so a layout computed without drawing is refused exactly as a drawn one.
-class DiagramPen {
- public:
-  DiagramPen(const ViewTransform& view, DrawingSurface* surface) : view_(view), surface_(surface) {}
-
-  const ViewTransform& view() const { return view_; }
-
-  void SetPenWidth(int width) const;
-  void SetPenStyle(PenStyle style) const;
-  void Ellipse(int x1, int y1, int x2, int y2) const;
-  void MoveTo(Pixel p) const;
-  void LineTo(Pixel p) const;
-
-  // Writes `text` with its top-left corner at (px + dx, py - dy), (px, py) being the pixel of the
-  // world point (x, y) in mm: a positive dy lifts the text.
-  void TextAtWorld(int dx, int dy, const std::string& text, double x, double y) const;
-
- private:
-  const ViewTransform& view_;
-  DrawingSurface* surface_;
-};
 
 // An int sum or difference of pixels, refused with PixelRangeError when it leaves the int range.
 inline int CheckedPixel(long long value) {

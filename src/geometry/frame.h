@@ -2,9 +2,15 @@
 // radius and the tube count: a layout belongs to the frame it was computed for.
 #pragma once
 
-#include "drawing/drawing_surface.h"
-
 namespace ruvo {
+
+// A surface's client rectangle in pixels. A W x H box reports left 0, top 0, right W, bottom H.
+struct ClientRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
 
 using Frame = ClientRect;
 

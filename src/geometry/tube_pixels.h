@@ -2,7 +2,7 @@
 // image as that box shifted whole to the reflected centre pixel (so images are exact mirror copies).
 #pragma once
 
-#include "drawing/view_transform.h"
+#include "geometry/view_transform.h"
 
 namespace ruvo {
 
