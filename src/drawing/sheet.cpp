@@ -1,6 +1,8 @@
 // The sheet of a layout: its layers, circles, holes, lines and texts in millimetres.
 #include "drawing/sheet.h"
 
+#include "drawing/bend_lane.h"
+
 #include "engine/compartments.h"
 #include "geometry/frame.h"
 
@@ -102,6 +104,7 @@ Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments) {
   for (const PlacedText& caption : decorations.captions) sheet.captions.push_back(PlaceText(caption, p, sheet.textHeight));
   for (const PlacedText& t : result.legend) sheet.legend.push_back(PlaceText(t, p, sheet.textHeight));
   for (const PlacedText& t : result.bandLabels) sheet.bandLabels.push_back(PlaceText(t, p, sheet.textHeight));
+  AddBendLane(result, sheet);
   return sheet;
 }
 
