@@ -33,7 +33,7 @@ struct RequestTexts {
   bool centred = true;  // the axis selector's first item
   double partitionOffset = 0;
   bool uTube = false;      // U形管
-  std::string bendRadius;  // mm; blank or "[默认]": the standard's 2·d0
+  std::string bendRadius{};  // mm; blank or "[默认]": the standard's 2·d0
 };
 
 // A clearance box: blank (after removing characters of code 32 or less at both ends), "[GB 151]" or
