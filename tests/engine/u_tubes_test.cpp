@@ -19,7 +19,7 @@ namespace ruvo {
 namespace {
 
 LayoutRequest UTubeRequest(const std::string& pass, int pattern = 0, bool rotated = false, double bendRadius = 0) {
-  LayoutRequest request = test::Request(pass, pattern, rotated);
+  LayoutRequest request = test::Request({.pass = pass, .pattern = pattern, .rotated = rotated});
   request.uTube = true;
   request.bendRadius = bendRadius;
   return request;
@@ -68,7 +68,7 @@ TEST(UTubes, LegsAreMirrorImagesOutsideTheBendLane) {
 TEST(UTubes, ABendNarrowerThanThePlateLaneLeavesTheStraightLayout) {
   // d0/2 + bs = 22 for d0 25: a bend radius of 20 does not widen the central lane.
   for (const char* pass : {"2", "6-2", "12"}) {
-    const LayoutResult straight = LayoutTubes(test::Request(pass));
+    const LayoutResult straight = LayoutTubes(test::Request({.pass = pass}));
     const LayoutResult bent = LayoutTubes(UTubeRequest(pass, 0, false, 20));
     EXPECT_EQ(bent.CircleTable, straight.CircleTable) << pass;
     EXPECT_EQ(bent.legend, straight.legend) << pass;
@@ -125,7 +125,7 @@ TEST(UTubes, BendRadiusMustBePositiveAndFinite) {
   texts.bendRadius = "62,5";
   EXPECT_EQ(ReadRequest(texts, ',').bendRadius, 62.5);
   // A straight-tube request keeps no bend radius, whatever the box holds.
-  LayoutRequest straight = test::Request("6");
+  LayoutRequest straight = test::Request({.pass = "6"});
   straight.bendRadius = -1;
   EXPECT_EQ(LayoutTubes(straight).bendRadius, 0);
 }
@@ -149,7 +149,7 @@ TEST(UTubes, BothLegsShareOneNumberInTheOrderGiven) {
 }
 
 TEST(UTubes, StraightTubesHaveNoPairs) {
-  const LayoutResult r = LayoutTubes(test::Request("2"));
+  const LayoutResult r = LayoutTubes(test::Request({.pass = "2"}));
   EXPECT_TRUE(UTubePartners(r).empty());
   EXPECT_TRUE(BendRadii(r).empty());
   EXPECT_EQ(UTubeCount(r), 0);

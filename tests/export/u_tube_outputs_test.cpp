@@ -44,7 +44,7 @@ double Number(const std::string& text) {
 }
 
 LayoutResult UTubeLayout(const std::string& pass) {
-  LayoutRequest request = test::Request(pass);
+  LayoutRequest request = test::Request({.pass = pass});
   request.uTube = true;
   return LayoutTubes(request);
 }
@@ -96,7 +96,7 @@ TEST(DrillingList, UTubeColumnNamesBothLegsOfEveryUTube) {
     EXPECT_EQ(holes[0].second, -holes[1].second) << number;
   }
   // Straight tubes keep their columns.
-  EXPECT_EQ(test::ScriptLines(FormatDrillingList(LayoutTubes(test::Request("2")))).front(), "no,x,y,row,col,pass");
+  EXPECT_EQ(test::ScriptLines(FormatDrillingList(LayoutTubes(test::Request({.pass = "2"})))).front(), "no,x,y,row,col,pass");
 }
 
 int JsonInt(const std::string& json, const std::string& key) {
