@@ -62,6 +62,21 @@ void BM_LayoutTubes(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutTubes)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
+// The same requests with the columns shifted half a step off the vertical axis (列跨中), compute only:
+// the walk only starts its rows elsewhere, so this should match BM_LayoutTubes/N/0.
+void BM_LayoutShiftedColumns(benchmark::State& state) {
+  LayoutRequest request = Request(static_cast<int>(state.range(0)));
+  request.shiftColumns = true;
+  int tubes = 0;
+  for (auto _ : state) {
+    const LayoutResult result = LayoutTubes(request, kDiagramFrame, LayoutDetail::CountsOnly);
+    benchmark::DoNotOptimize(result.CircleTable.data());
+    tubes = result.tubeCount;
+  }
+  ReportTubes(state, tubes);
+}
+BENCHMARK(BM_LayoutShiftedColumns)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The floor: the walk without view, lanes, pixels or drawing. Same limit radius (as the engine
 // drew it), same lattice and first row, same records in the same table.
 std::vector<CircleRecord> BareLatticeWalk(double Rl, double d0, const Lattice& lattice, size_t reserve) {

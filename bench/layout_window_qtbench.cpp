@@ -65,6 +65,8 @@ class NoPrompts : public UserPrompts {
   std::optional<QString> AskSaveFileName(const OutputFileKind&, const QString&, const QString&) override {
     return std::nullopt;
   }
+  std::optional<QString> AskOpenFileName(const OutputFileKind&, const QString&) override { return std::nullopt; }
+  UnsavedChoice AskSaveChanges(const QString&) override { return UnsavedChoice::Cancel; }
   std::optional<QString> shown;
 };
 
@@ -74,9 +76,7 @@ void BM_LayoutCommand(benchmark::State& state) {
   TFormVORN form;
   auto* prompts = new NoPrompts;
   form.SetPrompts(std::unique_ptr<UserPrompts>(prompts));
-  form.edDs->setText(QStringLiteral("4200"));
-  form.edd0->setText(QStringLiteral("10"));
-  form.edPt->setText(QStringLiteral("13"));
+  form.SetInputTexts({.Ds = "4200", .d0 = "10", .Pt = "13"});
   for (auto _ : state) form.btDoClick();
   if (prompts->shown) state.SkipWithError(prompts->shown->toStdString().c_str());
   state.counters["tubes"] = form.lastLayout().tubeCount;

@@ -58,8 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const ruvo::cli::UsageError& e) {
     if (std::string(e.what()).empty()) Fail("usage error without a message");
     return 0;
+  } catch (const ruvo::UserError& e) {
+    // --design names a file that is read (never written): one that is not a design is refused.
+    if (std::string(e.what()).empty()) Fail("design refused without a message");
+    return 0;
   }
-  // --trace and --scr name files: this target never writes any; the script is only formatted.
+  // --trace, --scr and --save-design name files: this target never writes any; the script is only
+  // formatted.
   const char separator = options.decimalSeparator.value_or('.');
   ruvo::RecordingSurface surface(options.surfaceWidth % (kMaxSurfaceSide + 1),
                                  options.surfaceHeight % (kMaxSurfaceSide + 1));

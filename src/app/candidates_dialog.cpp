@@ -38,7 +38,8 @@ CandidatesDialog::CandidatesDialog(std::vector<design::Candidate> candidates, ch
 
   table = new QTableWidget(static_cast<int>(candidates_.size()), ColumnCount, this);
   table->setObjectName(QStringLiteral("candidates"));
-  table->setHorizontalHeaderLabels({QString::fromUtf8("名次"), QString::fromUtf8("布管方式"), QString::fromUtf8("转角"),
+  table->setHorizontalHeaderLabels({QString::fromUtf8("名次"), QString::fromUtf8("布管方式"),
+                                    QString::fromUtf8("列跨中"), QString::fromUtf8("转角"),
                                     QString::fromUtf8("偏移"), QString::fromUtf8("管数"), QString::fromUtf8("偏差 %"),
                                     QString::fromUtf8("各管程管数")});
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -51,6 +52,7 @@ CandidatesDialog::CandidatesDialog(std::vector<design::Candidate> candidates, ch
     rank->setData(kCandidateRole, row);
     table->setItem(row, Rank, rank);
     table->setItem(row, Axis, new QTableWidgetItem(QString::fromUtf8(c.centred ? "对中" : "跨中")));
+    table->setItem(row, Shift, new QTableWidgetItem(QString::fromUtf8(c.shiftedColumns ? "是" : "否")));
     table->setItem(row, Turn, new QTableWidgetItem(QString::fromUtf8(c.request.rotated ? "是" : "否")));
     // The number of the window's offset label, without its caption.
     const QString offset = PartitionOffsetText(c.request.partitionOffset, decimalSeparator).section(QLatin1Char(' '), 1);
@@ -72,7 +74,7 @@ CandidatesDialog::CandidatesDialog(std::vector<design::Candidate> candidates, ch
   closeButton = new QPushButton(QString::fromUtf8("关闭"), this);
   closeButton->setObjectName(QStringLiteral("close"));
   // Broken where the sentences end, never by wrapping, which may part a word such as 排管.
-  hint = new QLabel(QString::fromUtf8("按管数、再按偏差排序；点表头可换排序。\n应用：设置布管方式、转角和偏移并排管。"), this);
+  hint = new QLabel(QString::fromUtf8("按管数、再按偏差排序；点表头可换排序。\n应用：设置布管方式、列跨中、转角和偏移并排管。"), this);
   hint->setObjectName(QStringLiteral("hint"));
   hint->setWordWrap(false);
 

@@ -1,5 +1,5 @@
 // "方案比较": the ranked candidates of the window's request in a sortable table; applying one sets the
-// window's axis choice, turn and offset and lays out.
+// window's axis choice, column shift, turn and offset and lays out.
 #pragma once
 
 #include <QDialog>
@@ -18,7 +18,7 @@ class CandidatesDialog : public QDialog {
 
  public:
   // Column of each value in the table.
-  enum Column { Rank, Axis, Turn, Offset, Tubes, Deviation, PassTubes, ColumnCount };
+  enum Column { Rank, Axis, Shift, Turn, Offset, Tubes, Deviation, PassTubes, ColumnCount };
 
   CandidatesDialog(std::vector<design::Candidate> candidates, char decimalSeparator, QWidget* parent);
 

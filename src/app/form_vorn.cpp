@@ -2,6 +2,7 @@
 #include "app/form_vorn.h"
 #include "geometry/frame.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPalette>
@@ -9,7 +10,10 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "app/added_controls.h"
 #include "app/artwork.h"
+#include "app/checks_block.h"
+#include "app/design_file_controls.h"
 #include "app/input_change_notice.h"
 #include "app/layout_view_controls.h"
 #include "app/output_notice.h"
@@ -28,6 +32,13 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
   control->setObjectName(QString::fromUtf8(name));
   control->setGeometry(left, top, width, height);
   return control;
+}
+
+// A control added beside the described window, at its place in added_controls.h.
+template <typename Control>
+Control* PlaceAdded(Control* control, const char* name) {
+  const QRect place = AddedControlRect(name);
+  return Place(control, name, place.left(), place.top(), place.width(), place.height());
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
@@ -73,12 +84,16 @@ TFormVORN::TFormVORN(QWidget* parent)
   SetTabOrder();
   ConnectEvents();
   CreateDesignButtons();
+  CreateAddedInputs();
   CreateUTubeInputs();
   FormCreate();
   // After the window's own events, so they see the inputs and the shift as those events left them.
-  inputNotice = new InputChangeNotice(this);
-  outputNotice = new OutputNotice(this);
-  viewControls = new LayoutViewControls(this);
+  checksBlock_ = new ChecksBlock(this);
+  connect(checksBlock_->exactLimitBox(), &QCheckBox::toggled, this, &TFormVORN::inputsChanged);
+  inputNotice_ = new InputChangeNotice(this);
+  outputNotice_ = new OutputNotice(this);
+  viewControls_ = new LayoutViewControls(this, PaintBox1);
+  designFile_ = new DesignFileControls(this);
 }
 
 TFormVORN::~TFormVORN() = default;
@@ -160,8 +175,9 @@ void TFormVORN::CreateControls() {
 
   // Added in the free space of the right panel: the pass block between the export row and 关闭, the
   // offset under the shift buttons.
-  passBalance = Place(new PassBalanceBlock(this), "passBalance", 772, 424, 240, 68);
-  partitionOffsetLabel = MakeLabel(this, "partitionOffsetLabel", 876, 342, 110, 13, "");
+  passBalance = PlaceAdded(new PassBalanceBlock(this), "passBalance");
+  partitionOffsetLabel = PlaceAdded(new QLabel(this), "partitionOffsetLabel");
+  partitionOffsetLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SBLeft->setToolTip(QString::fromUtf8("12 管程外侧分程槽左移 0.01 限定园半径（最多 0.08），并重新排管"));
   SBZero->setToolTip(QString::fromUtf8("12 管程外侧分程槽回到原位，并重新排管"));
   SBRight->setToolTip(QString::fromUtf8("12 管程外侧分程槽右移 0.01 限定园半径（最多 0.08），并重新排管"));
@@ -175,6 +191,19 @@ void TFormVORN::SetTabOrder() {
 }
 
 void TFormVORN::ConnectEvents() {
+  // Every change of what a design holds, for the stale-input notice and the design file's title.
+  for (QLineEdit* box : {static_cast<QLineEdit*>(edDs), static_cast<QLineEdit*>(edd0),
+                         static_cast<QLineEdit*>(edPt), static_cast<QLineEdit*>(edss),
+                         static_cast<QLineEdit*>(edbs)}) {
+    connect(box, &QLineEdit::textChanged, this, &TFormVORN::inputsChanged);
+  }
+  for (QComboBox* combo : {static_cast<QComboBox*>(cbSTD), static_cast<QComboBox*>(cbPass),
+                           static_cast<QComboBox*>(cbat), static_cast<QComboBox*>(cbinaxes),
+                           static_cast<QComboBox*>(cbScale)}) {
+    connect(combo, &QComboBox::editTextChanged, this, &TFormVORN::inputsChanged);
+    connect(combo, &QComboBox::currentIndexChanged, this, &TFormVORN::inputsChanged);
+  }
+  connect(cbroate, &QCheckBox::toggled, this, &TFormVORN::inputsChanged);
   connect(btDo, &QPushButton::clicked, this, &TFormVORN::btDoClick);
   connect(Button2, &QPushButton::clicked, this, &TFormVORN::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TFormVORN::Button3Click);
@@ -207,6 +236,14 @@ void TFormVORN::showEvent(QShowEvent* event) {
     move(area.left() + std::max(0, (area.width() - width()) / 2),
          area.top() + std::max(0, (area.height() - height()) / 2));
   }
+}
+
+void TFormVORN::closeEvent(QCloseEvent* event) {
+  if (!designFile_->MaySetAside()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 void TFormVORN::keyPressEvent(QKeyEvent* event) {

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
@@ -22,11 +23,14 @@
 #include "app/save_folders.h"
 #include "app/user_prompts.h"
 #include "design/best_layout.h"
+#include "document/design.h"
 #include "engine/layout_result.h"
 #include "engine/request_inputs.h"
 
 namespace ruvo::app {
 
+class ChecksBlock;
+class DesignFileControls;
 class InputChangeNotice;
 class LayoutViewControls;
 class OutputNotice;
@@ -49,6 +53,19 @@ class TFormVORN : public QWidget {
   char decimalSeparator() const { return decimalSeparator_; }
   // The inputs' texts as the layout command reads them, the partition offset included.
   RequestTexts InputTexts() const;
+  // The inverse: every box and selector shows `texts` (a selector's index outside its items shows no
+  // item), then the partition offset. The pass selector's rules run as for a choice of the user's.
+  void SetInputTexts(const RequestTexts& texts);
+  // What the user set: the inputs, the script scale and the window's decimal separator.
+  Design CurrentDesign() const;
+  // Shows `design` (its decimal separator is the window's own) and lays it out.
+  void ShowDesign(const Design& design);
+
+  InputChangeNotice* inputNotice() const { return inputNotice_; }
+  OutputNotice* outputNotice() const { return outputNotice_; }
+  LayoutViewControls* viewControls() const { return viewControls_; }
+  ChecksBlock* checksBlock() const { return checksBlock_; }
+  DesignFileControls* designFile() const { return designFile_; }
 
   double PartitionOffset() const { return partitionOffset_; }
   const QString& ScriptFileName() const { return scriptFileName_; }
@@ -81,16 +98,23 @@ class TFormVORN : public QWidget {
   void btCompareClick();
   // "管数表…": opens the tube-count table dialog over the inputs.
   void btTableClick();
-  // Sets the axis choice (where the arrangement offers it), the turn and the offset of `candidate`,
-  // then lays out.
+  // "最小壳径…": opens the smallest-shell dialog over the inputs; its answer, applied, goes into the
+  // shell box and is laid out.
+  void btSizeClick();
+  // Sets the axis choice (where the arrangement offers it), the column shift (where no plate runs on
+  // the vertical axis), the turn and the offset of `candidate`, then lays out.
   void ApplyCandidate(const design::Candidate& candidate);
  signals:
   // A layout is on screen: lastLayout() and the diagram have just changed.
   void layoutShown();
+  // An input, the script scale or the partition offset may have changed.
+  void inputsChanged();
 
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Closing or quitting over unsaved changes of the design file asks first.
+  void closeEvent(QCloseEvent* event) override;
 
  public:
   // A stopped command: shown in the error box (message with its full stop) or a plain box.
@@ -103,6 +127,9 @@ class TFormVORN : public QWidget {
 
   void CreateControls();
   void CreateDesignButtons();
+  void CreateAddedInputs();
+  // The heat-transfer area of the last layout beside the tube length box; empty without a length.
+  void ShowArea();
   void CreateUTubeInputs();
   void ConnectEvents();
   void SetTabOrder();
@@ -110,10 +137,12 @@ class TFormVORN : public QWidget {
   std::optional<Failure> RunLayout();
   void Show(const Failure& failure);
   void ShowPartitionOffset();
+  void SetPartitionOffset(double offset);
   double ReadNumber(const QString& text) const;
 
- public:
-  // The controls, named as the window's logic names them (also their objectName()).
+  // The controls, named as the window's logic names them (also their objectName()). Private: the
+  // window's parts and the tests reach the inputs through InputTexts() and SetInputTexts(), and the
+  // tests find a control by its name.
   QLabel* Image1 = nullptr;
   QLabel* lbSTD = nullptr;
   TComboBox* cbSTD = nullptr;
@@ -155,13 +184,20 @@ class TFormVORN : public QWidget {
   // The design aids, low in the right panel: "方案比较…" and "管数表…".
   QPushButton* btCompare = nullptr;
   QPushButton* btTable = nullptr;
-  // Beside them too: the stale-input notice, the layout view and output buttons.
-  InputChangeNotice* inputNotice = nullptr;
-  LayoutViewControls* viewControls = nullptr;
-  // Under them: the confirmation of a save or a copy, naming the file.
-  OutputNotice* outputNotice = nullptr;
+  QPushButton* btSize = nullptr;  // "最小壳径…", beside them
+  // Added inputs: 列跨中 right of the axis selector; the tube length and the area below the buttons.
+  QCheckBox* cbShiftColumns = nullptr;
+  QLabel* lbTubeLength = nullptr;
+  QLineEdit* edTubeLength = nullptr;
+  QLabel* areaLabel = nullptr;
 
- private:
+  // The window's parts beside the described controls (added_controls.h places them).
+  InputChangeNotice* inputNotice_ = nullptr;
+  OutputNotice* outputNotice_ = nullptr;  // the confirmation of a save or a copy, naming the file
+  LayoutViewControls* viewControls_ = nullptr;
+  DesignFileControls* designFile_ = nullptr;
+  ChecksBlock* checksBlock_ = nullptr;  // 校核 and the option 精确限定圆
+
   std::unique_ptr<UserPrompts> prompts_;
   LayoutResult lastLayout_;
   QImage logo_;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <exception>
 
+#include "app/checks_block.h"
 #include "app/diagram_picture.h"
 #include "app/form_vorn.h"
 #include "app/layout_outputs.h"
@@ -52,9 +53,49 @@ RequestTexts TFormVORN::InputTexts() const {
   // Read even while the axis selector is disabled; the engine decides where it applies.
   texts.centred = cbinaxes->SelectedIndex() == 0;
   texts.partitionOffset = partitionOffset_;
+  texts.exactLimit = checksBlock_ != nullptr && checksBlock_->exactLimit();
+  texts.shiftColumns = cbShiftColumns->isChecked();
+  texts.tubeLength = Utf8(edTubeLength->text());
   texts.uTube = cbUTube->isChecked();
   texts.bendRadius = Utf8(edBendRadius->text());
   return texts;
+}
+
+void TFormVORN::SetInputTexts(const RequestTexts& texts) {
+  // The pass first: choosing it resets the offset, which comes last.
+  cbPass->setEditText(QString::fromStdString(texts.pass));
+  const int pass = cbPass->SelectedIndex();
+  if (pass >= 0) cbPass->setCurrentIndex(pass);
+  cbPassChange();
+  cbSTD->setCurrentIndex(texts.headType);
+  edDs->setText(QString::fromStdString(texts.Ds));
+  edd0->setText(QString::fromStdString(texts.d0));
+  edPt->setText(QString::fromStdString(texts.Pt));
+  for (auto [box, text] : {std::pair{edss, &texts.ss}, std::pair{edbs, &texts.bs}}) {
+    box->setText(QString::fromStdString(*text));
+    // Grey while it shows its default, as after the user leaves it so.
+    box->SetFontColour(box->text() == box->defaultText() ? TDefEdit::FontColour::GrayText
+                                                         : TDefEdit::FontColour::WindowText);
+  }
+  cbat->setCurrentIndex(texts.pattern);
+  cbroate->setChecked(texts.rotated);
+  cbinaxes->setCurrentIndex(texts.centred ? 0 : 1);
+  if (checksBlock_ != nullptr) checksBlock_->exactLimitBox()->setChecked(texts.exactLimit);
+  cbShiftColumns->setChecked(texts.shiftColumns);
+  edTubeLength->setText(QString::fromStdString(texts.tubeLength));
+  SetPartitionOffset(texts.partitionOffset);
+}
+
+Design TFormVORN::CurrentDesign() const {
+  return Design{.inputs = InputTexts(), .scriptScale = Utf8(cbScale->currentText()), .decimalSeparator = decimalSeparator_};
+}
+
+void TFormVORN::ShowDesign(const Design& design) {
+  SetInputTexts(design.inputs);
+  cbScale->setEditText(QString::fromStdString(design.scriptScale));
+  const int scale = cbScale->SelectedIndex();
+  if (scale >= 0) cbScale->setCurrentIndex(scale);
+  btDoClick();
 }
 
 std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
@@ -76,6 +117,7 @@ std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
     PaintBox1->ShowPicture(std::move(picture));
     passBalance->ShowBalance(BalanceOf(lastLayout_), decimalSeparator_);
     ShowPartitionOffset();
+    ShowArea();
   } catch (const UserError& error) {
     return FailureOf(error);
   } catch (const std::exception& error) {
@@ -109,7 +151,7 @@ void TFormVORN::Button2Click() {
       const LayoutResult& last = lastLayout_;
       WriteScript(QFile::encodeName(scriptFileName_).toStdString(), last, ScriptOffset(last), ScriptOffset(last),
                   scale);
-      outputNotice->Show(SavedNotice(scriptFileName_));
+      outputNotice_->Show(SavedNotice(scriptFileName_));
     } catch (const std::exception& error) {
       exportFailure = Failure{true, ErrorBoxText(error)};
     }
@@ -140,8 +182,7 @@ void TFormVORN::cbPassChange() {
   const bool axisChoice = k >= 0 && k < kArrangementCount && Arrangements()[static_cast<size_t>(k)].axisChoiceOffered;
   linaxes->setEnabled(axisChoice);
   cbinaxes->setEnabled(axisChoice);
-  partitionOffset_ = 0;
-  ShowPartitionOffset();
+  SetPartitionOffset(0);
   const QString text = cbPass->currentText();
   const bool shifts = text == QStringLiteral("12") || text == QStringLiteral("10");
   SBLeft->setEnabled(shifts);
@@ -153,21 +194,24 @@ void TFormVORN::ShowPartitionOffset() {
   partitionOffsetLabel->setText(PartitionOffsetText(partitionOffset_, decimalSeparator_));
 }
 
-void TFormVORN::SBLeftClick() {
-  if (partitionOffset_ > -kShiftBound) partitionOffset_ -= kShiftStep;
+void TFormVORN::SetPartitionOffset(double offset) {
+  partitionOffset_ = offset;
   ShowPartitionOffset();
+  emit inputsChanged();
+}
+
+void TFormVORN::SBLeftClick() {
+  if (partitionOffset_ > -kShiftBound) SetPartitionOffset(partitionOffset_ - kShiftStep);
   btDoClick();
 }
 
 void TFormVORN::SBZeroClick() {
-  partitionOffset_ = 0;
-  ShowPartitionOffset();
+  SetPartitionOffset(0);
   btDoClick();
 }
 
 void TFormVORN::SBRightClick() {
-  if (partitionOffset_ < kShiftBound) partitionOffset_ += kShiftStep;
-  ShowPartitionOffset();
+  if (partitionOffset_ < kShiftBound) SetPartitionOffset(partitionOffset_ + kShiftStep);
   btDoClick();
 }
 

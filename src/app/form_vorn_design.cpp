@@ -1,8 +1,10 @@
-// The design aids of FormVORN: "方案比较…" and "管数表…" low in the right panel, below every control
-// the window describes, and the application of a chosen candidate.
+// The design aids of FormVORN: "方案比较…", "管数表…" and "最小壳径…" low in the right panel, below
+// every control the window describes, and the application of a chosen candidate or shell.
+#include "app/added_controls.h"
 #include "app/candidates_dialog.h"
 #include "app/form_vorn.h"
 #include "app/layout_view_controls.h"
+#include "app/smallest_shell_dialog.h"
 #include "app/tube_table_dialog.h"
 #include "design/parallel_for.h"
 #include "engine/arrangement.h"
@@ -10,10 +12,10 @@
 namespace ruvo::app {
 namespace {
 
-QPushButton* MakeDesignButton(QWidget* parent, const char* name, int left, const char* caption, const char* tip) {
+QPushButton* MakeDesignButton(QWidget* parent, const char* name, const char* caption, const char* tip) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromUtf8(name));
-  button->setGeometry(left, 560, 84, 24);
+  button->setGeometry(AddedControlRect(name));
   button->setToolTip(QString::fromUtf8(tip));
   // Out of the keyboard order, which stays as the window describes it.
   button->setFocusPolicy(Qt::NoFocus);
@@ -24,11 +26,13 @@ QPushButton* MakeDesignButton(QWidget* parent, const char* name, int left, const
 }  // namespace
 
 void TFormVORN::CreateDesignButtons() {
-  btCompare = MakeDesignButton(this, "btCompare", 772, "方案比较…",
-                               "对当前输入，比较布管方式、转角和（12 管程）偏移的各种选择的管数与各管程偏差");
-  btTable = MakeDesignButton(this, "btTable", 866, "管数表…", "按壳径和管程数列出当前管径、管心距和排列方式的布管数");
+  btCompare = MakeDesignButton(this, "btCompare", "方案比较…",
+                               "对当前输入，比较布管方式、列跨中、转角和（12 管程）偏移的各种选择的管数与各管程偏差");
+  btTable = MakeDesignButton(this, "btTable", "管数表…", "按壳径和管程数列出当前管径、管心距和排列方式的布管数");
+  btSize = MakeDesignButton(this, "btSize", "最小壳径…", "求能排下给定管数的最小壳径（精确到 0.1 mm 或更细）");
   connect(btCompare, &QPushButton::clicked, this, &TFormVORN::btCompareClick);
   connect(btTable, &QPushButton::clicked, this, &TFormVORN::btTableClick);
+  connect(btSize, &QPushButton::clicked, this, &TFormVORN::btSizeClick);
 }
 
 void TFormVORN::btCompareClick() {
@@ -49,8 +53,18 @@ void TFormVORN::btTableClick() {
   auto* dialog = new TubeTableDialog(InputTexts(), decimalSeparator_, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   // The save dialog and folder memory of the window's other outputs.
-  dialog->askFileName = [outputs = viewControls->outputs()] {
+  dialog->askFileName = [outputs = viewControls_->outputs()] {
     return outputs->AskFile(QStringLiteral("table"), TubeTableDialog::FileKind(), TubeTableDialog::DefaultFileName());
+  };
+  dialog->open();
+}
+
+void TFormVORN::btSizeClick() {
+  auto* dialog = new SmallestShellDialog(InputTexts(), decimalSeparator_, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->onApply = [this](const QString& Ds) {
+    edDs->setText(Ds);
+    btDoClick();
   };
   dialog->open();
 }
@@ -58,9 +72,9 @@ void TFormVORN::btTableClick() {
 void TFormVORN::ApplyCandidate(const design::Candidate& candidate) {
   const ArrangementInfo* info = FindArrangement(candidate.request.passCode);
   if (info != nullptr && info->axisChoiceOffered) cbinaxes->setCurrentIndex(candidate.request.centred ? 0 : 1);
+  if (AllowsColumnShift(candidate.request.passCode)) cbShiftColumns->setChecked(candidate.request.shiftColumns);
   cbroate->setChecked(candidate.request.rotated);
-  partitionOffset_ = candidate.request.partitionOffset;
-  ShowPartitionOffset();
+  SetPartitionOffset(candidate.request.partitionOffset);
   btDoClick();
 }
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "app/added_controls.h"
 #include "app/form_vorn.h"
 
 namespace ruvo::app {
@@ -12,7 +13,7 @@ void TFormVORN::CreateUTubeInputs() {
   cbUTube = new QCheckBox(QString::fromUtf8("U形管"), this);
   cbUTube->setObjectName(QStringLiteral("cbUTube"));
   // Right of 封头型式's selector (873, 51, 90 x 20), on its line.
-  cbUTube->setGeometry(968, 52, 54, 17);
+  cbUTube->setGeometry(AddedControlRect("cbUTube"));
   cbUTube->setFocusPolicy(Qt::ClickFocus);
   cbUTube->setToolTip(QString::fromUtf8(
       "U形管束：水平中线上方的管孔与其下方的镜像管孔组成一根 U 形管。\n"
@@ -21,7 +22,7 @@ void TFormVORN::CreateUTubeInputs() {
   edBendRadius = new QLineEdit(this);
   edBendRadius->setObjectName(QStringLiteral("edBendRadius"));
   // Right of 壳径's box (874, 76, 90 x 20), on its line.
-  edBendRadius->setGeometry(968, 76, 52, 20);
+  edBendRadius->setGeometry(AddedControlRect("edBendRadius"));
   edBendRadius->setFocusPolicy(Qt::ClickFocus);
   edBendRadius->setPlaceholderText(QString::fromUtf8("R=2d0"));
   edBendRadius->setToolTip(QString::fromUtf8(

@@ -29,6 +29,7 @@ LayoutCanvas::LayoutCanvas(QWidget* parent) : QWidget(parent) {
 void LayoutCanvas::SetScene(SharedScene scene) {
   const bool keep = !fitted_ && scene_ && scene && !scene_->empty() &&
                     scene_->ShellRadius() == scene->ShellRadius();
+  if (scene != scene_) marked_.clear();
   scene_ = std::move(scene);
   hovered_ = 0;
   if (keep) {
@@ -36,6 +37,11 @@ void LayoutCanvas::SetScene(SharedScene scene) {
   } else {
     FitAll();
   }
+}
+
+void LayoutCanvas::SetMarkedTubes(std::vector<int> tubes) {
+  marked_ = std::move(tubes);
+  update();
 }
 
 void LayoutCanvas::SetPassColours(bool on) {
@@ -122,6 +128,16 @@ void LayoutCanvas::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), Qt::AlignCenter, QString::fromUtf8("尚无布管：请在主窗口按 排管。"));
     return;
+  }
+  if (!marked_.empty()) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(208, 0, 0), 2));
+    painter.setBrush(Qt::NoBrush);
+    for (const int k : marked_) {
+      const CircleRecord& tube = scene_->result.Tube(k);
+      const double r = std::max(tube.r * view_.scale, 4.0) + 2.5;
+      painter.drawEllipse(view_.ToPixel(tube.x, tube.y), r, r);
+    }
   }
   if (hovered_ > 0) {
     const CircleRecord& tube = scene_->result.Tube(hovered_);

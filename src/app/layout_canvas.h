@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
+#include <vector>
 
 #include "app/layout_painter.h"
 #include "app/layout_scene.h"
@@ -36,6 +37,11 @@ class LayoutCanvas : public QWidget {
   double FitScale() const;
   double MinScale() const;
   double MaxScale() const;
+
+  // Tubes (1 ... tubeCount) ringed in red above the picture, such as the holes a failed check names;
+  // a new scene clears them.
+  void SetMarkedTubes(std::vector<int> tubes);
+  const std::vector<int>& markedTubes() const { return marked_; }
 
   // Tube k under the mouse (1 ... tubeCount), 0 for none.
   int hoveredTube() const { return hovered_; }
@@ -71,6 +77,7 @@ class LayoutCanvas : public QWidget {
   QImage cache_;
   bool cacheValid_ = false;
   int hovered_ = 0;
+  std::vector<int> marked_;
   bool dragging_ = false;
   QPointF dragFrom_;
 };

@@ -12,6 +12,8 @@
 
 #include "app/layout_painter.h"
 #include "app/output_notice.h"
+#include "base/number_text.h"
+#include "engine/heat_transfer_area.h"
 
 namespace ruvo::app {
 namespace {
@@ -140,14 +142,25 @@ void LayoutView::SetScene(SharedScene scene) {
   } else {
     QStringList legend;
     for (const PlacedText& line : scene->result.legend) legend << QString::fromStdString(line.text);
+    const std::optional<HeatTransferArea> area = HeatTransferAreaOf(scene->result, scene->compartments);
+    const char separator = decimalSeparator_;
+    if (area) {
+      legend << Utf8("管长:%1 mm").arg(QString::fromStdString(FormatNumber(area->tubeLength, separator)))
+             << Utf8("换热面积:%1 m²").arg(QString::fromStdString(AreaText(area->total, separator)));
+    }
     legend_->setText(legend.join(QLatin1Char('\n')));
     QString counts = QStringLiteral("<table cellspacing=\"2\">");
     const std::vector<int>& tubes = scene->balance.tubes;
     for (size_t c = 0; c < tubes.size(); ++c) {
       const int compartment = tubes.size() > 1 ? static_cast<int>(c) + 1 : 0;
-      counts += QStringLiteral("<tr><td><span style=\"color:%1\">&#9632;</span> %2</td><td align=\"right\">%3</td></tr>")
+      // With a tube length, each pass's heat-transfer area beside its tubes.
+      const QString passArea = area ? QStringLiteral("<td align=\"right\">%1 m²</td>")
+                                          .arg(QString::fromStdString(AreaText(area->perPass[c], separator)))
+                                    : QString();
+      counts += QStringLiteral("<tr><td><span style=\"color:%1\">&#9632;</span> %2</td><td align=\"right\">%3</td>%4</tr>")
                     .arg(PassOutline(compartment).name(), Utf8("第 %1 程").arg(c + 1))
-                    .arg(tubes[c]);
+                    .arg(tubes[c])
+                    .arg(passArea);
     }
     counts += QStringLiteral("</table>");
     if (tubes.size() > 1) {

@@ -36,6 +36,7 @@ class LayoutView : public QMainWindow {
   QString statusText() const { return status_->text(); }
   QString noticeText() const;
   QString passCountsText() const { return passCounts_->text(); }
+  QString legendText() const { return legend_->text(); }
   QAction* fitAction() const { return fit_; }
   QAction* actualSizeAction() const { return actualSize_; }
   QAction* coloursAction() const { return colours_; }

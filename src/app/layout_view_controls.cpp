@@ -6,17 +6,17 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "app/added_controls.h"
 #include "app/form_vorn.h"
 #include "app/output_notice.h"
 
 namespace ruvo::app {
 namespace {
 
-QPushButton* SmallButton(TFormVORN* form, const char* name, int left, const char* caption, const char* tip) {
+QPushButton* SmallButton(TFormVORN* form, const char* name, const char* caption, const char* tip) {
   auto* button = new QPushButton(QString::fromUtf8(caption), form);
   button->setObjectName(QString::fromUtf8(name));
-  // Below 关闭 (820, 497, 75 x 25), clear of the blocks above and below.
-  button->setGeometry(left, 530, 70, 22);
+  button->setGeometry(AddedControlRect(name));
   button->setToolTip(QString::fromUtf8(tip));
   // Out of the keyboard order, which stays that of the described window.
   button->setFocusPolicy(Qt::NoFocus);
@@ -26,9 +26,10 @@ QPushButton* SmallButton(TFormVORN* form, const char* name, int left, const char
 
 }  // namespace
 
-LayoutViewControls::LayoutViewControls(TFormVORN* form) : QObject(form), form_(form) {
-  viewButton_ = SmallButton(form, "btView", 772, "查看…", "在可缩放的窗口中查看布管图（也可双击示意图）");
-  outputButton_ = SmallButton(form, "btOutput", 850, "输出…", "打印、保存为 PDF / SVG / PNG、导出 DXF 或管孔坐标、复制图片");
+LayoutViewControls::LayoutViewControls(TFormVORN* form, QWidget* diagram)
+    : QObject(form), form_(form), diagram_(diagram) {
+  viewButton_ = SmallButton(form, "btView", "查看…", "在可缩放的窗口中查看布管图（也可双击示意图）");
+  outputButton_ = SmallButton(form, "btOutput", "输出…", "打印、保存为 PDF / SVG / PNG、导出 DXF 或管孔坐标、复制图片");
   outputs_ = new LayoutOutputs(
       form, [form]() -> UserPrompts& { return form->prompts(); }, [this] { return Scene(); });
   // Ctrl+P in the main window too.
@@ -38,11 +39,11 @@ LayoutViewControls::LayoutViewControls(TFormVORN* form) : QObject(form), form_(f
           [this] { outputs_->menu()->popup(outputButton_->mapToGlobal(QPoint(0, outputButton_->height()))); });
   connect(form, &TFormVORN::layoutShown, this, &LayoutViewControls::LayoutShown);
   // A save or copy is confirmed in the main window, and in the view's status bar while it is open.
-  connect(outputs_, &LayoutOutputs::done, form->outputNotice, &OutputNotice::Show);
+  connect(outputs_, &LayoutOutputs::done, form->outputNotice(), &OutputNotice::Show);
   connect(outputs_, &LayoutOutputs::done, this, [this](const QString& notice) {
     if (view_ != nullptr && view_->isVisible()) view_->ShowNotice(notice);
   });
-  form->PaintBox1->installEventFilter(this);
+  diagram_->installEventFilter(this);
 }
 
 SharedScene LayoutViewControls::Scene() {
@@ -81,7 +82,7 @@ void LayoutViewControls::ShowDiagramMenu(const QPoint& globalPos) {
 }
 
 bool LayoutViewControls::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == form_->PaintBox1) {
+  if (watched == diagram_) {
     if (event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
       OpenView();

@@ -18,7 +18,8 @@ class LayoutViewControls : public QObject {
   Q_OBJECT
 
  public:
-  explicit LayoutViewControls(TFormVORN* form);
+  // Adds the buttons to `form` and opens the view on a double-click of its `diagram`.
+  LayoutViewControls(TFormVORN* form, QWidget* diagram);
 
   QPushButton* viewButton() const { return viewButton_; }
   QPushButton* outputButton() const { return outputButton_; }
@@ -39,6 +40,7 @@ class LayoutViewControls : public QObject {
   void ShowDiagramMenu(const QPoint& globalPos);
 
   TFormVORN* form_;
+  QWidget* diagram_;
   QPushButton* viewButton_;
   QPushButton* outputButton_;
   LayoutOutputs* outputs_;

@@ -1,21 +1,32 @@
-// ruvo: the tube-sheet layout window. One instance per user; of the command line only --version and
-// --help are read.
+// ruvo: the tube-sheet layout window. One instance per user. The command line: --version, --help, or
+// a design file to open (in the running window, when there is one).
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "app/design_file_controls.h"
 #include "app/form_vorn.h"
 #include "app/qt_translations.h"
 #include "app/qt_user_prompts.h"
 #include "app/show_request.h"
 #include "app/single_instance_lock.h"
+#include "base/out_of_memory.h"
 #include "export/write_signals.h"
 #include "ruvo_version.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: ruvo [FILE.ruvo | --version | --help]\n"
+    "The tube-sheet layout window, opening the design file FILE.ruvo when given (in the window already\n"
+    "running, if there is one); ruvo-cli lays out without it. See ruvo(1).\n";
 
 // Qt's default platform on this system needs an X or Wayland display; without one it would abort.
 bool DisplayMissing() {
@@ -49,15 +60,23 @@ int ReportUnanswered(char* programName) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Qt's event loop lets no exception pass: a failed allocation anywhere ends the window with a
+  // message and status 2 instead of an abort.
+  ruvo::ExitOnOutOfMemory("ruvo");
   // Answered before the display and the lock are looked at, so they work anywhere.
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::cout << ruvo::VersionLine("ruvo");
     return 0;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::cout << "usage: ruvo [--version | --help]\n"
-                 "The tube-sheet layout window; ruvo-cli lays out without it. See ruvo(1).\n";
+    std::cout << kUsage;
     return 0;
+  }
+  // A design file to open: one argument that is not an option. Any other argument is ignored.
+  std::string designPath;
+  if (argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0') {
+    std::error_code ignored;
+    designPath = std::filesystem::absolute(argv[1], ignored).string();
   }
   if (DisplayMissing()) {
     std::cerr << "ruvo: no display (DISPLAY is not set); scripts/run shows how to use a virtual screen\n";
@@ -73,7 +92,7 @@ int main(int argc, char** argv) {
   // the running one does not answer.
   const std::string showSocket = ruvo::app::ShowSocketPath(lock.path());
   if (lock.outcome() == Outcome::AlreadyRunning) {
-    if (ruvo::app::RequestShow(showSocket)) return 0;
+    if (ruvo::app::RequestShow(showSocket, 5000, designPath)) return 0;
     return ReportUnanswered(argc > 0 ? argv[0] : nullptr);
   }
   if (lock.outcome() == Outcome::Unavailable) {
@@ -96,10 +115,20 @@ int main(int argc, char** argv) {
     if (showRequests.Listen(QString::fromStdString(showSocket), &why)) {
       QObject::connect(&showRequests, &ruvo::app::ShowRequestServer::showRequested, &FormVORN,
                        [&FormVORN] { ruvo::app::BringToFront(&FormVORN); });
+      QObject::connect(&showRequests, &ruvo::app::ShowRequestServer::openRequested, &FormVORN,
+                       [&FormVORN](const QString& path) { FormVORN.designFile()->OpenFile(path); });
     } else {
       std::cerr << "ruvo: a second start cannot bring this window to the front: " << why.toStdString() << "\n";
     }
   }
+  // The recent design files live in the user's settings (~/.config/ruvo/ruvo.conf).
+  FormVORN.designFile()->recent().KeepIn(std::make_unique<QSettings>(QStringLiteral("ruvo"), QStringLiteral("ruvo")));
   FormVORN.show();
+  // Once the window is on screen, so that a refusal of the file is shown over it.
+  if (!designPath.empty()) {
+    QTimer::singleShot(0, &FormVORN, [&FormVORN, designPath] {
+      FormVORN.designFile()->OpenFile(QFile::decodeName(QByteArray::fromStdString(designPath)));
+    });
+  }
   return QApplication::exec();
 }

@@ -3,12 +3,13 @@
 
 #include <QFontMetrics>
 
+#include "app/added_controls.h"
+
 namespace ruvo::app {
 
 OutputNotice::OutputNotice(QWidget* form) : QLabel(form) {
   setObjectName(QStringLiteral("lbOutputNotice"));
-  // Under the design buttons (y 560, 24 high), in the panel's free space; nothing moves for it.
-  setGeometry(772, 592, 240, 18);
+  setGeometry(AddedControlRect("lbOutputNotice"));
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setStyleSheet(QStringLiteral("color: #006000;"));
   hide();

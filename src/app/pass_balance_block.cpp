@@ -34,7 +34,12 @@ void PassBalanceBlock::ShowBalance(const PassBalance& balance, char decimalSepar
   if (beyondTarget) text += QString::fromUtf8(" ⚠ 超过 5%");
   deviation->setText(text);
   deviation->setStyleSheet(beyondTarget ? QStringLiteral("color: #c00000;") : QString());
-  deviation->setToolTip(QString::fromUtf8("各管程管数与平均值的最大偏差"));
+  // What the partition plates lack goes with the deviation it explains; the block has no room for a
+  // further line.
+  QString tip = QString::fromUtf8("各管程管数与平均值的最大偏差");
+  const std::string plates = PlateLaneText(balance);
+  if (!plates.empty()) tip += QLatin1Char('\n') + QString::fromStdString(plates);
+  deviation->setToolTip(tip);
 }
 
 QString PartitionOffsetText(double offset, char decimalSeparator) {

@@ -20,7 +20,8 @@ class PassBalanceBlock : public QWidget {
 
   QLabel* title = nullptr;
   QLabel* counts = nullptr;     // "71 / 71 / 75 / 75 / 71 / 71"
-  QLabel* deviation = nullptr;  // "偏差 3.7%", in red with a mark beyond the target
+  QLabel* deviation = nullptr;  // "偏差 3.7%", in red with a mark beyond the target; its tool tip
+                                // also says what the partition plates lack
 };
 
 // "偏移 0.00", "偏移 −0.03": the 12-pass offset as the shift buttons left it, to two decimals.

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/safe_file_dialog.h"
 #include "app/save_folders.h"
@@ -51,6 +52,31 @@ std::optional<QString> QtUserPrompts::AskScriptFileName(const QString& fileName,
 std::optional<QString> QtUserPrompts::AskSaveFileName(const OutputFileKind& kind, const QString& folder,
                                                       const QString& fileName) {
   return AskSave(owner_, kind, SaveFolders::IsUsable(folder) ? folder : SaveFolders::Fallback(), fileName);
+}
+
+std::optional<QString> QtUserPrompts::AskOpenFileName(const OutputFileKind& kind, const QString& folder) {
+  QFileDialog dialog(owner_);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(kind.filter);
+  UseContentBlindIcons(dialog);
+  dialog.setDirectory(SaveFolders::IsUsable(folder) ? folder : SaveFolders::Fallback());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+UnsavedChoice QtUserPrompts::AskSaveChanges(const QString& fileName) {
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle),
+                  QString::fromUtf8("“%1”有未保存的更改。").arg(fileName), QMessageBox::NoButton, owner_);
+  QPushButton* save = box.addButton(QString::fromUtf8("保存"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QString::fromUtf8("不保存"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QString::fromUtf8("取消"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return UnsavedChoice::Save;
+  if (box.clickedButton() == discard) return UnsavedChoice::Discard;
+  return UnsavedChoice::Cancel;
 }
 
 }  // namespace ruvo::app

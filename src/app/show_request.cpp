@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QLocalSocket>
 #include <QWidget>
 #include <algorithm>
@@ -17,7 +18,9 @@
 namespace ruvo::app {
 namespace {
 
-constexpr char kRequest[] = "show\n";
+// One line: "show", or "open " and the file's path in hexadecimal (a path may hold any byte but NUL).
+constexpr char kShowRequest[] = "show";
+constexpr char kOpenRequest[] = "open ";
 constexpr const char* kLockSuffix = ".lock";
 constexpr const char* kSocketSuffix = ".show";
 
@@ -69,7 +72,23 @@ std::string ShowSocketPath(const std::string& lockPath) {
   return path;
 }
 
-bool RequestShow(const std::string& socketPath, int timeoutMs) {
+namespace {
+
+std::string RequestLine(const std::string& openPath) {
+  if (openPath.empty()) return std::string(kShowRequest) + "\n";
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string line = kOpenRequest;
+  for (const char byte : openPath) {
+    line += kDigits[static_cast<unsigned char>(byte) >> 4];
+    line += kDigits[static_cast<unsigned char>(byte) & 15];
+  }
+  return line + "\n";
+}
+
+}  // namespace
+
+bool RequestShow(const std::string& socketPath, int timeoutMs, const std::string& openPath) {
+  const std::string request = RequestLine(openPath);
   if (socketPath.empty() || socketPath.size() >= sizeof(sockaddr_un::sun_path)) return false;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   sockaddr_un address{};
@@ -77,8 +96,9 @@ bool RequestShow(const std::string& socketPath, int timeoutMs) {
   std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
   const int fd = Connect(address, deadline);
   if (fd < 0) return false;
-  // MSG_NOSIGNAL: a listener that has just gone must not end this process with SIGPIPE.
-  bool sent = send(fd, kRequest, sizeof kRequest - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kRequest - 1);
+  // MSG_NOSIGNAL: a listener that has just gone must not end this process with SIGPIPE. A request of
+  // a few kilobytes at most fits the socket's buffer in one piece.
+  bool sent = send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
   if (sent) {
     // The listener closes its end once it has read the request; a stopped or hung one never does,
     // although the system has accepted the connection for it.
@@ -107,9 +127,18 @@ void ShowRequestServer::Accept() {
     connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
     connect(client, &QLocalSocket::readyRead, this, [this, client] {
       if (!client->canReadLine()) return;
-      const bool show = client->readLine().trimmed() == QByteArrayLiteral("show");
+      const QByteArray line = client->readLine().trimmed();
       client->disconnectFromServer();
-      if (show) emit showRequested();
+      if (line == kShowRequest) {
+        emit showRequested();
+      } else if (line.startsWith(kOpenRequest)) {
+        const QByteArray hex = line.mid(int(sizeof kOpenRequest) - 1);
+        const QByteArray path = QByteArray::fromHex(hex);
+        // A line that is not all hexadecimal digits (or decodes to nothing) is not a request.
+        if (path.isEmpty() || path.toHex() != hex.toLower() || path.contains('\0')) return;
+        emit showRequested();
+        emit openRequested(QFile::decodeName(path));
+      }
     });
   }
 }

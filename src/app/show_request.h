@@ -14,12 +14,15 @@ namespace ruvo::app {
 // or empty when there is no lock path or the path is too long for a local socket.
 std::string ShowSocketPath(const std::string& lockPath);
 
-// Asks the instance listening at `socketPath` to show its window, waiting at most `timeoutMs` in all:
-// for a first instance still starting to listen, and for the listener to take the request. Plain
-// POSIX, usable before Qt starts. False when nobody took it in time (a stopped or hung instance).
-bool RequestShow(const std::string& socketPath, int timeoutMs = 5000);
+// Asks the instance listening at `socketPath` to show its window and, when `openPath` is not empty,
+// to open that design file (an absolute path: the instance runs in another folder), waiting at most
+// `timeoutMs` in all: for a first instance still starting to listen, and for the listener to take
+// the request. Plain POSIX, usable before Qt starts. False when nobody took it in time (a stopped or
+// hung instance).
+bool RequestShow(const std::string& socketPath, int timeoutMs = 5000, const std::string& openPath = {});
 
-// The first instance's side: emits showRequested() for every request.
+// The first instance's side: emits showRequested() for every request, then openRequested() for one
+// that names a file.
 class ShowRequestServer : public QObject {
   Q_OBJECT
 
@@ -32,6 +35,7 @@ class ShowRequestServer : public QObject {
 
  signals:
   void showRequested();
+  void openRequested(const QString& path);
 
  private:
   void Accept();

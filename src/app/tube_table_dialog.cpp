@@ -27,6 +27,11 @@ constexpr int kProgressSteps = 1000;  // the bar moves in thousandths: few enoug
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// The window's words for a centring.
+QString CentringText(design::Centring centring) {
+  return Text(centring.centred ? "对中" : "跨中") + (centring.shiftedColumns ? Text("+列跨中") : QString());
+}
+
 // The inputs in the window's words: what the table is computed from, whatever the window shows.
 QString InputsText(const RequestTexts& in, char decimalSeparator) {
   auto typed = [](const std::string& text) { return QString::fromStdString(text).trimmed(); };
@@ -46,6 +51,7 @@ QString InputsText(const RequestTexts& in, char decimalSeparator) {
       Text(in.pattern == 1 ? "正方形" : "正三角形"),
       Text(in.rotated ? "转角" : "不转角"),
   };
+  if (in.shiftColumns) parts << Text("列跨中");
   if (in.partitionOffset != 0) parts << Text("12 管程") + PartitionOffsetText(in.partitionOffset, decimalSeparator);
   return Text("计算所用输入：") + parts.join(Text("，"));
 }
@@ -70,7 +76,8 @@ TubeTableDialog::TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWi
   toEdit = new QLineEdit(QStringLiteral("1200"), this);
   stepEdit = new QLineEdit(QStringLiteral("100"), this);
   axisBox = new QComboBox(this);
-  axisBox->addItems({Text("对中"), Text("跨中"), Text("两者")});
+  axisBox->addItems({Text("对中"), Text("跨中"), Text("两者"), Text("最佳")});
+  axisBox->setItemData(3, Text("每格取对中、跨中及其列跨中四种中管数最多者，并列出是哪一种"), Qt::ToolTipRole);
   computeButton = new QPushButton(Text("计算"), this);
   cancelButton = new QPushButton(Text("取消"), this);
   saveButton = new QPushButton(Text("保存 CSV…"), this);
@@ -131,7 +138,8 @@ void TubeTableDialog::Compute() {
   plan.inputs = inputs_;
   plan.decimalSeparator = decimalSeparator_;
   plan.passTexts = design::AllPassTexts();
-  const design::AxisModes modes[] = {design::AxisModes::Centred, design::AxisModes::Straddled, design::AxisModes::Both};
+  const design::AxisModes modes[] = {design::AxisModes::Centred, design::AxisModes::Straddled, design::AxisModes::Both,
+                                     design::AxisModes::All};
   plan.axis = modes[std::max(0, axisBox->currentIndex())];
   plan.threads = design::DefaultThreadCount();
   try {
@@ -201,6 +209,9 @@ void TubeTableDialog::ShowTable() {
     QString text = QString::fromStdString(title);
     titles << text.replace(QStringLiteral(" straddled"), Text(" 跨中"));
   }
+  for (const std::string& pass : table_->passTexts) {
+    if (table_->axis == design::AxisModes::All) titles << QString::fromStdString(pass) + Text(" 方式");
+  }
   table->setColumnCount(static_cast<int>(titles.size()));
   table->setHorizontalHeaderLabels(titles);
   table->setRowCount(static_cast<int>(table_->rows.size()));
@@ -215,6 +226,10 @@ void TubeTableDialog::ShowTable() {
         if (!cell.tubeCount) item->setToolTip(QString::fromStdString(cell.error));
         table->setItem(r, column++, item);
       }
+    }
+    for (size_t p = 0; p < row.winners.size(); ++p) {
+      const bool laid = row.counts[0][p].tubeCount.has_value();
+      table->setItem(r, column++, new QTableWidgetItem(laid ? CentringText(row.winners[p]) : QStringLiteral("-")));
     }
   }
   table->resizeColumnsToContents();

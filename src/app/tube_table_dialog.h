@@ -54,7 +54,7 @@ class TubeTableDialog : public QDialog {
   QLineEdit* fromEdit = nullptr;
   QLineEdit* toEdit = nullptr;
   QLineEdit* stepEdit = nullptr;
-  QComboBox* axisBox = nullptr;  // 对中, 跨中, 两者
+  QComboBox* axisBox = nullptr;  // 对中, 跨中, 两者, 最佳 (the best centring, named)
   QPushButton* computeButton = nullptr;
   QPushButton* cancelButton = nullptr;
   QPushButton* saveButton = nullptr;

@@ -13,6 +13,9 @@ struct OutputFileKind {
   QString suffix;  // e.g. "pdf"
 };
 
+// The answer to unsaved changes of the design file.
+enum class UnsavedChoice { Save, Discard, Cancel };
+
 class UserPrompts {
  public:
   virtual ~UserPrompts() = default;
@@ -30,6 +33,10 @@ class UserPrompts {
   // (suffix added to a bare name, replacing agreed to), or nothing when the user cancels.
   virtual std::optional<QString> AskSaveFileName(const OutputFileKind& kind, const QString& folder,
                                                  const QString& fileName) = 0;
+  // The open dialog for a `kind` file, in `folder`: the chosen path, or nothing when cancelled.
+  virtual std::optional<QString> AskOpenFileName(const OutputFileKind& kind, const QString& folder) = 0;
+  // "<fileName> 有未保存的更改" with 保存, 不保存 and 取消.
+  virtual UnsavedChoice AskSaveChanges(const QString& fileName) = 0;
 };
 
 }  // namespace ruvo::app

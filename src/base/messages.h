@@ -10,6 +10,8 @@ inline constexpr const char* kShellTooLarge = "壳内径不能超过 4200 mm";
 inline constexpr const char* kNonPositiveSize = "壳径、管外径和管心距必须大于 0";
 inline constexpr const char* kTooManyTubes = "布管数超过上限 1000000";
 inline constexpr const char* kPixelOutOfRange = "坐标超出范围";
+// The tube length box (heat-transfer area): blank, or a length of 0 or more.
+inline constexpr const char* kTubeLengthNegative = "管长不能为负";
 // A U-tube bundle pairs the holes across a plate on the horizontal axis; the list is every such
 // arrangement of the pass selector.
 inline constexpr const char* kUTubeArrangement =
@@ -25,7 +27,7 @@ inline constexpr const char* kZeroScale = "比例不能为 0";
 // cannot read.
 inline constexpr const char* kScaleTooSmall = "比例太小，坐标超出范围";
 
-// File errors, by the system's error code; any other code is "I/O error <code>".
+// File errors, by the system's error code; any other code is "I/O error <code> (<the system's words>)".
 inline constexpr const char* kFileNotFound = "File not found";
 inline constexpr const char* kInvalidFilename = "Invalid filename";
 inline constexpr const char* kTooManyOpenFiles = "Too many open files";
@@ -34,9 +36,17 @@ inline constexpr const char* kDiskFull = "Disk full";
 inline constexpr const char* kIoErrorPrefix = "I/O error ";
 inline constexpr const char* kNoPipeReader = "No program is reading the pipe";
 inline constexpr const char* kNotOpenForWriting = "Not open for writing";
+// A target on /proc, /sys or another of the kernel's file systems: never opened.
+inline constexpr const char* kKernelFile = "Refused: a file of the kernel (/proc, /sys), not a drawing's";
+
+// Input files that are small by nature (ruvo-cli size --series-file).
+inline constexpr const char* kNotARegularFile = "not a regular file";
+inline constexpr const char* kFileTooLarge = "larger than 1 MiB";
 
 // The pictures of the diagram (PDF, SVG, PNG).
 inline constexpr const char* kDrawingBeyondA3 = "按此比例图纸超出 A3 幅面";
+// A scale at which the shell would be drawn smaller than 1 mm: a blank page.
+inline constexpr const char* kShellBelowOneMillimetre = "按此比例壳体图形小于 1 mm";
 inline constexpr const char* kPictureFailed = "无法生成图片";
 
 // The design aids: tube-count tables and the smallest shell.
@@ -44,7 +54,15 @@ inline constexpr const char* kSeriesStepNotPositive = "壳径步长必须大于 
 inline constexpr const char* kSeriesReversed = "末壳径小于首壳径";
 inline constexpr const char* kSeriesTooLong = "壳径个数超过上限 100000";
 inline constexpr const char* kSeriesEmpty = "没有壳径";
+inline constexpr const char* kPassesEmpty = "没有管程";
+inline constexpr const char* kSizeStepTooFine = "壳径步长不能小于 0.001 mm";
 inline constexpr const char* kExactNeedsWholeMillimetres = "精确计数的壳径须为 1 至 4200 mm 的整数";
+
+// The GB 151 data file: "GB 151 数据文件 <path> 有误：<the fault and where it is>".
+inline constexpr const char* kStandardsDataFaultBefore = "GB 151 数据文件 ";
+inline constexpr const char* kStandardsDataFaultAfter = " 有误：";
+// RUVO_DATA_DIR names a folder without the data file: "... <path>".
+inline constexpr const char* kStandardsDataMissing = "找不到 GB 151 数据文件 ";
 
 // Conversion errors: the typed text goes between the quotes.
 inline constexpr const char* kNotAFloatSuffix = "' is not a valid floating point value";

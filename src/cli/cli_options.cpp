@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "base/number_text.h"
+#include "cli/option_scanner.h"
+#include "document/design_file.h"
 
 namespace ruvo::cli {
 
@@ -19,13 +21,22 @@ const char* const kUsage =
     "  --pattern triangle|square|N    (default triangle = 0)\n"
     "  --rotated                 turned pattern\n"
     "  --straddle                rows straddle the axis; default: a row on the axis\n"
+    "  --shift-columns           columns straddle the vertical axis (every tube half a column step\n"
+    "                            out; no effect where a plate runs on the vertical axis: 4 6 8 10\n"
+    "                            2-2 4-3 6-2 6-3 8-2)\n"
     "  --offset F                the partition offset (default 0)\n"
+    "  --design FILE             start from the design file FILE (.ruvo); the options given beside it\n"
+    "                            override its values\n"
+    "  --save-design FILE        write the design of the options given to FILE, then lay out\n"
+    "  --exact-limit             bound the tubes by the exact limit circle Ds/2 - ss, touching included\n"
+    "  --tube-length TEXT        straight tube length, mm: the heat-transfer area in the summary\n"
     "  --u-tube                  a U-tube bundle: legs paired across the plate on the horizontal axis\n"
     "                            (pass 2 4 8 10 12 4-2 6-2 6-3)\n"
     "  --bend-radius TEXT        smallest bend radius of the U-tubes, mm (default 2 d0)\n"
     "  --surface WxH             drawing surface size in pixels (default 740x688)\n"
     "  --decimal-separator C     for reading and writing numbers (default: the locale's)\n"
-    "  --json                    summary on stdout\n"
+    "  --json                    summary on stdout, the design checks included\n"
+    "  --strict                  exit status 4 when a design check fails (failed checks: stderr)\n"
     "  --trace FILE              every drawing-surface call of the layout, in order\n"
     "  --scr FILE                write the AutoCAD script of the layout to FILE\n"
     "  --scale TEXT              script scale 1 : N (default 1)\n"
@@ -75,31 +86,19 @@ LayoutRequest ReadLayoutRequest(const CliOptions& options, char decimalSeparator
   return ReadRequest(inputs, decimalSeparator);
 }
 
-CliOptions ParseCommandLine(const std::vector<std::string>& args) {
-  CliOptions options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    std::string option = args[i];
-    std::optional<std::string> inlineValue;
-    if (const size_t eq = option.find('='); option.rfind("--", 0) == 0 && eq != std::string::npos) {
-      inlineValue = option.substr(eq + 1);
-      option = option.substr(0, eq);
-    }
-    auto flag = [&]() {
-      if (inlineValue) throw UsageError("option " + option + " takes no value");
-    };
-    // A value is taken as it is, even when it begins with '-'.
-    auto value = [&]() -> std::string {
-      if (inlineValue) return *inlineValue;
-      if (i + 1 >= args.size()) throw UsageError("option " + option + " needs a value");
-      return args[++i];
-    };
+namespace {
 
+// Reads every option of `args` over `options`.
+CliOptions ScanOptions(const std::vector<std::string>& args, CliOptions options) {
+  OptionScanner scanner(args);
+  while (scanner.Next()) {
+    const std::string& option = scanner.name();
     // Options whose text is kept as typed, to be read later in the layout command's order.
     const std::pair<const char*, std::string*> textOptions[] = {
         {"--Ds", &options.inputs.Ds},     {"--d0", &options.inputs.d0},     {"--Pt", &options.inputs.Pt},
         {"--ss", &options.inputs.ss},     {"--bs", &options.inputs.bs},     {"--pass", &options.inputs.pass},
         {"--offset", &options.offsetText}, {"--scale", &options.scaleText},
-        {"--bend-radius", &options.inputs.bendRadius},
+        {"--tube-length", &options.inputs.tubeLength}, {"--bend-radius", &options.inputs.bendRadius},
     };
     std::string* textTarget = nullptr;
     for (const auto& [name, target] : textOptions) {
@@ -107,49 +106,93 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
     }
 
     if (textTarget != nullptr) {
-      *textTarget = value();
+      *textTarget = scanner.Value();
     } else if (option == "--head") {
-      options.inputs.headType = ChoiceOrIndex(option, value(), "floating", "fixed");
+      options.inputs.headType = ChoiceOrIndex(option, scanner.Value(), "floating", "fixed");
     } else if (option == "--pattern") {
-      options.inputs.pattern = ChoiceOrIndex(option, value(), "triangle", "square");
+      options.inputs.pattern = ChoiceOrIndex(option, scanner.Value(), "triangle", "square");
     } else if (option == "--rotated") {
-      flag();
+      scanner.Flag();
       options.inputs.rotated = true;
     } else if (option == "--straddle") {
-      flag();
+      scanner.Flag();
       options.inputs.centred = false;
+    } else if (option == "--exact-limit") {
+      scanner.Flag();
+      options.inputs.exactLimit = true;
+    } else if (option == "--shift-columns") {
+      scanner.Flag();
+      options.inputs.shiftColumns = true;
     } else if (option == "--u-tube") {
-      flag();
+      scanner.Flag();
       options.inputs.uTube = true;
     } else if (option == "--bends") {
-      options.bendsPath = value();
+      options.bendsPath = scanner.Value();
     } else if (option == "--surface") {
-      ParseSurface(value(), options.surfaceWidth, options.surfaceHeight);
+      ParseSurface(scanner.Value(), options.surfaceWidth, options.surfaceHeight);
     } else if (option == "--decimal-separator") {
-      const std::string separator = value();
+      const std::string separator = scanner.Value();
       if (separator.size() != 1) throw UsageError("--decimal-separator takes one character");
       options.decimalSeparator = separator[0];
     } else if (option == "--json") {
-      flag();
+      scanner.Flag();
       options.json = true;
+    } else if (option == "--strict") {
+      scanner.Flag();
+      options.strict = true;
     } else if (option == "--trace") {
-      options.tracePath = value();
+      options.tracePath = scanner.Value();
     } else if (option == "--scr") {
-      options.scriptPath = value();
-    } else if (ParseDrawingOption(option, value, options.drawings)) {
+      options.scriptPath = scanner.Value();
+    } else if (option == "--design") {
+      const std::string path = scanner.Value();
+      if (options.designPath && *options.designPath != path) throw UsageError("--design is given twice");
+      options.designPath = path;
+    } else if (option == "--save-design") {
+      options.saveDesignPath = scanner.Value();
+    } else if (ParseDrawingOption(option, [&scanner] { return scanner.Value(); }, options.drawings)) {
       // --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width: read into options.drawings
     } else if (option == "--help") {
-      flag();
+      scanner.Flag();
       options.help = true;
     } else if (option == "--version") {
-      flag();
+      scanner.Flag();
       options.version = true;
     } else {
-      throw UsageError("unknown option: " + args[i]);
+      throw UsageError("unknown option: " + scanner.argument());
     }
   }
+  return options;
+}
+
+// The options a design stands for, before the command line's own.
+CliOptions OptionsOf(const Design& design) {
+  CliOptions options;
+  options.inputs = design.inputs;
+  options.scaleText = design.scriptScale;
+  options.decimalSeparator = design.decimalSeparator;
+  return options;
+}
+
+}  // namespace
+
+CliOptions ParseCommandLine(const std::vector<std::string>& args) {
+  CliOptions options = ScanOptions(args, CliOptions{});
+  if (options.help || options.version) return options;
+  // Read again over the design, so that every option given beside it, wherever it stands, wins.
+  if (options.designPath) options = ScanOptions(args, OptionsOf(ReadDesignFile(*options.designPath)));
+  // After the design, which may be the one that asks for U-tubes.
   if (options.bendsPath && !options.inputs.uTube) throw UsageError("--bends needs --u-tube");
   return options;
+}
+
+Design DesignOfOptions(const CliOptions& options, char decimalSeparator) {
+  Design design;
+  design.inputs = options.inputs;
+  if (!options.offsetText.empty()) design.inputs.partitionOffset = ParseNumber(options.offsetText, decimalSeparator);
+  design.scriptScale = options.scaleText;
+  design.decimalSeparator = decimalSeparator;
+  return design;
 }
 
 }  // namespace ruvo::cli

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/drawing_outputs.h"
+#include "document/design.h"
 #include "engine/request_inputs.h"
 #include "geometry/frame.h"
 
@@ -25,17 +26,27 @@ struct CliOptions {
   int surfaceHeight = kDiagramHeight;
   std::optional<char> decimalSeparator;  // default: the locale's
   bool json = false;
+  bool strict = false;  // a failed check makes the exit status kExitChecksFailed
   std::optional<std::string> tracePath;
   std::optional<std::string> scriptPath;  // --scr
   std::optional<std::string> bendsPath;   // --bends: the bend schedule of a U-tube bundle
   std::string scaleText = "1";            // --scale
   DrawingOutputs drawings;                // --dxf, --pdf, --svg, --png, --csv and their settings
+  std::optional<std::string> designPath;      // --design: its values stand under every other option
+  std::optional<std::string> saveDesignPath;  // --save-design
   bool help = false;
   bool version = false;
 };
 
-// Parses argv[1...]. Throws UsageError for an unknown option, a missing value or a malformed one.
+// Parses argv[1...]. With --design, the design file's values are the defaults of every option it
+// holds (the inputs, the offset, the script scale, the decimal separator). Throws UsageError for an
+// unknown option, a missing value or a malformed one; DesignFileError for a design file that cannot
+// be read.
 CliOptions ParseCommandLine(const std::vector<std::string>& args);
+
+// The design of the options: the inputs as given, the offset read with `decimalSeparator`, the script
+// scale. Throws the offset's ConversionError.
+Design DesignOfOptions(const CliOptions& options, char decimalSeparator);
 
 // The layout request of the options: the partition offset, then the inputs in the layout command's
 // order (ReadRequest). Throws the first input's ConversionError or ShellTooLargeError.

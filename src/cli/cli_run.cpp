@@ -3,33 +3,50 @@
 #include "cli/cli_run.h"
 
 #include "base/number_text.h"
+#include "checks/layout_checks.h"
 #include "cli/cli_options.h"
 #include "cli/design_run.h"
 #include "cli/drawing_outputs.h"
 #include "cli/exit_status.h"
 #include "cli/file_outputs.h"
 #include "cli/json_summary.h"
+#include "document/design_file.h"
 #include "drawing/recording_surface.h"
 #include "drawing/diagram.h"
 #include "engine/layout.h"
 #include "engine/pass_balance_text.h"
 #include "engine/request_inputs.h"
 #include "ruvo_version.h"
+#include "standards/standards_data.h"
 
 namespace ruvo::cli {
 namespace {
 
 constexpr int kFailure = kExitFailure;
 
+// One line per failed check: its id, its title and its message.
+void WriteFailedChecks(const std::vector<checks::CheckResult>& results, std::ostream& notes) {
+  for (const checks::CheckResult& check : results) {
+    if (!check.passed) notes << "校核未通过 " << check.id << " (" << checks::CheckTitle(check.id) << "): " << check.message << "\n";
+  }
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunCli(args, out, err, err);
+}
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::ostream& checkNotes) {
   if (!args.empty() && IsDesignCommand(args[0])) return RunDesignCommand(args, out, err);
   CliOptions options;
   try {
     options = ParseCommandLine(args);
   } catch (const UsageError& e) {
     err << "ruvo-cli: " << e.what() << "\n" << kUsage;
+    return kFailure;
+  } catch (const UserError& e) {
+    err << e.shownText() << "\n";  // a design file that cannot be read
     return kFailure;
   }
   if (options.help) {
@@ -44,11 +61,15 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const char separator = options.decimalSeparator.value_or(LocaleDecimalSeparator());
   RecordingSurface surface(options.surfaceWidth, options.surfaceHeight);
   LayoutResult result;
+  std::vector<checks::CheckResult> checkResults;
   try {
+    // The design is what was given, written whatever the layout then makes of it.
+    if (options.saveDesignPath) WriteDesignFile(*options.saveDesignPath, DesignOfOptions(options, separator));
     const LayoutRequest request = ReadLayoutRequest(options, separator);
     const Frame frame = surface.GetClientRect();
     result = LayoutTubes(request, frame);
     DrawDiagram(result, DiagramView(frame, request.Ds), surface);
+    checkResults = checks::RunChecks(result, standards::Gb151Values());
   } catch (const UserError& e) {
     // As the window shows it: the error box's message with its full stop, a notice as it stands.
     err << e.shownText() << "\n";
@@ -67,13 +88,16 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kFailure;
   }
   if (options.json) {
-    out << JsonSummary(result);
+    out << JsonSummary(result, checkResults);
   } else {
     for (const PlacedText& line : result.legend) out << line.text << "\n";
     const PassBalance balance = BalanceOf(result);
     out << "各管程管数:" << PassTubesText(balance) << " (偏差 " << DeviationText(balance.deviation, separator)
         << ")\n";
+    if (const std::string plates = PlateLaneText(balance); !plates.empty()) out << plates << "\n";
   }
+  WriteFailedChecks(checkResults, checkNotes);
+  if (options.strict && status == kExitSuccess && !checks::AllPassed(checkResults)) status = kExitChecksFailed;
   return status;
 }
 

@@ -7,23 +7,27 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/option_scanner.h"
+
 namespace ruvo::cli {
 
 const char* const kDesignUsage =
     "usage: ruvo-cli best  [inputs] [--json] [--threads N]\n"
-    "       ruvo-cli size  --tubes N [--series LIST | --series-file FILE] [--exact] [inputs] [--json]"
-    " [--threads N]\n"
+    "       ruvo-cli size  --tubes N [--step S | --series LIST | --series-file FILE] [--exact] [inputs]\n"
+    "                      [--json] [--threads N]\n"
     "       ruvo-cli table (--Ds-from A --Ds-to B [--Ds-step S] | --Ds-list LIST) [--passes LIST]\n"
-    "                      [--axis centred|straddled|both] [--format csv|markdown|json] [--json] [--exact]\n"
+    "                      [--axis centred|straddled|both|all] [--format csv|markdown|json] [--json] [--exact]\n"
     "                      [inputs] [--threads N]\n"
-    "  best      every axis choice, turn and (12 passes) partition offset of the request, ranked by\n"
-    "            tube count, then pass deviation\n"
-    "  size      the smallest shell diameter (whole mm up to 4200, or one of the series) holding N tubes;\n"
-    "            every smaller diameter is laid out\n"
+    "  best      every axis choice, column shift (where no plate runs on the vertical axis), turn and\n"
+    "            (12 passes) partition offset of the request, ranked by tube count, then pass deviation\n"
+    "  size      the smallest shell diameter holding N tubes: every S mm up to 4200 (--step, default 1,\n"
+    "            0.1 for tenths, down to 0.001) or one of the series; every smaller diameter is laid out\n"
     "  table     tube counts by shell diameter (rows) and pass arrangement (columns, default all 13)\n"
-    "  inputs    --head --d0 --Pt --ss --bs --pass --pattern --rotated --straddle --offset\n"
-    "            --decimal-separator as for a layout (--Ds for best only; no --pass or --straddle for\n"
-    "            table, which takes --passes and --axis)\n"
+    "  --axis all   the best count of the four centrings (a row on the axis or straddling it, the\n"
+    "            columns as laid out or shifted), and after the counts a column naming the one that won\n"
+    "  inputs    --head --d0 --Pt --ss --bs --pass --pattern --rotated --straddle --shift-columns --offset\n"
+    "            --decimal-separator --design as for a layout (--Ds for best only; no --pass or\n"
+    "            --straddle for table, which takes --passes and --axis)\n"
     "  --exact   lay out on one pixel per mm (the limit radius exactly as recorded), to compare with\n"
     "            published exact counts; whole-mm diameters only\n"
     "  --threads N   threads to use (default: every core)\n"
@@ -33,12 +37,12 @@ namespace {
 
 // Options of a layout that take a value: passed through with it to the layout's parser.
 constexpr std::string_view kValueOptions[] = {"--head", "--Ds", "--d0", "--Pt", "--ss", "--bs", "--pass",
-                                              "--pattern", "--offset", "--decimal-separator"};
+                                              "--pattern", "--offset", "--decimal-separator", "--design"};
 
 // Options of a layout that no design aid takes: its drawing and its files.
 constexpr std::string_view kDrawingOptions[] = {"--surface", "--scale", "--trace", "--scr",
                                                 "--dxf",     "--pdf",   "--svg",   "--png",
-                                                "--csv",     "--pdf-scale", "--png-width"};
+                                                "--csv",     "--pdf-scale", "--png-width", "--save-design"};
 
 bool Contains(std::span<const std::string_view> names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -78,25 +82,14 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
   std::vector<std::string> layoutArgs;
   std::optional<std::string> formatText, axisText;
   bool tubesGiven = false;
-  for (size_t i = 1; i < args.size(); ++i) {
-    std::string option = args[i];
-    std::optional<std::string> inlineValue;
-    if (const size_t eq = option.find('='); option.rfind("--", 0) == 0 && eq != std::string::npos) {
-      inlineValue = option.substr(eq + 1);
-      option = option.substr(0, eq);
-    }
-    auto value = [&]() -> std::string {
-      if (inlineValue) return *inlineValue;
-      if (i + 1 >= args.size()) throw UsageError("option " + option + " needs a value");
-      return args[++i];
-    };
-    auto flag = [&]() {
-      if (inlineValue) throw UsageError("option " + option + " takes no value");
-    };
+  OptionScanner scanner(args, 1);
+  while (scanner.Next()) {
+    const std::string& option = scanner.name();
     // The command's own options, each on the commands that take it.
     const std::pair<const char*, std::optional<std::string>*> texts[] = {
         {"--series", size ? &options.seriesList : nullptr},
         {"--series-file", size ? &options.seriesFile : nullptr},
+        {"--step", size ? &options.step : nullptr},
         {"--Ds-from", table ? &options.DsFrom : nullptr},
         {"--Ds-to", table ? &options.DsTo : nullptr},
         {"--Ds-step", table ? &options.DsStep : nullptr},
@@ -109,24 +102,26 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
                                   [&](const auto& entry) { return option == entry.first; });
     if (own != std::end(texts)) {
       if (own->second == nullptr) refuse(option);
-      *own->second = value();
+      *own->second = scanner.Value();
     } else if (option == "--tubes") {
       if (!size) refuse(option);
-      options.tubes = PositiveWhole(option, value());
+      options.tubes = PositiveWhole(option, scanner.Value());
       tubesGiven = true;
     } else if (option == "--threads") {
-      options.threads = PositiveWhole(option, value());
+      options.threads = PositiveWhole(option, scanner.Value());
     } else if (option == "--exact") {
       if (best) refuse(option);
-      flag();
+      scanner.Flag();
       options.mode = design::CountMode::Exact;
     } else if (Contains(kDrawingOptions, option) || (option == "--Ds" && !best) ||
                (table && (option == "--pass" || option == "--straddle"))) {
       refuse(option);
     } else {
       // A layout's option: passed on whole, with its value where it takes one.
-      layoutArgs.push_back(args[i]);
-      if (!inlineValue && Contains(kValueOptions, option) && i + 1 < args.size()) layoutArgs.push_back(args[++i]);
+      layoutArgs.push_back(scanner.argument());
+      if (!scanner.HasInlineValue() && Contains(kValueOptions, option) && scanner.HasFollowingArgument()) {
+        layoutArgs.push_back(scanner.Value());
+      }
     }
   }
   options.base = ParseCommandLine(layoutArgs);
@@ -135,6 +130,7 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
   if (size) {
     if (!tubesGiven) throw UsageError("ruvo-cli size needs --tubes N");
     if (options.seriesList && options.seriesFile) throw UsageError("--series and --series-file exclude each other");
+    if (options.step && (options.seriesList || options.seriesFile)) throw UsageError("--step excludes --series and --series-file");
   }
   if (table) {
     const bool range = options.DsFrom || options.DsTo || options.DsStep;
@@ -149,8 +145,11 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
         options.axis = design::AxisModes::Straddled;
       } else if (*axisText == "both") {
         options.axis = design::AxisModes::Both;
+      } else if (*axisText == "all") {
+        options.axis = design::AxisModes::All;
+        if (options.base.inputs.shiftColumns) throw UsageError("--axis all tries the columns both ways: no --shift-columns");
       } else {
-        throw UsageError("invalid value for --axis: '" + *axisText + "' (expected centred, straddled or both)");
+        throw UsageError("invalid value for --axis: '" + *axisText + "' (expected centred, straddled, both or all)");
       }
     }
     if (formatText) {

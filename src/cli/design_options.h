@@ -24,6 +24,7 @@ struct DesignOptions {
   int tubes = 0;                          // --tubes, a whole number above 0
   std::optional<std::string> seriesList;  // --series
   std::optional<std::string> seriesFile;  // --series-file
+  std::optional<std::string> step;        // --step, mm, read with the separator
   design::CountMode mode = design::CountMode::Window;  // --exact (size and table)
 
   // table

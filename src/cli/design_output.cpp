@@ -36,6 +36,7 @@ const char* AxisName(design::AxisModes axis) {
     case design::AxisModes::Centred: return "centred";
     case design::AxisModes::Straddled: return "straddled";
     case design::AxisModes::Both: return "both";
+    case design::AxisModes::All: return "all";
   }
   return "";
 }
@@ -52,17 +53,28 @@ std::string CountsJson(const design::TubeTable& table, const std::vector<design:
   return out + "}";
 }
 
+// Under All: the winning centring of each pass, null where every layout was refused.
+std::string CentringsJson(const design::TubeTable& table, const design::TableRow& row) {
+  std::string out = "{";
+  for (size_t p = 0; p < row.winners.size(); ++p) {
+    if (p > 0) out += ", ";
+    out += JsonString(table.passTexts[p]) + ": ";
+    out += row.counts[0][p].tubeCount ? JsonString(design::CentringName(row.winners[p])) : std::string("null");
+  }
+  return out + "}";
+}
+
 }  // namespace
 
 double OffsetInHundredths(double offset) { return std::round(offset * 100) / 100 + 0.0; }
 
 std::string CandidatesText(const std::vector<design::Candidate>& candidates) {
-  std::string out = "rank  centred  rotated  offset   tubes  deviation  per pass\n";
+  std::string out = "rank  centred  shifted  rotated  offset   tubes  deviation  per pass\n";
   int rank = 0;
   for (const design::Candidate& c : candidates) {
     char line[128];
-    std::snprintf(line, sizeof line, "%4d  %-7s  %-7s  %6.2f  %6d  %8.2f%%  ", ++rank, YesNo(c.centred),
-                  YesNo(c.request.rotated), OffsetInHundredths(c.request.partitionOffset), c.tubeCount,
+    std::snprintf(line, sizeof line, "%4d  %-7s  %-7s  %-7s  %6.2f  %6d  %8.2f%%  ", ++rank, YesNo(c.centred),
+                  YesNo(c.shiftedColumns), YesNo(c.request.rotated), OffsetInHundredths(c.request.partitionOffset), c.tubeCount,
                   c.balance.deviation);
     out += line + PassTubesText(c.balance.tubes) + "\n";
   }
@@ -74,7 +86,7 @@ std::string CandidatesJson(const std::vector<design::Candidate>& candidates) {
   for (size_t i = 0; i < candidates.size(); ++i) {
     const design::Candidate& c = candidates[i];
     out += std::string(i ? ",\n  " : "\n  ") + "{\"centred\": " + (c.centred ? "true" : "false") +
-           ", \"rotated\": " + (c.request.rotated ? "true" : "false") +
+           ", \"shiftedColumns\": " + (c.shiftedColumns ? "true" : "false") + ", \"rotated\": " + (c.request.rotated ? "true" : "false") +
            ", \"offset\": " + JsonNumber(OffsetInHundredths(c.request.partitionOffset)) + ", " +
            BalanceJson(c.tubeCount, c.balance) + "}";
   }
@@ -117,6 +129,7 @@ std::string TableJson(const design::TubeTable& table, design::CountMode mode) {
     out += std::string(r ? ",\n  " : "\n  ") + "{\"Ds\": " + JsonNumber(row.Ds) +
            ", \"counts\": " + CountsJson(table, row.counts[0]);
     if (row.counts.size() > 1) out += ", \"countsStraddled\": " + CountsJson(table, row.counts[1]);
+    if (!row.winners.empty()) out += ", \"centrings\": " + CentringsJson(table, row);
     out += "}";
   }
   return out + "\n]}\n";

@@ -1,15 +1,14 @@
 // Running the design aids: reading the options as a layout's, calling the design layer, printing.
 #include "cli/design_run.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "base/number_text.h"
 #include "cli/design_options.h"
 #include "cli/design_output.h"
 #include "cli/exit_status.h"
 #include "cli/progress_bar.h"
+#include "cli/small_file.h"
 #include "design/best_layout.h"
 #include "design/parallel_for.h"
 #include "design/shell_series.h"
@@ -39,24 +38,17 @@ int RunBest(const DesignOptions& options, char separator, std::ostream& out) {
   return kExitSuccess;
 }
 
-std::string ReadSeriesFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (!file) throw UserError("cannot read the series file " + path);
-  return text.str();
-}
-
 int RunSize(const DesignOptions& options, char separator, std::ostream& out, std::ostream& err) {
   design::SizeSpec plan;
   plan.inputs = InputTexts(options.base, separator);
   plan.decimalSeparator = separator;
   plan.tubes = options.tubes;
   if (options.seriesList) plan.series = design::SplitList(*options.seriesList, separator);
-  if (options.seriesFile) plan.series = design::SplitList(ReadSeriesFile(*options.seriesFile), separator);
+  if (options.seriesFile) plan.series = design::SplitList(ReadSmallRegularFile(*options.seriesFile, "series file"), separator);
   if ((options.seriesList || options.seriesFile) && plan.series.empty()) {
     throw UserError(messages::kSeriesEmpty);
   }
+  if (options.step) plan.step = ParseNumber(*options.step, separator);
   plan.mode = options.mode;
   plan.threads = Threads(options);
   const design::SizeAnswer answer = design::SmallestShell(plan);
@@ -140,6 +132,9 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
     options = ParseDesignCommandLine(args);
   } catch (const UsageError& e) {
     err << "ruvo-cli: " << e.what() << "\n" << kDesignUsage;
+    return kExitFailure;
+  } catch (const UserError& e) {
+    err << e.shownText() << "\n";  // a design file that cannot be read
     return kExitFailure;
   }
   if (options.base.help) {

@@ -11,5 +11,7 @@ inline constexpr int kExitFailure = 2;
 // The layout ran, but a file output asked for was not written because no tube fits: an earlier file of
 // that name is left as it was and does not belong to this layout.
 inline constexpr int kExitNothingWritten = 3;
+// ruvo-cli --strict: everything asked for was done, but a design check of the layout failed.
+inline constexpr int kExitChecksFailed = 4;
 
 }  // namespace ruvo::cli

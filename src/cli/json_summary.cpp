@@ -5,6 +5,7 @@
 
 #include "cli/json_text.h"
 #include "engine/compartments.h"
+#include "engine/heat_transfer_area.h"
 #include "engine/u_tubes.h"
 
 namespace ruvo::cli {
@@ -16,9 +17,16 @@ std::string JsonArray(const std::vector<PlacedText>& items) {
   return out + ']';
 }
 
+std::string JsonCheck(const checks::CheckResult& check) {
+  return "{\"id\": " + JsonString(check.id) + ", \"passed\": " + (check.passed ? "true" : "false") +
+         ", \"count\": " + std::to_string(check.count) +
+         ", \"worst\": " + (check.worst ? JsonNumber(*check.worst) : "null") + ", \"holes\": " +
+         JsonIntArray(check.holes) + ", \"message\": " + JsonString(check.message) + "}";
+}
+
 }  // namespace
 
-std::string JsonSummary(const LayoutResult& r) {
+std::string JsonSummary(const LayoutResult& r, const std::vector<checks::CheckResult>& checks) {
   std::string out = "{\n";
   out += "  \"tubeCount\": " + std::to_string(r.tubeCount) + ",\n";
   out += "  \"centreRowCount\": " + std::to_string(r.centreRowCount) + ",\n";
@@ -32,23 +40,34 @@ std::string JsonSummary(const LayoutResult& r) {
   out += "  \"scale\": " + JsonNumber(r.scale) + ",\n";
   out += "  \"legend\": " + JsonArray(r.legend) + ",\n";
   out += "  \"bandLabels\": " + JsonArray(r.bandLabels) + ",\n";
-  const PassBalance balance = BalanceOf(r);
+  const std::vector<int> compartments = TubeCompartments(r);
+  const PassBalance balance = BalanceOf(r);  // with the plates' lanes
   out += "  \"passTubes\": " + JsonIntArray(balance.tubes) + ",\n";
   out += "  \"passDeviation\": " + JsonNumber(balance.deviation) + ",\n";
-  out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset);
-  // A U-tube layout only, so a straight-tube summary stays as it was.
+  out += "  \"platesWithoutLane\": " + std::to_string(balance.platesWithoutLane) + ",\n";
+  out += "  \"narrowPlates\": " + std::to_string(balance.narrowPlates) + ",\n";
+  out += "  \"partitionOffset\": " + JsonNumber(r.request.partitionOffset) + ",\n";
+  // The added inputs, only where given, so a summary of the window's inputs stays as it was.
+  if (r.request.shiftColumns) out += std::string("  \"shiftedColumns\": ") + (r.shiftedColumns ? "true" : "false") + ",\n";
+  if (const std::optional<HeatTransferArea> area = HeatTransferAreaOf(r, compartments)) {
+    out += "  \"tubeLength\": " + JsonNumber(area->tubeLength) + ",\n";
+    out += "  \"area\": " + JsonNumber(area->total) + ",\n";
+    out += "  \"passArea\": " + JsonNumberArray(area->perPass) + ",\n";
+  }
   if (r.request.uTube) {
     const std::vector<BendRadiusCount> radii = BendRadii(r);
     int uTubes = 0;
-    std::string list = "[";
-    for (size_t i = 0; i < radii.size(); ++i) {
-      list += (i ? ", " : "") + JsonNumber(radii[i].radius);
-      uTubes += radii[i].uTubes;
+    std::vector<double> list;
+    for (const BendRadiusCount& radius : radii) {
+      list.push_back(radius.radius);
+      uTubes += radius.uTubes;
     }
-    out += ",\n  \"uTubes\": " + std::to_string(uTubes);
-    out += ",\n  \"bendRadii\": " + list + "]";
+    out += "  \"uTubes\": " + std::to_string(uTubes) + ",\n";
+    out += "  \"bendRadii\": " + JsonNumberArray(list) + ",\n";
   }
-  out += "\n";
+  out += "  \"checks\": [";
+  for (size_t i = 0; i < checks.size(); ++i) out += (i ? ",\n    " : "\n    ") + JsonCheck(checks[i]);
+  out += checks.empty() ? "]\n" : "\n  ]\n";
   return out + "}\n";
 }
 

@@ -40,4 +40,13 @@ std::string JsonIntArray(const std::vector<int>& values) {
   return out + ']';
 }
 
+std::string JsonNumberArray(const std::vector<double>& values) {
+  std::string out = "[";
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += JsonNumber(values[i]);
+  }
+  return out + ']';
+}
+
 }  // namespace ruvo::cli

@@ -12,5 +12,6 @@ std::string JsonNumber(double value);
 std::string JsonString(const std::string& text);
 // [a, b, ...]
 std::string JsonIntArray(const std::vector<int>& values);
+std::string JsonNumberArray(const std::vector<double>& values);
 
 }  // namespace ruvo::cli

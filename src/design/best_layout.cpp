@@ -19,18 +19,23 @@ std::vector<LayoutRequest> Enumerate(const LayoutRequest& request) {
   const ArrangementInfo* info = FindArrangement(request.passCode);
   std::vector<bool> axisChoices{request.centred};
   if (info != nullptr && info->axisChoiceOffered) axisChoices = {true, false};
+  std::vector<bool> columnChoices{request.shiftColumns};
+  if (AllowsColumnShift(request.passCode)) columnChoices = {false, true};
   std::vector<double> offsets{request.partitionOffset};
   if (info != nullptr && info->outerColumn != 0) offsets = ShiftOffsets();
 
   std::vector<LayoutRequest> requests;
   for (const bool centred : axisChoices) {
-    for (const bool rotated : {false, true}) {
-      for (const double offset : offsets) {
-        LayoutRequest candidate = request;
-        candidate.centred = centred;
-        candidate.rotated = rotated;
-        candidate.partitionOffset = offset;
-        requests.push_back(candidate);
+    for (const bool shifted : columnChoices) {
+      for (const bool rotated : {false, true}) {
+        for (const double offset : offsets) {
+          LayoutRequest candidate = request;
+          candidate.centred = centred;
+          candidate.shiftColumns = shifted;
+          candidate.rotated = rotated;
+          candidate.partitionOffset = offset;
+          requests.push_back(candidate);
+        }
       }
     }
   }
@@ -56,7 +61,7 @@ std::vector<Candidate> RankCandidates(const LayoutRequest& request, int threads)
   std::vector<Candidate> candidates(requests.size());
   ParallelFor(requests.size(), threads, [&](size_t i) {
     const LayoutResult result = LayoutTubes(requests[i], kDiagramFrame, LayoutDetail::CountsOnly);
-    candidates[i] = {requests[i], result.centred, result.tubeCount, BalanceOf(result)};
+    candidates[i] = {requests[i], result.centred, result.shiftedColumns, result.tubeCount, BalanceOf(result)};
   });
 
   std::vector<size_t> order(candidates.size());

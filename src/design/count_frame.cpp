@@ -26,4 +26,10 @@ Frame CountFrame(CountMode mode, double Ds) {
   return FrameOfSize(whole + kExtraWidth, whole + kExtraHeight);
 }
 
+LayoutResult LayOutForCount(LayoutRequest request, CountMode mode) {
+  const Frame frame = CountFrame(mode, request.Ds);
+  if (mode == CountMode::Exact) request.exactLimit = true;
+  return LayoutTubes(request, frame, LayoutDetail::CountsOnly);
+}
+
 }  // namespace ruvo::design

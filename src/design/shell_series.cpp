@@ -42,10 +42,4 @@ std::vector<std::string> SplitList(std::string_view list, char decimalSeparator)
   return items;
 }
 
-std::vector<std::string> WholeMillimetres() {
-  std::vector<std::string> texts;
-  for (int Ds = 1; Ds <= static_cast<int>(kMaxShellDiameter); ++Ds) texts.push_back(std::to_string(Ds));
-  return texts;
-}
-
 }  // namespace ruvo::design

@@ -18,7 +18,4 @@ std::vector<std::string> ShellRange(double from, double to, double step, char de
 // separator, ','. Empty items are skipped.
 std::vector<std::string> SplitList(std::string_view list, char decimalSeparator);
 
-// The shell diameters 1, 2, ... 4200 mm.
-std::vector<std::string> WholeMillimetres();
-
 }  // namespace ruvo::design

@@ -2,53 +2,103 @@
 #include "design/smallest_shell.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "base/messages.h"
+#include "base/number_text.h"
 #include "base/user_error.h"
 #include "design/parallel_for.h"
-#include "design/shell_series.h"
 #include "engine/layout.h"
 
 namespace ruvo::design {
 namespace {
 
 ShellChoice Choose(const std::string& DsText, const LayoutRequest& request, CountMode mode) {
-  const LayoutResult result = LayoutTubes(request, CountFrame(mode, request.Ds), LayoutDetail::CountsOnly);
+  const LayoutResult result = LayOutForCount(request, mode);
   return {DsText, request.Ds, result.tubeCount, BalanceOf(result)};
 }
+
+// The diameters of a search in rising order, each as its text and its request.
+class Diameters {
+ public:
+  explicit Diameters(const SizeSpec& plan) : plan_(plan) {
+    if (plan.series.empty()) {
+      if (!(plan.step >= kFinestShellStep) || !std::isfinite(plan.step)) throw UserError(messages::kSizeStepTooFine);
+      // A multiple of a step within 1e-9 of 4200 is kept; the exact count takes whole mm only.
+      count_ = static_cast<size_t>(std::floor(kMaxShellDiameter / plan.step + 1e-9));
+      if (plan.mode == CountMode::Exact && std::floor(plan.step) != plan.step) {
+        throw UserError(messages::kExactNeedsWholeMillimetres);
+      }
+      if (count_ == 0) throw UserError(messages::kSeriesEmpty);
+      Request(0);  // the other inputs' errors, before any layout
+      return;
+    }
+    // Every diameter of a series is read first: the first error in the series' order stops the search.
+    std::vector<LayoutRequest> read;
+    for (const std::string& Ds : plan.series) {
+      read.push_back(ReadAt(Ds));
+      CountFrame(plan.mode, read.back().Ds);  // refuses a diameter unfit for the exact count
+    }
+    std::vector<size_t> order(read.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return read[a].Ds < read[b].Ds; });
+    for (const size_t i : order) {
+      texts_.push_back(plan.series[i]);
+      requests_.push_back(read[i]);
+    }
+    count_ = texts_.size();
+  }
+
+  size_t size() const { return count_; }
+
+  std::string Text(size_t i) const {
+    if (!texts_.empty()) return texts_[i];
+    return FormatNumber(static_cast<double>(i + 1) * plan_.step, plan_.decimalSeparator);
+  }
+
+  LayoutRequest Request(size_t i) const { return texts_.empty() ? ReadAt(Text(i)) : requests_[i]; }
+
+ private:
+  LayoutRequest ReadAt(const std::string& Ds) const {
+    RequestTexts inputs = plan_.inputs;
+    inputs.Ds = Ds;
+    return ReadRequest(inputs, plan_.decimalSeparator);
+  }
+
+  const SizeSpec& plan_;
+  size_t count_ = 0;
+  std::vector<std::string> texts_;  // a series only: its texts in rising order of the diameter
+  std::vector<LayoutRequest> requests_;
+};
 
 }  // namespace
 
 SizeAnswer SmallestShell(const SizeSpec& plan) {
-  const std::vector<std::string> texts = plan.series.empty() ? WholeMillimetres() : plan.series;
-  if (texts.empty()) throw UserError(messages::kSeriesEmpty);
-  std::vector<LayoutRequest> requests;
-  for (const std::string& Ds : texts) {
-    RequestTexts inputs = plan.inputs;
-    inputs.Ds = Ds;
-    requests.push_back(ReadRequest(inputs, plan.decimalSeparator));
-    CountFrame(plan.mode, requests.back().Ds);  // refuses a diameter unfit for the exact count
-  }
-  std::vector<size_t> order(requests.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return requests[a].Ds < requests[b].Ds; });
-
-  std::vector<int> counts(order.size(), -1);
-  const size_t first = ParallelFindFirst(order.size(), plan.threads, [&](size_t k) {
-    const LayoutRequest& request = requests[order[k]];
-    counts[k] = LayoutTubes(request, CountFrame(plan.mode, request.Ds), LayoutDetail::CountsOnly).tubeCount;
+  const Diameters diameters(plan);
+  std::vector<int> counts(diameters.size(), -1);
+  std::atomic<bool> cancelled{false};
+  const size_t first = ParallelFindFirst(diameters.size(), plan.threads, [&](size_t k) {
+    // A cancelled search ends like a find at the next diameter, and its answer is dropped.
+    if (plan.cancel != nullptr && plan.cancel->load()) {
+      cancelled = true;
+      return true;
+    }
+    const LayoutRequest request = diameters.Request(k);
+    counts[k] = LayOutForCount(request, plan.mode).tubeCount;
     return counts[k] >= plan.tubes;
   });
 
   SizeAnswer answer;
-  if (first < order.size()) {
+  if (cancelled) {
+    answer.cancelled = true;
+  } else if (first < diameters.size()) {
     answer.checked = first + 1;
-    answer.shell = Choose(texts[order[first]], requests[order[first]], plan.mode);
+    answer.shell = Choose(diameters.Text(first), diameters.Request(first), plan.mode);
   } else {
-    answer.checked = order.size();
+    answer.checked = diameters.size();
     const size_t most = static_cast<size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
-    answer.largest = Choose(texts[order[most]], requests[order[most]], plan.mode);
+    answer.largest = Choose(diameters.Text(most), diameters.Request(most), plan.mode);
   }
   return answer;
 }

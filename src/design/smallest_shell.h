@@ -2,6 +2,7 @@
 // diameter up to the answer (the count does not rise steadily with the diameter).
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,10 +17,16 @@ struct SizeSpec {
   RequestTexts inputs;  // every input but the shell diameter
   char decimalSeparator = '.';
   int tubes = 0;        // at least this many tubes
-  // The diameters allowed, as typed into the shell box; empty: every whole mm from 1 to 4200.
+  // The diameters allowed, as typed into the shell box; empty: every multiple of `step` from `step`
+  // up to 4200 mm.
   std::vector<std::string> series;
+  // mm, at least kFinestShellStep: 1 gives every whole mm, 0.1 every tenth. Each diameter is the text
+  // FormatNumber writes for k * step (so "797.4"), read back as the shell box reads it.
+  double step = 1;
   CountMode mode = CountMode::Window;
   int threads = 1;
+  // Set by another thread to give up the search (the window's dialog); may be null.
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 struct ShellChoice {
@@ -34,11 +41,15 @@ struct SizeAnswer {
   std::size_t checked = 0;           // diameters laid out: every one below the answer, or all
   // Without an answer: the diameter holding the most tubes (the smallest of equals).
   std::optional<ShellChoice> largest;
+  bool cancelled = false;  // given up through SizeSpec::cancel: neither shell nor largest
 };
+
+inline constexpr double kFinestShellStep = 0.001;  // mm
 
 // Reads every diameter as the layout command would (the first error in the series' order stops the
 // search), then lays out the diameters from the smallest up on `plan.threads` threads until one holds
-// plan.tubes. Throws the UserError of a refused layout met below the answer.
+// plan.tubes. Throws the UserError of a refused layout met below the answer, and for a step below
+// kFinestShellStep (or not a whole mm in the exact mode).
 SizeAnswer SmallestShell(const SizeSpec& plan);
 
 }  // namespace ruvo::design

@@ -1,6 +1,8 @@
 // Writing tube-count tables as text.
 #include "design/table_text.h"
 
+#include <string_view>
+
 #include "base/number_text.h"
 
 namespace ruvo::design {
@@ -30,6 +32,15 @@ void AppendCell(std::string& out, const TableCell& cell, const char* refused) {
   }
 }
 
+// The winners' names of a row under All, a refused cell's as `refused`.
+std::vector<std::string> CentringTexts(const TableRow& row, const char* refused) {
+  std::vector<std::string> texts;
+  for (size_t p = 0; p < row.winners.size(); ++p) {
+    texts.push_back(row.counts[0][p].tubeCount ? CentringName(row.winners[p]) : refused);
+  }
+  return texts;
+}
+
 }  // namespace
 
 std::vector<std::string> ColumnTitles(const TubeTable& table) {
@@ -44,9 +55,18 @@ std::vector<std::string> ColumnTitles(const TubeTable& table) {
   return titles;
 }
 
+std::vector<std::string> CentringTitles(const TubeTable& table) {
+  std::vector<std::string> titles;
+  if (table.axis != AxisModes::All) return titles;
+  for (const std::string& pass : table.passTexts) titles.push_back(pass + " centring");
+  return titles;
+}
+
 std::string TableCsv(const TubeTable& table) {
   std::string out = "Ds";
-  for (const std::string& title : ColumnTitles(table)) {
+  std::vector<std::string> titles = ColumnTitles(table);
+  for (const std::string& title : CentringTitles(table)) titles.push_back(title);
+  for (const std::string& title : titles) {
     out += ',';
     AppendCsvField(out, title);
   }
@@ -58,6 +78,10 @@ std::string TableCsv(const TubeTable& table) {
         out += ',';
         AppendCell(out, cell, "");
       }
+    }
+    for (const std::string& text : CentringTexts(row, "")) {
+      out += ',';
+      AppendCsvField(out, text);
     }
     out += kLineEnd;
   }
@@ -84,7 +108,7 @@ std::string TableInputsCsv(const TableSpec& plan) {
     }
     return trimmed(text);
   };
-  const char* axes[] = {"centred", "straddled", "both"};
+  const char* axes[] = {"centred", "straddled", "both", "all"};
   const std::pair<const char*, std::string> lines[] = {
       {"head", choice(in.headType, "floating", "fixed")},
       {"d0", trimmed(in.d0)},
@@ -95,10 +119,13 @@ std::string TableInputsCsv(const TableSpec& plan) {
       {"rotated", in.rotated ? "yes" : "no"},
       {"offset", FormatNumber(in.partitionOffset, plan.decimalSeparator)},
       {"axis", axes[static_cast<int>(plan.axis)]},
+      // Only where asked, so the inputs of a table without it read as before.
+      {"shift-columns", in.shiftColumns && plan.axis != AxisModes::All ? "yes" : ""},
       {"count", plan.mode == CountMode::Exact ? "exact" : "window"},
   };
   std::string out;
   for (const auto& [name, value] : lines) {
+    if (value.empty() && std::string_view(name) == "shift-columns") continue;
     out += name;
     out += ',';
     AppendCsvField(out, value);
@@ -109,7 +136,8 @@ std::string TableInputsCsv(const TableSpec& plan) {
 }
 
 std::string TableMarkdown(const TubeTable& table) {
-  const std::vector<std::string> titles = ColumnTitles(table);
+  std::vector<std::string> titles = ColumnTitles(table);
+  for (const std::string& title : CentringTitles(table)) titles.push_back(title);
   std::string out = "| Ds |";
   for (const std::string& title : titles) {
     out += ' ';
@@ -129,6 +157,11 @@ std::string TableMarkdown(const TubeTable& table) {
         AppendCell(out, cell, "-");
         out += " |";
       }
+    }
+    for (const std::string& text : CentringTexts(row, "-")) {
+      out += ' ';
+      out += text;
+      out += " |";
     }
     out += '\n';
   }

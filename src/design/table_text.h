@@ -8,17 +8,22 @@
 
 namespace ruvo::design {
 
-// The column titles after "Ds": the pass texts, then under Both the pass texts again followed by
-// " straddled".
+// The titles of the count columns after "Ds": the pass texts, then under Both the pass texts again
+// followed by " straddled".
 std::vector<std::string> ColumnTitles(const TubeTable& table);
 
-// One header line "Ds,<titles>" and one line per row, each ended by "\r\n" as every CSV file of Ruvo
-// (RFC 4180); a refused cell is empty; a field holding ',', '"' or a line end is quoted.
+// Under All, the titles of the columns after the counts that name each pass's winning centring: the pass
+// texts followed by " centring"; empty otherwise.
+std::vector<std::string> CentringTitles(const TubeTable& table);
+
+// One header line "Ds,<titles>,<centring titles>" and one line per row, each ended by "\r\n" as every
+// CSV file of Ruvo (RFC 4180); a refused cell is empty (and so is its centring); a field holding
+// ',', '"' or a line end is quoted.
 std::string TableCsv(const TubeTable& table);
 
 // The inputs `plan` lays out with, one "name,value" line each in ruvo-cli's words (head, d0, Pt, ss,
-// bs, pattern, rotated, offset, axis, count; a GB 151 clearance as "GB 151"), then an empty line. The
-// window's saved table puts them above TableCsv, where a spreadsheet shows them over the table.
+// bs, pattern, rotated, offset, axis, shift-columns when asked, count; a GB 151 clearance as
+// "GB 151"), then an empty line. The window's saved table puts them above TableCsv, where a spreadsheet shows them over the table.
 std::string TableInputsCsv(const TableSpec& plan);
 
 // A Markdown table with the same columns; a refused cell shows "-".

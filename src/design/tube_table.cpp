@@ -17,11 +17,19 @@ LayoutRequest ReadCell(const TableSpec& plan, const std::string& Ds, const std::
   return ReadRequest(texts, plan.decimalSeparator);
 }
 
-// A cell to lay out, and where its count goes.
-struct Job {
-  LayoutRequest request;
-  size_t row, axis, pass;
-};
+// The centrings a cell is laid out in: one per axis set, or under All every one, in the order of
+// preference among equal counts.
+std::vector<Centring> CellCentrings(AxisModes axis, bool shiftColumns) {
+  if (axis == AxisModes::All) return {{true, false}, {false, false}, {true, true}, {false, true}};
+  std::vector<Centring> centrings;
+  for (const bool centred : AxisChoices(axis)) centrings.push_back({centred, shiftColumns});
+  return centrings;
+}
+
+// The centring as the engine reads it for `code`: a choice it ignores is left out.
+Centring Effective(Centring centring, PassCode code) {
+  return {centring.centred && AllowsCentredRow(code), centring.shiftedColumns && AllowsColumnShift(code)};
+}
 
 }  // namespace
 
@@ -33,15 +41,21 @@ std::vector<std::string> AllPassTexts() {
 
 std::vector<bool> AxisChoices(AxisModes axis) {
   switch (axis) {
-    case AxisModes::Centred: return {true};
+    case AxisModes::Centred:
+    case AxisModes::All: return {true};
     case AxisModes::Straddled: return {false};
     case AxisModes::Both: break;
   }
   return {true, false};
 }
 
+std::string CentringName(Centring centring) {
+  return std::string(centring.centred ? "centred" : "straddled") + (centring.shiftedColumns ? "+shifted" : "");
+}
+
 std::optional<TubeTable> ComputeTubeTable(const TableSpec& plan, const ParallelControl& control) {
-  if (plan.DsTexts.empty() || plan.passTexts.empty()) throw UserError(messages::kSeriesEmpty);
+  if (plan.DsTexts.empty()) throw UserError(messages::kSeriesEmpty);
+  if (plan.passTexts.empty()) throw UserError(messages::kPassesEmpty);
   const std::vector<bool> axes = AxisChoices(plan.axis);
 
   // Each field of a request comes from one text alone, so the cell (row, pass) is the first row's
@@ -55,43 +69,69 @@ std::optional<TubeTable> ComputeTubeTable(const TableSpec& plan, const ParallelC
   TubeTable table;
   table.passTexts = plan.passTexts;
   table.axis = plan.axis;
-  std::vector<Job> jobs;
+  const std::vector<Centring> centrings = CellCentrings(plan.axis, plan.inputs.shiftColumns);
+  std::vector<LayoutRequest> jobs;  // the distinct layouts
+  // job[(r * passes + p) * centrings + c]: the job whose count cell (r, p) has in centring c; a centring
+  // the arrangement reads as an earlier one shares that one's job.
+  std::vector<size_t> jobOf;
   for (size_t r = 0; r < rowRequests.size(); ++r) {
     const double Ds = rowRequests[r].Ds;
     CountFrame(plan.mode, Ds);  // refuses a row unfit for the exact count before any layout
-    table.rows.push_back({plan.DsTexts[r], Ds, std::vector<std::vector<TableCell>>(axes.size(),
-                                                                                   std::vector<TableCell>(codes.size()))});
+    table.rows.push_back({plan.DsTexts[r], Ds,
+                          std::vector<std::vector<TableCell>>(axes.size(), std::vector<TableCell>(codes.size())), {}});
     for (size_t p = 0; p < codes.size(); ++p) {
-      for (size_t a = 0; a < axes.size(); ++a) {
-        // The engine reads the axis choice only where a row may lie on the axis.
-        if (a > 0 && !AllowsCentredRow(codes[p])) continue;
+      for (size_t c = 0; c < centrings.size(); ++c) {
+        const Centring effective = Effective(centrings[c], codes[p]);
+        size_t same = c;
+        for (size_t earlier = 0; earlier < c; ++earlier) {
+          if (Effective(centrings[earlier], codes[p]) == effective) {
+            same = earlier;
+            break;
+          }
+        }
+        if (same < c) {
+          jobOf.push_back(jobOf[jobOf.size() - (c - same)]);
+          continue;
+        }
         LayoutRequest request = rowRequests[r];
         request.passCode = codes[p];
-        request.centred = axes[a];
-        jobs.push_back({request, r, a, p});
+        request.centred = centrings[c].centred;
+        request.shiftColumns = centrings[c].shiftedColumns;
+        jobOf.push_back(jobs.size());
+        jobs.push_back(request);
       }
     }
   }
 
   std::vector<TableCell> results(jobs.size());
   const bool complete = ParallelFor(jobs.size(), plan.threads, [&](size_t i) {
-    const LayoutRequest& request = jobs[i].request;
+    const LayoutRequest& request = jobs[i];
     try {
-      results[i].tubeCount = LayoutTubes(request, CountFrame(plan.mode, request.Ds), LayoutDetail::CountsOnly).tubeCount;
+      results[i].tubeCount = LayOutForCount(request, plan.mode).tubeCount;
     } catch (const UserError& error) {
       results[i].error = error.what();
     }
   }, control);
   if (!complete) return std::nullopt;
 
-  for (size_t i = 0; i < jobs.size(); ++i) {
-    const Job& job = jobs[i];
-    std::vector<std::vector<TableCell>>& counts = table.rows[job.row].counts;
-    counts[job.axis][job.pass] = results[i];
-    if (job.axis == 0) {
-      for (size_t a = 1; a < axes.size(); ++a) {
-        if (!AllowsCentredRow(job.request.passCode)) counts[a][job.pass] = results[i];
+  size_t next = 0;
+  for (TableRow& row : table.rows) {
+    for (size_t p = 0; p < codes.size(); ++p) {
+      const size_t first = next;
+      next += centrings.size();
+      if (plan.axis != AxisModes::All) {
+        for (size_t a = 0; a < centrings.size(); ++a) row.counts[a][p] = results[jobOf[first + a]];
+        continue;
       }
+      // The most tubes; the first centring among equals; a refused layout only when every one is.
+      size_t best = 0;
+      for (size_t c = 1; c < centrings.size(); ++c) {
+        const TableCell& cell = results[jobOf[first + c]];
+        const TableCell& top = results[jobOf[first + best]];
+        if (cell.tubeCount && (!top.tubeCount || *cell.tubeCount > *top.tubeCount)) best = c;
+      }
+      row.counts[0][p] = results[jobOf[first + best]];
+      row.winners.push_back(centrings[best]);
     }
   }
   table.layouts = jobs.size();

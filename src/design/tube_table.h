@@ -13,10 +13,28 @@
 
 namespace ruvo::design {
 
-enum class AxisModes { Centred, Straddled, Both };
+enum class AxisModes {
+  Centred,    // a row on the horizontal axis
+  Straddled,  // rows straddling it
+  Both,       // both, side by side
+  All,        // the best of every row and column centring, and which one gave it
+};
+
+// How a field is centred: a row on the horizontal axis or not, the columns shifted off the vertical
+// axis or not.
+struct Centring {
+  bool centred = true;
+  bool shiftedColumns = false;
+  bool operator==(const Centring&) const = default;
+};
+
+// "centred", "straddled", "centred+shifted" or "straddled+shifted".
+std::string CentringName(Centring centring);
 
 struct TableSpec {
-  RequestTexts inputs;                // every input but the shell diameter, the pass and the axis choice
+  // Every input but the shell diameter, the pass and the axis choice; its column shift applies unless
+  // `axis` is All, which tries both.
+  RequestTexts inputs;
   char decimalSeparator = '.';
   std::vector<std::string> DsTexts;   // the rows, as typed into the shell box
   std::vector<std::string> passTexts; // the columns, as in the pass box
@@ -35,8 +53,11 @@ struct TableCell {
 struct TableRow {
   std::string DsText;
   double Ds = 0;  // mm, as read
-  // counts[a][p]: axis set a (centred first under Both), pass column p.
+  // counts[a][p]: axis set a (centred first under Both), pass column p; under All the best count.
   std::vector<std::vector<TableCell>> counts;
+  // Under All, per pass column: the centring of the best count, the first in the order centred,
+  // straddled, centred+shifted, straddled+shifted among equals; empty otherwise.
+  std::vector<Centring> winners;
   bool operator==(const TableRow&) const = default;
 };
 
@@ -44,14 +65,17 @@ struct TubeTable {
   std::vector<std::string> passTexts;
   AxisModes axis = AxisModes::Centred;
   std::vector<TableRow> rows;
-  std::size_t layouts = 0;  // layouts computed; a straddled column equal to its centred one is not laid out again
+  // Layouts computed: a centring the arrangement does not read (no row may lie on its axis, a plate on
+  // its vertical axis) is not laid out again.
+  std::size_t layouts = 0;
   bool operator==(const TubeTable&) const = default;
 };
 
 // The 13 pass texts in the order of the pass box.
 std::vector<std::string> AllPassTexts();
 
-// The axis choices of `axis` in table order: {true}, {false} or {true, false} (true = a row on the axis).
+// The axis choices of `axis` in table order: {true}, {false} or {true, false} (true = a row on the axis);
+// under All the one set of best counts, {true}.
 std::vector<bool> AxisChoices(AxisModes axis);
 
 // Reads every request as the layout command would (ReadRequest with the row's shell diameter, the

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-
 namespace ruvo {
 
 void AddBendLane(const LayoutResult& result, Sheet& sheet) {

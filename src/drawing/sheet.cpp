@@ -1,8 +1,10 @@
 // The sheet of a layout: its layers, circles, holes, lines and texts in millimetres.
 #include "drawing/sheet.h"
 
-#include "drawing/bend_lane.h"
+#include <utility>
 
+#include "drawing/bend_lane.h"
+#include "drawing/segment_clip.h"
 #include "engine/compartments.h"
 #include "geometry/frame.h"
 
@@ -99,6 +101,18 @@ Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments) {
   sheet.upperBaffle = decorations.upperBaffle;
   sheet.lowerBaffle = decorations.lowerBaffle;
   sheet.plates = PartitionPlateLines(result);
+  // Every line within the sheet: the axis lines run d0 beyond the shell, which a large tube in a small
+  // shell carries past the frame.
+  const SheetBox& e = sheet.extent;
+  const auto clip = [&e](const LineRecord& line) { return ClipToBox(line, e.left, e.bottom, e.right, e.top); };
+  for (LineRecord* line : {&sheet.horizontalAxis, &sheet.verticalAxis, &sheet.upperBaffle, &sheet.lowerBaffle}) {
+    *line = clip(*line).value_or(*line);
+  }
+  std::vector<LineRecord> plates;
+  for (const LineRecord& plate : sheet.plates) {
+    if (const auto cut = clip(plate)) plates.push_back(*cut);
+  }
+  sheet.plates = std::move(plates);
   sheet.flowArrow = FlowArrowShape(decorations.arrow, p);
 
   for (const PlacedText& caption : decorations.captions) sheet.captions.push_back(PlaceText(caption, p, sheet.textHeight));

@@ -103,6 +103,7 @@ struct Sheet {
   LineRecord upperBaffle;
   LineRecord lowerBaffle;
   std::vector<LineRecord> plates;  // partition plate centre lines
+  // Every line above is cut to the extent.
   // The flow arrow as one open polyline on the text layer: top, tip, head left, head right, tip.
   SheetShape flowArrow;
   // Lines, polylines and rectangles beyond the fixed ones, each on its layer.

@@ -6,6 +6,7 @@
 
 #include "base/records.h"
 #include "engine/layout_result.h"
+#include "engine/partition_plates.h"
 
 namespace ruvo {
 
@@ -15,12 +16,20 @@ struct PassBalance {
   std::vector<int> tubes;
   // The largest |count - mean| / mean, in percent; 0 without tubes.
   double deviation = 0;
+  // Plates the tubes leave no lane for (not drawn; their compartments joined to the ones nearer the
+  // axis) and plates in a lane narrower than 2 bs (drawn midway). Both 0 when only the counts were
+  // given.
+  int platesWithoutLane = 0;
+  int narrowPlates = 0;
 };
 
-// The compartment (1-based, reading order) of tube k (1 ... tubeCount) at index k - 1.
+// The compartment (1-based, reading order) of tube k (1 ... tubeCount) at index k - 1, as the plates
+// where they run (PlacePartitionPlates) cut the sheet.
 std::vector<int> TubeCompartments(const LayoutResult& result);
+std::vector<int> TubeCompartments(const LayoutResult& result, const PartitionPlates& plates);
 
-// Tubes per compartment and their deviation from the mean.
+// Tubes per compartment and their deviation from the mean; the first also counts the plates without
+// a lane or in a narrow one.
 PassBalance BalanceOf(const LayoutResult& result);
 PassBalance BalanceOf(const LayoutResult& result, const std::vector<int>& compartments);
 
@@ -37,8 +46,9 @@ std::vector<CompartmentLabel> CompartmentLabels(const LayoutResult& result, cons
 int CompartmentCount(const LayoutResult& result);
 
 // The centre lines of the partition plates in mm (origin at the shell centre, y up), each segment
-// ending on the shell circle or at the plate it meets. Drawn where the plates run; the layout keeps
-// their lanes free of tubes. Empty for one pass.
+// ending on the shell circle or at the plate it meets: each plate in the lane the tubes leave for it
+// (PlacePartitionPlates), none where they leave no lane. Every drawing of the layout reads these.
+// Empty for one pass.
 std::vector<LineRecord> PartitionPlateLines(const LayoutResult& result);
 
 }  // namespace ruvo

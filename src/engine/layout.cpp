@@ -32,6 +32,7 @@ LayoutResult LayoutTubes(const LayoutRequest& request, const Frame& frame, Layou
   result.LayoutShellDiameter = Ds;
   result.passes = PassCount(request.passCode);
   result.centred = request.centred && AllowsCentredRow(request.passCode);
+  result.shiftedColumns = request.shiftColumns && AllowsColumnShift(request.passCode);
   result.bs = IsUnsetClearance(request.bs) ? StandardPartitionClearance(PartitionPitchTable, d0) : request.bs;
 
   const ViewTransform view = DiagramView(frame, Ds);
@@ -62,12 +63,15 @@ LayoutResult LayoutTubes(const LayoutRequest& request, const Frame& frame, Layou
   result.limitCorner = static_cast<double>(limitCorner);
   const Pixel limitC = view.WorldToPixel(result.limitCorner, result.limitCorner);
   const Pixel limitD = view.WorldToPixel(result.limitRadius, result.limitRadius);
-  result.CircleTable.push_back({0, 0, result.limitRadius});
+  // The record files and views draw: the exact circle where the field was bounded by it.
+  result.CircleTable.push_back({0, 0, request.exactLimit ? Ds / 2 - ss : result.limitRadius});
   const double Rl = static_cast<double>(static_cast<long long>(limitD.x) - limitC.x) / 2.0 / view.scaleX();
   result.effectiveLimitRadius = Rl;
+  result.fieldLimitRadius = request.exactLimit ? Ds / 2 - ss : Rl;
 
   // Refuse a field that could not be held before walking it; the walk also stops at the bound.
-  const double estimate = EstimateTubeRecords(Rl, request.pattern, request.rotated, request.Pt);
+  const double estimate = EstimateTubeRecords(std::fmax(Rl, result.fieldLimitRadius), request.pattern,
+                                              request.rotated, request.Pt);
   if (estimate > kMaxTubeRecords) throw UserError(messages::kTooManyTubes);
   if (estimate > 0) result.CircleTable.reserve(static_cast<size_t>(estimate * 1.05) + 64);
 

@@ -5,6 +5,9 @@
 
 namespace ruvo {
 
+// mm: a tube whose surface reaches this little beyond the exact limit circle still touches it.
+inline constexpr double kTouchingTolerance = 1e-9;
+
 struct LayoutRequest {
   // 1 = fixed tubesheet; every other value = floating head.
   int headType = 0;
@@ -24,6 +27,15 @@ struct LayoutRequest {
   // A tube row lies on the horizontal axis; the layout clears it for the arrangements that have no
   // such row (its result says which applied).
   bool centred = true;
+  // Bound the tube field by the true limit circle Ds/2 - ss (a tube touching it, within
+  // kTouchingTolerance, is inside) instead of the circle as drawn; the lanes stay where they are.
+  bool exactLimit = false;
+  // Every tube moves along the horizontal axis by half the column step, so that the rows leave the
+  // vertical axis and the field stays mirror-symmetric about it; the layout ignores it where a plate
+  // runs on the vertical axis (its result says which applied).
+  bool shiftColumns = false;
+  // Straight length of a tube, mm, for the heat-transfer area; 0: not given. No effect on the layout.
+  double tubeLength = 0;
   // A U-tube bundle: every tube joins a hole above the horizontal axis with its mirror image below it,
   // so no tube centre lies closer to the axis than the bend radius. Only for the arrangements with a
   // plate on the horizontal axis (UTubesAllowed); the layout refuses the others.
@@ -32,6 +44,9 @@ struct LayoutRequest {
   double bendRadius = 0;
   // Decimal separator of the legend's numbers (the user's, in the window).
   char decimalSeparator = '.';
+
+  // Two requests lay out alike when every field is equal.
+  bool operator==(const LayoutRequest&) const = default;
 };
 
 }  // namespace ruvo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "base/records.h"
@@ -15,7 +16,8 @@ namespace ruvo {
 inline constexpr int kLineTableSize = 21;
 
 struct LayoutResult {
-  // The request as given; the clearances in effect are `ss` and `bs` below, the row rule `centred`.
+  // The request as given; the clearances in effect are `ss` and `bs` below, the row rule `centred`
+  // and the column rule `shiftedColumns`.
   LayoutRequest request;
 
   // 0 the shell, 1 the limit circle, 2 ... tubeCount + 1 the tubes in the order recorded: each tube
@@ -33,15 +35,23 @@ struct LayoutResult {
   // tubeCount when the walk first took the main lane / the inner lane (8-2 only); 0 if never.
   int BandCount = 0;
   int InnerBandCount = 0;
+  // The height of the row right below the main / inner lane where the walk first took it, mm (the
+  // lanes below the axis are their images); NaN where it never did. The plates run in these lanes.
+  double mainLaneRow = std::numeric_limits<double>::quiet_NaN();
+  double innerLaneRow = std::numeric_limits<double>::quiet_NaN();
 
   int passes = 0;        // number of passes of the arrangement
   bool centred = false;  // a row lies on the horizontal axis (the request's choice where it applies)
+  bool shiftedColumns = false;  // the columns were shifted off the vertical axis (where it applies)
   double ss = 0;         // clearances in effect, mm
   double bs = 0;
   double bendRadius = 0;            // smallest bend radius in effect, mm; 0 for straight tubes
   double limitRadius = 0;           // recorded limit circle radius, whole mm
   double limitCorner = 0;           // the limit circle's lower-left corner on both axes, whole mm
   double effectiveLimitRadius = 0;  // limit radius as drawn in the layout's frame, mm
+  // The radius that bounds the tube field, mm: effectiveLimitRadius, or Ds/2 - ss itself for a
+  // request with exactLimit. The lanes are placed by effectiveLimitRadius either way.
+  double fieldLimitRadius = 0;
   double scale = 0;                 // pixels per mm in the layout's frame
 
   // The five legend lines and the band labels, in drawing order; empty for a layout computed for

@@ -1,6 +1,7 @@
 // Legend and band labels of the diagram.
 #include "engine/layout_summary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,11 +14,21 @@ namespace ruvo {
 int CountCentreRow(const LayoutResult& result) {
   if (result.tubeCount < 1) return 0;
   const CircleRecord& first = result.Tube(1);
+  // With shifted columns the first tube lies half a column step out while the staggered rows between
+  // have a tube on the axis: the centre column is then the column of the tubes nearest the axis (x >= 0).
+  double columnFrom = -0.1;
+  double columnTo = first.x + 0.1;
+  if (result.shiftedColumns) {
+    double nearest = first.x;
+    for (int k = 1; k <= result.tubeCount; ++k) nearest = std::min(nearest, std::fabs(result.Tube(k).x));
+    columnFrom = nearest - 0.1;
+    columnTo = nearest + 0.1;
+  }
   int cx = 0;
   int cy = 0;
   for (int k = 1; k <= result.tubeCount; ++k) {
     const CircleRecord& tube = result.Tube(k);
-    cx += (-0.1 < tube.x) & (tube.x < first.x + 0.1);
+    cx += (columnFrom < tube.x) & (tube.x < columnTo);
     cy += (-0.1 < tube.y) & (tube.y < first.y + 0.1);
   }
   return cx > cy ? cx : cy;
@@ -30,6 +41,7 @@ std::string PatternText(const LayoutResult& result) {
   std::string text = request.pattern == 0 ? "正三角形" : "正方形";
   if (request.rotated) text += request.pattern == 0 ? ",转角30°" : ",转角45°";
   if (request.passCode == 1 || request.passCode == 6) text += result.centred ? ",居中" : ",对中";
+  if (result.shiftedColumns) text += ",列跨中";
   return text;
 }
 
@@ -74,8 +86,13 @@ void PlaceLegend(const ViewTransform* view, LayoutDetail detail, LayoutResult& r
   if (view) view->WorldToPixel(-Ds / 2, -Ds / 2);
   if (texts) {
     const long double diameter = RoundHalfEven(static_cast<long double>(Ds) - 2.0L * result.ss);
+    // Only a layout against the exact circle says so, with that circle's own diameter.
+    const std::string limitLine =
+        result.request.exactLimit
+            ? "限定园直径:" + FormatNumber(static_cast<long double>(2 * result.fieldLimitRadius), sep) + " (精确)"
+            : "限定园直径:" + FormatNumber(diameter, sep);
     const std::string lines[] = {
-        "限定园直径:" + FormatNumber(diameter, sep),
+        limitLine,
         "布管方式:" + PatternText(result),
         "管程数:" + std::to_string(result.passes),
         "布管数:" + FormatNumber(result.tubeCount, sep),

@@ -8,7 +8,8 @@
 namespace ruvo {
 
 // The larger of the tube counts in the vertical strip from the axis to the first tube's column and in
-// the horizontal strip from the axis to the first tube's row, each widened by 0.1 mm.
+// the horizontal strip from the axis to the first tube's row, each widened by 0.1 mm. With shifted
+// columns the vertical strip is the column nearest the axis, on its right.
 int CountCentreRow(const LayoutResult& result);
 
 // Places the legend below the lower left of the shell and the band labels beside its right side:

@@ -19,7 +19,9 @@ constexpr ArrangementInfo kNoPlates{Arrangement::P1, "", 0, 0, false, false, fal
 PartitionLanes::PartitionLanes(const LaneGeometry& geometry)
     : g_(geometry),
       info_(FindArrangement(geometry.passCode) ? *FindArrangement(geometry.passCode) : kNoPlates),
-      halfTubeAndClearance_(geometry.d0 / 2 + geometry.bs) {}
+      halfTubeAndClearance_(geometry.d0 / 2 + geometry.bs),
+      mainLaneRow_(std::nan("")),
+      innerLaneRow_(std::nan("")) {}
 
 PartitionLanes::Met PartitionLanes::TestLane(double fraction, double c, double t) const {
   const double v = fraction * g_.Rl - (g_.d0 / 2 + c + g_.bs + t);
@@ -29,7 +31,11 @@ PartitionLanes::Met PartitionLanes::TestLane(double fraction, double c, double t
   return -v > halfTubeAndClearance_ ? Met::Jump : Met::Pending;
 }
 
-void PartitionLanes::JumpRow(WalkState& walk) const { walk.y = walk.y_prev + 2 * g_.bs + g_.d0; }
+void PartitionLanes::JumpRow(WalkState& walk, double rowBelow, double& laneRow) const {
+  walk.y = walk.y_prev + 2 * g_.bs + g_.d0;
+  // A repeated jump of the same row moves nothing.
+  if (std::isnan(laneRow)) laneRow = rowBelow;
+}
 
 void PartitionLanes::JumpColumn(WalkState& walk) const {
   walk.x = walk.x_step + g_.d0 / 2 + g_.bs;
@@ -68,7 +74,7 @@ void PartitionLanes::BeforeCandidate(WalkState& walk) {
   if (info_.mainLane != 0 && !mainHeldBack) {
     switch (TestLane(info_.mainLane, walk.y, 0)) {
       case Met::Jump:
-        JumpRow(walk);
+        JumpRow(walk, walk.y_prev, mainLaneRow_);
         ApplyMainLaneColumnRule(walk);
         if (bandCount_ < 1) bandCount_ = walk.tubeCount;
         mainLaneCrossed_ = true;
@@ -109,7 +115,7 @@ void PartitionLanes::BeforeCandidate(WalkState& walk) {
   if (hasInnerLane && !innerLanePending_) {
     switch (TestLane(info_.innerLane, walk.y, 0)) {
       case Met::Jump:
-        JumpRow(walk);
+        JumpRow(walk, walk.y_prev, innerLaneRow_);
         if (innerBandCount_ < 1) innerBandCount_ = walk.tubeCount;
         break;
       case Met::Pending: innerLanePending_ = true; break;
@@ -132,13 +138,13 @@ void PartitionLanes::AfterTube(WalkState& walk) {
 void PartitionLanes::RowEnd(WalkState& walk) {
   // The row has been recorded at its own height; the next row then lies a lane width above it.
   if (mainLanePending_) {
-    JumpRow(walk);
+    JumpRow(walk, walk.y, mainLaneRow_);
     if (bandCount_ < 1) bandCount_ = walk.tubeCount;
     mainLanePending_ = false;
     mainLaneCrossed_ = true;
   }
   if (innerLanePending_) {
-    JumpRow(walk);
+    JumpRow(walk, walk.y, innerLaneRow_);
     if (innerBandCount_ < 1) innerBandCount_ = walk.tubeCount;
     innerLanePending_ = false;
   }

@@ -32,11 +32,17 @@ class PartitionLanes {
   // tubeCount when the main / inner lane was first taken; 0 while it has not been.
   int BandCount() const { return bandCount_; }
   int InnerBandCount() const { return innerBandCount_; }
+  // The height of the row right below the main / inner lane where the walk first took it, mm: the
+  // last finished row for a jump at once, the row just finished for a pending lane; NaN while it has
+  // not been taken. The partition plate runs in that lane.
+  double MainLaneRow() const { return mainLaneRow_; }
+  double InnerLaneRow() const { return innerLaneRow_; }
 
  private:
   enum class Met { No, Pending, Jump };
   Met TestLane(double fraction, double c, double t) const;
-  void JumpRow(WalkState& walk) const;
+  // Moves the row beyond a horizontal lane; records the row below the lane the first time.
+  void JumpRow(WalkState& walk, double rowBelow, double& laneRow) const;
   void JumpColumn(WalkState& walk) const;
   void ApplyMainLaneColumnRule(WalkState& walk) const;
 
@@ -51,6 +57,8 @@ class PartitionLanes {
   bool outerColumnPending_ = false;
   int bandCount_ = 0;
   int innerBandCount_ = 0;
+  double mainLaneRow_;
+  double innerLaneRow_;
 };
 
 }  // namespace ruvo

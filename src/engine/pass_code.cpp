@@ -28,6 +28,11 @@ bool AllowsCentredRow(PassCode code) {
   return info != nullptr && info->centredRowAllowed;
 }
 
+bool AllowsColumnShift(PassCode code) {
+  const ArrangementInfo* info = FindArrangement(code);
+  return info == nullptr || info->verticalPlate == VerticalPlate::None;
+}
+
 bool HasHorizontalAxisPlate(PassCode code) {
   const ArrangementInfo* info = FindArrangement(code);
   return info != nullptr && info->horizontalAxisPlate;

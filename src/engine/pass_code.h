@@ -19,6 +19,10 @@ int PassCount(PassCode code);
 // Whether a tube row may lie on the horizontal axis (the window's axis choice applies).
 bool AllowsCentredRow(PassCode code);
 
+// Whether the columns may be shifted off the vertical axis: everywhere but where a partition plate
+// runs on it (there the lane keeps the first tube of a row beside the plate).
+bool AllowsColumnShift(PassCode code);
+
 // Whether a partition plate lies on the horizontal axis (the first row then starts above its lane).
 bool HasHorizontalAxisPlate(PassCode code);
 

@@ -38,6 +38,12 @@ LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator) {
   request.rotated = texts.rotated;
   request.centred = texts.centred;
   request.partitionOffset = texts.partitionOffset;
+  request.exactLimit = texts.exactLimit;
+  request.shiftColumns = texts.shiftColumns;
+  if (!TrimControlAndBlanks(texts.tubeLength).empty()) {
+    request.tubeLength = ParseNumber(texts.tubeLength, decimalSeparator);
+    if (!(request.tubeLength >= 0)) throw UserError(messages::kTubeLengthNegative);
+  }
   request.uTube = texts.uTube;
   if (const std::string_view radius = TrimControlAndBlanks(texts.bendRadius); !radius.empty() && radius != "[默认]") {
     request.bendRadius = ParseNumber(texts.bendRadius, decimalSeparator);

@@ -31,9 +31,14 @@ struct RequestTexts {
   int pattern = 0;  // item index: 0 triangle, 1 square
   bool rotated = false;
   bool centred = true;  // the axis selector's first item
+  bool shiftColumns = false;  // 列跨中
   double partitionOffset = 0;
-  bool uTube = false;      // U形管
+  bool exactLimit = false;  // the added option 精确限定圆 / --exact-limit
+  std::string tubeLength = "";  // mm; blank: none (no heat-transfer area)
+  bool uTube = false;         // U形管
   std::string bendRadius{};  // mm; blank or "[默认]": the standard's 2·d0
+
+  bool operator==(const RequestTexts&) const = default;
 };
 
 // A clearance box: blank (after removing characters of code 32 or less at both ends), "[GB 151]" or
@@ -41,9 +46,10 @@ struct RequestTexts {
 double ClearanceFromText(std::string_view text, char decimalSeparator);
 
 // Reads head type, Ds (refusing more than 4200 mm before reading anything else), Pt, d0, ss, bs, the
-// pass code, pattern, turn and axis choice, in that order, then the U-tube choice and bend radius;
-// the first bad text stops the reading with its ConversionError, a bend radius not above 0 with a
-// UserError. The surface is left for the caller.
+// pass code, pattern, turn and axis choice, in that order, then the added inputs (column shift, tube
+// length, U-tube choice, bend radius); the first bad text stops the reading with its ConversionError,
+// a negative tube length or a bend radius not above 0 with a UserError. The surface is left for the
+// caller.
 LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator);
 
 }  // namespace ruvo

@@ -26,6 +26,17 @@ double FirstRowHeight(const LayoutResult& result, const Lattice& lattice) {
   return lattice.rowStep;
 }
 
+// The column of the first candidate of a row. Shifted columns move the whole lattice by half a column
+// step: the rows that started on the axis start half a step out, and in the staggered patterns (whose
+// odd-row offset is exactly half a step) the rows that started half a step out start on the axis, so
+// every tube keeps its pitch to its neighbours and the field stays mirror-symmetric.
+double RowStartColumn(const Lattice& lattice, int row, bool shiftedColumns) {
+  const bool evenRow = row % 2 == 0;
+  if (!shiftedColumns) return evenRow ? 0 : lattice.oddRowOffset;
+  if (lattice.oddRowOffset == 0) return lattice.columnStep / 2;
+  return evenRow ? lattice.oddRowOffset : 0;
+}
+
 // Where a tube's pixels could leave the int range (absurd sizes or frames), they are formed exactly
 // as a drawing forms them, so the layout is refused the same way; elsewhere none can be refused and
 // none is formed.
@@ -81,6 +92,9 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
   const double radius = d0 / 2;
   const double Rl = result.effectiveLimitRadius;
   const Lattice lattice = MakeLattice(request.pattern, request.rotated, request.Pt);
+  // The largest centre distance of a tube inside the exact limit circle, touching included.
+  const double exactReach = result.fieldLimitRadius - d0 / 2 + kTouchingTolerance;
+  const bool exact = request.exactLimit;
 
   PartitionLanes lanes({request.passCode, d0, result.bs, request.rotated, request.partitionOffset, Rl,
                         lattice});
@@ -90,7 +104,7 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
   WalkState walk;
   walk.y = FirstRowHeight(result, lattice);
   for (;;) {
-    walk.x_start = walk.row % 2 == 0 ? 0 : lattice.oddRowOffset;
+    walk.x_start = RowStartColumn(lattice, walk.row, result.shiftedColumns);
     lanes.RowStart(walk);
     walk.x = walk.x_start;
     for (;;) {
@@ -98,8 +112,10 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
       const double x = walk.x;
       const double y = walk.y;
       guard.Candidate(x, y);
-      // Strictly inside: a candidate exactly on Rl - d0/2 is outside. Its failure ends the row.
-      if (!(Rl - d0 / 2 > std::sqrt(x * x + y * y))) break;
+      // The drawn circle: strictly inside, a candidate exactly on Rl - d0/2 is outside. The exact
+      // circle: a touching candidate is inside. A failure ends the row.
+      const double distance = std::sqrt(x * x + y * y);
+      if (exact ? !(distance <= exactReach) : !(Rl - d0 / 2 > distance)) break;
       // The bend lane of a U-tube bundle holds no tube. A lane jump of the first row (which measures
       // from the axis) can land below the bend radius: such a row is left empty and the walk goes on
       // upwards. Never for straight tubes, whose bend radius is 0.
@@ -123,13 +139,15 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
     lanes.RowEnd(walk);
     walk.y_prev = walk.y;
     ++walk.row;
-    if (!(Rl - d0 / 2 > walk.y)) break;
+    if (exact ? !(walk.y < exactReach) : !(Rl - d0 / 2 > walk.y)) break;
     walk.y = walk.y + lattice.rowStep;
   }
 
   result.tubeCount = walk.tubeCount;
   result.BandCount = lanes.BandCount();
   result.InnerBandCount = lanes.InnerBandCount();
+  result.mainLaneRow = lanes.MainLaneRow();
+  result.innerLaneRow = lanes.InnerLaneRow();
 }
 
 }  // namespace ruvo

@@ -3,6 +3,8 @@
 #include "export/safe_file_writer.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,8 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <optional>
 
 #include "export/write_signals.h"
@@ -39,8 +43,17 @@ std::string FileErrorMessage(int error) {
     case ENOSPC:
     case EDQUOT:
       return messages::kDiskFull;
-    default:
-      return messages::kIoErrorPrefix + std::to_string(error);
+    default: {
+      // The code alone tells a user little: the system's own words follow it, in English as the
+      // messages above (not the locale's, which the window's texts do not follow either).
+      std::string text = messages::kIoErrorPrefix + std::to_string(error);
+      if (const char* words = ::strerrordesc_np(error)) {
+        text += " (";
+        text += words;
+        text += ")";
+      }
+      return text;
+    }
   }
 }
 
@@ -232,12 +245,32 @@ class Temporary {
 
   // Puts the file in the target's place. RenameRefused when the target exists and the rename is not
   // allowed there; NoName when an unnamed file cannot be given a name (no /proc, no privilege).
-  Outcome RenameOntoTarget(bool targetExists) {
+  Outcome RenameOntoTarget(bool targetExists, const std::function<void()>& beforeName) {
+    // A new file: the unnamed one takes the target's name at once, so no moment leaves a hidden name
+    // behind. A target made meanwhile (EEXIST), or no way to link, takes the rename below.
+    bool told = false;
+    if (!targetExists && name_.empty()) {
+      if (beforeName) beforeName();
+      told = true;
+      if (LinkAs(target_)) {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && errno != EINTR) {
+          const int error = errno;
+          ::unlinkat(folder_, target_.c_str(), 0);  // not complete on the disk: not left as the file
+          Fail(error);
+        }
+        return Outcome::Renamed;
+      }
+    }
     if (name_.empty() && !LinkUnnamed()) return Outcome::NoName;
     const int fd = fd_;
     fd_ = -1;
     // Some file systems (NFS, quotas) report a failed write only here.
     if (::close(fd) != 0 && errno != EINTR) Fail(errno);
+    // From the hidden name to the rename a killed process (SIGKILL, a power cut) leaves the complete
+    // hidden file behind: the one moment no signal handler can cover.
+    if (beforeName && !told) beforeName();
     const TerminationSignalsHeld held;
     if (::renameat(folder_, name_.c_str(), folder_, target_.c_str()) == 0) {
       name_.clear();
@@ -249,15 +282,20 @@ class Temporary {
   }
 
  private:
+  // Gives the unnamed file `name` in the folder; errno says why not.
+  bool LinkAs(const std::string& name) const {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    // Through /proc any user may name the file; without /proc, AT_EMPTY_PATH needs a privilege.
+    return ::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+           (errno != EEXIST && ::linkat(fd_, "", folder_, name.c_str(), AT_EMPTY_PATH) == 0);
+  }
+
   // Gives the complete unnamed file a hidden name; only from here to the rename does it have one.
   bool LinkUnnamed() {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
       const TerminationSignalsHeld held;
       const std::string name = TemporaryName(target_);
-      // Through /proc any user may name the file; without /proc, AT_EMPTY_PATH needs a privilege.
-      if (::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-          (errno != EEXIST && ::linkat(fd_, "", folder_, name.c_str(), AT_EMPTY_PATH) == 0)) {
+      if (LinkAs(name)) {
         name_ = name;
         removal_.emplace(folder_, name_);
         return true;
@@ -297,7 +335,7 @@ enum class Replaced { Yes, WriteInPlace };
 // Writes the complete contents to a temporary beside the target and renames it over the target, or
 // says why the target must be written in place instead.
 Replaced ReplaceByRename(int folder, const std::string& target, const struct stat* old,
-                         std::string_view bytes, bool unnamed) {
+                         std::string_view bytes, bool unnamed, const std::function<void()>& beforeName) {
   // A new file gets 0666 less the umask (or the folder's default ACL), as a plain create would. A
   // replaced file's temporary starts private and takes the old owner and mode below.
   Temporary temporary(folder, target, old != nullptr ? 0600 : 0666, unnamed);
@@ -311,7 +349,7 @@ Replaced ReplaceByRename(int folder, const std::string& target, const struct sta
   if (old != nullptr && (old->st_nlink > 1 || !temporary.TakeOwnerAndMode(*old))) {
     return Replaced::WriteInPlace;
   }
-  switch (temporary.RenameOntoTarget(old != nullptr)) {
+  switch (temporary.RenameOntoTarget(old != nullptr, beforeName)) {
     case Temporary::Outcome::Renamed:
       SyncFolder(folder);
       return Replaced::Yes;
@@ -320,7 +358,7 @@ Replaced ReplaceByRename(int folder, const std::string& target, const struct sta
     case Temporary::Outcome::NoName:
       break;
   }
-  return ReplaceByRename(folder, target, old, bytes, false);
+  return ReplaceByRename(folder, target, old, bytes, false, beforeName);
 }
 
 void WriteRegularFile(const std::string& path, std::string_view bytes, const FileWriteOptions& options) {
@@ -334,7 +372,8 @@ void WriteRegularFile(const std::string& path, std::string_view bytes, const Fil
   // opening it for writing would be, although its folder would let a rename replace it.
   if (exists && ::faccessat(folder.get(), target.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
 
-  if (ReplaceByRename(folder.get(), target, exists ? &old : nullptr, bytes, options.unnamedTemporary) ==
+  if (ReplaceByRename(folder.get(), target, exists ? &old : nullptr, bytes, options.unnamedTemporary,
+                      options.beforeName) ==
       Replaced::WriteInPlace) {
     OverwriteInPlace(folder.get(), target, bytes);
   }
@@ -355,10 +394,44 @@ void WriteDeviceOrPipe(const std::string& path, const struct stat& status, std::
   file.CloseOrFail();
 }
 
+// The file systems whose files are the kernel's settings and state: writing one changes the machine
+// (a host name, a device's power), never a drawing. statfs follows links, so /dev/stdout is judged by
+// the pipe, terminal or file it stands for.
+bool OnKernelFileSystem(const char* path) {
+  struct statfs fs;
+  if (::statfs(path, &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case BPF_FS_MAGIC:
+    case EFIVARFS_MAGIC:
+    case PSTOREFS_MAGIC:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Refuses the target, or the folder a new target would be made in, before anything is opened.
+void RefuseKernelFiles(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  struct stat status;
+  const bool exists = ::stat(path.c_str(), &status) == 0;
+  if (OnKernelFileSystem(exists ? path.c_str() : folder.empty() ? "." : folder.c_str())) {
+    throw FileWriteError(EPERM, messages::kKernelFile);
+  }
+}
+
 }  // namespace
 
 void WriteFileReplacing(const std::string& path, std::string_view bytes, const FileWriteOptions& options) {
   if (path.empty()) Fail(ENOENT);
+  RefuseKernelFiles(path);
   struct stat status;
   if (::stat(path.c_str(), &status) == 0) {
     if (!S_ISREG(status.st_mode)) {

@@ -34,6 +34,10 @@ std::string BytesOf(const QByteArray& bytes) { return std::string(bytes.constDat
 
 std::string PdfOf(const LayoutResult& result, std::optional<double> scale) {
   EnsureGuiApplication();
+  // Not `<`: a scale that is not a number is refused too.
+  if (scale && !(result.LayoutShellDiameter / *scale >= kSmallestShellOnPaper)) {
+    throw UserError(messages::kShellBelowOneMillimetre);
+  }
   const Sheet sheet = SheetOf(result);
   const std::optional<Paper> paper = ChoosePaper(sheet.extent.width(), sheet.extent.height(), scale);
   if (!paper) throw UserError(messages::kDrawingBeyondA3);

@@ -17,7 +17,10 @@ inline constexpr int kMaxPngWidth = 16384;     // about 1 GB of pixels at that w
 
 // One PDF page, A4 or A3 as ChoosePaper picks it for the sheet at 1 : `scale` (default: the largest
 // standard scale that fits), the drawing centred, "比例 1:N" written in the bottom margin.
-// Throws UserError(messages::kDrawingBeyondA3) when the given scale does not fit on A3.
+// Throws UserError(messages::kDrawingBeyondA3) when the given scale does not fit on A3, and
+// UserError(messages::kShellBelowOneMillimetre) when it would draw the shell smaller than
+// kSmallestShellOnPaper.
+inline constexpr double kSmallestShellOnPaper = 1;  // mm
 std::string PdfOf(const LayoutResult& result, std::optional<double> scale = std::nullopt);
 
 // An SVG drawing at 1 : 1: width and height in mm, the viewBox in mm (x right from the sheet's left

@@ -1,5 +1,6 @@
-// The design aids in the window: their two buttons, the candidates dialog applying a row to the
-// window, and the tube-count table dialog with its progress, cancel and CSV file.
+// The design aids in the window: their buttons, the candidates dialog applying a row to the window,
+// the tube-count table dialog with its progress, cancel and CSV file, the smallest-shell dialog, and
+// the added inputs (列跨中, tube length).
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -7,6 +8,7 @@
 
 #include "app/candidates_dialog.h"
 #include "app/save_folders.h"
+#include "app/smallest_shell_dialog.h"
 #include "app/tube_table_dialog.h"
 #include "design/table_text.h"
 #include "engine/layout.h"
@@ -14,23 +16,28 @@
 #include "form_window.h"
 
 using ruvo::app::CandidatesDialog;
+using ruvo::app::SmallestShellDialog;
+using ruvo::app::TFormVORN;
 using ruvo::app::TubeTableDialog;
 using ruvo::app::test::FormWindow;
 using ruvo::app::test::SetText;
+using ruvo::app::test::ui;
 
 namespace {
 
 CandidatesDialog* OpenCandidates(FormWindow& window) {
-  window.form.btCompare->click();
+  ui(window.form).btCompare->click();
   return window.form.findChild<CandidatesDialog*>();
 }
 
-// The row of the table showing the candidate turned or not at the given offset (hundredths).
-int RowOf(const CandidatesDialog& dialog, bool rotated, int offset) {
+// The row of the table showing the candidate turned or not, its columns shifted or not, at the given
+// offset (hundredths).
+int RowOf(const CandidatesDialog& dialog, bool rotated, int offset, bool shifted = false) {
   for (int row = 0; row < dialog.table->rowCount(); ++row) {
     const bool turned = dialog.table->item(row, CandidatesDialog::Turn)->text() == QString::fromUtf8("是");
+    const bool shift = dialog.table->item(row, CandidatesDialog::Shift)->text() == QString::fromUtf8("是");
     const double value = dialog.table->item(row, CandidatesDialog::Offset)->data(Qt::UserRole).toDouble();
-    if (turned == rotated && qRound(value * 100) == offset) return row;
+    if (turned == rotated && shift == shifted && qRound(value * 100) == offset) return row;
   }
   return -1;
 }
@@ -61,7 +68,9 @@ class DesignDialogsTest : public QObject {
       QPushButton* button;
       QRect geometry;
       const char* caption;
-    } rows[] = {{window.form.btCompare, {772, 560, 84, 24}, "方案比较…"}, {window.form.btTable, {866, 560, 84, 24}, "管数表…"}};
+    } rows[] = {{ui(window.form).btCompare, {772, 560, 78, 24}, "方案比较…"},
+                {ui(window.form).btTable, {854, 560, 78, 24}, "管数表…"},
+                {ui(window.form).btSize, {936, 560, 80, 24}, "最小壳径…"}};
     for (const auto& row : rows) {
       QCOMPARE(row.button->geometry(), row.geometry);
       QCOMPARE(row.button->text(), QString::fromUtf8(row.caption));
@@ -81,20 +90,24 @@ class DesignDialogsTest : public QObject {
     TFormVORNInputs(window, "12", "1200", "19", "25");
     CandidatesDialog* dialog = OpenCandidates(window);
     QVERIFY(dialog != nullptr);
-    QCOMPARE(dialog->table->rowCount(), 34);
-    QCOMPARE(dialog->table->item(0, CandidatesDialog::Tubes)->text(), QStringLiteral("1690"));
+    QCOMPARE(dialog->table->rowCount(), 68);
+    // The columns shifted hold the most: 1704 tubes against 1690.
+    QCOMPARE(dialog->table->item(0, CandidatesDialog::Tubes)->text(), QStringLiteral("1704"));
+    QCOMPARE(dialog->table->item(0, CandidatesDialog::Shift)->text(), QString::fromUtf8("是"));
     QVERIFY(window.DiagramIsBlank());  // nothing laid out until a row is applied
 
-    // Sorting by the deviation puts the turned rows of 7.2 % first.
+    // Sorting by the deviation puts the turned shifted rows of 6.7 % first.
     dialog->table->sortItems(CandidatesDialog::Deviation);
-    QCOMPARE(dialog->table->item(0, CandidatesDialog::Deviation)->text(), QStringLiteral("7.2%"));
+    QCOMPARE(dialog->table->item(0, CandidatesDialog::Deviation)->text(), QStringLiteral("6.7%"));
+    ui(window.form).cbShiftColumns->setChecked(true);
 
     const int row = RowOf(*dialog, true, 3);
     QVERIFY(row >= 0);
     dialog->table->selectRow(row);
     const ruvo::design::Candidate chosen = *dialog->CurrentCandidate();
     dialog->applyButton->click();
-    QVERIFY(window.form.cbroate->isChecked());
+    QVERIFY(ui(window.form).cbroate->isChecked());
+    QVERIFY(!ui(window.form).cbShiftColumns->isChecked());
     QCOMPARE(window.form.PartitionOffset(), 0.01 + 0.01 + 0.01);
     QCOMPARE(window.form.lastLayout().tubeCount, chosen.tubeCount);
     QCOMPARE(window.form.lastLayout().request.partitionOffset, chosen.request.partitionOffset);
@@ -124,21 +137,111 @@ class DesignDialogsTest : public QObject {
     FormWindow window;
     CandidatesDialog* dialog = OpenCandidates(window);
     QVERIFY(dialog != nullptr);
-    QCOMPARE(dialog->table->rowCount(), 4);
+    QCOMPARE(dialog->table->rowCount(), 8);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    dialog->table->selectRow(2);
-    QCOMPARE(dialog->table->item(2, CandidatesDialog::Axis)->text(), QString::fromUtf8("跨中"));
+    // Ranked: 476 476 (shifted), 475 475, 472 (straddled and shifted), 466 (straddled), ...
+    const int straddled = 5;
+    dialog->table->selectRow(straddled);
+    QCOMPARE(dialog->table->item(straddled, CandidatesDialog::Axis)->text(), QString::fromUtf8("跨中"));
     // A double click is a press, a release, then the double click itself.
-    const QPoint at = dialog->table->visualItemRect(dialog->table->item(2, 0)).center();
+    const QPoint at = dialog->table->visualItemRect(dialog->table->item(straddled, 0)).center();
     QTest::mouseClick(dialog->table->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(dialog->table->viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(window.form.cbinaxes->SelectedIndex(), 1);
+    QCOMPARE(ui(window.form).cbinaxes->SelectedIndex(), 1);
     QCOMPARE(window.form.lastLayout().tubeCount, 466);
+
+    // The first row shifts the columns: 476 tubes, 列跨中 ticked.
+    dialog->table->selectRow(0);
+    dialog->applyButton->click();
+    QVERIFY(ui(window.form).cbShiftColumns->isChecked());
+    QCOMPARE(ui(window.form).cbinaxes->SelectedIndex(), 0);
+    QCOMPARE(window.form.lastLayout().tubeCount, 476);
+    QVERIFY(window.form.lastLayout().shiftedColumns);
+  }
+
+  // 最小壳径: tenths by default, every one below the answer laid out; 应用 lays the answer out.
+  void smallestShellToATenthApplied() {
+    FormWindow window;
+    ui(window.form).btSize->click();
+    auto* dialog = window.form.findChild<SmallestShellDialog*>();
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->stepEdit->text(), QStringLiteral("0.1"));
+    QVERIFY(!dialog->applyButton->isEnabled());
+    QSignalSpy spy(dialog, &SmallestShellDialog::computed);
+    dialog->computeButton->click();
+    QVERIFY(spy.wait(60000));
+    QVERIFY(dialog->Answer() && dialog->Answer()->shell);
+    QCOMPARE(dialog->Answer()->shell->DsText, std::string("797.4"));
+    QVERIFY(dialog->result->text().startsWith(QString::fromUtf8("壳径 797.4 mm 可排 475 根管")));
+    dialog->applyButton->click();
+    QCOMPARE(ui(window.form).edDs->text(), QStringLiteral("797.4"));
+    QCOMPARE(window.form.lastLayout().tubeCount, 475);
+    QCOMPARE(window.prompts->shown.size(), size_t{0});
+
+    SetText(dialog->stepEdit, QStringLiteral("0.0001"));
+    dialog->computeButton->click();
+    QVERIFY(spy.wait(60000));
+    QCOMPARE(dialog->result->text(), QString::fromUtf8("壳径步长不能小于 0.001 mm."));
+    QVERIFY(!dialog->applyButton->isEnabled());
+  }
+
+  void smallestShellCancelled() {
+    FormWindow window;
+    SetText(ui(window.form).edd0, QStringLiteral("10"));
+    SetText(ui(window.form).edPt, QStringLiteral("13"));
+    ui(window.form).btSize->click();
+    auto* dialog = window.form.findChild<SmallestShellDialog*>();
+    SetText(dialog->tubesEdit, QStringLiteral("999999"));
+    SetText(dialog->stepEdit, QStringLiteral("0.001"));
+    QSignalSpy spy(dialog, &SmallestShellDialog::computed);
+    dialog->computeButton->click();
+    QVERIFY(dialog->Running());
+    dialog->cancelButton->click();
+    QVERIFY(spy.wait(60000));
+    QCOMPARE(dialog->result->text(), QString::fromUtf8("已取消"));
+    QVERIFY(!dialog->Answer());
+  }
+
+  // 列跨中 and the tube length: out of the keyboard order, clear of every other control; the box is
+  // enabled only where it changes the layout; the area follows the layout.
+  void addedInputs() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    for (QWidget* mine : std::initializer_list<QWidget*>{ui(form).cbShiftColumns, ui(form).lbTubeLength, ui(form).edTubeLength,
+                                                         ui(form).areaLabel, ui(form).btSize}) {
+      QVERIFY(QRect(0, 0, 1024, 768).contains(mine->geometry()));
+      QVERIFY(mine->focusPolicy() != Qt::TabFocus && mine->focusPolicy() != Qt::StrongFocus);
+      for (QWidget* other : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == mine || other->isWindow()) continue;
+        QVERIFY2(!mine->geometry().intersects(other->geometry()),
+                 qPrintable(mine->objectName() + QStringLiteral(" overlaps ") + other->objectName()));
+      }
+    }
+    QVERIFY(ui(form).cbShiftColumns->isEnabled());
+    ui(form).cbPass->setCurrentIndex(ui(form).cbPass->findText(QStringLiteral("6")));
+    QVERIFY(!ui(form).cbShiftColumns->isEnabled());
+    ui(form).cbPass->setCurrentIndex(ui(form).cbPass->findText(QStringLiteral("4-2")));
+    QVERIFY(ui(form).cbShiftColumns->isEnabled());
+    ui(form).cbPass->setCurrentIndex(0);
+
+    ui(form).cbShiftColumns->setChecked(true);
+    SetText(ui(form).edTubeLength, QStringLiteral("6000"));
+    ui(form).btDo->click();
+    QCOMPARE(form.lastLayout().tubeCount, 476);
+    QCOMPARE(form.lastLayout().legend.at(1).text, std::string("布管方式:正三角形,居中,列跨中"));
+    QCOMPARE(ui(form).areaLabel->text(), QString::fromUtf8("换热面积 224.31 m²"));  // π · 0.025 · 6 · 476
+    SetText(ui(form).edTubeLength, QString());
+    ui(form).btDo->click();
+    QCOMPARE(ui(form).areaLabel->text(), QString());
+    SetText(ui(form).edTubeLength, QStringLiteral("-5"));
+    ui(form).btDo->click();
+    QCOMPARE(window.prompts->shown.size(), size_t{1});
+    QCOMPARE(window.prompts->shown[0].text, QString::fromUtf8("管长不能为负."));
   }
 
   void candidatesOfARefusedInputShowItsError() {
     FormWindow window;
-    SetText(window.form.edPt, QStringLiteral("x"));
+    SetText(ui(window.form).edPt, QStringLiteral("x"));
     QVERIFY(OpenCandidates(window) == nullptr);
     QCOMPARE(window.prompts->shown.size(), size_t{1});
     QCOMPARE(window.prompts->shown[0].text, QStringLiteral("'x' is not a valid floating point value."));
@@ -148,7 +251,7 @@ class DesignDialogsTest : public QObject {
   // CSV file holds the table.
   void tableComputesShowsAndSaves() {
     FormWindow window;
-    window.form.btTable->click();
+    ui(window.form).btTable->click();
     auto* dialog = window.form.findChild<TubeTableDialog*>();
     QVERIFY(dialog != nullptr);
     dialog->axisBox->setCurrentIndex(2);
@@ -196,11 +299,11 @@ class DesignDialogsTest : public QObject {
   // stale-input notice): it says which above the table and in the saved file.
   void tableShowsAndSavesTheInputsItUses() {
     FormWindow window;
-    window.form.btDo->click();
-    SetText(window.form.edd0, QStringLiteral("19"));
-    SetText(window.form.edPt, QStringLiteral("25"));
-    window.form.cbroate->setChecked(true);
-    window.form.btTable->click();
+    ui(window.form).btDo->click();
+    SetText(ui(window.form).edd0, QStringLiteral("19"));
+    SetText(ui(window.form).edPt, QStringLiteral("25"));
+    ui(window.form).cbroate->setChecked(true);
+    ui(window.form).btTable->click();
     auto* dialog = window.form.findChild<TubeTableDialog*>();
     QCOMPARE(dialog->inputsLabel->text(),
              QString::fromUtf8("计算所用输入：浮头，换热管外径 19，管心距 25，壳内园-限定园间距 GB 151，"
@@ -228,9 +331,25 @@ class DesignDialogsTest : public QObject {
     QVERIFY(lines.value(11).startsWith("Ds,1,2,4,"));
   }
 
+  // 最佳: one count per pass and a column naming the centring that won.
+  void tableOfTheBestCentring() {
+    FormWindow window;
+    ui(window.form).btTable->click();
+    auto* dialog = window.form.findChild<TubeTableDialog*>();
+    SetText(dialog->fromEdit, QStringLiteral("800"));
+    SetText(dialog->toEdit, QStringLiteral("800"));
+    dialog->axisBox->setCurrentIndex(3);
+    dialog->computeButton->click();
+    QVERIFY(WaitForTable(*dialog));
+    QCOMPARE(dialog->table->columnCount(), 1 + 13 + 13);
+    QCOMPARE(dialog->table->horizontalHeaderItem(14)->text(), QString::fromUtf8("1 方式"));
+    QCOMPARE(dialog->table->item(0, 1)->text(), QStringLiteral("476"));
+    QCOMPARE(dialog->table->item(0, 14)->text(), QString::fromUtf8("对中+列跨中"));
+  }
+
   void tableCancelled() {
     FormWindow window;
-    window.form.btTable->click();
+    ui(window.form).btTable->click();
     auto* dialog = window.form.findChild<TubeTableDialog*>();
     SetText(dialog->fromEdit, QStringLiteral("150"));
     SetText(dialog->toEdit, QStringLiteral("4200"));
@@ -247,7 +366,7 @@ class DesignDialogsTest : public QObject {
 
   void tableRangeRefused() {
     FormWindow window;
-    window.form.btTable->click();
+    ui(window.form).btTable->click();
     auto* dialog = window.form.findChild<TubeTableDialog*>();
     SetText(dialog->stepEdit, QStringLiteral("0"));
     dialog->computeButton->click();
@@ -263,7 +382,7 @@ class DesignDialogsTest : public QObject {
   // Closing the dialog while it computes stops the table and waits for it.
   void tableClosedWhileComputing() {
     FormWindow window;
-    window.form.btTable->click();
+    ui(window.form).btTable->click();
     auto* dialog = window.form.findChild<TubeTableDialog*>();
     SetText(dialog->fromEdit, QStringLiteral("150"));
     SetText(dialog->toEdit, QStringLiteral("4200"));
@@ -276,11 +395,11 @@ class DesignDialogsTest : public QObject {
 
  private:
   static void TFormVORNInputs(FormWindow& window, const char* pass, const char* Ds, const char* d0, const char* Pt) {
-    window.form.cbPass->setCurrentIndex(window.form.cbPass->findText(QString::fromUtf8(pass)));
-    SetText(window.form.edDs, QString::fromUtf8(Ds));
-    SetText(window.form.edd0, QString::fromUtf8(d0));
-    SetText(window.form.edPt, QString::fromUtf8(Pt));
-    window.form.cbroate->setChecked(true);
+    ui(window.form).cbPass->setCurrentIndex(ui(window.form).cbPass->findText(QString::fromUtf8(pass)));
+    SetText(ui(window.form).edDs, QString::fromUtf8(Ds));
+    SetText(ui(window.form).edd0, QString::fromUtf8(d0));
+    SetText(ui(window.form).edPt, QString::fromUtf8(Pt));
+    ui(window.form).cbroate->setChecked(true);
   }
 };
 

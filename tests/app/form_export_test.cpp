@@ -16,6 +16,7 @@ using ruvo::app::test::FormWindow;
 using ruvo::app::test::ScriptedPrompts;
 using Shown = ScriptedPrompts::Shown;
 using Kind = ScriptedPrompts::Kind;
+using ruvo::app::test::ui;
 
 namespace {
 
@@ -42,19 +43,19 @@ class FormExportTest : public QObject {
   // The script holds the last layout; the diagram then shows the inputs as they stand.
   void writesTheLastLayoutThenLaysOutAgain() {
     FormWindow window;
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     const int tubes = window.form.lastLayout().tubeCount;
-    window.form.edDs->setText(QStringLiteral("600"));
+    ui(window.form).edDs->setText(QStringLiteral("600"));
     const QString path = folder().filePath(QStringLiteral("layout.scr"));
     window.prompts->answers = {path};
 
-    window.form.Button2->click();
+    ui(window.form).Button2->click();
 
     QCOMPARE(window.prompts->questions.size(), size_t{1});
     QCOMPARE(window.prompts->questions[0].first, QString());
     QCOMPARE(window.prompts->questions[0].second, window.form.ScriptFolder());
     QCOMPARE(window.form.ScriptFileName(), path);
-    QCOMPARE(window.form.outputNotice->notice(), ruvo::app::SavedNotice(path));
+    QCOMPARE(window.form.outputNotice()->notice(), ruvo::app::SavedNotice(path));
     const QStringList lines = ScriptLines(path);
     QCOMPARE(lines.size(), tubes + 7);
     QCOMPARE(lines[0], QStringLiteral("osmode 16399"));
@@ -66,8 +67,8 @@ class FormExportTest : public QObject {
 
   void scaleDividesEveryNumber() {
     FormWindow window;
-    window.form.btDo->click();
-    window.form.cbScale->setCurrentIndex(12);  // "400"
+    ui(window.form).btDo->click();
+    ui(window.form).cbScale->setCurrentIndex(12);  // "400"
     const QString path = folder().filePath(QStringLiteral("small.scr"));
     window.prompts->answers = {path};
     window.form.Button2Click();
@@ -77,7 +78,7 @@ class FormExportTest : public QObject {
   // The second export offers the file chosen the first time.
   void remembersTheFileName() {
     FormWindow window;
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     const QString path = folder().filePath(QStringLiteral("again.scr"));
     window.prompts->answers = {path, std::nullopt};
     window.form.Button2Click();
@@ -128,9 +129,9 @@ class FormExportTest : public QObject {
     QFETCH(QString, fileName);
     QFETCH(QString, message);
     FormWindow window;
-    window.form.btDo->click();
-    window.form.edDs->setText(QStringLiteral("600"));
-    window.form.cbScale->setEditText(scale);
+    ui(window.form).btDo->click();
+    ui(window.form).edDs->setText(QStringLiteral("600"));
+    ui(window.form).cbScale->setEditText(scale);
     const QString path = folder().filePath(fileName);
     window.prompts->answers = {path};
     double shellWhenShown = 0;
@@ -144,7 +145,7 @@ class FormExportTest : public QObject {
     QCOMPARE(window.prompts->shown[0], (Shown{Kind::Error, message}));
     QCOMPARE(shellWhenShown, 600.0);
     QVERIFY(!QFile::exists(path));
-    QVERIFY(window.form.outputNotice->isHidden());  // nothing saved, nothing confirmed
+    QVERIFY(window.form.outputNotice()->isHidden());  // nothing saved, nothing confirmed
   }
 
   // When the layout after the export is refused too, no failure is lost: the export's comes first.
@@ -160,9 +161,9 @@ class FormExportTest : public QObject {
     QFETCH(QString, target);
     QFETCH(QString, exportMessage);
     FormWindow window;
-    window.form.btDo->click();
-    window.form.cbScale->setEditText(scale);
-    window.form.edDs->setText(QStringLiteral("xyz"));
+    ui(window.form).btDo->click();
+    ui(window.form).cbScale->setEditText(scale);
+    ui(window.form).edDs->setText(QStringLiteral("xyz"));
     window.prompts->answers = {target.startsWith(QLatin1Char('/')) ? target : folder().filePath(target)};
     window.form.Button2Click();
     const std::vector<Shown> expected = {
@@ -176,7 +177,7 @@ class FormExportTest : public QObject {
     const QString pipe = folder().filePath(QStringLiteral("pipe"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     FormWindow window;
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     window.prompts->answers = {pipe};
     window.form.Button2Click();
     const std::vector<Shown> expected = {{Kind::Error, QStringLiteral("No program is reading the pipe.")}};
@@ -187,9 +188,9 @@ class FormExportTest : public QObject {
   // The 4200 mm notice is no error: the export's failure still follows it.
   void shellNoticeIsFollowedByTheExportFailure() {
     FormWindow window;
-    window.form.btDo->click();
-    window.form.cbScale->setEditText(QStringLiteral("abc"));
-    window.form.edDs->setText(QStringLiteral("5000"));
+    ui(window.form).btDo->click();
+    ui(window.form).cbScale->setEditText(QStringLiteral("abc"));
+    ui(window.form).edDs->setText(QStringLiteral("5000"));
     window.prompts->answers = {folder().filePath(QStringLiteral("a.scr"))};
     window.form.Button2Click();
     const std::vector<Shown> expected = {

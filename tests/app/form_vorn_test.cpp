@@ -22,6 +22,7 @@ using ruvo::app::test::ScriptedPrompts;
 using ruvo::app::test::SetText;
 using Shown = ScriptedPrompts::Shown;
 using Kind = ScriptedPrompts::Kind;
+using ruvo::app::test::ui;
 
 namespace {
 
@@ -67,8 +68,8 @@ class FormVornTest : public QObject {
     QCOMPARE(form.PartitionOffset(), 0.0);
     QCOMPARE(form.ScriptFileName(), QString());
     QVERIFY(form.ScriptFolder().endsWith(QLatin1Char('/')));
-    QVERIFY(form.btDo->isDefault());
-    QCOMPARE(form.Panel1->palette().color(QPalette::Window), QColor(192, 220, 192));
+    QVERIFY(ui(form).btDo->isDefault());
+    QCOMPARE(ui(form).Panel1->palette().color(QPalette::Window), QColor(192, 220, 192));
     QVERIFY(window.DiagramIsBlank());
     QCOMPARE(form.lastLayout().tubeCount, 0);
   }
@@ -137,24 +138,24 @@ class FormVornTest : public QObject {
   void pictureAndItemsAtStart() {
     FormWindow window;
     TFormVORN& form = window.form;
-    QCOMPARE(form.Image1->pixmap().size(), QSize(177, 28));
-    QCOMPARE(ItemsOf(form.cbSTD), (QStringList{"浮头", "固定管板"}));
-    QCOMPARE(ItemsOf(form.cbPass),
+    QCOMPARE(ui(form).Image1->pixmap().size(), QSize(177, 28));
+    QCOMPARE(ItemsOf(ui(form).cbSTD), (QStringList{"浮头", "固定管板"}));
+    QCOMPARE(ItemsOf(ui(form).cbPass),
              (QStringList{"1", "2", "4", "6", "8", "10", "12", "2-2", "4-2", "4-3", "6-2", "6-3", "8-2"}));
-    QCOMPARE(ItemsOf(form.cbat), (QStringList{"正三角形", "正方形"}));
-    QCOMPARE(ItemsOf(form.cbinaxes), (QStringList{"对中", "跨中"}));
-    QCOMPARE(ItemsOf(form.cbScale),
+    QCOMPARE(ItemsOf(ui(form).cbat), (QStringList{"正三角形", "正方形"}));
+    QCOMPARE(ItemsOf(ui(form).cbinaxes), (QStringList{"对中", "跨中"}));
+    QCOMPARE(ItemsOf(ui(form).cbScale),
              (QStringList{"1", "2", "4", "8", "10", "20", "30", "40", "50", "100", "150", "200", "400"}));
-    for (const TComboBox* combo : {form.cbSTD, form.cbPass, form.cbat, form.cbinaxes, form.cbScale}) {
+    for (const TComboBox* combo : {ui(form).cbSTD, ui(form).cbPass, ui(form).cbat, ui(form).cbinaxes, ui(form).cbScale}) {
       QVERIFY(combo->isEditable());
       QCOMPARE(combo->SelectedIndex(), 0);
     }
-    QVERIFY(!form.cbroate->isChecked());
-    for (const TDefEdit* box : {form.edss, form.edbs}) {
+    QVERIFY(!ui(form).cbroate->isChecked());
+    for (const TDefEdit* box : {ui(form).edss, ui(form).edbs}) {
       QCOMPARE(box->defaultText(), QStringLiteral("[GB 151]"));
       QCOMPARE(box->fontColour(), TDefEdit::FontColour::GrayText);
     }
-    for (const QToolButton* button : {form.SBLeft, form.SBZero, form.SBRight}) {
+    for (const QToolButton* button : {ui(form).SBLeft, ui(form).SBZero, ui(form).SBRight}) {
       QVERIFY(!button->icon().isNull());
       QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     }
@@ -165,7 +166,7 @@ class FormVornTest : public QObject {
     FormWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    QCOMPARE(QApplication::focusWidget(), window.form.btDo);
+    QCOMPARE(QApplication::focusWidget(), ui(window.form).btDo);
     const QStringList expected = {"Button2", "edDs",    "edd0",     "edPt",    "cbPass", "cbat",
                                   "cbroate", "Button3", "cbinaxes", "cbScale", "cbSTD",  "edss",
                                   "edbs",    "edssGB",  "edbsGB",   "btDo"};
@@ -181,10 +182,10 @@ class FormVornTest : public QObject {
 
   void defaultLayoutShowsTheStandardClearances() {
     FormWindow window;
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     QCOMPARE(window.prompts->shown.size(), size_t{0});
-    QCOMPARE(window.form.edssGB->text(), QStringLiteral("22.5"));
-    QCOMPARE(window.form.edbsGB->text(), QStringLiteral("9.5"));
+    QCOMPARE(ui(window.form).edssGB->text(), QStringLiteral("22.5"));
+    QCOMPARE(ui(window.form).edbsGB->text(), QStringLiteral("9.5"));
     QCOMPARE(window.form.lastLayout().tubeCount, 475);
     QCOMPARE(window.form.lastLayout().legend.at(3).text, std::string("布管数:475"));
     QVERIFY(!window.DiagramIsBlank());
@@ -194,11 +195,11 @@ class FormVornTest : public QObject {
   // places: darker where the logo has ink, untouched under its white and everywhere else.
   void defaultLayoutWithTheLogoStampedOverIt() {
     FormWindow window;
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     const ruvo::LayoutResult layout = ruvo::LayoutTubes(ruvo::ReadRequest(ruvo::RequestTexts{}, '.'));
-    QImage plain = window.form.PaintBox1->NewPicture();
+    QImage plain = ui(window.form).PaintBox1->NewPicture();
     {
-      ruvo::app::QtDrawingSurface surface(plain, window.form.PaintBox1->font());
+      ruvo::app::QtDrawingSurface surface(plain, ui(window.form).PaintBox1->font());
       ruvo::DrawDiagram(layout, ruvo::DiagramView(ruvo::kDiagramFrame, 800), surface);
     }
     const QImage& logo = window.form.logo();
@@ -259,15 +260,15 @@ class FormVornTest : public QObject {
     QFETCH(QString, message);
     FormWindow window;
     TFormVORN& form = window.form;
-    form.btDo->click();
+    ui(form).btDo->click();
     const QImage before = window.picture();
     const ruvo::LayoutResult resultBefore = form.lastLayout();
-    form.edssGB->setText(QStringLiteral("earlier"));
-    form.edbsGB->setText(QStringLiteral("earlier"));
+    ui(form).edssGB->setText(QStringLiteral("earlier"));
+    ui(form).edbsGB->setText(QStringLiteral("earlier"));
     SetText(Control(form, QStringLiteral("edDs")), QStringLiteral("600"));  // a change that must not show
     for (qsizetype i = 0; i + 1 < changes.size(); i += 2) SetText(Control(form, changes[i]), changes[i + 1]);
 
-    form.btDo->click();
+    ui(form).btDo->click();
 
     QCOMPARE(window.prompts->shown.size(), size_t{1});
     QCOMPARE(static_cast<int>(window.prompts->shown[0].kind), kind);
@@ -275,8 +276,8 @@ class FormVornTest : public QObject {
     QCOMPARE(window.picture(), before);
     QCOMPARE(form.lastLayout().CircleTable, resultBefore.CircleTable);
     QCOMPARE(form.lastLayout().LayoutShellDiameter, resultBefore.LayoutShellDiameter);
-    QCOMPARE(form.edssGB->text(), QStringLiteral("earlier"));
-    QCOMPARE(form.edbsGB->text(), QStringLiteral("earlier"));
+    QCOMPARE(ui(form).edssGB->text(), QStringLiteral("earlier"));
+    QCOMPARE(ui(form).edbsGB->text(), QStringLiteral("earlier"));
   }
 
   // Inputs the layout accepts, and what the standard-value box shows afterwards: only the exact
@@ -311,13 +312,13 @@ class FormVornTest : public QObject {
     QFETCH(double, ss);
     QFETCH(QString, edssGB);
     FormWindow window;
-    window.form.edssGB->setText(QStringLiteral("earlier"));
+    ui(window.form).edssGB->setText(QStringLiteral("earlier"));
     SetText(Control(window.form, control), text);
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     QCOMPARE(window.prompts->shown.size(), size_t{0});
     QCOMPARE(window.form.lastLayout().LayoutShellDiameter, Ds);
     QCOMPARE(window.form.lastLayout().ss, ss);
-    QCOMPARE(window.form.edssGB->text(), edssGB);
+    QCOMPARE(ui(window.form).edssGB->text(), edssGB);
   }
 
   // Selected indices and texts reach the engine as the layout command reads them: the window's
@@ -355,7 +356,7 @@ class FormVornTest : public QObject {
     QFETCH(bool, centred);
     FormWindow window;
     SetText(Control(window.form, control), text);
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     QCOMPARE(window.prompts->shown.size(), size_t{0});
 
     ruvo::RequestTexts texts;
@@ -370,8 +371,8 @@ class FormVornTest : public QObject {
 
   void turnedPatternReachesTheEngine() {
     FormWindow window;
-    window.form.cbroate->setChecked(true);
-    window.form.btDo->click();
+    ui(window.form).cbroate->setChecked(true);
+    ui(window.form).btDo->click();
     ruvo::RequestTexts texts;
     texts.rotated = true;
     QCOMPARE(window.form.lastLayout().CircleTable, LayoutOf(texts).CircleTable);
@@ -399,8 +400,8 @@ class FormVornTest : public QObject {
     QFETCH(QList<int>, kinds);
     QFETCH(QString, message);
     FormWindow window;
-    window.form.edPt->setText(Pt);
-    window.form.edd0->setText(d0);
+    ui(window.form).edPt->setText(Pt);
+    ui(window.form).edd0->setText(d0);
     window.form.edPtExit();
     QCOMPARE(static_cast<qsizetype>(window.prompts->shown.size()), kinds.size());
     if (!kinds.isEmpty()) {
@@ -415,10 +416,10 @@ class FormVornTest : public QObject {
     FormWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    window.form.edPt->setFocus(Qt::TabFocusReason);
-    window.form.edPt->setText(QStringLiteral("26"));
-    QTest::keyClick(window.form.edPt, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window.form.cbPass);
+    ui(window.form).edPt->setFocus(Qt::TabFocusReason);
+    ui(window.form).edPt->setText(QStringLiteral("26"));
+    QTest::keyClick(ui(window.form).edPt, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui(window.form).cbPass);
     QTRY_COMPARE(window.prompts->shown.size(), size_t{1});
     QCOMPARE(window.prompts->shown[0], (Shown{Kind::Message, QStringLiteral("管心距太小！")}));
   }
@@ -439,13 +440,13 @@ class FormVornTest : public QObject {
     QFETCH(bool, shifts);
     FormWindow window;
     TFormVORN& form = window.form;
-    form.cbPass->setCurrentIndex(index == 0 ? 1 : 0);  // make the next choice a change
-    form.cbPass->setCurrentIndex(index);
-    QCOMPARE(form.linaxes->isEnabled(), axisChoice);
-    QCOMPARE(form.cbinaxes->isEnabled(), axisChoice);
-    for (const QToolButton* button : {form.SBLeft, form.SBZero, form.SBRight})
+    ui(form).cbPass->setCurrentIndex(index == 0 ? 1 : 0);  // make the next choice a change
+    ui(form).cbPass->setCurrentIndex(index);
+    QCOMPARE(ui(form).linaxes->isEnabled(), axisChoice);
+    QCOMPARE(ui(form).cbinaxes->isEnabled(), axisChoice);
+    for (const QToolButton* button : {ui(form).SBLeft, ui(form).SBZero, ui(form).SBRight})
       QCOMPARE(button->isEnabled(), shifts);
-    QCOMPARE(form.cbinaxes->currentIndex(), 0);  // the choice itself is kept
+    QCOMPARE(ui(form).cbinaxes->currentIndex(), 0);  // the choice itself is kept
     QVERIFY(window.DiagramIsBlank());            // and nothing is laid out
   }
 
@@ -453,37 +454,37 @@ class FormVornTest : public QObject {
   void typedPassTexts() {
     FormWindow window;
     TFormVORN& form = window.form;
-    SetText(form.cbPass, QStringLiteral("10"));
-    QVERIFY(form.SBRight->isEnabled());
-    QVERIFY(!form.cbinaxes->isEnabled());
-    SetText(form.cbPass, QStringLiteral("1x"));
-    QVERIFY(!form.SBRight->isEnabled());
-    QVERIFY(!form.cbinaxes->isEnabled());
-    SetText(form.cbPass, QStringLiteral("6"));
-    QVERIFY(form.cbinaxes->isEnabled());
+    SetText(ui(form).cbPass, QStringLiteral("10"));
+    QVERIFY(ui(form).SBRight->isEnabled());
+    QVERIFY(!ui(form).cbinaxes->isEnabled());
+    SetText(ui(form).cbPass, QStringLiteral("1x"));
+    QVERIFY(!ui(form).SBRight->isEnabled());
+    QVERIFY(!ui(form).cbinaxes->isEnabled());
+    SetText(ui(form).cbPass, QStringLiteral("6"));
+    QVERIFY(ui(form).cbinaxes->isEnabled());
   }
 
   // Eight presses from 0 reach 0.08 exactly, the ninth stays there; each press lays out again.
   void shiftButtonsStepWithinTheBounds() {
     FormWindow window;
     TFormVORN& form = window.form;
-    form.cbPass->setCurrentIndex(6);  // "12"
+    ui(form).cbPass->setCurrentIndex(6);  // "12"
     auto press = [&](QToolButton* button) {
       window.BlankDiagram();
       QTest::mouseClick(button, Qt::LeftButton);
       QVERIFY(!window.DiagramIsBlank());
     };
-    for (int i = 1; i <= 8; ++i) press(form.SBRight);
+    for (int i = 1; i <= 8; ++i) press(ui(form).SBRight);
     QVERIFY(form.PartitionOffset() == 0.08);
-    press(form.SBRight);
+    press(ui(form).SBRight);
     QVERIFY(form.PartitionOffset() == 0.08);
-    for (int i = 1; i <= 16; ++i) press(form.SBLeft);
+    for (int i = 1; i <= 16; ++i) press(ui(form).SBLeft);
     QVERIFY(form.PartitionOffset() == -0.08);
-    press(form.SBLeft);
+    press(ui(form).SBLeft);
     QVERIFY(form.PartitionOffset() == -0.08);
-    press(form.SBZero);
+    press(ui(form).SBZero);
     QCOMPARE(form.PartitionOffset(), 0.0);
-    press(form.SBZero);
+    press(ui(form).SBZero);
     QCOMPARE(window.prompts->shown.size(), size_t{0});
   }
 
@@ -492,23 +493,23 @@ class FormVornTest : public QObject {
   void shiftReachesTheEngineAndResetsOnAChangeOfPass() {
     FormWindow window;
     TFormVORN& form = window.form;
-    form.cbPass->setCurrentIndex(6);
-    form.btDo->click();
+    ui(form).cbPass->setCurrentIndex(6);
+    ui(form).btDo->click();
     const std::vector<ruvo::CircleRecord> centred = form.lastLayout().CircleTable;
     for (int i = 0; i < 8; ++i) form.SBRightClick();
     QVERIFY(form.lastLayout().CircleTable != centred);
-    form.cbPass->setCurrentIndex(5);
-    form.cbPass->setCurrentIndex(6);
+    ui(form).cbPass->setCurrentIndex(5);
+    ui(form).cbPass->setCurrentIndex(6);
     QCOMPARE(form.PartitionOffset(), 0.0);
-    form.btDo->click();
+    ui(form).btDo->click();
     QCOMPARE(form.lastLayout().CircleTable, centred);
   }
 
   // A shift still counts when the layout after it is refused.
   void shiftSurvivesARefusedLayout() {
     FormWindow window;
-    window.form.cbPass->setCurrentIndex(6);
-    window.form.edDs->setText(QStringLiteral("abc"));
+    ui(window.form).cbPass->setCurrentIndex(6);
+    ui(window.form).edDs->setText(QStringLiteral("abc"));
     window.form.SBRightClick();
     QCOMPARE(window.prompts->shown.size(), size_t{1});
     QVERIFY(window.form.PartitionOffset() == 0.01);
@@ -525,7 +526,7 @@ class FormVornTest : public QObject {
     FormWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    window.form.cbPass->setCurrentIndex(6);
+    ui(window.form).cbPass->setCurrentIndex(6);
     window.form.SBRightClick();
     window.BlankDiagram();
     QWidget* input = Control(window.form, control);
@@ -540,8 +541,8 @@ class FormVornTest : public QObject {
     FormWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    window.form.Button3->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window.form.Button3, Qt::Key_Return);
+    ui(window.form).Button3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui(window.form).Button3, Qt::Key_Return);
     QVERIFY(!window.form.isVisible());
     QVERIFY(window.DiagramIsBlank());
   }
@@ -551,12 +552,12 @@ class FormVornTest : public QObject {
     FormWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.form));
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     const QImage drawn = window.picture();
     window.form.hide();
     window.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.form));
-    const QImage onScreen = window.form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage onScreen = ui(window.form).PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(onScreen, drawn);
   }
 };

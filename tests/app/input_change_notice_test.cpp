@@ -6,16 +6,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/added_controls.h"
 #include "app/layout_view_controls.h"
 #include "form_window.h"
 
 using ruvo::app::TFormVORN;
 using ruvo::app::test::FormWindow;
 using ruvo::app::test::SetText;
+using ruvo::app::test::ui;
 
 namespace {
 
-bool NoticeShown(const TFormVORN& form) { return !form.inputNotice->label()->isHidden(); }
+bool NoticeShown(const TFormVORN& form) { return !form.inputNotice()->label()->isHidden(); }
 
 }  // namespace
 
@@ -25,9 +27,9 @@ class InputChangeNoticeTest : public QObject {
  private slots:
   void hiddenUntilThereIsALayout() {
     FormWindow window;
-    QCOMPARE(window.form.inputNotice->label()->text(), QString::fromUtf8("输入已更改，\n按 排管 更新"));
+    QCOMPARE(window.form.inputNotice()->label()->text(), QString::fromUtf8("输入已更改，\n按 排管 更新"));
     QVERIFY(!NoticeShown(window.form));
-    window.form.edDs->setText(QStringLiteral("900"));
+    ui(window.form).edDs->setText(QStringLiteral("900"));
     QVERIFY(!NoticeShown(window.form));
   }
 
@@ -52,7 +54,7 @@ class InputChangeNoticeTest : public QObject {
     QFETCH(QString, text);
     FormWindow window;
     TFormVORN& form = window.form;
-    form.btDo->click();
+    ui(form).btDo->click();
     QVERIFY(!NoticeShown(form));
     QWidget* input = form.findChild<QWidget*>(control);
     if (auto* box = qobject_cast<QCheckBox*>(input)) {
@@ -63,7 +65,7 @@ class InputChangeNoticeTest : public QObject {
       SetText(input, text);
     }
     QVERIFY(NoticeShown(form));
-    form.btDo->click();
+    ui(form).btDo->click();
     QCOMPARE(NoticeShown(form), text == QStringLiteral("abc"));  // a refused layout leaves it
   }
 
@@ -71,12 +73,12 @@ class InputChangeNoticeTest : public QObject {
   void sameValuesAreNoChange() {
     FormWindow window;
     TFormVORN& form = window.form;
-    form.btDo->click();
-    form.edDs->setText(QStringLiteral("800.0"));
+    ui(form).btDo->click();
+    ui(form).edDs->setText(QStringLiteral("800.0"));
     QVERIFY(!NoticeShown(form));
-    form.edPt->setText(QStringLiteral("33"));
+    ui(form).edPt->setText(QStringLiteral("33"));
     QVERIFY(NoticeShown(form));
-    form.edPt->setText(QStringLiteral("32"));
+    ui(form).edPt->setText(QStringLiteral("32"));
     QVERIFY(!NoticeShown(form));
   }
 
@@ -84,14 +86,14 @@ class InputChangeNoticeTest : public QObject {
   void refusedShiftKeepsTheNotice() {
     FormWindow window;
     TFormVORN& form = window.form;
-    form.cbPass->setCurrentIndex(6);
-    form.btDo->click();
-    form.edDs->setText(QStringLiteral("x"));
-    form.SBRight->click();
+    ui(form).cbPass->setCurrentIndex(6);
+    ui(form).btDo->click();
+    ui(form).edDs->setText(QStringLiteral("x"));
+    ui(form).SBRight->click();
     QVERIFY(NoticeShown(form));
-    form.edDs->setText(QStringLiteral("800"));
+    ui(form).edDs->setText(QStringLiteral("800"));
     QVERIFY(NoticeShown(form));  // the shift is still new
-    form.btDo->click();
+    ui(form).btDo->click();
     QVERIFY(!NoticeShown(form));
   }
 
@@ -100,20 +102,22 @@ class InputChangeNoticeTest : public QObject {
     QTemporaryDir folder;
     FormWindow window;
     TFormVORN& form = window.form;
-    form.btDo->click();
-    form.edPt->setText(QStringLiteral("40"));
+    ui(form).btDo->click();
+    ui(form).edPt->setText(QStringLiteral("40"));
     window.prompts->answers = {folder.filePath(QStringLiteral("a.scr"))};
-    form.Button2->click();
+    ui(form).Button2->click();
     QVERIFY(!NoticeShown(form));
   }
 
-  // The added controls lie in the free space: no other control of the window under them.
+  // The added controls stand where their table puts them, in the free space: no other control of
+  // the window under them.
   void addedControlsOverlapNothing() {
     FormWindow window;
     TFormVORN& form = window.form;
-    const QList<QWidget*> added = {form.inputNotice->label(), form.viewControls->viewButton(),
-                                   form.viewControls->outputButton()};
-    for (QWidget* mine : added) {
+    for (const ruvo::app::AddedControlPlace& place : ruvo::app::kAddedControls) {
+      auto* mine = form.findChild<QWidget*>(QString::fromUtf8(place.name));
+      QVERIFY2(mine != nullptr, place.name);
+      QCOMPARE(mine->geometry(), place.geometry);
       QVERIFY(QRect(0, 0, 1024, 768).contains(mine->geometry()));
       for (QWidget* other : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other == mine || other->isWindow()) continue;

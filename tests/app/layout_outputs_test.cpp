@@ -32,8 +32,10 @@
 
 using ruvo::app::LayoutOutputs;
 using ruvo::app::LayoutScene;
+using ruvo::app::test::FormControls;
 using ruvo::app::test::FormWindow;
 using ruvo::app::test::ScriptedPrompts;
+using ruvo::app::test::ui;
 
 namespace {
 
@@ -89,20 +91,20 @@ class LayoutOutputsTest : public QObject {
  private slots:
   void menuFollowsTheLayout() {
     FormWindow window;
-    LayoutOutputs* outputs = window.form.viewControls->outputs();
+    LayoutOutputs* outputs = window.form.viewControls()->outputs();
     const QStringList texts = Texts(outputs->menu()->actions());
     QCOMPARE(texts.first(), QString::fromUtf8("打印…"));
     QCOMPARE(texts.last(), QString::fromUtf8("复制图片"));
     QCOMPARE(outputs->printAction()->shortcut(), QKeySequence(QKeySequence::Print));
     QVERIFY(window.form.actions().contains(outputs->printAction()));
     for (QAction* action : outputs->menu()->actions()) QVERIFY(action->isSeparator() || !action->isEnabled());
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     // Every output of a straight-tube layout, the bend schedule excepted (a U-tube bundle's alone).
     for (QAction* action : outputs->menu()->actions()) {
       QCOMPARE(action->isSeparator() || action->isEnabled(), action != outputs->fileAction(QStringLiteral("bends")));
     }
-    window.form.viewControls->OpenView();
-    QVERIFY(window.form.viewControls->view()->actions().contains(outputs->printAction()));
+    window.form.viewControls()->OpenView();
+    QVERIFY(window.form.viewControls()->view()->actions().contains(outputs->printAction()));
   }
 
   // The 输出… button and the diagram's right-click both offer the outputs.
@@ -110,9 +112,9 @@ class LayoutOutputsTest : public QObject {
     FormWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.form));
-    window.form.btDo->click();
-    window.form.viewControls->outputButton()->click();
-    QMenu* menu = window.form.viewControls->outputs()->menu();
+    ui(window.form).btDo->click();
+    window.form.viewControls()->outputButton()->click();
+    QMenu* menu = window.form.viewControls()->outputs()->menu();
     QTRY_VERIFY(menu->isVisible());
     menu->close();
     bool opened = false;
@@ -128,8 +130,8 @@ class LayoutOutputsTest : public QObject {
       }
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100),
-                            window.form.PaintBox1->mapToGlobal(QPoint(100, 100)));
-    QApplication::sendEvent(window.form.PaintBox1, &event);
+                            ui(window.form).PaintBox1->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(ui(window.form).PaintBox1, &event);
     QVERIFY(opened);
   }
 
@@ -137,21 +139,22 @@ class LayoutOutputsTest : public QObject {
   // whose bend schedule 弯管表… writes; an arrangement without a plate on the axis is refused.
   void uTubeBundle() {
     FormWindow window;
-    QCOMPARE(window.form.cbUTube->geometry().top(), 52);
-    QVERIFY(window.form.cbUTube->geometry().left() > window.form.cbSTD->geometry().right());
-    QVERIFY(window.form.edBendRadius->geometry().left() > window.form.edDs->geometry().right());
-    QVERIFY(window.form.cbUTube->geometry().right() < window.width());
-    QVERIFY(!window.form.edBendRadius->isEnabled());
-    window.form.cbPass->setCurrentIndex(1);  // 2 passes
-    window.form.cbUTube->setChecked(true);
-    QVERIFY(window.form.edBendRadius->isEnabled());
-    window.form.edBendRadius->setText(QStringLiteral("80"));
-    window.form.btDo->click();
+    const FormControls form = ui(window.form);
+    QCOMPARE(form.cbUTube->geometry().top(), 52);
+    QVERIFY(form.cbUTube->geometry().left() > form.cbSTD->geometry().right());
+    QVERIFY(form.edBendRadius->geometry().left() > form.edDs->geometry().right());
+    QVERIFY(form.cbUTube->geometry().right() < window.form.width());
+    QVERIFY(!form.edBendRadius->isEnabled());
+    form.cbPass->setCurrentIndex(1);  // 2 passes
+    form.cbUTube->setChecked(true);
+    QVERIFY(form.edBendRadius->isEnabled());
+    form.edBendRadius->setText(QStringLiteral("80"));
+    form.btDo->click();
     const ruvo::LayoutResult& result = window.form.lastLayout();
     QVERIFY(result.request.uTube);
     QCOMPARE(result.bendRadius, 80.0);
     for (int k = 1; k <= result.tubeCount; ++k) QVERIFY(std::fabs(result.Tube(k).y) >= 80);
-    QAction* bends = window.form.viewControls->outputs()->fileAction(QStringLiteral("bends"));
+    QAction* bends = window.form.viewControls()->outputs()->fileAction(QStringLiteral("bends"));
     QVERIFY(bends->isEnabled());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bends.csv"));
@@ -159,8 +162,8 @@ class LayoutOutputsTest : public QObject {
     bends->trigger();
     QCOMPARE(Contents(path), QByteArray::fromStdString(ruvo::FormatBendSchedule(result, 0)));
 
-    window.form.cbPass->setCurrentIndex(3);  // 6 passes: no plate on the horizontal axis
-    window.form.btDo->click();
+    form.cbPass->setCurrentIndex(3);  // 6 passes: no plate on the horizontal axis
+    form.btDo->click();
     QCOMPARE(window.prompts->shown.size(), size_t{1});
     QVERIFY(window.prompts->shown[0].text.startsWith(QString::fromUtf8("U形管只能用于")));
     QCOMPARE(window.form.lastLayout().request.passCode, 2);  // the refused layout left the last one
@@ -175,21 +178,21 @@ class LayoutOutputsTest : public QObject {
   void fileActions() {
     QFETCH(QString, key);
     FormWindow window;
-    window.form.cbPass->setCurrentIndex(3);  // 6 passes
-    window.form.btDo->click();
+    ui(window.form).cbPass->setCurrentIndex(3);  // 6 passes
+    ui(window.form).btDo->click();
     const ruvo::LayoutResult& result = window.form.lastLayout();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("layout.") + key);
     window.prompts->answers = {path};
-    window.form.viewControls->outputs()->fileAction(key)->trigger();
+    window.form.viewControls()->outputs()->fileAction(key)->trigger();
     QCOMPARE(window.prompts->shown.size(), size_t{0});
     QCOMPARE(window.prompts->saveQuestions.size(), size_t{1});
     QCOMPARE(window.prompts->saveQuestions[0].suffix, key);
     // Confirmed below the window's added buttons, the file named.
-    QVERIFY(window.form.outputNotice->isVisibleTo(&window.form));
-    QCOMPARE(window.form.outputNotice->notice(), ruvo::app::SavedNotice(path));
-    QVERIFY2(window.form.outputNotice->text().endsWith(QStringLiteral("layout.") + key),
-             qPrintable(window.form.outputNotice->text()));
+    QVERIFY(window.form.outputNotice()->isVisibleTo(&window.form));
+    QCOMPARE(window.form.outputNotice()->notice(), ruvo::app::SavedNotice(path));
+    QVERIFY2(window.form.outputNotice()->text().endsWith(QStringLiteral("layout.") + key),
+             qPrintable(window.form.outputNotice()->text()));
     const QByteArray written = Contents(path);
     QVERIFY(!written.isEmpty());
     std::optional<QByteArray> read;
@@ -235,8 +238,8 @@ class LayoutOutputsTest : public QObject {
   // unwritable choice fails in the error box the script export shows for it.
   void foldersAndFailures() {
     FormWindow window;
-    window.form.btDo->click();
-    LayoutOutputs* outputs = window.form.viewControls->outputs();
+    ui(window.form).btDo->click();
+    LayoutOutputs* outputs = window.form.viewControls()->outputs();
     QTemporaryDir folder;
     window.prompts->answers = {folder.filePath(QStringLiteral("first.dxf"))};
     outputs->fileAction(QStringLiteral("dxf"))->trigger();
@@ -255,20 +258,20 @@ class LayoutOutputsTest : public QObject {
     QCOMPARE(window.prompts->shown.size(), size_t{1});
     QCOMPARE(window.prompts->shown[0].kind, ScriptedPrompts::Kind::Error);
     // The notice still names the file that was written, not the one that failed.
-    QCOMPARE(window.form.outputNotice->notice(), ruvo::app::SavedNotice(folder.filePath(QStringLiteral("first.dxf"))));
+    QCOMPARE(window.form.outputNotice()->notice(), ruvo::app::SavedNotice(folder.filePath(QStringLiteral("first.dxf"))));
     // The script export's box for a file in the same missing folder, its name apart.
     window.prompts->answers = {folder.filePath(QStringLiteral("gone/out.dxf"))};
-    window.form.Button2->click();
+    ui(window.form).Button2->click();
     QCOMPARE(window.prompts->shown.size(), size_t{2});
     QCOMPARE(window.prompts->shown[0], window.prompts->shown[1]);
   }
 
   void printOpensThePreview() {
     FormWindow window;
-    window.form.btDo->click();
+    ui(window.form).btDo->click();
     bool seen = false;
     CloseWhenOpen<QPrintPreviewDialog>(seen);
-    window.form.viewControls->outputs()->printAction()->trigger();
+    window.form.viewControls()->outputs()->printAction()->trigger();
     QVERIFY(seen);
   }
 
@@ -315,37 +318,37 @@ class LayoutOutputsTest : public QObject {
   void noticeInTheFreeSpaceOfThePanel() {
     FormWindow window;
     const QString path = QStringLiteral("/home/someone/") + QString(80, QLatin1Char('d')) + QStringLiteral("/布管图.pdf");
-    window.form.outputNotice->Show(ruvo::app::SavedNotice(path));
-    const QRect notice = window.form.outputNotice->geometry();
+    window.form.outputNotice()->Show(ruvo::app::SavedNotice(path));
+    const QRect notice = window.form.outputNotice()->geometry();
     QVERIFY(window.form.rect().contains(notice));
-    QVERIFY(notice.left() > window.form.Panel1->geometry().right());
+    QVERIFY(notice.left() > ui(window.form).Panel1->geometry().right());
     for (const QWidget* other : window.form.findChildren<QWidget*>()) {
-      if (other == window.form.outputNotice || other->parentWidget() != &window.form || !other->isVisibleTo(&window.form)) {
+      if (other == window.form.outputNotice() || other->parentWidget() != &window.form || !other->isVisibleTo(&window.form)) {
         continue;
       }
       QVERIFY2(!other->geometry().intersects(notice), qPrintable(other->objectName()));
     }
-    const QString shown = window.form.outputNotice->text();
+    const QString shown = window.form.outputNotice()->text();
     QVERIFY(shown.startsWith(QString::fromUtf8("已保存 /home/")));
     QVERIFY(shown.endsWith(QString::fromUtf8("/布管图.pdf")));
-    QVERIFY(window.form.outputNotice->fontMetrics().horizontalAdvance(shown) <= notice.width());
-    QCOMPARE(window.form.outputNotice->toolTip(), ruvo::app::SavedNotice(path));
+    QVERIFY(window.form.outputNotice()->fontMetrics().horizontalAdvance(shown) <= notice.width());
+    QCOMPARE(window.form.outputNotice()->toolTip(), ruvo::app::SavedNotice(path));
   }
 
   void copyPutsThePictureOnTheClipboard() {
     FormWindow window;
-    window.form.cbPass->setCurrentIndex(3);  // 6 passes
-    window.form.btDo->click();
+    ui(window.form).cbPass->setCurrentIndex(3);  // 6 passes
+    ui(window.form).btDo->click();
     QApplication::clipboard()->clear();
-    window.form.viewControls->outputs()->copyAction()->trigger();
+    window.form.viewControls()->outputs()->copyAction()->trigger();
     const QImage picture = QApplication::clipboard()->image();
     // The PNG file's picture.
     QImage png;
     QVERIFY(png.loadFromData(Bytes(ruvo::picture::PngOf(window.form.lastLayout()))));
     QCOMPARE(picture.size(), png.size());
     QCOMPARE(picture.convertToFormat(QImage::Format_Grayscale8), png.convertToFormat(QImage::Format_Grayscale8));
-    QVERIFY(window.form.outputNotice->isVisibleTo(&window.form));
-    QCOMPARE(window.form.outputNotice->notice(), ruvo::app::CopiedNotice());
+    QVERIFY(window.form.outputNotice()->isVisibleTo(&window.form));
+    QCOMPARE(window.form.outputNotice()->notice(), ruvo::app::CopiedNotice());
   }
 };
 

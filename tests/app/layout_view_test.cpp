@@ -27,6 +27,7 @@ using ruvo::app::LayoutView;
 using ruvo::app::LayoutViewport;
 using ruvo::app::SharedScene;
 using ruvo::app::test::FormWindow;
+using ruvo::app::test::ui;
 
 namespace {
 
@@ -208,20 +209,36 @@ class LayoutViewTest : public QObject {
     QCOMPARE(view->canvas()->Picture(), coloured);
   }
 
+  // With a tube length: the legend ends in the length and the area, each pass's area beside its tubes.
+  void heatTransferAreaInTheLegendAndPerPass() {
+    RequestTexts texts{.pass = "6"};
+    QVERIFY(!ShowView(SceneOf(texts))->legendText().contains(QString::fromUtf8("换热面积")));
+    texts.tubeLength = "6000";
+    const auto view = ShowView(SceneOf(texts));
+    // 434 tubes: π · 0.025 · 6 · 434 = 204.52 m²; 71 tubes 33.46 m², 75 tubes 35.34 m².
+    QVERIFY2(view->legendText().endsWith(QString::fromUtf8("\n管长:6000 mm\n换热面积:204.52 m²")),
+             qPrintable(view->legendText()));
+    const QString counts = view->passCountsText();
+    QVERIFY2(counts.contains(QString::fromUtf8("第 1 程</td><td align=\"right\">71</td><td align=\"right\">33.46 m²")),
+             qPrintable(counts));
+    QVERIFY2(counts.contains(QString::fromUtf8("第 3 程</td><td align=\"right\">75</td><td align=\"right\">35.34 m²")),
+             qPrintable(counts));
+  }
+
   // Double-click on the diagram opens the view on the last layout; 查看… does too.
   void doubleClickOrTheButtonOpensTheView() {
     FormWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.form));
-    window.form.btDo->click();
-    QCOMPARE(window.form.viewControls->view(), nullptr);
-    QTest::mouseDClick(window.form.PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(370, 344));
-    LayoutView* view = window.form.viewControls->view();
+    ui(window.form).btDo->click();
+    QCOMPARE(window.form.viewControls()->view(), nullptr);
+    QTest::mouseDClick(ui(window.form).PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(370, 344));
+    LayoutView* view = window.form.viewControls()->view();
     QVERIFY(view != nullptr);
     QVERIFY(view->isVisible());
     QCOMPARE(view->canvas()->scene()->result.CircleTable, window.form.lastLayout().CircleTable);
     view->close();
-    window.form.viewControls->viewButton()->click();
+    window.form.viewControls()->viewButton()->click();
     QVERIFY(view->isVisible());
   }
 
@@ -231,30 +248,34 @@ class LayoutViewTest : public QObject {
     ruvo::app::TFormVORN& form = window.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.viewControls->OpenView();
-    LayoutView* view = form.viewControls->view();
+    form.viewControls()->OpenView();
+    LayoutView* view = form.viewControls()->view();
     QCOMPARE(view->statusText(), QString::fromUtf8("尚无布管"));
     auto shown = [&] { return view->canvas()->scene()->result.CircleTable; };
 
-    form.btDo->click();
+    ui(form).btDo->click();
     QCOMPARE(shown(), form.lastLayout().CircleTable);
     QImage before = view->canvas()->Picture();
-    form.edDs->setText(QStringLiteral("600"));
-    form.btDo->click();
+    ui(form).edDs->setText(QStringLiteral("600"));
+    ui(form).btDo->click();
     QCOMPARE(view->canvas()->scene()->result.LayoutShellDiameter, 600.0);
     QVERIFY(view->canvas()->Picture() != before);
 
-    form.cbPass->setCurrentIndex(6);  // 12 passes: the shift buttons work
-    form.btDo->click();
+    ui(form).cbPass->setCurrentIndex(6);  // 12 passes: the shift buttons work
+    ui(form).btDo->click();
     before = view->canvas()->Picture();
-    form.SBRight->click();
+    // At 600 mm a shift of 0.01 leaves every tube where it was, and so the plates, which run where the
+    // tubes leave room; the second one moves the outer column lane's tubes.
+    ui(form).SBRight->click();
+    QCOMPARE(shown(), form.lastLayout().CircleTable);
+    ui(form).SBRight->click();
     QCOMPARE(shown(), form.lastLayout().CircleTable);
     QVERIFY(view->canvas()->Picture() != before);
 
     QTemporaryDir folder;
-    form.edDs->setText(QStringLiteral("700"));
+    ui(form).edDs->setText(QStringLiteral("700"));
     window.prompts->answers = {folder.filePath(QStringLiteral("a.scr"))};
-    form.Button2->click();
+    ui(form).Button2->click();
     QCOMPARE(view->canvas()->scene()->result.LayoutShellDiameter, 700.0);
   }
 
@@ -264,8 +285,8 @@ class LayoutViewTest : public QObject {
     FormWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.form));
-    window.form.viewControls->OpenView();
-    LayoutView* view = window.form.viewControls->view();
+    window.form.viewControls()->OpenView();
+    LayoutView* view = window.form.viewControls()->view();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     const QRect available = window.form.screen()->availableGeometry();
     QVERIFY2(available.contains(view->frameGeometry()),
@@ -282,13 +303,13 @@ class LayoutViewTest : public QObject {
     FormWindow window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.form));
-    window.form.btDo->click();
-    window.form.viewControls->OpenView();
-    LayoutView* view = window.form.viewControls->view();
+    ui(window.form).btDo->click();
+    window.form.viewControls()->OpenView();
+    LayoutView* view = window.form.viewControls()->view();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sheet.dxf"));
     window.prompts->answers = {path};
-    window.form.viewControls->outputs()->fileAction(QStringLiteral("dxf"))->trigger();
+    window.form.viewControls()->outputs()->fileAction(QStringLiteral("dxf"))->trigger();
     QCOMPARE(view->noticeText(), ruvo::app::SavedNotice(path));
     QVERIFY(view->noticeText().endsWith(QStringLiteral("/sheet.dxf")));
   }

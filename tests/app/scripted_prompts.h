@@ -34,10 +34,23 @@ class ScriptedPrompts : public UserPrompts {
     return NextAnswer();
   }
 
+  std::optional<QString> AskOpenFileName(const OutputFileKind& kind, const QString& folder) override {
+    openQuestions.push_back({kind.suffix, folder, QString()});
+    return NextAnswer();
+  }
+  UnsavedChoice AskSaveChanges(const QString& fileName) override {
+    unsavedQuestions.push_back(fileName);
+    if (unsavedAnswers.empty()) return UnsavedChoice::Cancel;
+    const UnsavedChoice choice = unsavedAnswers.front();
+    unsavedAnswers.pop_front();
+    return choice;
+  }
+
   std::vector<Shown> shown;
   // Called as each box is shown, to look at the window at that moment.
   std::function<void(const Shown&)> onShow;
-  // The dialog's answers in turn: a path, or nullopt for Cancel (also once the list is used up).
+  // The dialogs' answers in turn (save and open alike): a path, or nullopt for Cancel (also once the
+  // list is used up).
   std::deque<std::optional<QString>> answers;
   // (file name, folder) the script dialog was opened with, each time.
   std::vector<std::pair<QString, QString>> questions;
@@ -48,6 +61,11 @@ class ScriptedPrompts : public UserPrompts {
   };
   // The other files' dialogs: their suffix, folder and offered name, each time.
   std::vector<SaveQuestion> saveQuestions;
+  // The open dialogs: their suffix and folder, each time.
+  std::vector<SaveQuestion> openQuestions;
+  // The answers to unsaved changes in turn (Cancel once the list is used up), and the file names asked about.
+  std::deque<UnsavedChoice> unsavedAnswers;
+  std::vector<QString> unsavedQuestions;
 
  private:
   std::optional<QString> NextAnswer() {

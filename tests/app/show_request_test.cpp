@@ -83,6 +83,23 @@ class ShowRequestTest : public QObject {
     QCOMPARE(spy.count(), 2);
   }
 
+  // A second start with a design file: the window comes to the front and opens it, whatever bytes the
+  // path holds.
+  void requestCarriesTheFileToOpen() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("VORN.show"));
+    ShowRequestServer server;
+    QVERIFY(server.Listen(path));
+    QSignalSpy shown(&server, &ShowRequestServer::showRequested);
+    QSignalSpy opened(&server, &ShowRequestServer::openRequested);
+    const std::string file = "/home/u/设计 a\nb.ruvo";
+    auto request = std::async(std::launch::async, [&] { return RequestShow(path.toStdString(), 5000, file); });
+    QVERIFY(opened.wait(5000));
+    QVERIFY(request.get());
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(opened.value(0).value(0).toString(), QString::fromUtf8("/home/u/设计 a\nb.ruvo"));
+  }
+
   // A socket file left behind by an ended instance: the next listener takes its place.
   void leftoverSocketIsReplaced() {
     QTemporaryDir folder;

@@ -5,7 +5,8 @@
 # says so on stderr and in a box and exits with status 1, and the close button ends the program.
 # Then the output menu: a right-click on the diagram, its CSV entry and the save dialog write the
 # drilling list; the layout view: a double-click on the diagram opens it, the mouse wheel zooms it
-# (its picture changes); and a second start brings the main window back above it.
+# (its picture changes); and a second start brings the main window back above it. Last, `ruvo a.ruvo`
+# shows the design file's name in the title, and a second start with another file opens that one.
 #   window_end_to_end_test.sh RUVO DIAGRAM_REFERENCE
 # Set RUVO_SAVE_SCREENSHOT=FILE to keep the window's picture after the layout (docs/screenshot.png),
 # RUVO_SAVE_VIEW_SCREENSHOTS=FOLDER to keep the view's, whole and zoomed (docs/layout-view-*.png).
@@ -69,9 +70,11 @@ wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 wait_for 20 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
 
-# A private runtime folder, so the single-instance lock is this test's own.
+# A private runtime folder, so the single-instance lock is this test's own, and private settings (the
+# recent design files).
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME="$work/config"
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
@@ -89,7 +92,7 @@ above() {
   [ -n "$first" ] && [ -n "$second" ] && [ "$first" -lt "$second" ]
 }
 
-has_window() { [ -n "$(window_of "$1")" ]; }
+has_window() { [ -n "$(window_of "$1" "${2:-}")" ]; }
 
 start_ruvo() {
   "$ruvo" >"$work/ruvo.log" 2>&1 &
@@ -211,6 +214,23 @@ close_ruvo
 
 # With the first instance gone, a new start gets its window again.
 start_ruvo
+close_ruvo
+
+# A design file on the command line: the window opens it and its title names it; a second start with
+# another file has the running window open that one.
+design() {  # design FILE DS: a design file of the shell diameter DS
+  printf '{"format": "ruvo-design", "version": 1, "inputs": {"Ds": "%s", "pass": "12"}}\n' "$2" >"$1"
+}
+design "$work/a.ruvo" 1200
+design "$work/b.ruvo" 1300
+(cd "$work" && exec "$ruvo" a.ruvo) >"$work/ruvo.log" 2>&1 &
+ruvo_pid=$!
+wait_for 30 has_window "$ruvo_pid" "a\.ruvo - $title" || fail "ruvo a.ruvo shows no window titled a.ruvo - $title"
+window=$(window_of "$ruvo_pid" "a\.ruvo - $title")
+second_status=0
+timeout 20 "$ruvo" "$work/b.ruvo" >"$work/second.out" 2>&1 || second_status=$?
+[ "$second_status" -eq 0 ] || fail "the second start with b.ruvo ended with status $second_status"
+wait_for 15 has_window "$ruvo_pid" "b\.ruvo - $title" || fail "the running window did not open b.ruvo"
 close_ruvo
 
 echo "window end-to-end: all checks passed"

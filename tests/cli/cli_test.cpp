@@ -21,7 +21,7 @@ TEST(Cli, JsonSummaryHasEveryKeyInOrder) {
   ASSERT_EQ(run.status, 0) << run.err;
   const char* keys[] = {"tubeCount", "centreRowCount", "bandCount", "innerBandCount", "passes", "ss", "bs",
                         "limitRadius", "effectiveLimitRadius", "scale", "legend", "bandLabels", "passTubes",
-                        "passDeviation", "partitionOffset"};
+                        "passDeviation", "partitionOffset", "checks"};
   size_t at = 0;
   for (const char* key : keys) {
     const size_t found = run.out.find("\"" + std::string(key) + "\"", at);
@@ -32,6 +32,28 @@ TEST(Cli, JsonSummaryHasEveryKeyInOrder) {
   EXPECT_NE(run.out.find("\"ss\": 22.5,"), std::string::npos);
   EXPECT_NE(run.out.find("\"legend\": [\"限定园直径:755\", \"布管方式:正三角形,居中\", \"管程数:1\", \"布管数:475\", "),
             std::string::npos);
+}
+
+// The added inputs add their keys only when given, so the summary of the window's inputs stays whole.
+TEST(Cli, TubeLengthAndShiftedColumnsInTheSummary) {
+  const CliRun plain = RunCli({"--json"});
+  EXPECT_EQ(plain.out.find("\"area\""), std::string::npos);
+  EXPECT_EQ(plain.out.find("shiftedColumns"), std::string::npos);
+  const CliRun area = RunCli({"--tube-length", "6000", "--json"});
+  ASSERT_EQ(area.status, 0) << area.err;
+  // π · 0.025 m · 6 m · 475 tubes
+  EXPECT_NE(area.out.find("\"partitionOffset\": 0,\n  \"tubeLength\": 6000,\n  \"area\": 223.83847656827277,\n"
+                          "  \"passArea\": [223.83847656827277],\n  \"checks\""),
+            std::string::npos)
+      << area.out;
+  const CliRun shifted = RunCli({"--shift-columns", "--pass", "2", "--json"});
+  EXPECT_NE(shifted.out.find("\"shiftedColumns\": true,\n  \"checks\""), std::string::npos) << shifted.out;
+  const CliRun plate = RunCli({"--shift-columns", "--pass", "6", "--json"});
+  EXPECT_NE(plate.out.find("\"tubeCount\": 434,"), std::string::npos);
+  EXPECT_NE(plate.out.find("\"shiftedColumns\": false,\n  \"checks\""), std::string::npos) << plate.out;
+  const CliRun negative = RunCli({"--tube-length", "-1"});
+  EXPECT_EQ(negative.status, 2);
+  EXPECT_EQ(negative.err, "管长不能为负.\n");
 }
 
 TEST(Cli, WorkedArrangements) {
@@ -50,7 +72,7 @@ TEST(Cli, TubesPerPass) {
   const CliRun twelve = RunCli({"--pass", "12", "--Ds", "1200", "--d0", "19", "--Pt", "25", "--rotated",
                                 "--offset", "-0.08", "--json"});
   EXPECT_NE(twelve.out.find("\"passTubes\": [155, 88, 155, 146, 127, 146, "), std::string::npos) << twelve.out;
-  EXPECT_NE(twelve.out.find("\"partitionOffset\": -0.08\n}"), std::string::npos) << twelve.out;
+  EXPECT_NE(twelve.out.find("\"partitionOffset\": -0.08,\n"), std::string::npos) << twelve.out;
   const CliRun text = RunCli({"--pass", "6", "--decimal-separator", ","});
   EXPECT_NE(text.out.find("各管程管数:71 / 71 / 75 / 75 / 71 / 71 (偏差 3,7%)\n"), std::string::npos) << text.out;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -35,16 +36,17 @@ TEST(ShiftOffsets, TheSumsTheWindowsButtonsForm) {
 TEST(RankCandidates, WhichChoicesEachArrangementLeavesOpen) {
   const struct {
     const char* pass;
-    size_t count;  // axis choices x turns x offsets
+    size_t count;  // axis choices x column shifts x turns x offsets
   } cases[] = {
-      {"1", 4},        // axis offered
-      {"6", 4},
+      {"1", 8},        // axis offered, no plate on the vertical axis
+      {"6", 4},        // a plate on the vertical axis: the columns stay
       {"4-3", 4},
       {"8-2", 4},
-      {"2", 2},        // no axis choice
+      {"2", 4},        // no axis choice
+      {"4-2", 4},
       {"2-2", 2},      // a row may lie on the axis, but the window does not offer the choice
       {"10", 2},       // its shift buttons move no lane
-      {"12", 34},      // 17 offsets
+      {"12", 68},      // 17 offsets
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RankCandidates(test::Request({.pass = c.pass})).size(), c.count) << c.pass;
@@ -57,6 +59,7 @@ TEST(RankCandidates, EachCandidateIsTheWindowsLayoutOfItsRequest) {
       const LayoutResult result = LayoutTubes(c.request);
       EXPECT_EQ(c.tubeCount, result.tubeCount) << pass;
       EXPECT_EQ(c.centred, result.centred) << pass;
+      EXPECT_EQ(c.shiftedColumns, result.shiftedColumns) << pass;
       const PassBalance balance = BalanceOf(result);
       EXPECT_EQ(c.balance.tubes, balance.tubes) << pass;
       EXPECT_EQ(c.balance.deviation, balance.deviation) << pass;
@@ -64,12 +67,21 @@ TEST(RankCandidates, EachCandidateIsTheWindowsLayoutOfItsRequest) {
   }
 }
 
+// The candidates with the columns as laid out, in their rank order.
+std::vector<Candidate> Unshifted(const std::vector<Candidate>& ranked) {
+  std::vector<Candidate> kept;
+  for (const Candidate& c : ranked) {
+    if (!c.request.shiftColumns) kept.push_back(c);
+  }
+  return kept;
+}
+
 TEST(RankCandidates, Worked12PassRequestEveryTurnAndOffsetRanked) {
   const std::vector<Candidate> ranked = RankCandidates(Worked12());
-  ASSERT_EQ(ranked.size(), 34u);
-  std::set<std::pair<bool, double>> seen;
-  for (const Candidate& c : ranked) seen.insert({c.request.rotated, c.request.partitionOffset});
-  EXPECT_EQ(seen.size(), 34u);
+  ASSERT_EQ(ranked.size(), 68u);
+  std::set<std::tuple<bool, bool, double>> seen;
+  for (const Candidate& c : ranked) seen.insert({c.request.shiftColumns, c.request.rotated, c.request.partitionOffset});
+  EXPECT_EQ(seen.size(), 68u);
   for (size_t i = 1; i < ranked.size(); ++i) {
     const Candidate& a = ranked[i - 1];
     const Candidate& b = ranked[i];
@@ -83,8 +95,8 @@ TEST(RankCandidates, Worked12PassRequestEveryTurnAndOffsetRanked) {
   }
 }
 
-// The whole list of the worked request: unturned first (1690 tubes against 1634), each turn ranked by
-// its deviation, equal deviations by the smaller shift.
+// The whole list of the worked request with its columns as laid out: unturned first (1690 tubes against
+// 1634), each turn ranked by its deviation, equal deviations by the smaller shift.
 TEST(RankCandidates, Worked12PassRequestInRankOrder) {
   const struct {
     bool rotated;
@@ -105,7 +117,7 @@ TEST(RankCandidates, Worked12PassRequestInRankOrder) {
       {true, 8, 1634, 3513}, {true, -6, 1634, 3537}, {true, -7, 1634, 3537},
       {true, -8, 1634, 3537},
   };
-  const std::vector<Candidate> ranked = RankCandidates(Worked12(), 2);
+  const std::vector<Candidate> ranked = Unshifted(RankCandidates(Worked12(), 2));
   ASSERT_EQ(ranked.size(), std::size(expected));
   for (size_t i = 0; i < ranked.size(); ++i) {
     const Candidate& c = ranked[i];
@@ -117,6 +129,20 @@ TEST(RankCandidates, Worked12PassRequestInRankOrder) {
   }
   // The turned layout at offset 0 is the worked one: 12 passes beginning 131, 136, 131, 146, 127, 146.
   EXPECT_EQ(ranked[17].balance.tubes, (std::vector<int>{131, 136, 131, 146, 127, 146, 146, 127, 146, 131, 136, 131}));
+}
+
+// The shell of a peer's automatic mode that beats a row on the axis and rows straddling it: the
+// columns shifted off the vertical axis hold 202 tubes where the best of the others holds 199.
+TEST(RankCandidates, ShiftedColumnsRankFirstWhereTheyHoldMore) {
+  RequestTexts texts;
+  texts.Ds = "540";
+  texts.ss = "20";
+  const std::vector<Candidate> ranked = RankCandidates(ReadRequest(texts, '.'), 2);
+  ASSERT_EQ(ranked.size(), 8u);
+  EXPECT_TRUE(ranked[0].centred);
+  EXPECT_TRUE(ranked[0].shiftedColumns);
+  EXPECT_EQ(ranked[0].tubeCount, LayoutTubes(ranked[0].request).tubeCount);
+  EXPECT_GT(ranked[0].tubeCount, Unshifted(ranked)[0].tubeCount);
 }
 
 TEST(RankCandidates, ThreadsChangeNothing) {

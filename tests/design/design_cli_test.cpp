@@ -2,7 +2,10 @@
 // usage errors.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -68,6 +71,16 @@ TEST(DesignCli, TableJsonKeyedByPassTextWithBothAxes) {
   EXPECT_EQ(markdown.out, "| Ds | 1 |\n|---:|---:|\n| 400 | 97 |\n");
 }
 
+TEST(DesignCli, TableOfEveryCentringNamesTheWinner) {
+  const CliRun run = RunCli({"table", "--exact", "--ss", "20", "--passes", "1", "--axis", "all", "--Ds-list", "540",
+                             "--d0", "25", "--Pt", "32", "--rotated"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Ds,1,1 centring\r\n540,202,centred+shifted\r\n");
+  const CliRun shifted = RunCli({"table", "--Ds-list", "800", "--passes", "1,6", "--shift-columns", "--json"});
+  EXPECT_EQ(shifted.out, "{\"passes\": [\"1\", \"6\"], \"axis\": \"centred\", \"exact\": false, \"rows\": [\n"
+                         "  {\"Ds\": 800, \"counts\": {\"1\": 476, \"6\": 434}}\n]}\n");
+}
+
 TEST(DesignCli, ExactTableReproducesThePublishedCount) {
   const CliRun run = RunCli({"table", "--exact", "--Ds-list", "1224", "--ss", "20", "--d0", "28", "--Pt", "36",
                              "--pattern", "square", "--rotated"});
@@ -79,6 +92,8 @@ TEST(DesignCli, SizeAnswersAndProves) {
   const CliRun text = RunCli({"size", "--tubes", "475"});
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.out.rfind("798 mm holds 475 tubes", 0), 0u);
+  const CliRun tenths = RunCli({"size", "--tubes", "475", "--step", "0.1"});
+  EXPECT_EQ(tenths.out.rfind("797.4 mm holds 475 tubes", 0), 0u) << tenths.err;
   const CliRun json = RunCli({"size", "--tubes=109", "--json"});
   EXPECT_EQ(json.out, "{\"Ds\": 398, \"tubeCount\": 109, \"passTubes\": [109], \"passDeviation\": 0, \"checked\": 398}\n");
   const CliRun six = RunCli({"size", "--tubes", "434", "--pass", "6", "--series", "700 800 900", "--json"});
@@ -89,6 +104,40 @@ TEST(DesignCli, SizeAnswersAndProves) {
   std::ofstream(path) << "159\n219\n273\n325\n400\n";
   const CliRun file = RunCli({"size", "--tubes", "90", "--series-file", path, "--json"});
   EXPECT_EQ(file.out.rfind("{\"Ds\": 400, ", 0), 0u);
+}
+
+// The series file is read from a regular file of at most 1 MiB; anything else is refused by name,
+// without waiting for a pipe's writer or reading a device without end.
+TEST(DesignCli, SeriesFileOnlyASmallRegularFile) {
+  const std::string folder = ::testing::TempDir() + "ruvo_series_folder";
+  const std::string fifo = ::testing::TempDir() + "ruvo_series_fifo";
+  const std::string large = ::testing::TempDir() + "ruvo_series_large";
+  std::filesystem::create_directories(folder);
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(large) << std::string((1 << 20) - 3, ' ') << "400\n";  // one byte beyond 1 MiB
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {folder, "not a regular file"},
+      {fifo, "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {large, "larger than 1 MiB"},
+      {folder + "/missing", "File not found"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli({"size", "--tubes", "90", "--series-file", c.path});
+    EXPECT_EQ(run.status, 2) << c.path;
+    EXPECT_EQ(run.err, "cannot read the series file " + c.path + ": " + c.reason + ".\n");
+  }
+  std::filesystem::resize_file(large, 1 << 20);  // exactly 1 MiB, ending in "400": read
+  const CliRun limit = RunCli({"size", "--tubes", "90", "--series-file", large});
+  EXPECT_EQ(limit.status, 0) << limit.err;
+  EXPECT_EQ(limit.out.rfind("400 mm holds", 0), 0u);
+  std::filesystem::remove(fifo);
+  std::filesystem::remove(large);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(DesignCli, NoShellHoldsTheTubesExitsOne) {
@@ -103,15 +152,19 @@ TEST(DesignCli, BestInRankOrder) {
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(json.out,
             "{\"candidates\": [\n"
-            "  {\"centred\": true, \"rotated\": false, \"offset\": 0, \"tubeCount\": 475, \"passTubes\": [475], \"passDeviation\": 0},\n"
-            "  {\"centred\": true, \"rotated\": true, \"offset\": 0, \"tubeCount\": 475, \"passTubes\": [475], \"passDeviation\": 0},\n"
-            "  {\"centred\": false, \"rotated\": false, \"offset\": 0, \"tubeCount\": 466, \"passTubes\": [466], \"passDeviation\": 0},\n"
-            "  {\"centred\": false, \"rotated\": true, \"offset\": 0, \"tubeCount\": 462, \"passTubes\": [462], \"passDeviation\": 0}\n"
+            "  {\"centred\": true, \"shiftedColumns\": true, \"rotated\": false, \"offset\": 0, \"tubeCount\": 476, \"passTubes\": [476], \"passDeviation\": 0},\n"
+            "  {\"centred\": true, \"shiftedColumns\": true, \"rotated\": true, \"offset\": 0, \"tubeCount\": 476, \"passTubes\": [476], \"passDeviation\": 0},\n"
+            "  {\"centred\": true, \"shiftedColumns\": false, \"rotated\": false, \"offset\": 0, \"tubeCount\": 475, \"passTubes\": [475], \"passDeviation\": 0},\n"
+            "  {\"centred\": true, \"shiftedColumns\": false, \"rotated\": true, \"offset\": 0, \"tubeCount\": 475, \"passTubes\": [475], \"passDeviation\": 0},\n"
+            "  {\"centred\": false, \"shiftedColumns\": true, \"rotated\": false, \"offset\": 0, \"tubeCount\": 472, \"passTubes\": [472], \"passDeviation\": 0},\n"
+            "  {\"centred\": false, \"shiftedColumns\": false, \"rotated\": false, \"offset\": 0, \"tubeCount\": 466, \"passTubes\": [466], \"passDeviation\": 0},\n"
+            "  {\"centred\": false, \"shiftedColumns\": false, \"rotated\": true, \"offset\": 0, \"tubeCount\": 462, \"passTubes\": [462], \"passDeviation\": 0},\n"
+            "  {\"centred\": false, \"shiftedColumns\": true, \"rotated\": true, \"offset\": 0, \"tubeCount\": 462, \"passTubes\": [462], \"passDeviation\": 0}\n"
             "]}\n");
   const CliRun text = RunCli({"best", "--pass", "12", "--threads", "1"});
   const std::vector<std::string> lines = Split(text.out, '\n');
-  ASSERT_EQ(lines.size(), 35u);
-  EXPECT_EQ(lines[0], "rank  centred  rotated  offset   tubes  deviation  per pass");
+  ASSERT_EQ(lines.size(), 69u);
+  EXPECT_EQ(lines[0], "rank  centred  shifted  rotated  offset   tubes  deviation  per pass");
 }
 
 TEST(DesignCli, UsageErrorsAndRejectedInputs) {
@@ -123,11 +176,14 @@ TEST(DesignCli, UsageErrorsAndRejectedInputs) {
       {{"table", "--Ds-from", "400"}, "ruvo-cli: ruvo-cli table needs --Ds-from and --Ds-to, or --Ds-list"},
       {{"table", "--Ds-list", "400", "--Ds-to", "500"}, "ruvo-cli: --Ds-list excludes --Ds-from, --Ds-to and --Ds-step"},
       {{"table", "--Ds-list", "400", "--pass", "2"}, "ruvo-cli: --pass is not an option of ruvo-cli table"},
-      {{"table", "--Ds-list", "400", "--axis", "up"}, "ruvo-cli: invalid value for --axis: 'up' (expected centred, straddled or both)"},
+      {{"table", "--Ds-list", "400", "--axis", "up"}, "ruvo-cli: invalid value for --axis: 'up' (expected centred, straddled, both or all)"},
+      {{"table", "--Ds-list", "400", "--axis", "all", "--shift-columns"}, "ruvo-cli: --axis all tries the columns both ways: no --shift-columns"},
       {{"table", "--Ds-list", "400", "--format", "csv", "--json"}, "ruvo-cli: --json contradicts --format"},
       {{"size"}, "ruvo-cli: ruvo-cli size needs --tubes N"},
       {{"size", "--tubes", "0"}, "ruvo-cli: invalid value for --tubes: '0' (expected a whole number above 0)"},
       {{"size", "--tubes", "5", "--Ds", "800"}, "ruvo-cli: --Ds is not an option of ruvo-cli size"},
+      {{"size", "--tubes", "5", "--step", "0.1", "--series", "400"}, "ruvo-cli: --step excludes --series and --series-file"},
+      {{"table", "--Ds-list", "400", "--step", "0.1"}, "ruvo-cli: --step is not an option of ruvo-cli table"},
       {{"best", "--exact"}, "ruvo-cli: --exact is not an option of ruvo-cli best"},
       {{"best", "--trace", "t.txt"}, "ruvo-cli: --trace is not an option of ruvo-cli best"},
       {{"table", "--Ds-list", "400", "--dxf=t.dxf"}, "ruvo-cli: --dxf is not an option of ruvo-cli table"},
@@ -137,6 +193,8 @@ TEST(DesignCli, UsageErrorsAndRejectedInputs) {
       {{"table", "--Ds-from", "400", "--Ds-to", "4300", "--Ds-step", "100"}, "壳内径不能超过 4200 mm"},
       {{"table", "--Ds-from", "a", "--Ds-to", "500"}, "'a' is not a valid floating point value."},
       {{"size", "--tubes", "5", "--exact", "--series", "400.5"}, "精确计数的壳径须为 1 至 4200 mm 的整数."},
+      {{"table", "--Ds-list", "400", "--passes", ""}, "没有管程."},
+      {{"table", "--Ds-list", "", "--passes", "6"}, "没有壳径."},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli(c.args);

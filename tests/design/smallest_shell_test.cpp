@@ -91,7 +91,39 @@ TEST(SmallestShell, ExactCountOnOnePixelPerMillimetre) {
   EXPECT_EQ(smallest.shell->DsText, "1223");
 }
 
+TEST(SmallestShell, TenthsOfAMillimetreEveryOneBelowTheAnswerLaidOut) {
+  SizeSpec plan = Plan(475);
+  plan.step = 0.1;
+  const SizeAnswer answer = SmallestShell(plan);
+  ASSERT_TRUE(answer.shell);
+  EXPECT_EQ(answer.shell->DsText, "797.4");
+  EXPECT_EQ(answer.shell->Ds, 797.4);
+  EXPECT_GE(CountAt("797.4"), 475);
+  EXPECT_EQ(answer.checked, 7974u);
+  // No tenth below holds the tubes, the whole millimetres the whole-mm search saw among them.
+  for (int tenths = 7900; tenths < 7974; ++tenths) {
+    const std::string Ds = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    EXPECT_LT(CountAt(Ds), 475) << Ds;
+  }
+  // The user's separator in the texts; a finer step when asked.
+  plan.decimalSeparator = ',';
+  EXPECT_EQ(SmallestShell(plan).shell->DsText, "797,4");
+  plan.step = 0.01;
+  EXPECT_EQ(SmallestShell(plan).shell->DsText, "797,35");
+}
+
 TEST(SmallestShell, RefusedInputs) {
+  {
+    SizeSpec fine = Plan(10);
+    fine.step = 0.0001;
+    EXPECT_USER_ERROR(SmallestShell(fine), "壳径步长不能小于 0.001 mm");
+    fine.step = 0.5;
+    fine.mode = CountMode::Exact;
+    EXPECT_USER_ERROR(SmallestShell(fine), "精确计数的壳径须为 1 至 4200 mm 的整数");
+    fine.mode = CountMode::Window;
+    fine.inputs.Pt = "x";
+    EXPECT_USER_ERROR(SmallestShell(fine), "'x' is not a valid floating point value");
+  }
   SizeSpec plan = Plan(10);
   plan.series = {"400", "4300"};
   EXPECT_USER_ERROR(SmallestShell(plan), "壳内径不能超过 4200 mm");

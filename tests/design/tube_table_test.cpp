@@ -47,8 +47,74 @@ TEST(TubeTable, EveryCellIsTheCountOfItsRequestAsTheWindowReadsIt) {
   EXPECT_EQ(table->rows[2].counts[0][0].tubeCount, 361);
 }
 
+TEST(TubeTable, AllGivesTheBestCentringAndNamesIt) {
+  const TableSpec plan = SmallTable(AxisModes::All, 2);
+  const std::optional<TubeTable> table = ComputeTubeTable(plan);
+  ASSERT_TRUE(table);
+  // Per row: 1 both ways twice (4 layouts); 2, 12 and 4-2 shifted or not, 6, 2-2, 4-3 and 8-2
+  // straddled or not (2 each); 4, 8, 10, 6-2 and 6-3 once.
+  EXPECT_EQ(table->layouts, 5u * (4 + 2 * 3 + 2 * 4 + 1 * 5));
+  const Centring order[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+  for (const TableRow& row : table->rows) {
+    ASSERT_EQ(row.counts.size(), 1u);
+    ASSERT_EQ(row.winners.size(), plan.passTexts.size());
+    for (size_t p = 0; p < plan.passTexts.size(); ++p) {
+      RequestTexts texts;
+      texts.Ds = row.DsText;
+      texts.pass = plan.passTexts[p];
+      int best = -1;
+      Centring winner;
+      for (const Centring c : order) {
+        texts.centred = c.centred;
+        texts.shiftColumns = c.shiftedColumns;
+        const int count = LayoutTubes(ReadRequest(texts, '.')).tubeCount;
+        if (count > best) {
+          best = count;
+          winner = c;
+        }
+      }
+      EXPECT_EQ(row.counts[0][p].tubeCount, best) << row.DsText << " " << texts.pass;
+      EXPECT_EQ(CentringName(row.winners[p]), CentringName(winner)) << row.DsText << " " << texts.pass;
+    }
+  }
+}
+
+// Exact one-pass counts where a peer's automatic mode, which also tries the columns shifted, beat the
+// best of a row on the axis and rows straddling it (199, 674, 1964, 85411).
+TEST(TubeTable, AllCentringsReachThePeersCounts) {
+  const struct {
+    const char* Ds;
+    const char* d0;
+    const char* Pt;
+    int pattern;
+    bool rotated;
+    int tubes;
+  } cases[] = {
+      {"540", "25", "32", 0, true, 202},
+      {"796", "19", "25", 1, true, 688},
+      {"1224", "19", "25", 0, false, 1972},
+      {"4040", "10", "13", 0, true, 85432},
+  };
+  for (const auto& c : cases) {
+    TableSpec plan;
+    plan.inputs.ss = "20";
+    plan.inputs.d0 = c.d0;
+    plan.inputs.Pt = c.Pt;
+    plan.inputs.pattern = c.pattern;
+    plan.inputs.rotated = c.rotated;
+    plan.DsTexts = {c.Ds};
+    plan.passTexts = {"1"};
+    plan.axis = AxisModes::All;
+    plan.mode = CountMode::Exact;
+    plan.threads = 2;
+    const TableRow row = ComputeTubeTable(plan)->rows[0];
+    EXPECT_GE(row.counts[0][0].tubeCount.value_or(0), c.tubes) << c.Ds;
+    EXPECT_EQ(CentringName(row.winners[0]), "centred+shifted") << c.Ds;
+  }
+}
+
 TEST(TubeTable, ThreadsGiveTheSameTable) {
-  for (const AxisModes axis : {AxisModes::Centred, AxisModes::Straddled, AxisModes::Both}) {
+  for (const AxisModes axis : {AxisModes::Centred, AxisModes::Straddled, AxisModes::Both, AxisModes::All}) {
     const std::optional<TubeTable> one = ComputeTubeTable(SmallTable(axis, 1));
     const std::optional<TubeTable> three = ComputeTubeTable(SmallTable(axis, 3));
     ASSERT_TRUE(one && three);
@@ -132,6 +198,10 @@ TEST(TableText, CsvAndMarkdown) {
   EXPECT_EQ(csv.find("\r\n\"400,5\","), csv.find("\r\n"));
   EXPECT_EQ(TableMarkdown(table).rfind("| Ds | 1 | 2-2 | 1 straddled | 2-2 straddled |\n|---:|---:|---:|---:|---:|\n| 400,5 | ", 0),
             0u);
+  plan.axis = AxisModes::All;
+  const std::string all = TableCsv(*ComputeTubeTable(plan));
+  EXPECT_EQ(all, "Ds,1,2-2,1 centring,2-2 centring\r\n\"400,5\",109,94,centred,centred\r\n"
+                 "500,172,158,straddled+shifted,centred\r\n");
 }
 
 // The window's saved table names what it was computed from, in ruvo-cli's words, as two-column

@@ -114,11 +114,11 @@ TEST(Compartments, PlateLinesWhereThePlatesRun) {
   EXPECT_EQ(PartitionPlateLines(LayOut(Request({.pass = "2"}), false).result),
             (std::vector<LineRecord>{{-400, 0, 400, 0}}));
   // Six: two lanes across, the vertical plate through each of the three bands; every line ends on the
-  // shell circle or on a lane.
+  // shell circle or on a lane, which runs midway between the rows either side of it.
   const LayoutResult six = LayOut(Request({.pass = "6"}), false).result;
   const std::vector<LineRecord> lines = PartitionPlateLines(six);
   ASSERT_EQ(lines.size(), 5u);
-  const double lane = InfoOf(Arrangement::P6).mainLane * six.effectiveLimitRadius;
+  const double lane = 3 * std::sqrt(3.0) * 32 / 2 + 25.0 / 2 + 9.5;
   for (const LineRecord& line : lines) {
     for (const auto& [x, y] : {std::pair{line.x1, line.y1}, std::pair{line.x2, line.y2}}) {
       const bool onShell = std::abs(std::hypot(x, y) - 400) < 1e-9;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "export_test_support.h"
+#include "support/check_notes.h"
 #include "support/cli_runner.h"
 
 namespace ruvo {
@@ -28,7 +29,7 @@ TEST(CliFileOutputs, WritesEveryFileAskedForInOneRun) {
 #endif
   const CliRun run = RunCli(args);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(test::WithoutCheckNotes(run.err), "");
   EXPECT_NE(run.out.find("布管数:"), std::string::npos);  // the legend still goes to stdout
   for (const auto& [name, start] : starts) {
     EXPECT_EQ(ReadBytes(folder / name).substr(0, start.size()), start) << name;
@@ -58,6 +59,9 @@ TEST(CliFileOutputs, RefusalsExitTwoAndKeepTheEarlierFile) {
 #if RUVO_HAS_PICTURES
       // The default 800 mm shell's sheet (1024 x 952 mm) at 1 : 2 is beyond A3.
       {{"--pdf", folder / "old.dxf", "--pdf-scale", "2"}, "按此比例图纸超出 A3 幅面.\n"},
+      // 800 mm at 1 : 1e308 (or 1 : 801) would be a blank page with a 309-digit scale.
+      {{"--pdf", folder / "old.dxf", "--pdf-scale", "1e308"}, "按此比例壳体图形小于 1 mm.\n"},
+      {{"--pdf", folder / "old.dxf", "--pdf-scale", "801"}, "按此比例壳体图形小于 1 mm.\n"},
 #else
       {{"--pdf", folder / "old.dxf"}, "ruvo-cli: --pdf is not available in this build of ruvo-cli (built without Qt)\n"},
       {{"--png", folder / "old.dxf"}, "ruvo-cli: --png is not available in this build"},

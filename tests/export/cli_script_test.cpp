@@ -103,7 +103,7 @@ TEST(CliScript, FailedRewriteExitsTwoAndKeepsTheEarlierFile) {
         std::fputs(run.err.c_str(), stderr);
         std::exit(run.status);
       },
-      ::testing::ExitedWithCode(2), "I/O error 27\\.");
+      ::testing::ExitedWithCode(2), "I/O error 27 \\(File too large\\)\\.");
   EXPECT_EQ(ReadBytes(target), "earlier\r\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"old.scr"});
 }
@@ -149,7 +149,7 @@ TEST(CliScript, FailedTraceKeepsTheEarlierTrace) {
         std::fputs(run.err.c_str(), stderr);
         std::exit(run.status);
       },
-      ::testing::ExitedWithCode(2), "^ruvo-cli: cannot write the trace to .*trace.txt: I/O error 27\\.\n$");
+      ::testing::ExitedWithCode(2), "^ruvo-cli: cannot write the trace to .*trace.txt: I/O error 27 \\(File too large\\)\\.\n$");
   EXPECT_EQ(ReadBytes(target), "earlier\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"trace.txt"});
 }

@@ -67,7 +67,7 @@ struct stat StatOf(const std::string& path) {
   const rlimit limit{4096, 4096};
   ::setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, signal == SIGXFSZ ? SIG_DFL : [](int) { std::raise(endWith); });
-  WriteAndExit(path, {unnamed});
+  WriteAndExit(path, {unnamed, {}});
 }
 
 bool HasUnnamedFiles(const std::string& folder) {
@@ -94,7 +94,7 @@ TEST(FileReplacement, FullDiskKeepsTheEarlierFileAndLeavesNothingElse) {
   for (const bool unnamed : {true, false}) {
     for (const char* name : {"old.scr", "linked.scr", "new.scr"}) {
       try {
-        WriteFileReplacing(disk / name, NewBytes(), {unnamed});
+        WriteFileReplacing(disk / name, NewBytes(), {unnamed, {}});
         ADD_FAILURE() << "wrote " << name << " on a full disk";
       } catch (const FileWriteError& e) {
         EXPECT_STREQ(e.what(), "Disk full") << name;
@@ -135,6 +135,45 @@ TEST(FileReplacement, KilledWriterLeavesNothingBehind) {
     EXPECT_EQ(ReadBytes(folder / "old.scr"), kOldBytes);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"old.scr"}) << strsignal(c.signal);
   }
+}
+
+// The moment the complete contents take the target's name. A new file's unnamed temporary is linked
+// in as the file itself, so a process killed there leaves nothing; replacing a file, the temporary
+// has its hidden name then (the moment the README names), and a killed process leaves just that.
+TEST(FileReplacement, NewFileIsLinkedInWithoutAHiddenName) {
+  const ScratchFolder folder;
+  if (!HasUnnamedFiles(folder.path())) GTEST_SKIP() << "no unnamed files in " << folder.path();
+  WriteBytes(folder / "old.scr", kOldBytes);
+  const struct {
+    const char* name;
+    size_t hidden;  // hidden files at the moment
+  } cases[] = {{"new.scr", 0}, {"old.scr", 1}};
+  for (const auto& c : cases) {
+    std::vector<std::string> seen;
+    FileWriteOptions options;
+    options.beforeName = [&] { seen = folder.Names(); };
+    WriteFileReplacing(folder / c.name, NewBytes(), options);
+    const auto hidden = std::count_if(seen.begin(), seen.end(), [](const std::string& n) { return n[0] == '.'; });
+    EXPECT_EQ(static_cast<size_t>(hidden), c.hidden) << c.name;
+    EXPECT_EQ(ReadBytes(folder / c.name), NewBytes());
+  }
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"new.scr", "old.scr"}));
+}
+
+// The kernel's files are refused before they are opened; devices are written as before.
+TEST(FileReplacement, KernelFilesAreRefusedUnopened) {
+  std::string comm = ReadBytes("/proc/self/comm");
+  ASSERT_FALSE(comm.empty());
+  for (const char* path : {"/proc/self/comm", "/proc/self/new.scr", "/sys/kernel/new.scr"}) {
+    try {
+      WriteFileReplacing(path, "refused\n");
+      ADD_FAILURE() << "wrote " << path;
+    } catch (const FileWriteError& e) {
+      EXPECT_STREQ(e.what(), messages::kKernelFile) << path;
+    }
+  }
+  EXPECT_EQ(ReadBytes("/proc/self/comm"), comm);
+  EXPECT_NO_THROW(WriteFileReplacing("/dev/null", "kept\n"));
 }
 
 // Root replacing another user's file gives the new file that user, group and mode.
@@ -256,7 +295,7 @@ TEST(FileReplacement, LongPathWithAShortNameIsWritten) {
 
   for (const bool unnamed : {true, false}) {
     const std::string bytes = NewBytes() + (unnamed ? "1" : "2");
-    WriteFileReplacing(target, bytes, {unnamed});
+    WriteFileReplacing(target, bytes, {unnamed, {}});
     EXPECT_EQ(ReadBytes(target), bytes);
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);

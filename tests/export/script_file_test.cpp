@@ -126,7 +126,7 @@ TEST_F(ScriptFile, FailedRewriteLeavesTheEarlierFileIntact) {
         test::LimitFileSize(4096);
         WriteAndExit(target);
       },
-      ::testing::ExitedWithCode(3), "\\[I/O error " + std::to_string(EFBIG) + "\\]");
+      ::testing::ExitedWithCode(3), "\\[I/O error " + std::to_string(EFBIG) + " \\(File too large\\)\\]");
   EXPECT_EQ(ReadBytes(target), kOldBytes);
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"old.scr"});
 }
@@ -172,7 +172,7 @@ TEST_F(ScriptFile, UnusablePathsGiveTheSystemsMessages) {
       {"", "File not found"},
       {folder_ / "plain/out.scr", "Invalid filename"},
       {folder_ / std::string(300, 'n'), "Invalid filename"},
-      {folder_ / "folder", "I/O error 21"},  // EISDIR
+      {folder_ / "folder", "I/O error 21 (Is a directory)"},  // EISDIR
   };
   for (const Case& c : cases) {
     try {
@@ -217,8 +217,11 @@ TEST(FileErrorMessage, NamesTheSystemsErrors) {
       {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"},
       {EACCES, "File access denied"},  {EPERM, "File access denied"},
       {EROFS, "File access denied"},   {ENOSPC, "Disk full"},
-      {EDQUOT, "Disk full"},           {EIO, "I/O error 5"},
-      {EFBIG, "I/O error 27"},
+      {EDQUOT, "Disk full"},           {EIO, "I/O error 5 (Input/output error)"},
+      {EFBIG, "I/O error 27 (File too large)"}, {EISDIR, "I/O error 21 (Is a directory)"},
+      {EPIPE, "I/O error 32 (Broken pipe)"},     {ELOOP, "I/O error 40 (Too many levels of symbolic links)"},
+      // A code the system has no words for keeps the number alone.
+      {100000, "I/O error 100000"},
   };
   for (const auto& [error, message] : cases) {
     EXPECT_EQ(FileErrorMessage(error), message) << error;

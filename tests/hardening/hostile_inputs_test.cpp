@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "support/check_notes.h"
 #include "support/scratch_folder.h"
 #include "support/small_tmpfs.h"
 
@@ -62,6 +63,7 @@ struct ChildSetup {
   bool stdoutClosed = false;
   int stdoutFd = -1;
   rlim_t fileSizeLimit = RLIM_INFINITY;
+  rlim_t addressSpaceLimit = RLIM_INFINITY;  // ulimit -v
   // Run in the test with the child's folder before it starts, and while it runs.
   std::function<void(const fs::path&)> prepare = {};
   std::function<void()> whileRunning = {};
@@ -103,6 +105,8 @@ ChildRun RunCliProcess(const std::vector<std::string>& args, const ChildSetup& s
     if (chdir(folder.c_str()) != 0) _exit(126);
     const rlimit limit{setup.fileSizeLimit, setup.fileSizeLimit};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    const rlimit memory{setup.addressSpaceLimit, setup.addressSpaceLimit};
+    if (setrlimit(RLIMIT_AS, &memory) != 0) _exit(126);
     signal(SIGPIPE, SIG_DFL);
     signal(SIGXFSZ, SIG_DFL);
     alarm(kHangSeconds);  // survives exec; SIGALRM ends the child
@@ -238,7 +242,7 @@ TEST_P(HostileInput, GivesALayoutOrItsMessageAndTouchesNoFile) {
     EXPECT_NE(run.out.find("布管数:"), std::string::npos) << "no legend in:\n" << run.out;
   }
   if (c.exitStatus == 0) {
-    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_TRUE(ruvo::test::WithoutCheckNotes(run.err).empty()) << run.err;
   } else {
     EXPECT_FALSE(run.err.empty());
     EXPECT_EQ(run.err.substr(0, c.message.size()), c.message);
@@ -326,16 +330,16 @@ TEST(CliOutputFailure, IsReportedWithStatusTwo) {
       {"summary to a full device", {"--json"}, {.stdoutPath = "/dev/full"}, standardOutput + "Disk full.\n", {}},
       {"usage to a full device", {"--help"}, {.stdoutPath = "/dev/full"}, standardOutput + "Disk full.\n", {}},
       {"legend to a closed stream", {}, {.stdoutClosed = true}, standardOutput + "Not open for writing.\n", {}},
-      {"summary to a pipe nobody reads", {"--json"}, {.stdoutFd = noReader}, standardOutput + "I/O error 32.\n", {}},
+      {"summary to a pipe nobody reads", {"--json"}, {.stdoutFd = noReader}, standardOutput + "I/O error 32 (Broken pipe).\n", {}},
       {"script beyond the file-size limit",
        {"--scr", "out.scr"},
        {.filesBefore = {{"out.scr", earlier}}, .fileSizeLimit = 4096},
-       "I/O error 27.\n",
+       "I/O error 27 (File too large).\n",
        {{"out.scr", earlier}}},
       {"trace beyond the file-size limit",
        {"--trace", "t.txt"},
        {.filesBefore = {{"t.txt", earlier}}, .fileSizeLimit = 4096},
-       "ruvo-cli: cannot write the trace to t.txt: I/O error 27.\n",
+       "ruvo-cli: cannot write the trace to t.txt: I/O error 27 (File too large).\n",
        {{"t.txt", earlier}}},
       {"script to a pipe nobody reads",
        {"--scr", "p"},
@@ -380,7 +384,7 @@ TEST(CliOutputFailure, ReaderLeavingThePipeEarly) {
   const ChildRun run = RunCliProcess({"--Ds", "4200", "--scr", "p"}, setup);
   ASSERT_TRUE(run.exited) << "killed by signal " << run.status;
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "I/O error 32.\n");
+  EXPECT_EQ(run.err, "I/O error 32 (Broken pipe).\n");
 }
 
 // Standard output, the script and the trace on a disk that is full: each says so with status 2, and
@@ -416,6 +420,38 @@ TEST(CliOutputFailure, FullDisk) {
   for (const auto& entry : fs::directory_iterator(disk.path())) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"filler", "out.scr", "summary.json", "trace.txt"}));
+}
+
+// A device as the series file, under a 1 GB memory limit (ulimit -v): refused by name before a byte
+// is read, so nothing grows; status 2, no abort.
+TEST(CliInputLimits, SeriesFileFromADeviceUnderAMemoryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#endif
+  ChildSetup setup;
+  setup.addressSpaceLimit = rlim_t{1} << 30;
+  const ChildRun run = RunCliProcess({"size", "--tubes", "90", "--series-file", "/dev/zero"}, setup);
+  ASSERT_TRUE(run.exited) << "killed by signal " << run.status;
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "cannot read the series file /dev/zero: not a regular file.\n");
+}
+
+// The kernel's files are never opened for writing: the test's own name stays, whoever runs it.
+TEST(CliKernelFiles, AreRefusedUnopened) {
+  const std::string comm = "/proc/" + std::to_string(getpid()) + "/comm";
+  const std::string name = ReadFile(comm);
+  ASSERT_FALSE(name.empty());
+  for (const char* option : {"--csv", "--dxf", "--scr"}) {
+    const ChildRun run = RunCliProcess({option, comm});
+    ASSERT_TRUE(run.exited) << option << ": killed by signal " << run.status;
+    EXPECT_EQ(run.status, 2) << option;
+    EXPECT_EQ(run.err, "Refused: a file of the kernel (/proc, /sys), not a drawing's.\n") << option;
+  }
+  EXPECT_EQ(ReadFile(comm), name);
+  // Devices are written as before.
+  const ChildRun null = RunCliProcess({"--csv", "/dev/null", "--dxf", "/dev/stdout"});
+  EXPECT_EQ(null.status, 0) << null.err;
+  EXPECT_NE(null.out.find("SECTION"), std::string::npos);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 poppler for the PDF, ImageMagick for the PNG, Python's csv module for the drilling list.
 
 usage: check_readers.py CHECK RUVO_CLI
-CHECK is one of dxf-ezdxf, dxf-librecad, svg, pdf, png, csv. Exits 0 when the files pass, 1 when
-they do not, 77 (CTest's skip) when a reader is not installed.
+CHECK is one of dxf-ezdxf, dxf-plates, dxf-librecad, svg, pdf, png, csv. Exits 0 when the files
+pass, 1 when they do not, 77 (CTest's skip) when a reader is not installed.
 
 Every coordinate is compared with the layout's own numbers as the AutoCAD script (--scr, tested
 byte for byte elsewhere) writes them: 15 significant digits, shifted by half the shell diameter.
@@ -60,7 +60,9 @@ class Layout:
             command += ["--" + kind, path]
         run = subprocess.run(command, capture_output=True, text=True)
         check(run.returncode == 0, f"ruvo-cli {' '.join(args)}: status {run.returncode}: {run.stderr}")
-        check(run.stderr == "", f"ruvo-cli {' '.join(args)} wrote to stderr: {run.stderr}")
+        # Failed design checks are reported after the summary; nothing else may be.
+        other = [line for line in run.stderr.splitlines() if not line.startswith("校核未通过 ")]
+        check(other == [], f"ruvo-cli {' '.join(args)} wrote to stderr: {run.stderr}")
         self.summary = json.loads(run.stdout)
         self.tube_count = self.summary["tubeCount"]
         self.pass_tubes = self.summary["passTubes"]
@@ -160,6 +162,93 @@ def check_dxf_ezdxf(cli):
         check("折流挡板" in texts, "the baffle caption is not read as Chinese")
 
     each_layout(cli, ["dxf"], body)
+
+
+# The multi-pass arrangements at the defaults and at 1200 / 19 / 25, square patterns, a turned 12-pass
+# with its column lane shifted, a 900 shell and a 2000 / 38 / 48 turned square 10-pass.
+MULTI_PASS = ["2", "4", "6", "8", "10", "12", "2-2", "4-2", "4-3", "6-2", "6-3", "8-2"]
+PLATE_LAYOUTS = (
+    [["--pass", p] for p in MULTI_PASS]
+    + [["--Ds", "1200", "--d0", "19", "--Pt", "25", "--pass", p] for p in MULTI_PASS]
+    + [["--pass", "8-2", "--pattern", "square"],
+       ["--pass", "4-3", "--pattern", "square", "--Pt", "43.5"],
+       ["--Ds", "1200", "--d0", "19", "--Pt", "25", "--pass", "12", "--rotated", "--offset", "-0.05"],
+       ["--Ds", "900", "--pass", "12"],
+       ["--Ds", "2000", "--d0", "38", "--Pt", "48", "--pass", "10", "--pattern", "square", "--rotated"]]
+)
+
+
+def entity_points(entity):
+    """The points an entity reaches, for a check against the drawing's extents."""
+    kind = entity.dxftype()
+    if kind == "LINE":
+        return [entity.dxf.start, entity.dxf.end]
+    if kind == "CIRCLE":
+        c, r = entity.dxf.center, entity.dxf.radius
+        return [(c.x - r, c.y - r), (c.x + r, c.y + r)]
+    return [entity.dxf.insert]
+
+
+def check_within_extents(doc, tolerance=1e-9):
+    low, high = doc.header["$EXTMIN"], doc.header["$EXTMAX"]
+    for entity in doc.modelspace():
+        for point in entity_points(entity):
+            check(low[0] - tolerance <= point[0] <= high[0] + tolerance and
+                  low[1] - tolerance <= point[1] <= high[1] + tolerance,
+                  f"{entity.dxftype()} on {entity.dxf.layer} reaches ({point[0]}, {point[1]}), beyond the extents "
+                  f"({low[0]}, {low[1]}) ... ({high[0]}, {high[1]})")
+
+
+def check_dxf_plates(cli):
+    """Every PLATES line keeps every hole of the drilling list clear by bs, or runs midway in a
+    narrower lane; every entity lies within $EXTMIN / $EXTMAX, a sheet without tubes included."""
+    try:
+        import ezdxf
+    except ImportError:
+        print("skipped: ezdxf is not installed (python3-ezdxf)")
+        sys.exit(SKIP)
+
+    def body(layout):
+        doc = ezdxf.readfile(layout.files["dxf"])
+        check_within_extents(doc)
+        with open(layout.files["csv"], encoding="ascii", newline="") as f:
+            holes = [(float(row["x"]), float(row["y"])) for row in csv.DictReader(f)]
+        r = layout.tubes()[0][2]
+        bs = layout.summary["bs"]
+        plates = list(doc.modelspace().query("LINE[layer=='PLATES']"))
+        if layout.summary["platesWithoutLane"] == 0:
+            check(plates, "no plate lines")
+        for plate in plates:
+            (x1, y1, _), (x2, y2, _) = plate.dxf.start, plate.dxf.end
+            dx, dy = x2 - x1, y2 - y1
+            length2 = dx * dx + dy * dy
+            least, sides = float("inf"), [float("inf"), float("inf")]
+            for x, y in holes:
+                u = ((x - x1) * dx + (y - y1) * dy) / length2
+                t = min(max(u, 0.0), 1.0)
+                clearance = ((x - x1 - t * dx) ** 2 + (y - y1 - t * dy) ** 2) ** 0.5 - r
+                least = min(least, clearance)
+                if 0 <= u <= 1:
+                    side = 0 if dx * (y - y1) - dy * (x - x1) > 0 else 1
+                    sides[side] = min(sides[side], clearance)
+            where = f"plate ({x1}, {y1}) ({x2}, {y2})"
+            check(least > 0, f"{where} runs through a hole ({least} mm)")
+            if min(sides) < bs - 1e-9:
+                check(abs(sides[0] - sides[1]) < 1e-6,
+                      f"{where}: {min(sides)} mm from a hole, less than bs {bs}, and not midway ({sides})")
+
+    each_layout(cli, ["dxf", "csv"], body, PLATE_LAYOUTS)
+
+    # A sheet without tubes: its centre lines reach no farther than the sheet.
+    with tempfile.TemporaryDirectory(prefix="ruvo-readers-") as folder:
+        dxf = os.path.join(folder, "empty.dxf")
+        run = subprocess.run([cli, "--Ds", "160", "--d0", "130", "--Pt", "160", "--dxf", dxf],
+                             capture_output=True, text=True)
+        check(run.returncode == 0, f"the sheet without tubes: status {run.returncode}: {run.stderr}")
+        try:
+            check_within_extents(ezdxf.readfile(dxf))
+        except Failure as failure:
+            raise Failure(f"the sheet without tubes: {failure}") from None
 
 
 def without_tubes(dxf_text):
@@ -337,6 +426,7 @@ def check_csv(cli):
 
 CHECKS = {
     "dxf-ezdxf": check_dxf_ezdxf,
+    "dxf-plates": check_dxf_plates,
     "dxf-librecad": check_dxf_librecad,
     "svg": check_svg,
     "pdf": check_pdf,

@@ -1,0 +1,114 @@
+// The checks block.
+#include "app/checks_block.h"
+
+#include <QGridLayout>
+
+#include "app/added_controls.h"
+#include "app/form_vorn.h"
+#include "app/layout_view_controls.h"
+#include "checks/check_text.h"
+#include "checks/layout_checks.h"
+#include "standards/standards_data.h"
+
+namespace ruvo::app {
+namespace {
+
+constexpr const char* kFailedColour = "#c00000";
+constexpr const char* kPassedColour = "#007000";
+
+}  // namespace
+
+ChecksBlock::ChecksBlock(TFormVORN* form) : QWidget(form), form_(form) {
+  setObjectName(QStringLiteral("checksBlock"));
+  setGeometry(AddedControlRect("checksBlock"));
+  // Three checks to a row, under a head line with the option.
+  constexpr int kColumns = 3;
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setHorizontalSpacing(12);
+  layout->setVerticalSpacing(0);
+
+  auto* title = new QLabel(QString::fromUtf8("校核"), this);
+  exactLimit_ = new QCheckBox(QString::fromUtf8("精确限定圆"), this);
+  exactLimit_->setObjectName(QStringLiteral("cbExactLimit"));
+  exactLimit_->setToolTip(QString::fromUtf8(
+      "按限定圆 Ds/2 − ss 的精确值排管（不取整到毫米，不按图上的像素），与限定圆相切的管计入；分程通道不变"));
+  // Out of the keyboard order, which stays that of the described window.
+  exactLimit_->setFocusPolicy(Qt::NoFocus);
+  layout->addWidget(title, 0, 0);
+  layout->addWidget(exactLimit_, 0, 1);
+
+  int index = 0;
+  for (const checks::CheckDefinition& check : checks::RegisteredChecks()) {
+    auto* line = new QLabel(QString::fromUtf8("· ") + QString::fromUtf8(check.title.data(), static_cast<int>(check.title.size())), this);
+    line->setObjectName(QString::fromUtf8("check-") + QString::fromUtf8(check.id.data(), static_cast<int>(check.id.size())));
+    line->setTextFormat(Qt::RichText);
+    line->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    connect(line, &QLabel::linkActivated, this, &ChecksBlock::ShowHolesOf);
+    layout->addWidget(line, 1 + index / kColumns, index % kColumns);
+    lines_.push_back(line);
+    ++index;
+  }
+  layout->setRowStretch(layout->rowCount(), 1);
+  connect(form, &TFormVORN::layoutShown, this, &ChecksBlock::LayoutShown);
+  show();
+}
+
+void ChecksBlock::LayoutShown() {
+  try {
+    Show(checks::RunChecks(form_->lastLayout(), standards::Gb151Values()));
+  } catch (const UserError& refusal) {
+    ShowRefusal(QString::fromStdString(refusal.what()));
+  }
+}
+
+void ChecksBlock::Show(const std::vector<checks::CheckResult>& results) {
+  results_ = results;
+  const char sep = form_->decimalSeparator();
+  for (size_t i = 0; i < lines_.size() && i < results.size(); ++i) {
+    const checks::CheckResult& r = results[i];
+    const QString title = QString::fromUtf8(checks::CheckTitle(r.id).data(), static_cast<int>(checks::CheckTitle(r.id).size()));
+    const QString worst = r.worst ? QString::fromStdString(checks::MessageNumber(*r.worst, sep)) + QStringLiteral(" mm") : QStringLiteral("-");
+    const QString figures = QStringLiteral("  %1 · %2").arg(r.count).arg(worst);
+    QString text;
+    if (r.passed) {
+      text = QStringLiteral("<span style=\"color:%1\">✓</span> ").arg(QLatin1String(kPassedColour)) + title.toHtmlEscaped() + figures;
+    } else if (!r.holes.empty()) {
+      // The link names the check; a click rings its holes in 布管图.
+      text = QStringLiteral("<span style=\"color:%1\">✗</span> <a href=\"%2\" style=\"color:%1\">%3</a>")
+                 .arg(QLatin1String(kFailedColour), QString::fromStdString(r.id), title.toHtmlEscaped()) +
+             figures;
+    } else {
+      text = QStringLiteral("<span style=\"color:%1\">✗ %2</span>").arg(QLatin1String(kFailedColour), title.toHtmlEscaped()) +
+             figures;
+    }
+    lines_[i]->setText(text);
+    lines_[i]->setToolTip(QString::fromStdString(r.message) +
+                          (r.passed || r.holes.empty() ? QString() : QString::fromUtf8("\n单击在布管图中标出这些管孔")));
+  }
+}
+
+void ChecksBlock::ShowRefusal(const QString& message) {
+  results_.clear();
+  for (QLabel* line : lines_) {
+    line->setText(QStringLiteral("-"));
+    line->setToolTip(QString());
+  }
+  lines_.front()->setText(QStringLiteral("<span style=\"color:%1\">%2</span>")
+                              .arg(QLatin1String(kFailedColour), QString::fromUtf8("GB 151 数据文件有误，未校核")));
+  lines_.front()->setToolTip(message);
+}
+
+void ChecksBlock::ShowHolesOf(const QString& id) {
+  for (const checks::CheckResult& r : results_) {
+    if (QString::fromStdString(r.id) != id || r.passed || r.holes.empty()) continue;
+    LayoutViewControls* controls = form_->viewControls();
+    controls->OpenView();
+    const TubeIndex& index = controls->Scene()->index;
+    std::vector<int> tubes;
+    for (const int hole : r.holes) tubes.push_back(index.TubeAt(hole - 1));
+    controls->view()->canvas()->SetMarkedTubes(std::move(tubes));
+  }
+}
+
+}  // namespace ruvo::app

@@ -1,0 +1,147 @@
+// The smallest-shell dialog.
+#include "app/smallest_shell_dialog.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QVBoxLayout>
+#include <memory>
+#include <utility>
+
+#include "base/number_text.h"
+#include "base/user_error.h"
+#include "design/parallel_for.h"
+#include "engine/pass_balance_text.h"
+
+namespace ruvo::app {
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+SmallestShellDialog::SmallestShellDialog(RequestTexts inputs, char decimalSeparator, QWidget* parent)
+    : QDialog(parent), inputs_(std::move(inputs)), decimalSeparator_(decimalSeparator) {
+  setObjectName(QStringLiteral("SmallestShellDialog"));
+  setWindowTitle(Text("最小壳径"));
+  resize(460, 180);
+
+  tubesEdit = new QLineEdit(QStringLiteral("475"), this);
+  tubesEdit->setValidator(new QIntValidator(1, 1000000, tubesEdit));
+  stepEdit = new QLineEdit(QString::fromStdString(FormatNumber(0.1L, decimalSeparator_)), this);
+  stepEdit->setToolTip(Text("壳径从一个步长起逐个排管直到 4200 mm，最小 0.001 mm；每个较小的壳径都排过管（管数并不随壳径单调增加）"));
+  computeButton = new QPushButton(Text("计算"), this);
+  cancelButton = new QPushButton(Text("取消"), this);
+  applyButton = new QPushButton(Text("应用"), this);
+  applyButton->setToolTip(Text("把此壳径填入壳径框并排管"));
+  closeButton = new QPushButton(Text("关闭"), this);
+  busy = new QProgressBar(this);
+  busy->setRange(0, 1);
+  busy->setValue(0);
+  busy->setTextVisible(false);
+  result = new QLabel(this);
+  result->setWordWrap(true);
+  result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  auto* form = new QFormLayout;
+  form->addRow(Text("管数至少"), tubesEdit);
+  form->addRow(Text("壳径步长 mm"), stepEdit);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  for (QPushButton* button : {computeButton, cancelButton, applyButton, closeButton}) buttons->addWidget(button);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(busy);
+  layout->addWidget(result, 1);
+  layout->addLayout(buttons);
+
+  connect(computeButton, &QPushButton::clicked, this, &SmallestShellDialog::Compute);
+  connect(cancelButton, &QPushButton::clicked, this, &SmallestShellDialog::Cancel);
+  connect(applyButton, &QPushButton::clicked, this, &SmallestShellDialog::Apply);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+  SetRunning(false);
+}
+
+SmallestShellDialog::~SmallestShellDialog() {
+  cancel_ = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+void SmallestShellDialog::SetRunning(bool running) {
+  computeButton->setEnabled(!running);
+  cancelButton->setEnabled(running);
+  applyButton->setEnabled(!running && answer_ && answer_->shell);
+  tubesEdit->setEnabled(!running);
+  stepEdit->setEnabled(!running);
+  busy->setRange(0, running ? 0 : 1);  // a moving bar while the search runs
+}
+
+void SmallestShellDialog::Compute() {
+  if (Running()) return;
+  design::SizeSpec plan;
+  plan.inputs = inputs_;
+  plan.decimalSeparator = decimalSeparator_;
+  plan.threads = design::DefaultThreadCount();
+  plan.cancel = &cancel_;
+  bool whole = false;
+  plan.tubes = tubesEdit->text().trimmed().toInt(&whole);
+  if (!whole || plan.tubes < 1) {
+    result->setText(Text("管数须为大于 0 的整数"));
+    return;
+  }
+  try {
+    plan.step = ParseNumber(stepEdit->text().toStdString(), decimalSeparator_);
+  } catch (const UserError& error) {
+    result->setText(QString::fromStdString(error.shownText()));
+    return;
+  }
+  tubes_ = plan.tubes;
+  answer_.reset();
+  result->setText(Text("计算中…"));
+  cancel_ = false;
+  SetRunning(true);
+  worker_ = std::jthread([this, plan = std::move(plan)] {
+    std::optional<design::SizeAnswer> found;
+    QString error;
+    try {
+      found = design::SmallestShell(plan);
+    } catch (const UserError& e) {
+      error = QString::fromStdString(e.shownText());
+    }
+    auto shared = std::make_shared<std::optional<design::SizeAnswer>>(std::move(found));
+    QMetaObject::invokeMethod(this, [this, shared, error] { Finish(std::move(*shared), error); }, Qt::QueuedConnection);
+  });
+}
+
+void SmallestShellDialog::Cancel() { cancel_ = true; }
+
+void SmallestShellDialog::Finish(std::optional<design::SizeAnswer> found, const QString& error) {
+  worker_.join();  // it has posted this call as its last act
+  answer_ = std::move(found);
+  if (!answer_) {
+    result->setText(error);
+  } else if (answer_->cancelled) {
+    answer_.reset();
+    result->setText(Text("已取消"));
+  } else if (const std::optional<design::ShellChoice>& shell = answer_->shell) {
+    result->setText(Text("壳径 %1 mm 可排 %2 根管（至少 %3 根）；各管程 %4；比它小的 %5 个壳径都已排过，均不足 %3 根。")
+                        .arg(QString::fromStdString(shell->DsText))
+                        .arg(shell->tubeCount)
+                        .arg(tubes_)
+                        .arg(QString::fromStdString(PassTubesText(shell->balance)))
+                        .arg(answer_->checked - 1));
+  } else if (answer_->largest) {
+    result->setText(Text("4200 mm 以内没有壳径能排 %1 根管；最多 %2 根，在 %3 mm。")
+                        .arg(tubes_)
+                        .arg(answer_->largest->tubeCount)
+                        .arg(QString::fromStdString(answer_->largest->DsText)));
+  }
+  SetRunning(false);
+  emit computed();
+}
+
+void SmallestShellDialog::Apply() {
+  if (answer_ && answer_->shell && onApply) onApply(QString::fromStdString(answer_->shell->DsText));
+}
+
+}  // namespace ruvo::app

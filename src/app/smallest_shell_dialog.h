@@ -1,0 +1,68 @@
+// "最小壳径": the smallest shell holding a number of tubes with the window's other inputs, found in the
+// background to a step of the user's choosing (a tenth of a millimetre by default); applying the answer
+// puts it into the shell box and lays out.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "design/smallest_shell.h"
+
+namespace ruvo::app {
+
+class SmallestShellDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `inputs`: the window's inputs when the dialog opens; the search replaces the shell diameter.
+  SmallestShellDialog(RequestTexts inputs, char decimalSeparator, QWidget* parent);
+  // Cancels a search still running and waits for it.
+  ~SmallestShellDialog() override;
+
+  // "计算": reads the tubes and the step, starts the search. A text that cannot be read is shown in
+  // the result line.
+  void Compute();
+  void Cancel();
+  // "应用": hands the answer's shell text to onApply.
+  void Apply();
+
+  bool Running() const { return worker_.joinable(); }
+  const std::optional<design::SizeAnswer>& Answer() const { return answer_; }
+
+  // Called with the shell diameter's text to put into the window.
+  std::function<void(const QString&)> onApply;
+
+  QLineEdit* tubesEdit = nullptr;
+  QLineEdit* stepEdit = nullptr;
+  QPushButton* computeButton = nullptr;
+  QPushButton* cancelButton = nullptr;
+  QPushButton* applyButton = nullptr;
+  QPushButton* closeButton = nullptr;
+  QProgressBar* busy = nullptr;
+  QLabel* result = nullptr;
+
+ signals:
+  // A search has ended: answered, without an answer, cancelled or refused.
+  void computed();
+
+ private:
+  void Finish(std::optional<design::SizeAnswer> answer, const QString& error);
+  void SetRunning(bool running);
+
+  RequestTexts inputs_;
+  char decimalSeparator_;
+  int tubes_ = 0;
+  std::optional<design::SizeAnswer> answer_;
+  std::atomic<bool> cancel_{false};
+  std::jthread worker_;
+};
+
+}  // namespace ruvo::app

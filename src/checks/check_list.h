@@ -1,0 +1,14 @@
+// The checks the registry runs, one function each (see layout_checks.h for what each one measures).
+#pragma once
+
+#include "checks/check.h"
+
+namespace ruvo::checks {
+
+CheckResult CheckLimitCircle(const CheckInput& input);
+CheckResult CheckPitch(const CheckInput& input);
+CheckResult CheckMinimumPitch(const CheckInput& input);
+CheckResult CheckLanes(const CheckInput& input);
+CheckResult CheckPlates(const CheckInput& input);
+
+}  // namespace ruvo::checks

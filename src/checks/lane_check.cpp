@@ -1,0 +1,86 @@
+// lanes: the tubes either side of each drawn partition plate leave it a lane of d0 + 2 bs between
+// their centres. The lane of a plate is measured across the whole stretch the plate runs: from the
+// nearest centre on one side to the nearest on the other, whichever rows they lie in.
+#include <algorithm>
+#include <cmath>
+
+#include <utility>
+
+#include "checks/check_list.h"
+#include "checks/check_text.h"
+#include "engine/compartments.h"
+
+namespace ruvo::checks {
+namespace {
+
+// mm: centres this close to a lane's edge lie on it.
+constexpr double kOnEdge = 1e-6;
+
+struct Lane {
+  double width = 0;        // between the nearest centres either side, mm
+  std::vector<int> edge;   // tubes on its two edges
+};
+
+// The lane of one plate. `across` gives a tube's coordinate across the plate and `along` its
+// coordinate along it; the plate lies at `at` and runs from `from` to `to` (from < to).
+template <typename Across, typename Along>
+std::optional<Lane> LaneOf(const LayoutResult& layout, double at, double from, double to, Across across, Along along) {
+  double below = -INFINITY;
+  double above = INFINITY;
+  for (int k = 1; k <= layout.tubeCount; ++k) {
+    const CircleRecord& tube = layout.Tube(k);
+    const double s = along(tube);
+    if (!(s > from && s < to)) continue;
+    const double t = across(tube);
+    if (t < at) below = std::max(below, t);
+    else above = std::min(above, t);
+  }
+  if (!std::isfinite(below) || !std::isfinite(above)) return std::nullopt;
+  Lane lane{above - below, {}};
+  for (int k = 1; k <= layout.tubeCount; ++k) {
+    const CircleRecord& tube = layout.Tube(k);
+    const double s = along(tube);
+    const double t = across(tube);
+    if (s > from && s < to && (std::fabs(t - below) <= kOnEdge || std::fabs(t - above) <= kOnEdge)) lane.edge.push_back(k);
+  }
+  return lane;
+}
+
+}  // namespace
+
+CheckResult CheckLanes(const CheckInput& input) {
+  const LayoutResult& layout = input.layout;
+  const char sep = layout.request.decimalSeparator;
+  const double needed = layout.request.d0 + 2 * layout.bs;
+  const auto x = [](const CircleRecord& tube) { return tube.x; };
+  const auto y = [](const CircleRecord& tube) { return tube.y; };
+
+  CheckResult result;
+  std::vector<int> tubes;
+  for (const LineRecord& plate : PartitionPlateLines(layout)) {
+    const bool horizontal = plate.y1 == plate.y2;
+    const std::optional<Lane> lane =
+        horizontal ? LaneOf(layout, plate.y1, std::min(plate.x1, plate.x2), std::max(plate.x1, plate.x2), y, x)
+                   : LaneOf(layout, plate.x1, std::min(plate.y1, plate.y2), std::max(plate.y1, plate.y2), x, y);
+    if (!lane) continue;
+    result.worst = std::min(result.worst.value_or(INFINITY), lane->width);
+    if (lane->width < needed - kCheckTolerance) {
+      ++result.count;
+      tubes.insert(tubes.end(), lane->edge.begin(), lane->edge.end());
+    }
+  }
+  result.passed = result.count == 0;
+  result.holes = std::move(tubes);
+  const std::string rule = "d0 + 2·bs = " + MessageNumber(needed, sep) + " mm";
+  if (!result.worst) {
+    result.message = "没有分程通道";
+  } else if (result.passed) {
+    result.message = "分程通道两侧管孔中心距均不小于 " + rule;
+  } else {
+    result.message = std::to_string(result.count) + " 条分程通道两侧管孔中心距小于 " + rule + "，最小 " +
+                     MessageNumber(*result.worst, sep) + " mm";
+  }
+  return result;
+}
+
+}  // namespace ruvo::checks

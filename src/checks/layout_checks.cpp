@@ -1,0 +1,59 @@
+// The registry of checks and the run over all of them.
+#include "checks/layout_checks.h"
+
+#include <algorithm>
+#include <array>
+
+#include "checks/check_list.h"
+#include "export/drilling_list.h"
+
+namespace ruvo::checks {
+namespace {
+
+constexpr std::array kChecks{
+    CheckDefinition{"limit-circle", "限定圆", CheckLimitCircle},
+    CheckDefinition{"pitch", "管心距", CheckPitch},
+    CheckDefinition{"minimum-pitch", "最小管心距", CheckMinimumPitch},
+    CheckDefinition{"lanes", "分程通道", CheckLanes},
+    CheckDefinition{"plates", "分程隔板", CheckPlates},
+};
+
+}  // namespace
+
+std::span<const CheckDefinition> RegisteredChecks() { return kChecks; }
+
+std::vector<CheckResult> RunChecks(const LayoutResult& layout, const standards::Gb151& gb151) {
+  const CheckInput input{layout, gb151};
+  std::vector<CheckResult> results;
+  for (const CheckDefinition& check : kChecks) {
+    results.push_back(check.run(input));
+    results.back().id = check.id;
+  }
+  // The tubes' drilling numbers, sorted out only when a check names a hole.
+  std::vector<int> drillingNumber;
+  for (CheckResult& result : results) {
+    if (result.holes.empty()) continue;
+    if (drillingNumber.empty()) {
+      const std::vector<int> order = DrillingOrder(layout);
+      drillingNumber.resize(order.size());
+      for (size_t i = 0; i < order.size(); ++i) drillingNumber[static_cast<size_t>(order[i]) - 1] = static_cast<int>(i) + 1;
+    }
+    for (int& hole : result.holes) hole = drillingNumber[static_cast<size_t>(hole) - 1];
+    std::sort(result.holes.begin(), result.holes.end());
+    result.holes.erase(std::unique(result.holes.begin(), result.holes.end()), result.holes.end());
+  }
+  return results;
+}
+
+bool AllPassed(const std::vector<CheckResult>& results) {
+  return std::all_of(results.begin(), results.end(), [](const CheckResult& r) { return r.passed; });
+}
+
+std::string_view CheckTitle(std::string_view id) {
+  for (const CheckDefinition& check : kChecks) {
+    if (check.id == id) return check.title;
+  }
+  return id;
+}
+
+}  // namespace ruvo::checks

@@ -1,0 +1,34 @@
+// Every design check of a layout, in one registry: the window, ruvo-cli and the tests run them here.
+// A new check is one function in a file of its own and one line in the registry (layout_checks.cpp).
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "checks/check.h"
+
+namespace ruvo::checks {
+
+// The checks in the order they are shown:
+//   limit-circle   every hole inside the limit circle Ds/2 - ss (touching, within 1e-9 mm, is inside);
+//                  count: holes beyond it; worst: the largest excess of a tube's surface, mm.
+//   pitch          every pair of holes at least Pt apart (within 1e-9 mm); count: pairs closer;
+//                  worst: the smallest centre distance between neighbouring holes, mm.
+//   minimum-pitch  Pt at least d0 + 2 and the GB 151 minimum for d0; count: 1 when it is not;
+//                  worst: how far Pt lies below the larger minimum, mm (negative: above it).
+//   lanes          the centres either side of every partition plate's lane at least d0 + 2 bs apart;
+//                  count: lanes narrower; worst: the narrowest lane between centres, mm.
+//   plates         every drawn partition plate keeps bs from the holes' surfaces; count: holes
+//                  closer; worst: the smallest clearance between a plate and a hole's surface, mm.
+std::span<const CheckDefinition> RegisteredChecks();
+
+// Runs every registered check on `layout` with the GB 151 values `gb151`.
+std::vector<CheckResult> RunChecks(const LayoutResult& layout, const standards::Gb151& gb151);
+
+// Whether every check passed.
+bool AllPassed(const std::vector<CheckResult>& results);
+
+// The registry's title of a check id; the id itself for an unknown one.
+std::string_view CheckTitle(std::string_view id);
+
+}  // namespace ruvo::checks

@@ -1,0 +1,22 @@
+// A design: what the user set, kept as a value that a file holds and the window and ruvo-cli share.
+#pragma once
+
+#include <string>
+
+#include "engine/request_inputs.h"
+
+namespace ruvo {
+
+// Every input as typed or chosen ("[GB 151]", "25,4" and "800.0" stay as they are), the partition
+// offset, the script scale and the decimal separator the texts were typed with. Each member's
+// initializer is its default: the value of a field that a file leaves out. design_fields.h lists the
+// fields as the file holds them; a new member goes in both places (see there).
+struct Design {
+  RequestTexts inputs;             // the boxes and selectors, the partition offset included
+  std::string scriptScale = "1";   // the script scale box: N of 1 : N, as typed
+  char decimalSeparator = '.';     // the separator the texts were typed with
+
+  bool operator==(const Design&) const = default;
+};
+
+}  // namespace ruvo

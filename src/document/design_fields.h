@@ -1,0 +1,42 @@
+// The fields of a design file, in the order they are written. Reading and writing walk this one list,
+// so each field is named once, with its JSON key; its default is the member's initializer in Design.
+//
+// Adding a field (a hand edit, a component, a title-block text, ...):
+//   1. give Design (design.h), or a part of it, the member with its default;
+//   2. add one line below: `fields.Field("key", design.member);`
+//      - scalars: std::string, int, bool, double (finite), char (a one-character text);
+//      - a group of fields: `fields.Object("key", [&](auto& group) { group.Field(...); ... });`
+//      - a list of records: `fields.List("key", design.items, [](auto& item, auto& record) {
+//            item.Field("x", record.x); ... });` (each record starts from its default);
+//      - another type: an overload of Field in JsonFieldWriter and JsonFieldReader (json_fields.h);
+//   3. raise kDesignVersion (design_file.h): an older program then refuses the file as newer instead of
+//      refusing its unknown key, and files of earlier versions, which lack the key, read as the default.
+// A key the list does not name is refused when read, so nothing in a file is ever silently dropped.
+#pragma once
+
+namespace ruvo {
+
+// `fields` is a JsonFieldWriter (with a const Design) or a JsonFieldReader (with a Design).
+template <typename Fields, typename DesignType>
+void DescribeDesign(Fields& fields, DesignType& design) {
+  fields.Object("inputs", [&](auto& inputs) {
+    inputs.Field("headType", design.inputs.headType);
+    inputs.Field("Ds", design.inputs.Ds);
+    inputs.Field("d0", design.inputs.d0);
+    inputs.Field("Pt", design.inputs.Pt);
+    inputs.Field("ss", design.inputs.ss);
+    inputs.Field("bs", design.inputs.bs);
+    inputs.Field("pass", design.inputs.pass);
+    inputs.Field("pattern", design.inputs.pattern);
+    inputs.Field("rotated", design.inputs.rotated);
+    inputs.Field("centred", design.inputs.centred);
+    inputs.Field("exactLimit", design.inputs.exactLimit);
+    inputs.Field("shiftColumns", design.inputs.shiftColumns);
+    inputs.Field("tubeLength", design.inputs.tubeLength);
+  });
+  fields.Field("partitionOffset", design.inputs.partitionOffset);
+  fields.Field("scriptScale", design.scriptScale);
+  fields.Field("decimalSeparator", design.decimalSeparator);
+}
+
+}  // namespace ruvo

@@ -1,0 +1,149 @@
+// Writing and reading design files.
+#include "document/design_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <set>
+#include <vector>
+
+#include "document/design_fields.h"
+#include "document/json_fields.h"
+#include "export/safe_file_writer.h"
+
+namespace ruvo {
+namespace {
+
+// Deeper nesting than any design has is refused while parsing, before it costs memory.
+constexpr int kMaxDepth = 16;
+
+std::string Refusal(const std::string& path, const std::string& reason, int line = 0, int column = 0) {
+  std::string message = "无法打开设计文件 \"" + path + "\"：";
+  if (line > 0) message += "第 " + std::to_string(line) + " 行第 " + std::to_string(column) + " 列：";
+  return message + reason;
+}
+
+// The line and column (from 1, in bytes) of the byte at `offset` (from 0).
+std::pair<int, int> PlaceOf(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  const std::string_view before = text.substr(0, offset);
+  const std::size_t lineStart = before.rfind('\n');
+  const auto line = 1 + std::count(before.begin(), before.end(), '\n');
+  const std::size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
+  return {static_cast<int>(line), static_cast<int>(column)};
+}
+
+// Parses `text` as JSON, refusing a key given twice in one object and nesting deeper than kMaxDepth.
+nlohmann::json ParseStrictly(std::string_view text) {
+  std::vector<std::set<std::string>> keys;  // the keys seen so far in each open object
+  auto check = [&keys](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxDepth) {
+      throw DesignFormatError("嵌套过深");
+    }
+    if (event == Event::object_start) keys.emplace_back();
+    if (event == Event::object_end && !keys.empty()) keys.pop_back();
+    if (event == Event::key && !keys.empty() && !keys.back().insert(parsed.get<std::string>()).second) {
+      throw DesignFormatError("键 " + parsed.get<std::string>() + " 出现了两次");
+    }
+    return true;
+  };
+  try {
+    return nlohmann::json::parse(text.begin(), text.end(), check);
+  } catch (const nlohmann::json::parse_error& error) {
+    // error.byte counts from 1 and points at the byte that stopped the reading; past the last one
+    // when the text ended first.
+    const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
+    const auto [line, column] = PlaceOf(text, offset);
+    const bool ended = offset >= text.size() || std::string_view(error.what()).find("unexpected end of input") !=
+                                                    std::string_view::npos;
+    throw DesignFormatError(ended ? "文件不完整" : "不是有效的 JSON", line, column);
+  } catch (const nlohmann::json::out_of_range&) {
+    throw DesignFormatError("数超出范围");  // a number beyond double, such as 1e999
+  }
+}
+
+}  // namespace
+
+std::string DesignText(const Design& design) {
+  nlohmann::ordered_json document;
+  JsonFieldWriter writer(document);
+  writer.Field("format", std::string(kDesignFormatName));
+  writer.Field("version", kDesignVersion);
+  DescribeDesign(writer, design);
+  try {
+    return document.dump(2) + "\n";
+  } catch (const nlohmann::json::type_error&) {
+    throw DesignFormatError("输入含有非 UTF-8 文字，无法写成设计文件");
+  }
+}
+
+Design DesignFromText(std::string_view text) {
+  const nlohmann::json document = ParseStrictly(text);
+  if (!document.is_object()) throw DesignFormatError("不是 Ruvo 设计文件");
+  const auto format = document.find("format");
+  if (format == document.end() || *format != kDesignFormatName) throw DesignFormatError("不是 Ruvo 设计文件");
+  JsonFieldReader reader(document, "");
+  std::string formatName;
+  reader.Field("format", formatName);
+  int version = 0;
+  reader.Field("version", version);
+  if (document.find("version") == document.end() || version < 1) throw DesignFormatError("没有有效的格式版本");
+  if (version > kDesignVersion) {
+    throw DesignFormatError("由较新的 Ruvo 保存（格式版本 " + std::to_string(version) + "），本程序只读到版本 " +
+                            std::to_string(kDesignVersion));
+  }
+  Design design;
+  DescribeDesign(reader, design);
+  reader.RefuseUnnamedKeys();
+  return design;
+}
+
+Design ReadDesignFile(const std::string& path) {
+  // Without waiting: a pipe with no writer must not hold the reader; it is refused below anyway.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) throw DesignFileError(Refusal(path, FileErrorMessage(errno)));
+  std::string text;
+  int readError = 0;
+  struct stat status {};
+  const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  if (regular && static_cast<std::size_t>(status.st_size) <= kMaxDesignFileBytes) {
+    // One byte more than allowed tells a file that grew past the limit.
+    text.resize(kMaxDesignFileBytes + 1);
+    std::size_t filled = 0;
+    while (filled < text.size()) {
+      const ssize_t got = read(fd, text.data() + filled, text.size() - filled);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) readError = errno;
+      if (got <= 0) break;
+      filled += static_cast<std::size_t>(got);
+    }
+    text.resize(filled);
+  }
+  close(fd);
+  if (!regular) throw DesignFileError(Refusal(path, "不是普通文件"));
+  if (readError != 0) throw DesignFileError(Refusal(path, FileErrorMessage(readError)));
+  if (static_cast<std::size_t>(status.st_size) > kMaxDesignFileBytes || text.size() > kMaxDesignFileBytes) {
+    throw DesignFileError(Refusal(path, "文件超过 16 MiB，不是设计文件"));
+  }
+  try {
+    return DesignFromText(text);
+  } catch (const DesignFormatError& error) {
+    throw DesignFileError(Refusal(path, error.what(), error.line(), error.column()));
+  }
+}
+
+void WriteDesignFile(const std::string& path, const Design& design) {
+  std::string text;
+  try {
+    text = DesignText(design);
+  } catch (const DesignFormatError& error) {
+    throw DesignFileError("无法保存设计文件 \"" + path + "\"：" + error.what());
+  }
+  WriteFileReplacing(path, text);
+}
+
+}  // namespace ruvo

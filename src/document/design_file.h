@@ -1,0 +1,50 @@
+// The design file (.ruvo): a versioned JSON document of a Design, written through the safe file
+// replacement and read strictly: a file is taken whole or refused, never half read.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "base/user_error.h"
+#include "document/design.h"
+#include "document/design_format_error.h"
+
+namespace ruvo {
+
+// What the "format" key of every design file says.
+inline constexpr const char* kDesignFormatName = "ruvo-design";
+// The version this program writes and the newest it reads; raised with every new field
+// (design_fields.h). Files of earlier versions read with the defaults of the fields they lack.
+inline constexpr int kDesignVersion = 2;
+// A larger file is refused before it is parsed.
+inline constexpr std::size_t kMaxDesignFileBytes = 16 * 1024 * 1024;
+inline constexpr const char* kDesignFileSuffix = "ruvo";
+
+// The document: JSON indented by two blanks, keys in the order of design_fields.h, texts in UTF-8,
+// ending in a newline. Throws DesignFormatError for a text that is not UTF-8 (JSON cannot hold it) or
+// a partition offset that is not finite.
+std::string DesignText(const Design& design);
+
+// Reads a document: a JSON object with "format" "ruvo-design", a whole "version" from 1 to
+// kDesignVersion and the fields of design_fields.h, each of its type, none twice and no other.
+// Throws DesignFormatError with the line and column of faulty JSON.
+Design DesignFromText(std::string_view text);
+
+// A design file that cannot be read: the message names the file and, where there is one, the line and
+// column, e.g. `无法打开设计文件 "a.ruvo"：第 3 行第 1 列：文件不完整`.
+class DesignFileError : public UserError {
+ public:
+  using UserError::UserError;
+};
+
+// Reads the design file at `path`: a regular file of at most kMaxDesignFileBytes. Throws
+// DesignFileError for a file that cannot be opened or read, is too large or is not a valid design.
+Design ReadDesignFile(const std::string& path);
+
+// Writes `design` to `path` by WriteFileReplacing: an earlier file stays whole if anything fails.
+// Throws DesignFileError naming the file for a design that cannot be written as JSON, FileWriteError
+// for a failed write.
+void WriteDesignFile(const std::string& path, const Design& design);
+
+}  // namespace ruvo

@@ -1,0 +1,86 @@
+// The strict field reader and the field writer of design documents.
+#include "document/json_fields.h"
+
+#include <cmath>
+#include <limits>
+
+namespace ruvo {
+
+void JsonFieldWriter::Field(const char* key, double value) {
+  if (!std::isfinite(value)) throw DesignFormatError(std::string(key) + " 不是有限的数");
+  object_[key] = value;
+}
+
+JsonFieldReader::JsonFieldReader(const nlohmann::json& object, std::string path)
+    : object_(object), path_(std::move(path)) {
+  if (!object_.is_object()) {
+    throw DesignFormatError(path_.empty() ? std::string("文件内容不是 JSON 对象") : path_ + " 应为对象");
+  }
+}
+
+std::string JsonFieldReader::PathOf(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+
+DesignFormatError JsonFieldReader::WrongType(const char* key, const char* expected) const {
+  return DesignFormatError(PathOf(key) + " 应为" + expected);
+}
+
+const nlohmann::json* JsonFieldReader::Find(const char* key) {
+  named_.insert(key);
+  const auto found = object_.find(key);
+  return found == object_.end() ? nullptr : &*found;
+}
+
+void JsonFieldReader::Field(const char* key, std::string& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    if (!json->is_string()) throw WrongType(key, "文字");
+    value = json->get<std::string>();
+  }
+}
+
+void JsonFieldReader::Field(const char* key, int& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    // A float such as 1.0 is refused too: an item index or a count is written whole.
+    bool fits = false;
+    if (json->is_number_unsigned()) {
+      fits = json->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    } else if (json->is_number_integer()) {
+      const std::int64_t whole = json->get<std::int64_t>();
+      fits = whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();
+    } else {
+      throw WrongType(key, "整数");
+    }
+    if (!fits) throw DesignFormatError(PathOf(key) + " 超出整数范围");
+    value = json->get<int>();
+  }
+}
+
+void JsonFieldReader::Field(const char* key, bool& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    if (!json->is_boolean()) throw WrongType(key, " true 或 false");
+    value = json->get<bool>();
+  }
+}
+
+void JsonFieldReader::Field(const char* key, double& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    if (!json->is_number()) throw WrongType(key, "数");
+    const double number = json->get<double>();
+    if (!std::isfinite(number)) throw DesignFormatError(PathOf(key) + " 不是有限的数");
+    value = number;
+  }
+}
+
+void JsonFieldReader::Field(const char* key, char& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    if (!json->is_string() || json->get_ref<const std::string&>().size() != 1) throw WrongType(key, "一个字符");
+    value = json->get_ref<const std::string&>()[0];
+  }
+}
+
+void JsonFieldReader::RefuseUnnamedKeys() const {
+  for (const auto& [key, value] : object_.items()) {
+    if (named_.count(key) == 0) throw DesignFormatError("未知的键 " + PathOf(key));
+  }
+}
+
+}  // namespace ruvo

@@ -1,0 +1,106 @@
+// Reading and writing the fields of a JSON document by one description of them (design_fields.h):
+// the writer puts each field in the order described, the reader takes each strictly, by its type.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/design_format_error.h"
+
+namespace ruvo {
+
+// Writes the fields described into a JSON object, in that order.
+class JsonFieldWriter {
+ public:
+  explicit JsonFieldWriter(nlohmann::ordered_json& object) : object_(object) { object_ = nlohmann::ordered_json::object(); }
+
+  void Field(const char* key, const std::string& value) { object_[key] = value; }
+  void Field(const char* key, int value) { object_[key] = value; }
+  void Field(const char* key, bool value) { object_[key] = value; }
+  // Throws DesignFormatError for a value that is not finite: JSON has no such number.
+  void Field(const char* key, double value);
+  void Field(const char* key, char value) { object_[key] = std::string(1, value); }
+
+  template <typename Describe>
+  void Object(const char* key, Describe&& describe) {
+    nlohmann::ordered_json group;
+    JsonFieldWriter writer(group);
+    describe(writer);
+    object_[key] = std::move(group);
+  }
+
+  template <typename Record, typename Describe>
+  void List(const char* key, const std::vector<Record>& records, Describe&& describe) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Record& record : records) {
+      nlohmann::ordered_json item;
+      JsonFieldWriter writer(item);
+      describe(writer, record);
+      list.push_back(std::move(item));
+    }
+    object_[key] = std::move(list);
+  }
+
+ private:
+  nlohmann::ordered_json& object_;
+};
+
+// Reads the fields described from a JSON object. A key that is missing leaves its member as it is (its
+// default); a value of another type is refused, and so is a key that nothing described (after
+// RefuseUnnamedKeys). Every refusal is a DesignFormatError naming the key's path ("inputs.Ds").
+class JsonFieldReader {
+ public:
+  // `path` names the object in messages: "" for the document itself.
+  JsonFieldReader(const nlohmann::json& object, std::string path);
+
+  void Field(const char* key, std::string& value);
+  void Field(const char* key, int& value);  // a whole number within int
+  void Field(const char* key, bool& value);
+  void Field(const char* key, double& value);  // any JSON number
+  void Field(const char* key, char& value);    // a text of one byte
+
+  template <typename Describe>
+  void Object(const char* key, Describe&& describe) {
+    if (const nlohmann::json* value = Find(key)) {
+      JsonFieldReader group(*value, PathOf(key));
+      describe(group);
+      group.RefuseUnnamedKeys();
+    }
+  }
+
+  // The list replaces `records` whole; each record starts from its default.
+  template <typename Record, typename Describe>
+  void List(const char* key, std::vector<Record>& records, Describe&& describe) {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) return;
+    if (!value->is_array()) throw WrongType(key, kListType);
+    std::vector<Record> read;
+    read.reserve(value->size());
+    for (size_t i = 0; i < value->size(); ++i) {
+      Record record;
+      JsonFieldReader item((*value)[i], PathOf(key) + "[" + std::to_string(i) + "]");
+      describe(item, record);
+      item.RefuseUnnamedKeys();
+      read.push_back(std::move(record));
+    }
+    records = std::move(read);
+  }
+
+  // Throws for the first key of the object that no Field, Object or List named.
+  void RefuseUnnamedKeys() const;
+
+ private:
+  static constexpr const char* kListType = "列表";
+  const nlohmann::json* Find(const char* key);
+  std::string PathOf(const std::string& key) const;
+  DesignFormatError WrongType(const char* key, const char* expected) const;
+
+  const nlohmann::json& object_;
+  std::string path_;
+  std::set<std::string> named_;
+};
+
+}  // namespace ruvo

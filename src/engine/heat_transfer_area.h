@@ -1,0 +1,31 @@
+// The outside heat-transfer area of a layout: the tubes' outer surfaces over their lengths, in all and
+// per pass, for the legend of the layout view, the drawings' data table and the JSON summary.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/layout_result.h"
+
+namespace ruvo {
+
+struct HeatTransferArea {
+  double tubeLength = 0;        // mm, as requested
+  double total = 0;             // m²: π · d0 · (sum of the tubes' lengths)
+  std::vector<double> perPass;  // m², per compartment in reading order (as PassBalance::tubes)
+};
+
+// The outside length of tube k (1 ... tubeCount) in mm: the straight length of the request for every
+// tube of a straight bundle. The one place a bundle whose tubes differ in length (U-tubes: each pair's
+// developed length) gives its own.
+double OutsideTubeLength(const LayoutResult& result, int k);
+
+// The area of `result` with the compartment of every tube (TubeCompartments); none when the request
+// gives no tube length.
+std::optional<HeatTransferArea> HeatTransferAreaOf(const LayoutResult& result, const std::vector<int>& compartments);
+
+// "223.84": square metres to two decimals with `decimalSeparator`, as the window and the legend show them.
+std::string AreaText(double squareMetres, char decimalSeparator);
+
+}  // namespace ruvo

@@ -1,0 +1,42 @@
+// Look-ups in the GB 151 tables.
+#include "standards/gb151.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ruvo::standards {
+namespace {
+
+constexpr double kSameSize = 1e-9;  // mm: two diameters this close are the same size
+
+}  // namespace
+
+double Gb151::MinimumPitch(double d0) const {
+  for (const MinimumPitchTable::Row& row : minimumPitch.rows) {
+    if (std::fabs(row.d0 - d0) <= kSameSize) return row.pitch;
+  }
+  return minimumPitch.otherDiametersFactor * d0;
+}
+
+std::optional<double> Gb151::TieRodDiameter(double d0) const {
+  for (const TieRodDiameterTable::Band& band : tieRodDiameter.bands) {
+    const bool aboveFrom = band.fromIncluded ? d0 >= band.d0From : d0 > band.d0From;
+    const bool belowTo = band.toIncluded ? d0 <= band.d0To : d0 < band.d0To;
+    if (aboveFrom && belowTo) return band.diameter;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> Gb151::MinimumTieRods(double DN, double rodDiameter) const {
+  const auto column = std::find_if(tieRodCount.columns.begin(), tieRodCount.columns.end(),
+                                   [&](const TieRodCountTable::Column& c) {
+                                     return std::fabs(c.diameter - rodDiameter) <= kSameSize;
+                                   });
+  if (column == tieRodCount.columns.end()) return std::nullopt;
+  const auto band = std::upper_bound(tieRodCount.dnBelow.begin(), tieRodCount.dnBelow.end(), DN);
+  if (band == tieRodCount.dnBelow.end()) return std::nullopt;
+  const int count = column->counts[static_cast<size_t>(band - tieRodCount.dnBelow.begin())];
+  return std::max(count, tieRodCount.atLeast);
+}
+
+}  // namespace ruvo::standards

@@ -1,0 +1,116 @@
+// GB 151 reference values of a tube-sheet layout, as typed values with the source of each table.
+// The values come from data/gb151.json (see standards_data.h for which copy is read); nothing here
+// is a constant of the program, so a design office can correct a value without a new build.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruvo::standards {
+
+// Minimum tube pitch by tube outer diameter, mm.
+struct MinimumPitchTable {
+  struct Row {
+    double d0 = 0;     // tube outer diameter, mm
+    double pitch = 0;  // smallest centre distance, mm
+  };
+  std::string source;
+  std::vector<Row> rows;            // ascending d0
+  double otherDiametersFactor = 0;  // pitch >= factor * d0 for a d0 not in the table
+  std::string otherDiametersSource;
+};
+
+// Tie-rod diameter by tube outer diameter: bands of d0 whose ends are included or not.
+struct TieRodDiameterTable {
+  struct Band {
+    double d0From = 0;  // mm
+    bool fromIncluded = true;
+    double d0To = 0;  // mm
+    bool toIncluded = true;
+    double diameter = 0;  // tie-rod diameter, mm
+  };
+  std::string source;
+  std::vector<Band> bands;
+};
+
+// Minimum number of tie rods by nominal shell diameter DN (a band holds every DN below its limit and
+// not below the previous one) and tie-rod diameter.
+struct TieRodCountTable {
+  struct Column {
+    double diameter = 0;      // tie-rod diameter, mm
+    std::vector<int> counts;  // one per DN band
+  };
+  std::string source;
+  int atLeast = 0;             // never fewer rods than this
+  std::vector<double> dnBelow;  // band limits, mm, ascending
+  std::vector<Column> columns;
+};
+
+// Dummy tubes in a pass-partition lane: one every `everyPitchesFrom` to `everyPitchesTo` pitches.
+struct DummyTubeRule {
+  std::string source;
+  int everyPitchesFrom = 0;
+  int everyPitchesTo = 0;
+  int everyPitchesDefault = 0;
+};
+
+// Sealing strips between bundle and shell: one pair when the baffle-cut distance is below
+// `onePairBelowPitches` pitches, one more pair for every further 5 to 7 pitches, the outermost within
+// `outermostWithin` mm of the cut.
+struct SealingStripRule {
+  std::string source;
+  int onePairBelowPitches = 0;
+  int furtherPairEveryPitchesFrom = 0;
+  int furtherPairEveryPitchesTo = 0;
+  double outermostWithin = 0;  // mm
+};
+
+struct UBendRule {
+  std::string source;
+  double minimumRadiusFactor = 0;  // the default smallest bend radius is this times d0
+};
+
+struct ImpingementRule {
+  std::string source;
+  double plateMarginOverNozzle = 0;  // plate side or diameter >= nozzle inside diameter + this, mm
+  double plateThicknessCarbonSteel = 0;  // mm
+  double plateThicknessStainless = 0;    // mm
+  int rodRowsSquarePitch = 0;  // rows of impingement rods instead of a plate
+  int rodRowsOtherPitch = 0;
+};
+
+struct MechanicalCleaningRule {
+  std::string source;
+  double minimumLigament = 0;  // tube-to-tube ligament of square pitches cleaned mechanically, mm
+};
+
+// Every table of the data file.
+class Gb151 {
+ public:
+  MinimumPitchTable minimumPitch;
+  MechanicalCleaningRule mechanicalCleaning;
+  TieRodDiameterTable tieRodDiameter;
+  TieRodCountTable tieRodCount;
+  DummyTubeRule dummyTubes;
+  SealingStripRule sealingStrips;
+  UBendRule uBend;
+  ImpingementRule impingement;
+
+  // The smallest tube pitch for tubes of outer diameter d0 (mm), in mm: the table's row for d0
+  // (within 1e-9 mm), else otherDiametersFactor * d0.
+  double MinimumPitch(double d0) const;
+  // The tie-rod diameter (mm) for tubes of outer diameter d0 (mm); none outside the bands.
+  std::optional<double> TieRodDiameter(double d0) const;
+  // The smallest number of tie rods for a shell of nominal diameter DN (mm) and rods of `rodDiameter`
+  // (mm, matched within 1e-9); none for a DN beyond the last band or a diameter not in the table.
+  std::optional<int> MinimumTieRods(double DN, double rodDiameter) const;
+  // The default smallest U-bend radius for tubes of outer diameter d0 (mm), in mm.
+  double UBendMinimumRadius(double d0) const { return uBend.minimumRadiusFactor * d0; }
+  // The smallest side or diameter of an impingement plate before a nozzle of this inside diameter, mm.
+  double ImpingementPlateSize(double nozzleInsideDiameter) const {
+    return nozzleInsideDiameter + impingement.plateMarginOverNozzle;
+  }
+};
+
+}  // namespace ruvo::standards

@@ -1,0 +1,275 @@
+// The data file's reader. Every object is read through one Fields cursor that knows the object's
+// path, so a fault is reported with the key that holds it; keys nobody asked for are faults too.
+#include "standards/gb151_reader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <set>
+
+#include "base/messages.h"
+
+namespace ruvo::standards {
+namespace {
+
+using Json = nlohmann::json;
+
+class Fault {
+ public:
+  Fault(std::string path, std::string what) : path_(std::move(path)), what_(std::move(what)) {}
+  const std::string& path() const { return path_; }
+  const std::string& what() const { return what_; }
+
+ private:
+  std::string path_;
+  std::string what_;
+};
+
+// The keys of one object, read in any order; Finish() refuses the ones left over.
+class Fields {
+ public:
+  Fields(const Json& object, std::string path) : object_(object), path_(std::move(path)) {
+    if (!object_.is_object()) throw Fault(path_, "应为对象");
+  }
+
+  const Json& Get(const std::string& key) {
+    read_.insert(key);
+    const auto it = object_.find(key);
+    if (it == object_.end()) throw Fault(Path(key), "缺少此项");
+    return *it;
+  }
+  std::string Path(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+
+  std::string Text(const std::string& key) {
+    const Json& value = Get(key);
+    if (!value.is_string()) throw Fault(Path(key), "应为文字");
+    return value.get<std::string>();
+  }
+  double Positive(const std::string& key) { return PositiveNumber(Get(key), Path(key)); }
+  int Count(const std::string& key) { return PositiveCount(Get(key), Path(key)); }
+  bool Flag(const std::string& key) {
+    const Json& value = Get(key);
+    if (!value.is_boolean()) throw Fault(Path(key), "应为 true 或 false");
+    return value.get<bool>();
+  }
+  Fields Object(const std::string& key) { return Fields(Get(key), Path(key)); }
+  const Json& Array(const std::string& key) {
+    const Json& value = Get(key);
+    if (!value.is_array() || value.empty()) throw Fault(Path(key), "应为非空数组");
+    return value;
+  }
+
+  void Finish() const {
+    for (const auto& [key, value] : object_.items()) {
+      if (key != "note" && !read_.contains(key)) throw Fault(Path(key), "未知的项");
+    }
+  }
+
+  static double PositiveNumber(const Json& value, const std::string& path) {
+    if (!value.is_number()) throw Fault(path, "应为数");
+    const double number = value.get<double>();
+    if (!(std::isfinite(number) && number > 0)) throw Fault(path, "应大于 0");
+    return number;
+  }
+  static int PositiveCount(const Json& value, const std::string& path) {
+    if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 1000000) {
+      throw Fault(path, "应为 1 至 1000000 的整数");
+    }
+    return value.get<int>();
+  }
+
+ private:
+  const Json& object_;
+  std::string path_;
+  std::set<std::string> read_;
+};
+
+std::string Item(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+
+void RequireAscending(const std::vector<double>& values, const std::string& path) {
+  for (size_t i = 1; i < values.size(); ++i) {
+    if (!(values[i - 1] < values[i])) throw Fault(Item(path, i), "应大于前一项");
+  }
+}
+
+MinimumPitchTable ReadMinimumPitch(Fields fields) {
+  MinimumPitchTable table;
+  table.source = fields.Text("source");
+  const Json& rows = fields.Array("table");
+  const std::string path = fields.Path("table");
+  std::vector<double> diameters;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Fields row(rows[i], Item(path, i));
+    const double d0 = row.Positive("d0");
+    const double pitch = row.Positive("pitch");
+    if (!(pitch > d0)) throw Fault(row.Path("pitch"), "管心距应大于管外径");
+    row.Finish();
+    table.rows.push_back({d0, pitch});
+    diameters.push_back(d0);
+  }
+  RequireAscending(diameters, path);
+  table.otherDiametersFactor = fields.Positive("otherDiametersFactor");
+  if (!(table.otherDiametersFactor > 1)) throw Fault(fields.Path("otherDiametersFactor"), "应大于 1");
+  table.otherDiametersSource = fields.Text("otherDiametersSource");
+  fields.Finish();
+  return table;
+}
+
+TieRodDiameterTable ReadTieRodDiameter(Fields fields) {
+  TieRodDiameterTable table;
+  table.source = fields.Text("source");
+  const Json& bands = fields.Array("bands");
+  const std::string path = fields.Path("bands");
+  for (size_t i = 0; i < bands.size(); ++i) {
+    Fields band(bands[i], Item(path, i));
+    TieRodDiameterTable::Band b;
+    b.d0From = band.Positive("d0From");
+    b.fromIncluded = band.Flag("fromIncluded");
+    b.d0To = band.Positive("d0To");
+    b.toIncluded = band.Flag("toIncluded");
+    b.diameter = band.Positive("diameter");
+    if (!(b.d0From <= b.d0To)) throw Fault(band.Path("d0To"), "应不小于 d0From");
+    // Bands follow each other without overlapping: a shared end belongs to one of them only.
+    if (!table.bands.empty()) {
+      const TieRodDiameterTable::Band& previous = table.bands.back();
+      if (b.d0From < previous.d0To || (b.d0From == previous.d0To && b.fromIncluded && previous.toIncluded)) {
+        throw Fault(band.Path("d0From"), "与前一区间重叠");
+      }
+    }
+    band.Finish();
+    table.bands.push_back(b);
+  }
+  fields.Finish();
+  return table;
+}
+
+TieRodCountTable ReadTieRodCount(Fields fields) {
+  TieRodCountTable table;
+  table.source = fields.Text("source");
+  table.atLeast = fields.Count("atLeast");
+  const Json& limits = fields.Array("dnBelow");
+  for (size_t i = 0; i < limits.size(); ++i) {
+    table.dnBelow.push_back(Fields::PositiveNumber(limits[i], Item(fields.Path("dnBelow"), i)));
+  }
+  RequireAscending(table.dnBelow, fields.Path("dnBelow"));
+  const Json& columns = fields.Array("byRodDiameter");
+  const std::string path = fields.Path("byRodDiameter");
+  std::vector<double> diameters;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    Fields column(columns[i], Item(path, i));
+    TieRodCountTable::Column c;
+    c.diameter = column.Positive("diameter");
+    const Json& counts = column.Array("counts");
+    if (counts.size() != table.dnBelow.size()) throw Fault(column.Path("counts"), "项数应与 dnBelow 相同");
+    for (size_t k = 0; k < counts.size(); ++k) {
+      c.counts.push_back(Fields::PositiveCount(counts[k], Item(column.Path("counts"), k)));
+    }
+    column.Finish();
+    diameters.push_back(c.diameter);
+    table.columns.push_back(std::move(c));
+  }
+  RequireAscending(diameters, path);
+  fields.Finish();
+  return table;
+}
+
+DummyTubeRule ReadDummyTubes(Fields fields) {
+  DummyTubeRule rule;
+  rule.source = fields.Text("source");
+  rule.everyPitchesFrom = fields.Count("everyPitchesFrom");
+  rule.everyPitchesTo = fields.Count("everyPitchesTo");
+  rule.everyPitchesDefault = fields.Count("everyPitchesDefault");
+  if (rule.everyPitchesTo < rule.everyPitchesFrom) throw Fault(fields.Path("everyPitchesTo"), "应不小于 everyPitchesFrom");
+  if (rule.everyPitchesDefault < rule.everyPitchesFrom || rule.everyPitchesDefault > rule.everyPitchesTo) {
+    throw Fault(fields.Path("everyPitchesDefault"), "应在 everyPitchesFrom 与 everyPitchesTo 之间");
+  }
+  fields.Finish();
+  return rule;
+}
+
+SealingStripRule ReadSealingStrips(Fields fields) {
+  SealingStripRule rule;
+  rule.source = fields.Text("source");
+  rule.onePairBelowPitches = fields.Count("onePairBelowPitches");
+  rule.furtherPairEveryPitchesFrom = fields.Count("furtherPairEveryPitchesFrom");
+  rule.furtherPairEveryPitchesTo = fields.Count("furtherPairEveryPitchesTo");
+  if (rule.furtherPairEveryPitchesTo < rule.furtherPairEveryPitchesFrom) {
+    throw Fault(fields.Path("furtherPairEveryPitchesTo"), "应不小于 furtherPairEveryPitchesFrom");
+  }
+  rule.outermostWithin = fields.Positive("outermostWithin");
+  fields.Finish();
+  return rule;
+}
+
+UBendRule ReadUBend(Fields fields) {
+  UBendRule rule;
+  rule.source = fields.Text("source");
+  rule.minimumRadiusFactor = fields.Positive("minimumRadiusFactor");
+  fields.Finish();
+  return rule;
+}
+
+ImpingementRule ReadImpingement(Fields fields) {
+  ImpingementRule rule;
+  rule.source = fields.Text("source");
+  rule.plateMarginOverNozzle = fields.Positive("plateMarginOverNozzle");
+  rule.plateThicknessCarbonSteel = fields.Positive("plateThicknessCarbonSteel");
+  rule.plateThicknessStainless = fields.Positive("plateThicknessStainless");
+  rule.rodRowsSquarePitch = fields.Count("rodRowsSquarePitch");
+  rule.rodRowsOtherPitch = fields.Count("rodRowsOtherPitch");
+  fields.Finish();
+  return rule;
+}
+
+MechanicalCleaningRule ReadMechanicalCleaning(Fields fields) {
+  MechanicalCleaningRule rule;
+  rule.source = fields.Text("source");
+  rule.minimumLigament = fields.Positive("minimum");
+  fields.Finish();
+  return rule;
+}
+
+Gb151 ReadDocument(const Json& document) {
+  Fields top(document, "");
+  if (top.Text("format") != kGb151Format) throw Fault("format", std::string("应为 \"") + kGb151Format + "\"");
+  const Json& version = top.Get("version");
+  if (!version.is_number_integer() || version.get<long long>() < 1) throw Fault("version", "应为正整数");
+  if (version.get<long long>() > kGb151Version) {
+    throw Fault("version", "版本 " + version.dump() + " 比本程序能读的版本 " + std::to_string(kGb151Version) + " 新");
+  }
+  top.Text("about");
+  Gb151 data;
+  data.minimumPitch = ReadMinimumPitch(top.Object("minimumPitch"));
+  data.mechanicalCleaning = ReadMechanicalCleaning(top.Object("mechanicalCleaningLigament"));
+  data.tieRodDiameter = ReadTieRodDiameter(top.Object("tieRodDiameter"));
+  data.tieRodCount = ReadTieRodCount(top.Object("tieRodCount"));
+  data.dummyTubes = ReadDummyTubes(top.Object("dummyTubes"));
+  data.sealingStrips = ReadSealingStrips(top.Object("sealingStrips"));
+  data.uBend = ReadUBend(top.Object("uBend"));
+  data.impingement = ReadImpingement(top.Object("impingement"));
+  top.Finish();
+  return data;
+}
+
+}  // namespace
+
+Gb151 ReadGb151(std::string_view text, const std::string& name) {
+  const std::string prefix = messages::kStandardsDataFaultBefore + name + messages::kStandardsDataFaultAfter;
+  Json document;
+  try {
+    // Strict JSON: no comments; a repeated key is not detected by the parser and keeps the last value.
+    document = Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& e) {
+    throw StandardsDataError(prefix + e.what());
+  }
+  try {
+    return ReadDocument(document);
+  } catch (const Fault& fault) {
+    throw StandardsDataError(prefix + (fault.path().empty() ? "" : fault.path() + ": ") + fault.what());
+  } catch (const Json::exception& e) {
+    // A number out of an int's range and the like.
+    throw StandardsDataError(prefix + e.what());
+  }
+}
+
+}  // namespace ruvo::standards

@@ -1,0 +1,28 @@
+// Reading the GB 151 data file: strict JSON of a known format and version, every table checked.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/user_error.h"
+#include "standards/gb151.h"
+
+namespace ruvo::standards {
+
+// The format this program reads; a file of a newer version is refused, never half read.
+inline constexpr const char* kGb151Format = "ruvo-gb151";
+inline constexpr int kGb151Version = 1;
+
+// A data file that cannot be used. The message names the file and the fault's place.
+class StandardsDataError : public UserError {
+ public:
+  using UserError::UserError;
+};
+
+// Reads the text of a data file; `name` (a path, or a description of the built-in copy) is only used
+// in messages. Throws StandardsDataError for a syntax error, a missing or unknown key, a value of the
+// wrong type or out of range, a table out of order or of mismatched lengths, another format or a
+// newer version. An object may carry a "note" for its readers, which is ignored.
+Gb151 ReadGb151(std::string_view text, const std::string& name);
+
+}  // namespace ruvo::standards

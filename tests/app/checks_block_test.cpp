@@ -1,0 +1,77 @@
+// The window's 校核 block: the checks ruvo-cli reports for the same inputs, a click on a failed one
+// ringing its holes in 布管图, and 精确限定圆 laying out against the exact circle.
+#include <QTest>
+
+#include "app/checks_block.h"
+#include "app/input_change_notice.h"
+#include "app/layout_view.h"
+#include "app/layout_view_controls.h"
+#include "export/drilling_list.h"
+#include "form_window.h"
+
+using ruvo::app::TFormVORN;
+using ruvo::app::test::FormWindow;
+using ruvo::app::test::SetText;
+using ruvo::app::test::ui;
+
+class ChecksBlockTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsEveryCheckOfTheLayoutOnScreen() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    QVERIFY(!form.checksBlock()->exactLimit());
+    ui(form).btDo->click();
+    QCOMPARE(form.checksBlock()->results().size(), size_t{5});
+    for (const auto& result : form.checksBlock()->results()) QVERIFY2(result.passed, result.id.c_str());
+    QVERIFY(form.checksBlock()->line(1)->text().contains(QString::fromUtf8("✓")));
+
+    ui(form).cbPass->setCurrentIndex(ui(form).cbPass->findText(QStringLiteral("6-3")));
+    ui(form).btDo->click();
+    QLabel* pitch = form.checksBlock()->line(1);
+    QVERIFY(pitch->text().contains(QString::fromUtf8("✗")));
+    QVERIFY(pitch->text().contains(QStringLiteral("40 · 27.713 mm")));
+    QCOMPARE(pitch->toolTip().section(QLatin1Char('\n'), 0, 0), QString::fromUtf8("40 对管孔中心距小于管心距 32 mm，最小 27.713 mm"));
+  }
+
+  void aFailedCheckRingsItsHolesInTheLayoutView() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    ui(form).cbPass->setCurrentIndex(ui(form).cbPass->findText(QStringLiteral("6-3")));
+    ui(form).btDo->click();
+    QVERIFY(form.viewControls()->view() == nullptr);
+    emit form.checksBlock()->line(1)->linkActivated(QStringLiteral("pitch"));
+    ruvo::app::LayoutView* view = form.viewControls()->view();
+    QVERIFY(view != nullptr && view->isVisible());
+    // The ringed tubes are the holes of the drilling list the check names.
+    const std::vector<int> order = ruvo::DrillingOrder(form.lastLayout());
+    std::vector<int> expected;
+    for (const int hole : form.checksBlock()->results()[1].holes) expected.push_back(order[static_cast<size_t>(hole) - 1]);
+    QCOMPARE(view->canvas()->markedTubes(), expected);
+    QVERIFY(!expected.empty());
+    // A new layout clears the rings.
+    ui(form).btDo->click();
+    QVERIFY(view->canvas()->markedTubes().empty());
+  }
+
+  void theExactLimitOptionLaysOutAgainstTheTrueCircle() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    ui(form).cbSTD->setCurrentIndex(1);
+    SetText(ui(form).edDs, QStringLiteral("1780"));
+    ui(form).cbPass->setCurrentIndex(ui(form).cbPass->findText(QStringLiteral("6")));
+    ui(form).btDo->click();
+    QVERIFY(!form.checksBlock()->results()[0].passed);
+    QCOMPARE(form.lastLayout().legend[0].text, std::string("限定园直径:1768"));
+    form.checksBlock()->exactLimitBox()->setChecked(true);
+    QVERIFY(form.inputNotice()->label()->isVisibleTo(&form));
+    ui(form).btDo->click();
+    QVERIFY(!form.inputNotice()->label()->isVisibleTo(&form));
+    QVERIFY(form.checksBlock()->results()[0].passed);
+    QCOMPARE(form.lastLayout().legend[0].text, std::string("限定园直径:1767.5 (精确)"));
+  }
+};
+
+QTEST_MAIN(ChecksBlockTest)
+#include "checks_block_test.moc"

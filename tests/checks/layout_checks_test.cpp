@@ -1,0 +1,118 @@
+// The checks on layouts whose breaches are known: each case names the check that fails, its count
+// and its worst value; every other check of the case passes unless listed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "checks/layout_checks.h"
+#include "standards/standards_data.h"
+#include "support/layout_fixture.h"
+
+namespace ruvo::checks {
+namespace {
+
+const standards::Gb151& Values() {
+  static const standards::Gb151 values = standards::LoadGb151(std::nullopt);
+  return values;
+}
+
+std::vector<CheckResult> Check(const RequestTexts& texts) { return RunChecks(test::LayOut(texts), Values()); }
+
+CheckResult Find(const std::vector<CheckResult>& results, const std::string& id) {
+  const auto it = std::find_if(results.begin(), results.end(), [&](const CheckResult& r) { return r.id == id; });
+  EXPECT_NE(it, results.end()) << id;
+  return *it;
+}
+
+TEST(LayoutChecks, RegistryOrder) {
+  std::vector<std::string> ids;
+  for (const CheckDefinition& check : RegisteredChecks()) ids.emplace_back(check.id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"limit-circle", "pitch", "minimum-pitch", "lanes", "plates"}));
+  EXPECT_EQ(CheckTitle("pitch"), "管心距");
+}
+
+TEST(LayoutChecks, DefaultOnePassPassesEveryCheck) {
+  for (const CheckResult& result : Check({})) {
+    EXPECT_TRUE(result.passed) << result.id << ": " << result.message;
+    EXPECT_EQ(result.count, 0) << result.id;
+    EXPECT_TRUE(result.holes.empty()) << result.id;
+  }
+}
+
+TEST(LayoutChecks, KnownBreaches) {
+  const struct {
+    RequestTexts texts;
+    const char* id;
+    int count;
+    double worst;  // within 0.001
+  } cases[] = {
+      // ss = 6.25: the drawn circle lets four tubes reach 1.548 mm beyond GB 151's.
+      {{.headType = 1, .Ds = "1780", .pass = "6"}, "limit-circle", 4, 1.548},
+      // Two rows after the lane are not staggered.
+      {{.pass = "6-3"}, "pitch", 40, 27.713},
+      {{.pass = "6-2"}, "pitch", 32, 28.355},
+      {{.Pt = "20"}, "minimum-pitch", 1, 12},
+      {{.Pt = "26"}, "minimum-pitch", 1, 6},
+      {{.d0 = "24", .Pt = "29.9"}, "minimum-pitch", 1, 0.1},  // 1.25 d0 outside the table
+      {{.d0 = "60", .Pt = "74.9"}, "minimum-pitch", 1, 0.1},
+      // Column lanes of 10 and 12 passes: 13 mm between the surfaces where 2 bs is 19 mm.
+      {{.pass = "10"}, "lanes", 4, 38},
+      {{.pass = "12"}, "lanes", 8, 38},
+  };
+  for (const auto& c : cases) {
+    const CheckResult result = Find(Check(c.texts), c.id);
+    EXPECT_FALSE(result.passed) << c.id;
+    EXPECT_EQ(result.count, c.count) << c.id << " " << c.texts.pass;
+    ASSERT_TRUE(result.worst) << c.id;
+    EXPECT_NEAR(*result.worst, c.worst, 0.001) << c.id << " " << c.texts.pass;
+  }
+}
+
+TEST(LayoutChecks, PitchNamesTheHolesOfEachPairByDrillingNumber) {
+  const CheckResult pitch = Find(Check({.pass = "6-3"}), "pitch");
+  const std::set<int> holes(pitch.holes.begin(), pitch.holes.end());
+  EXPECT_TRUE(holes.contains(99) && holes.contains(120));
+  EXPECT_TRUE(std::is_sorted(pitch.holes.begin(), pitch.holes.end()));
+  EXPECT_EQ(pitch.message, "40 对管孔中心距小于管心距 32 mm，最小 27.713 mm");
+}
+
+TEST(LayoutChecks, TheExactLimitCirclePassesWhereTheDrawnOneFails) {
+  const RequestTexts drawn{.headType = 1, .Ds = "1780", .pass = "6"};
+  RequestTexts exact = drawn;
+  exact.exactLimit = true;
+  const CheckResult before = Find(Check(drawn), "limit-circle");
+  EXPECT_EQ(before.holes.size(), 4u);
+  EXPECT_EQ(before.message, "4 个管孔超出限定圆 (半径 883.75 mm)，最多超出 1.548 mm");
+  const CheckResult after = Find(Check(exact), "limit-circle");
+  EXPECT_TRUE(after.passed) << after.message;
+  EXPECT_LE(*after.worst, 1e-9);
+}
+
+TEST(LayoutChecks, MinimumPitchAcceptsTheTableValueAndNamesBothRules) {
+  const CheckResult result = Find(Check({.d0 = "19", .Pt = "25"}), "minimum-pitch");
+  EXPECT_TRUE(result.passed);
+  EXPECT_EQ(result.message, "管心距 25 mm 不小于最小管心距 25 mm (GB 151 25 mm, d0 + 2 = 21 mm)");
+}
+
+TEST(LayoutChecks, AMeasurementWithNothingToMeasureHasNoWorstValue) {
+  const std::vector<CheckResult> results = Check({.Ds = "20"});  // no tube fits
+  for (const CheckResult& result : results) {
+    EXPECT_TRUE(result.passed) << result.id;
+    if (result.id != "minimum-pitch") {
+      EXPECT_FALSE(result.worst) << result.id;
+    }
+  }
+}
+
+TEST(LayoutChecks, PlatesFindHolesCloserThanTheClearance) {
+  // The plates as drawn; the lanes of these layouts keep bs, so any hole closer is the plate's fault.
+  for (const char* pass : {"2", "4", "2-2"}) {
+    const CheckResult plates = Find(Check({.pass = pass}), "plates");
+    EXPECT_TRUE(plates.passed) << pass << ": " << plates.message;
+    EXPECT_NEAR(*plates.worst, 9.5, 1e-9) << pass;
+  }
+}
+
+}  // namespace
+}  // namespace ruvo::checks

@@ -1,0 +1,119 @@
+// ruvo-cli with design files: --save-design writes the design of the options given, --design lays it
+// out again with the options beside it winning, and a broken design stops the command with its name.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "document/design_file.h"
+#include "export/export_test_support.h"
+#include "support/cli_runner.h"
+
+namespace ruvo {
+namespace {
+
+using test::RunCli;
+using test::ScratchFolder;
+using test::WriteBytes;
+using Args = std::vector<std::string>;
+
+Args Joined(Args first, const Args& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+const Args kRequest = {"--Ds", "1200", "--d0", "19", "--Pt", "25", "--pass", "12", "--offset", "-0.03", "--ss", "15"};
+
+TEST(DesignFileCli, ASavedDesignLaysOutAsItsCommandLine) {
+  ScratchFolder folder;
+  const std::string file = folder / "a.ruvo";
+  const test::CliRun saved = RunCli(Joined(kRequest, {"--save-design", file}));
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  const test::CliRun direct = RunCli(Joined(kRequest, {"--json"}));
+  const test::CliRun fromDesign = RunCli({"--design", file, "--json"});
+  ASSERT_EQ(fromDesign.status, 0) << fromDesign.err;
+  EXPECT_EQ(fromDesign.out, direct.out);
+  EXPECT_EQ(saved.out, RunCli(kRequest).out);
+
+  Design expected;
+  expected.inputs = {.Ds = "1200", .d0 = "19", .Pt = "25", .ss = "15", .pass = "12", .partitionOffset = -0.03};
+  EXPECT_EQ(ReadDesignFile(file), expected);
+}
+
+TEST(DesignFileCli, OptionsBesideTheDesignWinWhereverTheyStand) {
+  ScratchFolder folder;
+  const std::string file = folder / "a.ruvo";
+  ASSERT_EQ(RunCli(Joined(kRequest, {"--save-design", file, "--scale", "20"})).status, 0);
+  Args at1300 = kRequest;
+  at1300[1] = "1300";
+  const std::string expected = RunCli(Joined(at1300, {"--json"})).out;
+  EXPECT_EQ(RunCli({"--design", file, "--Ds", "1300", "--json"}).out, expected);
+  EXPECT_EQ(RunCli({"--Ds=1300", "--json", "--design", file}).out, expected);
+  EXPECT_NE(expected, RunCli({"--design", file, "--json"}).out);
+
+  // The script scale comes from the design too, and a design saved from a design keeps it all.
+  const std::string copy = folder / "b.ruvo";
+  ASSERT_EQ(RunCli({"--design", file, "--save-design", copy}).status, 0);
+  EXPECT_EQ(ReadDesignFile(copy), ReadDesignFile(file));
+  EXPECT_EQ(ReadDesignFile(copy).scriptScale, "20");
+}
+
+TEST(DesignFileCli, TheDesignsSeparatorReadsItsTexts) {
+  ScratchFolder folder;
+  const std::string file = folder / "comma.ruvo";
+  ASSERT_EQ(RunCli({"--decimal-separator", ",", "--Ds", "1200,5", "--offset", "0,02", "--pass", "12", "--save-design",
+                    file}).status, 0);
+  EXPECT_EQ(ReadDesignFile(file).inputs.Ds, "1200,5");
+  EXPECT_EQ(ReadDesignFile(file).decimalSeparator, ',');
+  const test::CliRun run = RunCli({"--design", file, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, RunCli({"--decimal-separator=,", "--Ds", "1200,5", "--offset", "0,02", "--pass", "12", "--json"}).out);
+}
+
+TEST(DesignFileCli, BrokenDesignsStopTheCommandNamingTheFile) {
+  ScratchFolder folder;
+  const std::string good = DesignText(Design{});
+  std::mt19937 random(7);
+  std::string noise(1000, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  const std::pair<const char*, std::string> broken[] = {
+      {"truncated.ruvo", good.substr(0, 60)},
+      {"number.ruvo", R"({"format": "ruvo-design", "version": 1, "inputs": {"Ds": 1200}})"},
+      {"newer.ruvo", R"({"format": "ruvo-design", "version": 99})"},
+      {"spaces.ruvo", std::string(20 * 1024 * 1024, ' ')},
+      {"noise.ruvo", noise},
+  };
+  for (const auto& [name, bytes] : broken) {
+    const std::string file = folder / name;
+    WriteBytes(file, bytes);
+    for (const Args& args : {Args{"--design", file, "--json"}, Args{"best", "--design", file}}) {
+      const test::CliRun run = RunCli(args);
+      EXPECT_EQ(run.status, 2) << name;
+      EXPECT_EQ(run.out, "") << name;
+      EXPECT_EQ(run.err.rfind("无法打开设计文件 \"" + file + "\"：", 0), 0u) << run.err;
+    }
+  }
+}
+
+TEST(DesignFileCli, ADesignThatCannotBeMadeIsNotWritten) {
+  ScratchFolder folder;
+  const std::string file = folder / "a.ruvo";
+  const test::CliRun run = RunCli({"--offset", "abc", "--save-design", file});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "'abc' is not a valid floating point value.\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+}
+
+TEST(DesignFileCli, TheDesignAidsReadDesignsButWriteNone) {
+  ScratchFolder folder;
+  const std::string file = folder / "a.ruvo";
+  ASSERT_EQ(RunCli(Joined(kRequest, {"--save-design", file})).status, 0);
+  EXPECT_EQ(RunCli({"best", "--design", file, "--json"}).out, RunCli(Joined({"best", "--json"}, kRequest)).out);
+  const test::CliRun refused = RunCli({"table", "--Ds-list", "800", "--save-design", file});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("--save-design is not an option of ruvo-cli table"), std::string::npos) << refused.err;
+}
+
+}  // namespace
+}  // namespace ruvo

@@ -1,0 +1,181 @@
+// The design document as text: what is written, that every design comes back exactly, and that the
+// reader refuses each kind of faulty document with its place.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/design_file.h"
+#include "document/json_fields.h"
+
+namespace ruvo {
+namespace {
+
+Design Typed(RequestTexts inputs, std::string scale = "1", char separator = '.') {
+  return Design{.inputs = std::move(inputs), .scriptScale = std::move(scale), .decimalSeparator = separator};
+}
+
+// The document of the start values: the format itself, which files already saved depend on.
+TEST(DesignText, StartValuesAreWrittenInTheFieldOrder) {
+  EXPECT_EQ(DesignText(Design{}),
+            "{\n"
+            "  \"format\": \"ruvo-design\",\n"
+            "  \"version\": 2,\n"
+            "  \"inputs\": {\n"
+            "    \"headType\": 0,\n"
+            "    \"Ds\": \"800\",\n"
+            "    \"d0\": \"25\",\n"
+            "    \"Pt\": \"32\",\n"
+            "    \"ss\": \"[GB 151]\",\n"
+            "    \"bs\": \"[GB 151]\",\n"
+            "    \"pass\": \"1\",\n"
+            "    \"pattern\": 0,\n"
+            "    \"rotated\": false,\n"
+            "    \"centred\": true,\n"
+            "    \"exactLimit\": false,\n"
+            "    \"shiftColumns\": false,\n"
+            "    \"tubeLength\": \"\"\n"
+            "  },\n"
+            "  \"partitionOffset\": 0.0,\n"
+            "  \"scriptScale\": \"1\",\n"
+            "  \"decimalSeparator\": \".\"\n"
+            "}\n");
+}
+
+TEST(DesignText, EveryDesignComesBackAsTyped) {
+  // An offset reached by seven presses of the shift button is not 0.07 exactly; it must stay what it is.
+  double pressed = 0;
+  for (int i = 0; i < 7; ++i) pressed += 0.01;
+  const std::vector<Design> designs = {
+      Design{},
+      Typed({.headType = 1, .Ds = "800.0", .d0 = "25,4", .Pt = " 32 ", .ss = "[默认]", .bs = "",
+             .pass = "4-2", .pattern = 1, .rotated = true, .centred = false, .partitionOffset = -0.03},
+            "100", ','),
+      Typed({.Ds = "1e3", .ss = "\t7\n", .bs = "quote \" and \\ back", .pass = "", .pattern = 7,
+             .partitionOffset = pressed}),
+      Typed({.headType = -2147483647 - 1, .Ds = std::string("1\0" "2", 3), .pattern = 2147483647,
+             .partitionOffset = 1e300}, ""),
+  };
+  for (const Design& design : designs) {
+    const std::string text = DesignText(design);
+    SCOPED_TRACE(text);
+    EXPECT_EQ(DesignFromText(text), design);
+    EXPECT_EQ(DesignText(DesignFromText(text)), text);
+  }
+}
+
+TEST(DesignText, MissingFieldsTakeTheirDefaults) {
+  EXPECT_EQ(DesignFromText(R"({"format": "ruvo-design", "version": 1})"), Design{});
+  Design expected;
+  expected.inputs.Ds = "1200";
+  EXPECT_EQ(DesignFromText(R"({"version": 1, "inputs": {"Ds": "1200"}, "format": "ruvo-design"})"), expected);
+}
+
+TEST(DesignText, TextsThatAreNotUtf8CannotBeWritten) {
+  const Design design = Typed({.Ds = "\xff"});
+  EXPECT_THROW(DesignText(design), DesignFormatError);
+}
+
+struct Refused {
+  const char* what;
+  std::string text;
+  std::string message;
+  int line = 0;
+  int column = 0;
+};
+
+TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
+  const std::string head = R"({"format": "ruvo-design", "version": 1, )";
+  const std::vector<Refused> cases = {
+      {"empty", "", "文件不完整", 1, 1},
+      {"truncated", "{\n  \"format\": \"ruvo-design\",\n  \"version\": 1,\n  \"inputs\": {\"Ds\": \"8", "文件不完整", 4, 22},
+      {"malformed", "{\n  \"format\": ruvo\n}", "不是有效的 JSON", 2, 13},
+      {"trailing text", head + R"("scriptScale": "1"} x)", "不是有效的 JSON", 1, 61},
+      {"random bytes", "\x8f\x01\xfe{", "不是有效的 JSON", 1, 1},
+      {"not an object", "[1, 2]", "不是 Ruvo 设计文件"},
+      {"another format", R"({"format": "ruvo-drawing", "version": 1})", "不是 Ruvo 设计文件"},
+      {"no format", R"({"version": 1})", "不是 Ruvo 设计文件"},
+      {"no version", R"({"format": "ruvo-design"})", "没有有效的格式版本"},
+      {"version 0", R"({"format": "ruvo-design", "version": 0})", "没有有效的格式版本"},
+      {"version as text", R"({"format": "ruvo-design", "version": "1"})", "version 应为整数"},
+      {"newer version", R"({"format": "ruvo-design", "version": 99})",
+       "由较新的 Ruvo 保存（格式版本 99），本程序只读到版本 2"},
+      {"a number where text belongs", head + R"("inputs": {"Ds": 1200}})", "inputs.Ds 应为文字"},
+      {"a text where a number belongs", head + R"("partitionOffset": "0.01"})", "partitionOffset 应为数"},
+      {"a fraction for an index", head + R"("inputs": {"pattern": 1.0}})", "inputs.pattern 应为整数"},
+      {"an index beyond int", head + R"("inputs": {"headType": 2147483648}})", "inputs.headType 超出整数范围"},
+      {"a number for a choice", head + R"("inputs": {"rotated": 1}})", "inputs.rotated 应为 true 或 false"},
+      {"inputs not an object", head + R"("inputs": ["800"]})", "inputs 应为对象"},
+      {"two separators", head + R"("decimalSeparator": ".,"})", "decimalSeparator 应为一个字符"},
+      {"an offset beyond double", head + R"("partitionOffset": 1e999})", "数超出范围"},
+      {"unknown key", head + R"("inputs": {"Ds": "800", "tieRods": 4}})", "未知的键 inputs.tieRods"},
+      {"a key twice", head + R"("scriptScale": "1", "scriptScale": "2"})", "键 scriptScale 出现了两次"},
+      {"nested too deep", head + R"("x": )" + std::string(40, '[') + std::string(40, ']') + "}", "嵌套过深"},
+  };
+  for (const Refused& refused : cases) {
+    SCOPED_TRACE(refused.what);
+    try {
+      DesignFromText(refused.text);
+      ADD_FAILURE() << "read";
+    } catch (const DesignFormatError& error) {
+      EXPECT_EQ(error.what(), refused.message);
+      EXPECT_EQ(error.line(), refused.line);
+      EXPECT_EQ(error.column(), refused.column);
+    }
+  }
+}
+
+// Lists of records, as hand edits and components will be kept: each record read from its default,
+// its faults named by index.
+struct Hole {
+  double x = 0;
+  double y = 0;
+  std::string kind = "tube";
+  bool operator==(const Hole&) const = default;
+};
+
+template <typename Fields, typename Holes>
+void DescribeHoles(Fields& fields, Holes& holes) {
+  fields.List("holes", holes, [](auto& item, auto& hole) {
+    item.Field("x", hole.x);
+    item.Field("y", hole.y);
+    item.Field("kind", hole.kind);
+  });
+}
+
+std::vector<Hole> ReadHoles(const std::string& text) {
+  const nlohmann::json document = nlohmann::json::parse(text);
+  std::vector<Hole> holes;
+  JsonFieldReader reader(document, "");
+  DescribeHoles(reader, holes);
+  reader.RefuseUnnamedKeys();
+  return holes;
+}
+
+TEST(JsonFields, ListsOfRecordsComeBackAndNameTheirFaults) {
+  const std::vector<Hole> holes = {{.x = 12.5, .y = -3}, {.x = 0, .y = 0, .kind = "tieRod"}};
+  nlohmann::ordered_json document;
+  JsonFieldWriter writer(document);
+  DescribeHoles(writer, holes);
+  EXPECT_EQ(document.dump(), R"({"holes":[{"x":12.5,"y":-3.0,"kind":"tube"},{"x":0.0,"y":0.0,"kind":"tieRod"}]})");
+  EXPECT_EQ(ReadHoles(document.dump()), holes);
+  EXPECT_EQ(ReadHoles(R"({"holes": [{"y": 2}]})"), std::vector<Hole>{{.y = 2}});
+
+  const std::pair<const char*, const char*> faults[] = {
+      {R"({"holes": {"x": 1}})", "holes 应为列表"},
+      {R"({"holes": [{"x": 1}, {"x": "2"}]})", "holes[1].x 应为数"},
+      {R"({"holes": [{"x": 1, "z": 2}]})", "未知的键 holes[0].z"},
+      {R"({"holes": [3]})", "holes[0] 应为对象"},
+  };
+  for (const auto& [text, message] : faults) {
+    try {
+      ReadHoles(text);
+      ADD_FAILURE() << text;
+    } catch (const DesignFormatError& error) {
+      EXPECT_STREQ(error.what(), message) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ruvo

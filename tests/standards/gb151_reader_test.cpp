@@ -1,0 +1,77 @@
+// The strict reader: each fault is refused with the file's name and the key that holds it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "standards/standards_data.h"
+
+namespace ruvo::standards {
+namespace {
+
+using Json = nlohmann::json;
+
+Json BuiltInDocument() { return Json::parse(BuiltInGb151Text()); }
+
+std::string RefusalOf(const std::string& text) {
+  try {
+    ReadGb151(text, "/etc/office/gb151.json");
+  } catch (const StandardsDataError& e) {
+    return e.what();
+  }
+  return "(read without a fault)";
+}
+
+TEST(Gb151Reader, ReadsTheBuiltInCopy) { EXPECT_NO_THROW(ReadGb151(BuiltInGb151Text(), kBuiltInName)); }
+
+TEST(Gb151Reader, AcceptsNotesAndACorrectedValue) {
+  Json document = BuiltInDocument();
+  document["note"] = "checked against our copy, 2026";
+  document["minimumPitch"]["table"][7]["pitch"] = 33;
+  const Gb151 values = ReadGb151(document.dump(), "office.json");
+  EXPECT_DOUBLE_EQ(values.MinimumPitch(25), 33);
+}
+
+TEST(Gb151Reader, RefusesEachFaultNamingFileAndKey) {
+  const struct {
+    const char* pointer;  // where the fault is put (JSON pointer)
+    Json value;           // null removes the key
+    const char* expected;
+  } cases[] = {
+      {"/version", 2, "version: 版本 2 比本程序能读的版本 1 新"},
+      {"/format", "other", "format: 应为 \"ruvo-gb151\""},
+      {"/minimumPitch/table/3/pitch", -22, "minimumPitch.table[3].pitch: 应大于 0"},
+      {"/minimumPitch/table/3/pitch", "22", "minimumPitch.table[3].pitch: 应为数"},
+      {"/minimumPitch/table/3/pitch", 15, "minimumPitch.table[3].pitch: 管心距应大于管外径"},
+      {"/minimumPitch/table/3/d0", 13, "minimumPitch.table[3]: 应大于前一项"},
+      {"/tieRodCount/dnBelow/2", 100, "tieRodCount.dnBelow[2]: 应大于前一项"},
+      {"/tieRodCount/byRodDiameter/1/counts/0", 4.5, "tieRodCount.byRodDiameter[1].counts[0]: 应为 1 至 1000000 的整数"},
+      {"/tieRodDiameter/bands/1/fromIncluded", true, "tieRodDiameter.bands[1].d0From: 与前一区间重叠"},
+      {"/dummyTubes/everyPitchesDefault", 7, "dummyTubes.everyPitchesDefault: 应在 everyPitchesFrom 与 everyPitchesTo 之间"},
+      {"/uBend/minimumRadiusFactor", nullptr, "uBend.minimumRadiusFactor: 缺少此项"},
+      {"/uBend/minimumRadiusFactr", 2, "uBend.minimumRadiusFactr: 未知的项"},
+  };
+  for (const auto& c : cases) {
+    Json document = BuiltInDocument();
+    const Json::json_pointer pointer(c.pointer);
+    if (c.value.is_null()) {
+      document[pointer.parent_pointer()].erase(pointer.back());
+    } else {
+      document[pointer] = c.value;
+    }
+    EXPECT_EQ(RefusalOf(document.dump()), std::string("GB 151 数据文件 /etc/office/gb151.json 有误：") + c.expected)
+        << c.pointer;
+  }
+}
+
+TEST(Gb151Reader, RefusesASyntaxErrorWithItsPlace) {
+  const std::string refusal = RefusalOf("{\n  \"format\": \"ruvo-gb151\",\n  \"version\": 1,,\n}");
+  EXPECT_NE(refusal.find("/etc/office/gb151.json"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("line 3"), std::string::npos) << refusal;
+  EXPECT_NE(RefusalOf("").find("/etc/office/gb151.json"), std::string::npos);
+  EXPECT_NE(RefusalOf("[]").find("应为对象"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ruvo::standards
