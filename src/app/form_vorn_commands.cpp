@@ -83,6 +83,8 @@ void TFormVORN::SetInputTexts(const RequestTexts& texts) {
   if (checksBlock_ != nullptr) checksBlock_->exactLimitBox()->setChecked(texts.exactLimit);
   cbShiftColumns->setChecked(texts.shiftColumns);
   edTubeLength->setText(QString::fromStdString(texts.tubeLength));
+  cbUTube->setChecked(texts.uTube);
+  edBendRadius->setText(QString::fromStdString(texts.bendRadius));
   SetPartitionOffset(texts.partitionOffset);
 }
 

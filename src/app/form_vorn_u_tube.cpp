@@ -29,6 +29,9 @@ void TFormVORN::CreateUTubeInputs() {
       "最小弯管半径 R (mm)：管中心离水平中线不小于 R；空白时取 2·d0"));
   edBendRadius->setEnabled(false);
   connect(cbUTube, &QCheckBox::toggled, edBendRadius, &QLineEdit::setEnabled);
+  // Both are inputs of the design: the stale-input notice and the file's title mark follow them.
+  connect(cbUTube, &QCheckBox::toggled, this, &TFormVORN::inputsChanged);
+  connect(edBendRadius, &QLineEdit::textChanged, this, &TFormVORN::inputsChanged);
 }
 
 }  // namespace ruvo::app

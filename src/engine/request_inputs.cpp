@@ -45,7 +45,10 @@ LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator) {
     if (!(request.tubeLength >= 0)) throw UserError(messages::kTubeLengthNegative);
   }
   request.uTube = texts.uTube;
-  if (const std::string_view radius = TrimControlAndBlanks(texts.bendRadius); !radius.empty() && radius != "[默认]") {
+  // The bend radius box means nothing to straight tubes (the window disables it): whatever it holds,
+  // a straight layout is neither refused nor changed by it.
+  const std::string_view radius = TrimControlAndBlanks(texts.bendRadius);
+  if (texts.uTube && !radius.empty() && radius != "[默认]") {
     request.bendRadius = ParseNumber(texts.bendRadius, decimalSeparator);
     if (!(request.bendRadius > 0)) throw UserError(messages::kBendRadiusNotPositive);
   }

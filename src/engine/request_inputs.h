@@ -47,9 +47,9 @@ double ClearanceFromText(std::string_view text, char decimalSeparator);
 
 // Reads head type, Ds (refusing more than 4200 mm before reading anything else), Pt, d0, ss, bs, the
 // pass code, pattern, turn and axis choice, in that order, then the added inputs (column shift, tube
-// length, U-tube choice, bend radius); the first bad text stops the reading with its ConversionError,
-// a negative tube length or a bend radius not above 0 with a UserError. The surface is left for the
-// caller.
+// length, U-tube choice, bend radius: read for U-tubes only); the first bad text stops the reading
+// with its ConversionError, a negative tube length or a bend radius not above 0 with a UserError. The
+// surface is left for the caller.
 LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator);
 
 }  // namespace ruvo

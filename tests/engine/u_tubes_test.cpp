@@ -125,6 +125,9 @@ TEST(UTubes, BendRadiusMustBePositiveAndFinite) {
   texts.bendRadius = "62,5";
   EXPECT_EQ(ReadRequest(texts, ',').bendRadius, 62.5);
   // A straight-tube request keeps no bend radius, whatever the box holds.
+  for (const char* ignored : {"abc", "-5", "80"}) {
+    EXPECT_EQ(ReadRequest({.pass = "6", .bendRadius = ignored}, '.'), test::Request({.pass = "6"})) << ignored;
+  }
   LayoutRequest straight = test::Request({.pass = "6"});
   straight.bendRadius = -1;
   EXPECT_EQ(LayoutTubes(straight).bendRadius, 0);
