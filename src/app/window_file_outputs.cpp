@@ -30,7 +30,7 @@ std::vector<FileOutput> WindowFileOutputs() {
   const Writer dxf = [](const std::string& path, const LayoutResult& result) { WriteDxf(path, result); };
   const Writer csv = [](const std::string& path, const LayoutResult& result) { WriteDrillingList(path, result); };
   const Writer bends = [](const std::string& path, const LayoutResult& result) {
-    WriteBendSchedule(path, result, 0);
+    WriteBendSchedule(path, result);
   };
   return {
       {QStringLiteral("pdf"), QString::fromUtf8("保存为 PDF…"), Kind("PDF 文件 (*.pdf)", "pdf"),

@@ -84,7 +84,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (status == kExitFailure) return status;
   }
   if (!WriteDrawingOutputs(options.drawings, result, err)) return kFailure;
-  if (options.bendsPath && WriteBendScheduleFile(*options.bendsPath, result, 0, err) != kExitSuccess) {
+  if (options.bendsPath && WriteBendScheduleFile(*options.bendsPath, result, err) != kExitSuccess) {
     return kFailure;
   }
   if (options.json) {

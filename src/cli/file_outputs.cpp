@@ -39,10 +39,9 @@ int WriteScriptFile(const std::string& path, const std::string& scaleText, char 
   return kExitSuccess;
 }
 
-int WriteBendScheduleFile(const std::string& path, const LayoutResult& result, double tubeLength,
-                          std::ostream& err) {
+int WriteBendScheduleFile(const std::string& path, const LayoutResult& result, std::ostream& err) {
   try {
-    WriteBendSchedule(path, result, tubeLength);
+    WriteBendSchedule(path, result);
   } catch (const UserError& e) {
     err << e.shownText() << "\n";
     return kExitFailure;

@@ -9,7 +9,8 @@
 
 namespace ruvo {
 
-std::string FormatBendSchedule(const LayoutResult& result, double tubeLength) {
+std::string FormatBendSchedule(const LayoutResult& result) {
+  const double tubeLength = result.request.tubeLength;
   const bool lengths = tubeLength > 0;
   const std::vector<BendRadiusCount> radii = BendRadii(result);
   std::string out = lengths ? "radius,utubes,developed_length,total_length\r\n" : "radius,utubes\r\n";
@@ -38,8 +39,8 @@ std::string FormatBendSchedule(const LayoutResult& result, double tubeLength) {
   return out + "\r\n";
 }
 
-void WriteBendSchedule(const std::string& path, const LayoutResult& result, double tubeLength) {
-  WriteFileReplacing(path, FormatBendSchedule(result, tubeLength));
+void WriteBendSchedule(const std::string& path, const LayoutResult& result) {
+  WriteFileReplacing(path, FormatBendSchedule(result));
 }
 
 }  // namespace ruvo

@@ -149,6 +149,7 @@ class LayoutOutputsTest : public QObject {
     form.cbUTube->setChecked(true);
     QVERIFY(form.edBendRadius->isEnabled());
     form.edBendRadius->setText(QStringLiteral("80"));
+    form.edTubeLength->setText(QStringLiteral("6000"));  // the developed lengths follow it
     form.btDo->click();
     const ruvo::LayoutResult& result = window.form.lastLayout();
     QVERIFY(result.request.uTube);
@@ -160,7 +161,8 @@ class LayoutOutputsTest : public QObject {
     const QString path = folder.filePath(QStringLiteral("bends.csv"));
     window.prompts->answers = {path};
     bends->trigger();
-    QCOMPARE(Contents(path), QByteArray::fromStdString(ruvo::FormatBendSchedule(result, 0)));
+    QCOMPARE(Contents(path), QByteArray::fromStdString(ruvo::FormatBendSchedule(result)));
+    QVERIFY(Contents(path).startsWith("radius,utubes,developed_length,total_length\r\n80,"));
 
     form.cbPass->setCurrentIndex(3);  // 6 passes: no plate on the horizontal axis
     form.btDo->click();

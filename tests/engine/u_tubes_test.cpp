@@ -5,12 +5,15 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/messages.h"
 #include "engine/arrangement.h"
+#include "engine/compartments.h"
+#include "engine/heat_transfer_area.h"
 #include "engine/u_tubes.h"
 #include "support/layout_fixture.h"
 #include "support/user_error_matchers.h"
@@ -156,6 +159,21 @@ TEST(UTubes, StraightTubesHaveNoPairs) {
   EXPECT_TRUE(UTubePartners(r).empty());
   EXPECT_TRUE(BendRadii(r).empty());
   EXPECT_EQ(UTubeCount(r), 0);
+}
+
+// Ds 200, two passes: three U-tubes bent to 50 mm (legs at x -32, 0, 32 and y ±50), 1 m straight.
+// Each U-tube is 2·1000 + π·50 mm long; the area counts that, half in each pass, not six 1 m tubes.
+TEST(UTubes, HeatTransferAreaTakesTheDevelopedLengths) {
+  const LayoutResult r = test::LayOut({.Ds = "200", .pass = "2", .tubeLength = "1000", .uTube = true});
+  ASSERT_EQ(r.tubeCount, 6);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(OutsideTubeLength(r, k), 1000 + std::numbers::pi * 25) << k;
+  const std::optional<HeatTransferArea> area = HeatTransferAreaOf(r, TubeCompartments(r));
+  ASSERT_TRUE(area);
+  const double perUTube = std::numbers::pi * 0.025 * (2 + std::numbers::pi * 0.05);  // m²
+  EXPECT_NEAR(area->total, 3 * perUTube, 1e-12);
+  ASSERT_EQ(area->perPass.size(), 2u);
+  for (const double pass : area->perPass) EXPECT_NEAR(pass, 1.5 * perUTube, 1e-12);
+  EXPECT_EQ(area->tubeLength, 1000);
 }
 
 }  // namespace

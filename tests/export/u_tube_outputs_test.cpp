@@ -43,16 +43,14 @@ double Number(const std::string& text) {
   return value;
 }
 
-LayoutResult UTubeLayout(const std::string& pass) {
-  LayoutRequest request = test::Request({.pass = pass});
-  request.uTube = true;
-  return LayoutTubes(request);
+LayoutResult UTubeLayout(const std::string& pass, const std::string& tubeLength = "") {
+  return test::LayOut({.pass = pass, .tubeLength = tubeLength, .uTube = true});
 }
 
 TEST(BendSchedule, OneLinePerRadiusWithDevelopedLengthsAndTotals) {
-  const LayoutResult r = UTubeLayout("4");
+  const LayoutResult r = UTubeLayout("4", "6000");
   const std::vector<BendRadiusCount> radii = BendRadii(r);
-  const std::vector<std::string> lines = test::ScriptLines(FormatBendSchedule(r, 6000));
+  const std::vector<std::string> lines = test::ScriptLines(FormatBendSchedule(r));
   ASSERT_EQ(lines.size(), radii.size() + 2);
   EXPECT_EQ(lines.front(), "radius,utubes,developed_length,total_length");
   double total = 0;
@@ -72,10 +70,19 @@ TEST(BendSchedule, OneLinePerRadiusWithDevelopedLengthsAndTotals) {
   EXPECT_EQ(last[2], "");
   EXPECT_EQ(Number(last[3]), total);
   // Without a straight length: radii and counts only.
-  const std::vector<std::string> plain = test::ScriptLines(FormatBendSchedule(r, 0));
+  const std::vector<std::string> plain = test::ScriptLines(FormatBendSchedule(UTubeLayout("4")));
   EXPECT_EQ(plain.front(), "radius,utubes");
   EXPECT_EQ(plain[1], Fields(lines[1])[0] + "," + Fields(lines[1])[1]);
   EXPECT_EQ(plain.back(), "total," + std::to_string(r.tubeCount / 2));
+}
+
+// Three U-tubes of R 50 and L 1000: 2000 + 50π each.
+TEST(BendSchedule, TheTubeLengthOfTheRequestGivesTheDevelopedLengths) {
+  const LayoutResult r = test::LayOut({.Ds = "200", .pass = "2", .tubeLength = "1000", .uTube = true});
+  EXPECT_EQ(FormatBendSchedule(r),
+            "radius,utubes,developed_length,total_length\r\n"
+            "50,3,2157.07963267949,6471.238898038469\r\n"
+            "total,3,,6471.238898038469\r\n");
 }
 
 TEST(DrillingList, UTubeColumnNamesBothLegsOfEveryUTube) {
@@ -153,6 +160,25 @@ TEST(CliUTubes, BundleDrillingListAndBendScheduleAgree) {
     EXPECT_EQ(uTubes, holes / 2);
     EXPECT_EQ(bends.back(), "total," + std::to_string(holes / 2));
   }
+}
+
+// One input, --tube-length, gives both the bend schedule's developed lengths and the area, which
+// sums them.
+TEST(CliUTubes, TubeLengthGivesDevelopedLengthsAndTheirArea) {
+  ScratchFolder folder;
+  const CliRun run = RunCli({"--u-tube", "--pass", "4", "--tube-length", "6000", "--json", "--bends", folder / "b.csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> bends = test::ScriptLines(ReadBytes(folder / "b.csv"));
+  ASSERT_GE(bends.size(), 3u);
+  for (size_t i = 1; i + 1 < bends.size(); ++i) {
+    const std::vector<std::string> f = Fields(bends[i]);
+    EXPECT_EQ(Number(f[2]), 12000 + std::numbers::pi * Number(f[0])) << bends[i];
+  }
+  const double totalLength = Number(Fields(bends.back())[3]);  // mm
+  const size_t at = run.out.find("\"area\": ");
+  ASSERT_NE(at, std::string::npos);
+  const double area = Number(run.out.substr(at + 8, run.out.find(',', at) - at - 8));
+  EXPECT_NEAR(area, std::numbers::pi * 0.025 * totalLength / 1000, 1e-9);
 }
 
 TEST(CliUTubes, RefusedWithoutAPlateOnTheHorizontalAxis) {
