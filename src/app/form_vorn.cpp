@@ -86,6 +86,7 @@ TFormVORN::TFormVORN(QWidget* parent)
   ConnectEvents();
   CreateDesignButtons();
   CreateAddedInputs();
+  CreateUTubeInputs();
   FormCreate();
   // After the window's own events, so they see the inputs and the shift as those events left them.
   checksBlock_ = new ChecksBlock(this);

@@ -57,6 +57,8 @@ RequestTexts TFormVORN::InputTexts() const {
   texts.exactLimit = checksBlock_ != nullptr && checksBlock_->exactLimit();
   texts.shiftColumns = cbShiftColumns->isChecked();
   texts.tubeLength = Utf8(edTubeLength->text());
+  texts.uTube = cbUTube->isChecked();
+  texts.bendRadius = Utf8(edBendRadius->text());
   return texts;
 }
 
@@ -82,6 +84,8 @@ void TFormVORN::SetInputTexts(const RequestTexts& texts) {
   if (checksBlock_ != nullptr) checksBlock_->exactLimitBox()->setChecked(texts.exactLimit);
   cbShiftColumns->setChecked(texts.shiftColumns);
   edTubeLength->setText(QString::fromStdString(texts.tubeLength));
+  cbUTube->setChecked(texts.uTube);
+  edBendRadius->setText(QString::fromStdString(texts.bendRadius));
   SetPartitionOffset(texts.partitionOffset);
 }
 

@@ -52,6 +52,11 @@ void LayoutOutputs::SetAvailable(bool available) {
   for (QAction* action : menu_->actions()) {
     if (!action->isSeparator()) action->setEnabled(available);
   }
+  // The bend schedule belongs to a U-tube bundle alone.
+  if (QAction* bends = files_.value(QStringLiteral("bends"))) {
+    const SharedScene scene = available ? scene_() : nullptr;
+    bends->setEnabled(scene && !scene->empty() && scene->result.request.uTube);
+  }
 }
 
 void LayoutOutputs::Print() {

@@ -3,6 +3,7 @@
 
 #include "app/layout_outputs.h"
 #include "drawing/sheet.h"
+#include "export/bend_schedule.h"
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
 #include "picture/picture_writer.h"
@@ -36,6 +37,9 @@ std::vector<FileOutput> WindowFileOutputs() {
   const Writer csv = [](const std::string& path, const LayoutResult& result, const OutputSettings& settings) {
     WriteDrillingList(path, result, settings.drilling);
   };
+  const Writer bends = [](const std::string& path, const LayoutResult& result, const OutputSettings&) {
+    WriteBendSchedule(path, result);
+  };
   return {
       {QStringLiteral("pdf"), QString::fromUtf8("保存为 PDF…"), Kind("PDF 文件 (*.pdf)", "pdf"),
        QString::fromUtf8("布管图.pdf"), pdf, false, true},
@@ -47,6 +51,9 @@ std::vector<FileOutput> WindowFileOutputs() {
        QString::fromUtf8("布管图.dxf"), dxf},
       {QStringLiteral("csv"), QString::fromUtf8("导出管孔坐标 (CSV)…"), Kind("CSV 文件 (*.csv)", "csv"),
        QString::fromUtf8("管孔坐标.csv"), csv, true},
+      // Offered for U-tube layouts only (LayoutOutputs::SetAvailable).
+      {QStringLiteral("bends"), QString::fromUtf8("弯管表…"), Kind("CSV 文件 (*.csv)", "csv"),
+       QString::fromUtf8("弯管表.csv"), bends},
   };
 }
 

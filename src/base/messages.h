@@ -12,6 +12,11 @@ inline constexpr const char* kTooManyTubes = "布管数超过上限 1000000";
 inline constexpr const char* kPixelOutOfRange = "坐标超出范围";
 // The tube length box (heat-transfer area): blank, or a length of 0 or more.
 inline constexpr const char* kTubeLengthNegative = "管长不能为负";
+// A U-tube bundle pairs the holes across a plate on the horizontal axis; the list is every such
+// arrangement of the pass selector.
+inline constexpr const char* kUTubeArrangement =
+    "U形管只能用于水平中线上有分程隔板的管程：2、4、8、10、12、4-2、6-2、6-3";
+inline constexpr const char* kBendRadiusNotPositive = "弯管半径必须大于 0";
 
 // The pitch check when the pitch box is left.
 inline constexpr const char* kPitchTooSmall = "管心距太小！";

@@ -10,5 +10,6 @@ CheckResult CheckPitch(const CheckInput& input);
 CheckResult CheckMinimumPitch(const CheckInput& input);
 CheckResult CheckLanes(const CheckInput& input);
 CheckResult CheckPlates(const CheckInput& input);
+CheckResult CheckUBend(const CheckInput& input);
 
 }  // namespace ruvo::checks

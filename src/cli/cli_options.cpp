@@ -30,6 +30,9 @@ const char* const kUsage =
     "  --save-design FILE        write the design of the options given to FILE, then lay out\n"
     "  --exact-limit             bound the tubes by the exact limit circle Ds/2 - ss, touching included\n"
     "  --tube-length TEXT        straight tube length, mm: the heat-transfer area in the summary\n"
+    "  --u-tube                  a U-tube bundle: legs paired across the plate on the horizontal axis\n"
+    "                            (pass 2 4 8 10 12 4-2 6-2 6-3)\n"
+    "  --bend-radius TEXT        smallest bend radius of the U-tubes, mm (default 2 d0)\n"
     "  --surface WxH             drawing surface size in pixels (default 740x688)\n"
     "  --decimal-separator C     for reading and writing numbers (default: the locale's)\n"
     "  --json                    summary on stdout, the design checks included\n"
@@ -40,7 +43,8 @@ const char* const kUsage =
     "  --dxf FILE                write the layout as a DXF drawing (R12, mm, a layer per pass)\n"
     "  --dxf-sheet               the DXF holds the PDF's sheet too: frame, title block, table and\n"
     "                            dimensions on layer SHEET, the paper scaled by N (true-size layout)\n"
-    "  --csv FILE                write the drilling list: no,x,y,row,col,pass (mm, CR LF)\n"
+    "  --csv FILE                write the drilling list: no,x,y,row,col,pass (mm, CR LF); U-tubes add utube\n"
+    "  --bends FILE              write the bend schedule of a U-tube bundle (CSV, CR LF)\n"
     "  --csv-order rows|serpentine     rows from the top, each left to right (default), or every\n"
     "                            second row right to left: the hole numbers of every drawing follow\n"
     "  --csv-origin centre|lower-left|upper-left   x, y from the shell centre (default, y up), from\n"
@@ -105,7 +109,7 @@ CliOptions ScanOptions(const std::vector<std::string>& args, CliOptions options)
         {"--Ds", &options.inputs.Ds},     {"--d0", &options.inputs.d0},     {"--Pt", &options.inputs.Pt},
         {"--ss", &options.inputs.ss},     {"--bs", &options.inputs.bs},     {"--pass", &options.inputs.pass},
         {"--offset", &options.offsetText}, {"--scale", &options.scaleText},
-        {"--tube-length", &options.inputs.tubeLength},
+        {"--tube-length", &options.inputs.tubeLength}, {"--bend-radius", &options.inputs.bendRadius},
     };
     std::string* textTarget = nullptr;
     for (const auto& [name, target] : textOptions) {
@@ -130,6 +134,11 @@ CliOptions ScanOptions(const std::vector<std::string>& args, CliOptions options)
     } else if (option == "--shift-columns") {
       scanner.Flag();
       options.inputs.shiftColumns = true;
+    } else if (option == "--u-tube") {
+      scanner.Flag();
+      options.inputs.uTube = true;
+    } else if (option == "--bends") {
+      options.bendsPath = scanner.Value();
     } else if (option == "--surface") {
       ParseSurface(scanner.Value(), options.surfaceWidth, options.surfaceHeight);
     } else if (option == "--decimal-separator") {
@@ -185,9 +194,12 @@ CliOptions OptionsOf(const Design& design) {
 
 CliOptions ParseCommandLine(const std::vector<std::string>& args) {
   CliOptions options = ScanOptions(args, CliOptions{});
-  if (!options.designPath || options.help || options.version) return options;
+  if (options.help || options.version) return options;
   // Read again over the design, so that every option given beside it, wherever it stands, wins.
-  return ScanOptions(args, OptionsOf(ReadDesignFile(*options.designPath)));
+  if (options.designPath) options = ScanOptions(args, OptionsOf(ReadDesignFile(*options.designPath)));
+  // After the design, which may be the one that asks for U-tubes.
+  if (options.bendsPath && !options.inputs.uTube) throw UsageError("--bends needs --u-tube");
+  return options;
 }
 
 Design DesignOfOptions(const CliOptions& options, char decimalSeparator) {

@@ -87,6 +87,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   DrawingOutputs drawings = options.drawings;
   drawings.sheet.failedChecks = checks::FailedCheckLines(checkResults);  // the release drawing's data table
   if (!WriteDrawingOutputs(drawings, result, err)) return kFailure;
+  if (options.bendsPath && WriteBendScheduleFile(*options.bendsPath, result, err) != kExitSuccess) {
+    return kFailure;
+  }
   if (options.json) {
     std::optional<DrillingListOptions> csv;
     if (options.drawings.csv) csv = options.drawings.csvOptions;

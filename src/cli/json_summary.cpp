@@ -6,6 +6,7 @@
 #include "cli/json_text.h"
 #include "engine/compartments.h"
 #include "engine/heat_transfer_area.h"
+#include "engine/u_tubes.h"
 
 namespace ruvo::cli {
 namespace {
@@ -53,6 +54,17 @@ std::string JsonSummary(const LayoutResult& r, const std::vector<checks::CheckRe
     out += "  \"tubeLength\": " + JsonNumber(area->tubeLength) + ",\n";
     out += "  \"area\": " + JsonNumber(area->total) + ",\n";
     out += "  \"passArea\": " + JsonNumberArray(area->perPass) + ",\n";
+  }
+  if (r.request.uTube) {
+    const std::vector<BendRadiusCount> radii = BendRadii(r);
+    int uTubes = 0;
+    std::vector<double> list;
+    for (const BendRadiusCount& radius : radii) {
+      list.push_back(radius.radius);
+      uTubes += radius.uTubes;
+    }
+    out += "  \"uTubes\": " + std::to_string(uTubes) + ",\n";
+    out += "  \"bendRadii\": " + JsonNumberArray(list) + ",\n";
   }
   if (csv) {
     out += "  \"csvOrder\": " + JsonString(NameOf(csv->path)) + ",\n";

@@ -33,6 +33,8 @@ void DescribeDesign(Fields& fields, DesignType& design) {
     inputs.Field("exactLimit", design.inputs.exactLimit);
     inputs.Field("shiftColumns", design.inputs.shiftColumns);
     inputs.Field("tubeLength", design.inputs.tubeLength);
+    inputs.Field("uTube", design.inputs.uTube);
+    inputs.Field("bendRadius", design.inputs.bendRadius);
   });
   fields.Field("partitionOffset", design.inputs.partitionOffset);
   fields.Field("scriptScale", design.scriptScale);

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/compartments.h"
+#include "engine/u_tubes.h"
 #include "export/safe_file_writer.h"
 #include "export/shortest_number.h"
 
@@ -47,9 +48,11 @@ std::string FormatDrillingList(const LayoutResult& result, const DrillingListOpt
   const std::vector<int> order = DrillingOrder(result, options.path);
   const std::vector<RowColumn> places = RowsAndColumns(result);
   const std::vector<int> passes = TubeCompartments(result);
+  const bool uTube = result.request.uTube;
+  const std::vector<int> uTubes = UTubeNumbers(result, order);
   std::string out;
   out.reserve(32 + order.size() * 48);
-  out += "no,x,y,row,col,pass\r\n";
+  out += !uTube ? "no,x,y,row,col,pass\r\n" : "no,x,y,row,col,pass,utube\r\n";
   for (size_t i = 0; i < order.size(); ++i) {
     const auto k = static_cast<size_t>(order[i]);
     const CircleRecord& tube = result.Tube(order[i]);
@@ -65,6 +68,10 @@ std::string FormatDrillingList(const LayoutResult& result, const DrillingListOpt
     AppendInt(out, places[k - 1].column);
     out += ',';
     AppendInt(out, passes.at(k - 1));
+    if (uTube) {
+      out += ',';
+      AppendInt(out, uTubes[k - 1]);
+    }
     out += "\r\n";
   }
   return out;

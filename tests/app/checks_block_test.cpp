@@ -23,7 +23,7 @@ class ChecksBlockTest : public QObject {
     TFormVORN& form = window.form;
     QVERIFY(!form.checksBlock()->exactLimit());
     ui(form).btDo->click();
-    QCOMPARE(form.checksBlock()->results().size(), size_t{5});
+    QCOMPARE(form.checksBlock()->results().size(), size_t{6});
     for (const auto& result : form.checksBlock()->results()) QVERIFY2(result.passed, result.id.c_str());
     QVERIFY(form.checksBlock()->line(1)->text().contains(QString::fromUtf8("✓")));
 

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <optional>
 
 #include "app/layout_print.h"
@@ -24,6 +25,7 @@
 #include "app/sheet_options_dialog.h"
 #include "app/output_notice.h"
 #include "engine/compartments.h"
+#include "export/bend_schedule.h"
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
 #include "picture/picture_writer.h"
@@ -32,6 +34,7 @@
 
 using ruvo::app::LayoutOutputs;
 using ruvo::app::LayoutScene;
+using ruvo::app::test::FormControls;
 using ruvo::app::test::FormWindow;
 using ruvo::app::test::ScriptedPrompts;
 using ruvo::app::test::ui;
@@ -98,7 +101,10 @@ class LayoutOutputsTest : public QObject {
     QVERIFY(window.form.actions().contains(outputs->printAction()));
     for (QAction* action : outputs->menu()->actions()) QVERIFY(action->isSeparator() || !action->isEnabled());
     ui(window.form).btDo->click();
-    for (QAction* action : outputs->menu()->actions()) QVERIFY(action->isSeparator() || action->isEnabled());
+    // Every output of a straight-tube layout, the bend schedule excepted (a U-tube bundle's alone).
+    for (QAction* action : outputs->menu()->actions()) {
+      QCOMPARE(action->isSeparator() || action->isEnabled(), action != outputs->fileAction(QStringLiteral("bends")));
+    }
     window.form.viewControls()->OpenView();
     QVERIFY(window.form.viewControls()->view()->actions().contains(outputs->printAction()));
   }
@@ -129,6 +135,42 @@ class LayoutOutputsTest : public QObject {
                             ui(window.form).PaintBox1->mapToGlobal(QPoint(100, 100)));
     QApplication::sendEvent(ui(window.form).PaintBox1, &event);
     QVERIFY(opened);
+  }
+
+  // U形管 beside the head type and the bend radius beside the shell diameter lay out a U-tube bundle,
+  // whose bend schedule 弯管表… writes; an arrangement without a plate on the axis is refused.
+  void uTubeBundle() {
+    FormWindow window;
+    const FormControls form = ui(window.form);
+    QCOMPARE(form.cbUTube->geometry().top(), 52);
+    QVERIFY(form.cbUTube->geometry().left() > form.cbSTD->geometry().right());
+    QVERIFY(form.edBendRadius->geometry().left() > form.edDs->geometry().right());
+    QVERIFY(form.cbUTube->geometry().right() < window.form.width());
+    QVERIFY(!form.edBendRadius->isEnabled());
+    form.cbPass->setCurrentIndex(1);  // 2 passes
+    form.cbUTube->setChecked(true);
+    QVERIFY(form.edBendRadius->isEnabled());
+    form.edBendRadius->setText(QStringLiteral("80"));
+    form.edTubeLength->setText(QStringLiteral("6000"));  // the developed lengths follow it
+    form.btDo->click();
+    const ruvo::LayoutResult& result = window.form.lastLayout();
+    QVERIFY(result.request.uTube);
+    QCOMPARE(result.bendRadius, 80.0);
+    for (int k = 1; k <= result.tubeCount; ++k) QVERIFY(std::fabs(result.Tube(k).y) >= 80);
+    QAction* bends = window.form.viewControls()->outputs()->fileAction(QStringLiteral("bends"));
+    QVERIFY(bends->isEnabled());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bends.csv"));
+    window.prompts->answers = {path};
+    bends->trigger();
+    QCOMPARE(Contents(path), QByteArray::fromStdString(ruvo::FormatBendSchedule(result)));
+    QVERIFY(Contents(path).startsWith("radius,utubes,developed_length,total_length\r\n80,"));
+
+    form.cbPass->setCurrentIndex(3);  // 6 passes: no plate on the horizontal axis
+    form.btDo->click();
+    QCOMPARE(window.prompts->shown.size(), size_t{1});
+    QVERIFY(window.prompts->shown[0].text.startsWith(QString::fromUtf8("U形管只能用于")));
+    QCOMPARE(window.form.lastLayout().request.passCode, 2);  // the refused layout left the last one
   }
 
   // Each file action writes, at the chosen path, what the writer of that file makes of the last

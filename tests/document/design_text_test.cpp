@@ -34,7 +34,9 @@ TEST(DesignText, StartValuesAreWrittenInTheFieldOrder) {
             "    \"centred\": true,\n"
             "    \"exactLimit\": false,\n"
             "    \"shiftColumns\": false,\n"
-            "    \"tubeLength\": \"\"\n"
+            "    \"tubeLength\": \"\",\n"
+            "    \"uTube\": false,\n"
+            "    \"bendRadius\": \"\"\n"
             "  },\n"
             "  \"partitionOffset\": 0.0,\n"
             "  \"scriptScale\": \"1\",\n"
@@ -68,6 +70,7 @@ TEST(DesignText, EveryDesignComesBackAsTyped) {
              .partitionOffset = pressed}),
       Typed({.headType = -2147483647 - 1, .Ds = std::string("1\0" "2", 3), .pattern = 2147483647,
              .partitionOffset = 1e300}, ""),
+      Typed({.pass = "4", .tubeLength = "6000", .uTube = true, .bendRadius = " 62,5 "}, "1", ','),
   };
   Design released;
   released.drillingList = {DrillingPath::Serpentine, DrillingOrigin::LowerLeft};
