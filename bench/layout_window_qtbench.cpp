@@ -67,6 +67,8 @@ class NoPrompts : public UserPrompts {
   }
   std::optional<QString> AskOpenFileName(const OutputFileKind&, const QString&) override { return std::nullopt; }
   UnsavedChoice AskSaveChanges(const QString&) override { return UnsavedChoice::Cancel; }
+  std::optional<DrillingListOptions> AskDrillingListOptions(const DrillingListOptions&) override { return std::nullopt; }
+  std::optional<ReleaseSheetOptions> AskReleaseSheetOptions(const ReleaseSheetOptions&) override { return std::nullopt; }
   std::optional<QString> shown;
 };
 

@@ -17,6 +17,8 @@ struct AddedControlPlace {
 // Top to bottom. The described controls they sit among: the shift buttons (y 318), 排管 (823, 357,
 // 75 x 25), the export row (y 393 to 418), 关闭 (820, 497, 75 x 25).
 inline constexpr AddedControlPlace kAddedControls[] = {
+    {"cbUTube", {968, 52, 54, 17}},                 // right of the head type's selector
+    {"edBendRadius", {968, 76, 52, 20}},            // right of the shell diameter's box
     {"cbShiftColumns", {968, 293, 54, 17}},         // right of the axis selector
     {"partitionOffsetLabel", {876, 342, 110, 13}},  // under the shift buttons
     {"lbInputChanged", {903, 356, 117, 28}},        // right of 排管

@@ -15,6 +15,7 @@
 #include "app/checks_block.h"
 #include "app/design_file_controls.h"
 #include "app/input_change_notice.h"
+#include "app/layout_outputs.h"
 #include "app/layout_view_controls.h"
 #include "app/output_notice.h"
 #include "app/qt_drawing_surface.h"
@@ -85,6 +86,7 @@ TFormVORN::TFormVORN(QWidget* parent)
   ConnectEvents();
   CreateDesignButtons();
   CreateAddedInputs();
+  CreateUTubeInputs();
   FormCreate();
   // After the window's own events, so they see the inputs and the shift as those events left them.
   checksBlock_ = new ChecksBlock(this);
@@ -93,6 +95,8 @@ TFormVORN::TFormVORN(QWidget* parent)
   outputNotice_ = new OutputNotice(this);
   viewControls_ = new LayoutViewControls(this, PaintBox1);
   checksBlock_->FollowEditor(viewControls_->editor());
+  // The drilling list's and the title block's settings are the design's too.
+  connect(viewControls_->outputs(), &LayoutOutputs::designSettingsChanged, this, &TFormVORN::inputsChanged);
   designFile_ = new DesignFileControls(this);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QFont>
 #include <QFrame>
 #include <QImage>
@@ -129,6 +130,7 @@ class TFormVORN : public QWidget {
   void CreateAddedInputs();
   // The heat-transfer area of the last layout beside the tube length box; empty without a length.
   void ShowArea();
+  void CreateUTubeInputs();
   void ConnectEvents();
   void SetTabOrder();
   void FormCreate();
@@ -176,6 +178,9 @@ class TFormVORN : public QWidget {
   // Beside the described controls: the tubes of every pass and the 12-pass offset.
   PassBalanceBlock* passBalance = nullptr;
   QLabel* partitionOffsetLabel = nullptr;
+  // U-tube bundle: "U形管" right of the head type, the bend radius right of the shell diameter.
+  QCheckBox* cbUTube = nullptr;
+  QLineEdit* edBendRadius = nullptr;
   // The design aids, low in the right panel: "方案比较…" and "管数表…".
   QPushButton* btCompare = nullptr;
   QPushButton* btTable = nullptr;

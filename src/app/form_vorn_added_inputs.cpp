@@ -37,7 +37,8 @@ void TFormVORN::CreateAddedInputs() {
   edTubeLength->setObjectName(QStringLiteral("edTubeLength"));
   edTubeLength->setGeometry(AddedControlRect("edTubeLength"));
   edTubeLength->setFocusPolicy(Qt::ClickFocus);
-  edTubeLength->setToolTip(QString::fromUtf8("换热管直管长度；填写后给出外表面换热面积 π·d0·L·管数（总计和各管程）"));
+  edTubeLength->setToolTip(QString::fromUtf8("换热管直管长度；填写后给出外表面换热面积 π·d0·L·管数（总计和各管程）。\n"
+      "U形管按展开长度 2L + πR 计，弯管表给出各弯管半径的展开长度"));
   areaLabel = new QLabel(this);
   areaLabel->setObjectName(QStringLiteral("areaLabel"));
   areaLabel->setGeometry(AddedControlRect("areaLabel"));

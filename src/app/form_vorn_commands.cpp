@@ -57,6 +57,8 @@ RequestTexts TFormVORN::InputTexts() const {
   texts.exactLimit = checksBlock_ != nullptr && checksBlock_->exactLimit();
   texts.shiftColumns = cbShiftColumns->isChecked();
   texts.tubeLength = Utf8(edTubeLength->text());
+  texts.uTube = cbUTube->isChecked();
+  texts.bendRadius = Utf8(edBendRadius->text());
   return texts;
 }
 
@@ -82,18 +84,25 @@ void TFormVORN::SetInputTexts(const RequestTexts& texts) {
   if (checksBlock_ != nullptr) checksBlock_->exactLimitBox()->setChecked(texts.exactLimit);
   cbShiftColumns->setChecked(texts.shiftColumns);
   edTubeLength->setText(QString::fromStdString(texts.tubeLength));
+  cbUTube->setChecked(texts.uTube);
+  edBendRadius->setText(QString::fromStdString(texts.bendRadius));
   SetPartitionOffset(texts.partitionOffset);
 }
 
 Design TFormVORN::CurrentDesign() const {
+  const OutputSettings& outputs = viewControls_->outputs()->settings();
   return Design{.inputs = InputTexts(),
                 .scriptScale = Utf8(cbScale->currentText()),
                 .decimalSeparator = decimalSeparator_,
-                .tubeSheet = viewControls_ != nullptr ? viewControls_->editor()->edits() : TubeSheetEdits{}};
+                .drillingList = outputs.drilling,
+                .titleBlock = outputs.sheet.titleBlock,
+                .tubeSheet = viewControls_->editor()->edits()};
 }
 
 void TFormVORN::ShowDesign(const Design& design) {
-  // The edits first: the layout below builds the tube sheet with them.
+  // The output settings before the edits (a new numbering rebuilds the scene of the last layout), the
+  // edits before the layout below, which builds the tube sheet with them.
+  viewControls_->outputs()->SetDesignSettings(design.drillingList, design.titleBlock);
   viewControls_->SetEdits(design.tubeSheet);
   SetInputTexts(design.inputs);
   cbScale->setEditText(QString::fromStdString(design.scriptScale));

@@ -43,8 +43,9 @@ QString AddedHoleFaultText(AddedHoleFault fault) {
 
 HoleEditor::HoleEditor(QObject* parent) : QObject(parent), undo_(new QUndoStack(this)) {}
 
-void HoleEditor::SetLayout(const LayoutResult& layout) {
+void HoleEditor::SetLayout(const LayoutResult& layout, const DrillingListOptions& drilling) {
   base_ = std::make_shared<const BaseLayout>(layout);
+  drilling_ = drilling;
   Rebuild();
 }
 
@@ -131,7 +132,7 @@ void HoleEditor::Rebuild() {
     }
     edits_.holes = std::move(kept);
   }
-  scene_ = std::make_shared<const LayoutScene>(std::move(built));
+  scene_ = std::make_shared<const LayoutScene>(std::move(built), drilling_);
   emit changed();
   if (droppedCount > 0) emit dropped(droppedCount);
 }

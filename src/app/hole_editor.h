@@ -25,8 +25,9 @@ class HoleEditor : public QObject {
   QUndoStack* undoStack() const { return undo_; }
 
   // A new layout: the edits apply to it; those whose positions it lacks are dropped from the edits
-  // and their number reported by `dropped` (none with no edits).
-  void SetLayout(const LayoutResult& layout);
+  // and their number reported by `dropped` (none with no edits). Its scenes number the holes and give
+  // their coordinates as `drilling` says.
+  void SetLayout(const LayoutResult& layout, const DrillingListOptions& drilling = {});
   bool hasLayout() const { return base_ != nullptr; }
   const BaseLayout* base() const { return base_.get(); }
 
@@ -61,6 +62,7 @@ class HoleEditor : public QObject {
 
   QUndoStack* undo_;
   std::shared_ptr<const BaseLayout> base_;
+  DrillingListOptions drilling_;
   TubeSheetEdits edits_;
   SharedScene scene_;
 };

@@ -9,6 +9,9 @@
 #include <exception>
 
 #include "app/layout_print.h"
+#include "checks/check_text.h"
+#include "checks/layout_checks.h"
+#include "standards/standards_data.h"
 
 namespace ruvo::app {
 namespace {
@@ -49,12 +52,17 @@ void LayoutOutputs::SetAvailable(bool available) {
   for (QAction* action : menu_->actions()) {
     if (!action->isSeparator()) action->setEnabled(available);
   }
+  // The bend schedule belongs to a U-tube bundle alone.
+  if (QAction* bends = files_.value(QStringLiteral("bends"))) {
+    const SharedScene scene = available ? scene_() : nullptr;
+    bends->setEnabled(scene && !scene->empty() && scene->result.request.uTube);
+  }
 }
 
 void LayoutOutputs::Print() {
   const SharedScene scene = scene_();
   if (!scene || scene->empty()) return;
-  PrintWithPreview(owner_, *scene);
+  PrintWithPreview(owner_, *scene, settings_.sheet);
 }
 
 void LayoutOutputs::CopyPicture() {
@@ -62,6 +70,13 @@ void LayoutOutputs::CopyPicture() {
   if (!scene || scene->empty()) return;
   QGuiApplication::clipboard()->setImage(ClipboardPicture(*scene));
   emit done(CopiedNotice());
+}
+
+void LayoutOutputs::SetDesignSettings(const DrillingListOptions& drilling, const TitleBlockTexts& titleBlock) {
+  const bool drillingChanged = drilling != settings_.drilling;
+  settings_.drilling = drilling;
+  settings_.sheet.titleBlock = titleBlock;
+  if (drillingChanged) emit drillingOptionsChanged();
 }
 
 std::optional<QString> LayoutOutputs::AskFile(const QString& key, const OutputFileKind& kind,
@@ -78,10 +93,31 @@ std::optional<QString> LayoutOutputs::AskFile(const QString& key, const OutputFi
 void LayoutOutputs::Save(const FileOutput& output) {
   const SharedScene scene = scene_();
   if (!scene || scene->empty()) return;
+  if (output.asksDrillingOptions) {
+    const std::optional<DrillingListOptions> drilling = prompts_().AskDrillingListOptions(settings_.drilling);
+    if (!drilling) return;
+    if (*drilling != settings_.drilling) {
+      settings_.drilling = *drilling;
+      emit drillingOptionsChanged();
+      emit designSettingsChanged();
+    }
+  }
+  if (output.asksSheetOptions) {
+    const std::optional<ReleaseSheetOptions> sheet = prompts_().AskReleaseSheetOptions(settings_.sheet);
+    if (!sheet) return;
+    const bool titleChanged = !(sheet->titleBlock == settings_.sheet.titleBlock);
+    settings_.sheet = *sheet;
+    if (titleChanged) emit designSettingsChanged();
+  }
   const std::optional<QString> chosen = AskFile(output.key, output.kind, output.defaultName);
   if (!chosen) return;
   try {
-    output.write(QFile::encodeName(*chosen).toStdString(), *scene);
+    OutputSettings settings = settings_;
+    // The release drawing's data table names the checks the layout (as built) fails.
+    const std::vector<checks::CheckResult> results = scene->built ? checks::RunChecks(*scene->built, standards::Gb151Values())
+                                                                  : checks::RunChecks(scene->result, standards::Gb151Values());
+    settings.sheet.failedChecks = checks::FailedCheckLines(results);
+    output.write(QFile::encodeName(*chosen).toStdString(), *scene, settings);
     emit done(SavedNotice(*chosen));
   } catch (const std::exception& error) {
     // As the script export shows its failures: the message and a full stop, in the error box.

@@ -18,6 +18,12 @@
 
 namespace ruvo::app {
 
+// What the window's files are written with beyond the layout: the user's choices for them.
+struct OutputSettings {
+  DrillingListOptions drilling;  // the drilling list's order (the hole numbers) and origin
+  ReleaseSheetOptions sheet;     // the PDF's title block, paper and scale
+};
+
 // One kind of file: its action, dialog and writer.
 struct FileOutput {
   QString key;         // the kind, for the folder memory and the action's objectName ("pdf", ...)
@@ -26,7 +32,14 @@ struct FileOutput {
   QString defaultName;  // offered the first time, e.g. "布管图.pdf"
   // Writes the layout to `path` (local 8-bit file name), replacing a file only once the new one is
   // complete; throws with the message the error box shows.
-  std::function<void(const std::string& path, const LayoutScene& scene)> write;
+  // Writes the layout to `path` (local 8-bit file name), as built where the scene has a tube sheet as
+  // built, replacing a file only once the new one is complete; throws with the message the error box
+  // shows.
+  std::function<void(const std::string& path, const LayoutScene& scene, const OutputSettings& settings)> write;
+  // Asks for the drilling list's options before the file's name.
+  bool asksDrillingOptions = false;
+  // Asks for the release drawing's title block and paper before the file's name.
+  bool asksSheetOptions = false;
 };
 
 // The files the window writes, in menu order.
@@ -65,6 +78,15 @@ class LayoutOutputs : public QObject {
   std::optional<QString> AskFile(const QString& key, const OutputFileKind& kind, const QString& defaultName);
 
   SaveFolders& folders() { return folders_; }
+  const OutputSettings& settings() const { return settings_; }
+  // The settings a design file keeps: the drilling list's order and origin, the title block's texts.
+  void SetDesignSettings(const DrillingListOptions& drilling, const TitleBlockTexts& titleBlock);
+
+ signals:
+  // The drilling list's order or origin changed: the hole numbers of the view and drawings follow.
+  void drillingOptionsChanged();
+  // A setting the design file keeps changed (the drilling list's or the title block's).
+  void designSettingsChanged();
 
  signals:
   // A file was written or the picture copied: `notice` says which, in a short line.
@@ -81,6 +103,7 @@ class LayoutOutputs : public QObject {
   QHash<QString, QAction*> files_;
   QHash<QString, QString> lastNames_;  // by kind: the file name chosen last
   SaveFolders folders_;
+  OutputSettings settings_;
 };
 
 }  // namespace ruvo::app

@@ -246,7 +246,7 @@ void PaintNumbers(QPainter& painter, const LayoutScene& scene, const LayoutViewp
   scene.index.ForEachIn(box.xMin, box.xMax, box.yMin, box.yMax, [&](int p) {
     const QPointF centre = view.ToPixel(scene.index.XAt(p), scene.index.YAt(p));
     painter.drawText(QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter),
-                     Qt::AlignCenter, QString::number(p + 1));
+                     Qt::AlignCenter, QString::number(scene.index.NumberAt(p)));
   });
 }
 
@@ -349,7 +349,7 @@ void StampNumbers(QImage& image, const LayoutScene& scene, const LayoutViewport&
   }
   const WorldBox box = VisibleBox(view, area, r);
   scene.index.ForEachIn(box.xMin, box.xMax, box.yMin, box.yMax, [&](int p) {
-    const QString number = QString::number(p + 1);
+    const QString number = QString::number(scene.index.NumberAt(p));
     double width = 0;
     for (QChar c : number) width += advances[static_cast<size_t>(c.digitValue())];
     const QPointF centre = view.ToPixel(scene.index.XAt(p), scene.index.YAt(p));

@@ -1,4 +1,4 @@
-// The printed page of a layout: the PDF file's page at the largest standard scale the page holds.
+// The printed page of a layout: the release sheet of the PDF file on the printer's page.
 #include "app/layout_print.h"
 
 #include <QPainter>
@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/sheet.h"
+#include "base/user_error.h"
 #include "picture/layout_page.h"
 #include "picture/paper.h"
+#include "picture/release_painter.h"
 
 namespace ruvo::app {
 namespace {
@@ -25,22 +26,48 @@ double PageScale(double sheetWidth, double sheetHeight, double pageWidth, double
   return picture::StandardScaleAtLeast(std::max(sheetWidth / width, sheetHeight / height));
 }
 
-void PaintLayoutPage(QPagedPaintDevice& device, const LayoutScene& scene) {
-  const Sheet& sheet = scene.sheet;
+void PaintLayoutPage(QPagedPaintDevice& device, const LayoutScene& scene, const ReleaseSheetOptions& options) {
   const double unitsPerMm = device.logicalDpiX() / kMillimetresPerInch;
-  const double pageWidth = device.width() / unitsPerMm;  // mm of the printable area
+  const double pageWidth = device.width() / unitsPerMm;  // mm of the page
   const double pageHeight = device.height() / unitsPerMm;
-  const double scale = PageScale(sheet.extent.width(), sheet.extent.height(), pageWidth, pageHeight);
+  ReleaseSheetOptions asked = options;
+  asked.numbering = scene.drilling.path;  // the hole numbers are the drilling list's
+  if (!asked.paper) {
+    // The page's own sheet when it is one of A4 ... A1.
+    for (const char* name : {"A4", "A3", "A2", "A1"}) {
+      for (const bool landscape : {false, true}) {
+        const PaperSheet paper = *PaperNamed(name, landscape);
+        if (std::fabs(paper.width - pageWidth) < 3 && std::fabs(paper.height - pageHeight) < 3) {
+          asked.paper = PaperRequest{name, landscape};
+        }
+      }
+    }
+  }
+  // The tube sheet as built where the scene has one.
+  const auto compose = [&scene](const ReleaseSheetOptions& o) {
+    return scene.built ? ComposeReleaseSheet(*scene.built, o) : ComposeReleaseSheet(scene.result, o);
+  };
+  ReleaseSheet sheet;
+  try {
+    sheet = compose(asked);
+  } catch (const UserError&) {
+    // The page cannot hold the layout at a useful scale: the sheet of its own choice, reduced.
+    asked.paper.reset();
+    asked.scale.reset();
+    sheet = compose(asked);
+  }
+  const double fit = std::min({1.0, pageWidth / sheet.paper.width, pageHeight / sheet.paper.height});
   QPainter painter(&device);
-  picture::PaintLayoutPage(painter, scene.result, sheet, picture::PageFrame{pageWidth, pageHeight, unitsPerMm, scale});
+  picture::PaintReleaseSheet(painter, scene.sheet, sheet, unitsPerMm * fit);
 }
 
-void PrintWithPreview(QWidget* owner, const LayoutScene& scene) {
+void PrintWithPreview(QWidget* owner, const LayoutScene& scene, const ReleaseSheetOptions& options) {
   QPrinter printer(QPrinter::HighResolution);
+  printer.setFullPage(true);  // the sheet's frame keeps its own border from the paper's edge
   QPrintPreviewDialog preview(&printer, owner);
   preview.setWindowTitle(QString::fromUtf8("打印预览 - 布管图"));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&scene](QPrinter* target) { PaintLayoutPage(*target, scene); });
+                   [&scene, &options](QPrinter* target) { PaintLayoutPage(*target, scene, options); });
   preview.exec();
 }
 

@@ -1,12 +1,12 @@
-// Printing the last layout: the drawing of the PDF file (the window's diagram in mm, captions and
-// legend included) at the largest standard scale 1 : N the page holds, centred, with the tubes per
-// pass and the scale below it. Through Qt Print Support, with its preview.
+// Printing the last layout: the release sheet of the PDF file (frame, title block, data table,
+// dimensions) on the printer's page. Through Qt Print Support, with its preview.
 #pragma once
 
 #include <QPagedPaintDevice>
 #include <QWidget>
 
 #include "app/layout_scene.h"
+#include "export/release_sheet.h"
 
 namespace ruvo::app {
 
@@ -14,10 +14,12 @@ namespace ruvo::app {
 // and the notes' line kept free.
 double PageScale(double sheetWidth, double sheetHeight, double pageWidth, double pageHeight);
 
-// Paints `scene` on one page of `device` (a printer or a PDF writer).
-void PaintLayoutPage(QPagedPaintDevice& device, const LayoutScene& scene);
+// Paints the release sheet of `scene` (its title block, paper and scale from `options`, its hole
+// numbers in the scene's drilling order) on one page of `device` (a printer or a PDF writer), on the
+// page's own sheet when it is one of A4 ... A1, reduced to the page when the sheet is larger.
+void PaintLayoutPage(QPagedPaintDevice& device, const LayoutScene& scene, const ReleaseSheetOptions& options = {});
 
 // The print preview over `owner`, printing from its print button.
-void PrintWithPreview(QWidget* owner, const LayoutScene& scene);
+void PrintWithPreview(QWidget* owner, const LayoutScene& scene, const ReleaseSheetOptions& options = {});
 
 }  // namespace ruvo::app

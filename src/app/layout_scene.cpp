@@ -3,7 +3,8 @@
 
 namespace ruvo::app {
 
-LayoutScene::LayoutScene(LayoutResult laid) : result(std::move(laid)), index(result) {
+LayoutScene::LayoutScene(LayoutResult laid, const DrillingListOptions& drilling)
+    : result(std::move(laid)), drilling(drilling), index(result, drilling.path) {
   if (empty()) return;
   compartments = TubeCompartments(result);
   balance = BalanceOf(result, compartments);
@@ -11,7 +12,8 @@ LayoutScene::LayoutScene(LayoutResult laid) : result(std::move(laid)), index(res
   counts.tubes = result.tubeCount;
 }
 
-LayoutScene::LayoutScene(BuiltLayout laid) : result(laid.layout), index(result) {
+LayoutScene::LayoutScene(BuiltLayout laid, const DrillingListOptions& drilling)
+    : result(laid.layout), drilling(drilling), index(result, drilling.path) {
   if (empty()) return;
   compartments = laid.compartments;
   balance = laid.passTubes;

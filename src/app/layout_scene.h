@@ -1,5 +1,6 @@
-// One layout prepared for the zoomable view, printing and pictures: the result with its drilling
-// order, the compartment of every tube, the tubes per pass and its sheet. Plain C++.
+// One layout prepared for the zoomable view, printing and pictures: the result with its hole numbers
+// in the drilling list's order and its coordinates from the list's origin, the compartment of every
+// tube, the tubes per pass and its sheet. Plain C++.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,7 @@ namespace ruvo::app {
 
 struct LayoutScene {
   LayoutResult result;
+  DrillingListOptions drilling;  // the numbers' order and the origin of the coordinates shown
   TubeIndex index;
   std::vector<int> compartments;  // of tube k at k - 1, 1-based
   PassBalance balance;
@@ -29,8 +31,8 @@ struct LayoutScene {
   std::shared_ptr<const BuiltLayout> built;
   Sheet sheet;  // what the view, printing and pictures draw; views `result` (and `built`)
 
-  explicit LayoutScene(LayoutResult laid);
-  explicit LayoutScene(BuiltLayout laid);
+  explicit LayoutScene(LayoutResult laid, const DrillingListOptions& drilling = {});
+  explicit LayoutScene(BuiltLayout laid, const DrillingListOptions& drilling = {});
   // The sheet views the result's tubes: a scene stays where it was made.
   LayoutScene(const LayoutScene&) = delete;
   LayoutScene& operator=(const LayoutScene&) = delete;

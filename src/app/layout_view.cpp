@@ -293,11 +293,16 @@ void LayoutView::ShowSummary() {
 void LayoutView::ShowHover(int tube, QPointF world) {
   const SharedScene& scene = canvas_->scene();
   if (!scene || scene->empty()) return;
+  // Coordinates as the drilling list gives them: from its origin.
+  auto listed = [&](double x, double y) {
+    return DrillingCoordinates(x, y, scene->result.LayoutShellDiameter, scene->drilling.origin);
+  };
   if (tube == 0) {
-    status_->setText(Utf8("光标 x = %1 mm, y = %2 mm").arg(Decimal(world.x()), Decimal(world.y())));
+    const DrillingPoint cursor = listed(world.x(), world.y());
+    status_->setText(Utf8("光标 x = %1 mm, y = %2 mm").arg(Decimal(cursor.x), Decimal(cursor.y)));
     return;
   }
-  const CircleRecord& centre = scene->result.Tube(tube);
+  const DrillingPoint centre = listed(scene->result.Tube(tube).x, scene->result.Tube(tube).y);
   const TubeIndex::Place place = scene->index.PlaceOf(tube);
   status_->setText(Utf8("孔号 %1 / %2    x = %3 mm, y = %4 mm    第 %5 行, 第 %6 列    第 %7 程")
                        .arg(place.number)

@@ -44,6 +44,7 @@ LayoutViewControls::LayoutViewControls(TFormVORN* form, QWidget* diagram)
     sceneStale_ = false;
   });
   connect(form, &TFormVORN::layoutShown, this, &LayoutViewControls::LayoutShown);
+  connect(outputs_, &LayoutOutputs::drillingOptionsChanged, this, &LayoutViewControls::DrillingOptionsChanged);
   // A save or copy is confirmed in the main window, and in the view's status bar while it is open.
   connect(outputs_, &LayoutOutputs::done, form->outputNotice(), &OutputNotice::Show);
   connect(outputs_, &LayoutOutputs::done, this, [this](const QString& notice) {
@@ -55,9 +56,9 @@ LayoutViewControls::LayoutViewControls(TFormVORN* form, QWidget* diagram)
 SharedScene LayoutViewControls::Scene() {
   if (sceneStale_) {
     if (form_->lastLayout().CircleTable.empty()) {
-      scene_ = std::make_shared<const LayoutScene>(form_->lastLayout());
+      scene_ = std::make_shared<const LayoutScene>(form_->lastLayout(), outputs_->settings().drilling);
     } else {
-      editor_->SetLayout(form_->lastLayout());  // sets scene_
+      editor_->SetLayout(form_->lastLayout(), outputs_->settings().drilling);  // sets scene_
     }
     sceneStale_ = false;
   }
@@ -80,6 +81,12 @@ void LayoutViewControls::SetEdits(TubeSheetEdits edits) {
   editor_->ResetEdits(std::move(edits));
   sceneStale_ = true;
   scene_.reset();
+}
+
+void LayoutViewControls::DrillingOptionsChanged() {
+  sceneStale_ = true;
+  scene_.reset();
+  if (view_ != nullptr && view_->isVisible()) view_->SetScene(Scene());
 }
 
 void LayoutViewControls::OpenView() {

@@ -42,6 +42,7 @@ class LayoutViewControls : public QObject {
 
  private:
   void LayoutShown();
+  void DrillingOptionsChanged();
   void ShowDiagramMenu(const QPoint& globalPos);
 
   TFormVORN* form_;

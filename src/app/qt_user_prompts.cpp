@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/drilling_options_dialog.h"
 #include "app/safe_file_dialog.h"
+#include "app/sheet_options_dialog.h"
 #include "app/save_folders.h"
 
 namespace ruvo::app {
@@ -77,6 +79,18 @@ UnsavedChoice QtUserPrompts::AskSaveChanges(const QString& fileName) {
   if (box.clickedButton() == save) return UnsavedChoice::Save;
   if (box.clickedButton() == discard) return UnsavedChoice::Discard;
   return UnsavedChoice::Cancel;
+}
+
+std::optional<DrillingListOptions> QtUserPrompts::AskDrillingListOptions(const DrillingListOptions& current) {
+  DrillingOptionsDialog dialog(owner_, current);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.options();
+}
+
+std::optional<ReleaseSheetOptions> QtUserPrompts::AskReleaseSheetOptions(const ReleaseSheetOptions& current) {
+  SheetOptionsDialog dialog(owner_, current);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.options();
 }
 
 }  // namespace ruvo::app

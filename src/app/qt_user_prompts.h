@@ -24,6 +24,8 @@ class QtUserPrompts : public UserPrompts {
                                          const QString& fileName) override;
   std::optional<QString> AskOpenFileName(const OutputFileKind& kind, const QString& folder) override;
   UnsavedChoice AskSaveChanges(const QString& fileName) override;
+  std::optional<DrillingListOptions> AskDrillingListOptions(const DrillingListOptions& current) override;
+  std::optional<ReleaseSheetOptions> AskReleaseSheetOptions(const ReleaseSheetOptions& current) override;
 
  private:
   QWidget* owner_;

@@ -3,14 +3,13 @@
 
 #include <algorithm>
 
-#include "export/drilling_list.h"
 
 namespace ruvo::app {
 
-TubeIndex::TubeIndex(const LayoutResult& result) {
-  // The drilling list's own order, so a hole's number is the same on screen and in the file; a row
-  // is the tubes of one y.
-  std::vector<int> order = DrillingOrder(result);
+TubeIndex::TubeIndex(const LayoutResult& result, DrillingPath path) : path_(path) {
+  // The drilling list's rows, so a hole's number is the same on screen and in the file; a row is the
+  // tubes of one y.
+  std::vector<int> order = DrillingOrder(result, DrillingPath::Rows);
   const int count = static_cast<int>(order.size());
   for (int p = 0; p < count;) {
     const double y = result.Tube(order[static_cast<size_t>(p)]).y;
@@ -22,21 +21,31 @@ TubeIndex::TubeIndex(const LayoutResult& result) {
   tube_ = std::move(order);
   x_.resize(tube_.size());
   rowOf_.resize(tube_.size());
-  number_.resize(tube_.size());
+  position_.resize(tube_.size());
   for (size_t row = 0; row < rows_.size(); ++row) {
     for (int p = rows_[row].first; p < rows_[row].first + rows_[row].count; ++p) {
       const auto at = static_cast<size_t>(p);
       x_[at] = result.Tube(tube_[at]).x;
       rowOf_[at] = static_cast<int>(row);
-      number_[static_cast<size_t>(tube_[at] - 1)] = p;
+      position_[static_cast<size_t>(tube_[at] - 1)] = p;
     }
   }
 }
 
-TubeIndex::Place TubeIndex::PlaceOf(int k) const {
-  const int p = number_[static_cast<size_t>(k - 1)];
+int TubeIndex::NumberAt(int p) const {
   const int row = rowOf_[static_cast<size_t>(p)];
-  return {p + 1, row + 1, p - rows_[static_cast<size_t>(row)].first + 1};
+  // A serpentine path takes every second row (the 2nd, 4th, ... from the top) from its right end.
+  if (path_ == DrillingPath::Serpentine && row % 2 == 1) {
+    const Row& r = rows_[static_cast<size_t>(row)];
+    return r.first + (r.first + r.count - 1 - p) + 1;
+  }
+  return p + 1;
+}
+
+TubeIndex::Place TubeIndex::PlaceOf(int k) const {
+  const int p = position_[static_cast<size_t>(k - 1)];
+  const int row = rowOf_[static_cast<size_t>(p)];
+  return {NumberAt(p), row + 1, p - rows_[static_cast<size_t>(row)].first + 1};
 }
 
 int TubeIndex::FirstRowAtOrBelow(double y) const {

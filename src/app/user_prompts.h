@@ -5,6 +5,9 @@
 #include <QString>
 #include <optional>
 
+#include "export/drilling_order.h"
+#include "export/release_sheet.h"
+
 namespace ruvo::app {
 
 // A kind of file the window writes: the save dialog's filter and the suffix added to a bare name.
@@ -37,6 +40,10 @@ class UserPrompts {
   virtual std::optional<QString> AskOpenFileName(const OutputFileKind& kind, const QString& folder) = 0;
   // "<fileName> 有未保存的更改" with 保存, 不保存 and 取消.
   virtual UnsavedChoice AskSaveChanges(const QString& fileName) = 0;
+  // The drilling list's order and origin, starting from `current`; nothing when the user cancels.
+  virtual std::optional<DrillingListOptions> AskDrillingListOptions(const DrillingListOptions& current) = 0;
+  // The release drawing's title block, paper and scale, starting from `current`; nothing on cancel.
+  virtual std::optional<ReleaseSheetOptions> AskReleaseSheetOptions(const ReleaseSheetOptions& current) = 0;
 };
 
 }  // namespace ruvo::app

@@ -3,6 +3,7 @@
 
 #include "app/layout_outputs.h"
 #include "drawing/sheet.h"
+#include "export/bend_schedule.h"
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
 #include "picture/picture_writer.h"
@@ -18,29 +19,37 @@ OutputFileKind Kind(const char* filter, const char* suffix) {
 }  // namespace
 
 std::vector<FileOutput> WindowFileOutputs() {
-  using Writer = std::function<void(const std::string&, const LayoutScene&)>;
+  using Writer = std::function<void(const std::string&, const LayoutScene&, const OutputSettings&)>;
   // The tube sheet as built where the scene has one.
-  const Writer pdf = [](const std::string& path, const LayoutScene& scene) {
-    if (scene.built) return picture::WritePdf(path, *scene.built, std::nullopt);
-    picture::WritePdf(path, scene.result, std::nullopt);
+  const Writer pdf = [](const std::string& path, const LayoutScene& scene, const OutputSettings& settings) {
+    ReleaseSheetOptions sheet = settings.sheet;
+    sheet.numbering = settings.drilling.path;  // the hole numbers are the drilling list's
+    if (scene.built) return picture::WritePdf(path, *scene.built, sheet);
+    picture::WritePdf(path, scene.result, sheet);
   };
-  const Writer svg = [](const std::string& path, const LayoutScene& scene) {
+  const Writer svg = [](const std::string& path, const LayoutScene& scene, const OutputSettings&) {
     if (scene.built) return picture::WriteSvg(path, *scene.built);
     picture::WriteSvg(path, scene.result);
   };
-  const Writer png = [](const std::string& path, const LayoutScene& scene) {
+  const Writer png = [](const std::string& path, const LayoutScene& scene, const OutputSettings&) {
     if (scene.built) return picture::WritePng(path, *scene.built, picture::kDefaultPngWidth);
     picture::WritePng(path, scene.result, picture::kDefaultPngWidth);
   };
-  const Writer dxf = [](const std::string& path, const LayoutScene& scene) {
-    WriteDxf(path, scene.built ? *scene.built : UneditedTubeSheet(scene.result));
+  const Writer dxf = [](const std::string& path, const LayoutScene& scene, const OutputSettings&) {
+    if (scene.built) return WriteDxf(path, *scene.built);
+    WriteDxf(path, scene.result);
   };
-  const Writer csv = [](const std::string& path, const LayoutScene& scene) {
-    WriteDrillingList(path, scene.built ? *scene.built : UneditedTubeSheet(scene.result));
+  const Writer csv = [](const std::string& path, const LayoutScene& scene, const OutputSettings& settings) {
+    if (scene.built) return WriteDrillingList(path, *scene.built, settings.drilling);
+    WriteDrillingList(path, scene.result, settings.drilling);
+  };
+  // The bends of the U-tubes as laid out.
+  const Writer bends = [](const std::string& path, const LayoutScene& scene, const OutputSettings&) {
+    WriteBendSchedule(path, scene.result);
   };
   return {
       {QStringLiteral("pdf"), QString::fromUtf8("保存为 PDF…"), Kind("PDF 文件 (*.pdf)", "pdf"),
-       QString::fromUtf8("布管图.pdf"), pdf},
+       QString::fromUtf8("布管图.pdf"), pdf, false, true},
       {QStringLiteral("svg"), QString::fromUtf8("保存为 SVG…"), Kind("SVG 图 (*.svg)", "svg"),
        QString::fromUtf8("布管图.svg"), svg},
       {QStringLiteral("png"), QString::fromUtf8("保存为 PNG…"), Kind("PNG 图片 (*.png)", "png"),
@@ -48,7 +57,10 @@ std::vector<FileOutput> WindowFileOutputs() {
       {QStringLiteral("dxf"), QString::fromUtf8("导出 DXF…"), Kind("DXF 图 (*.dxf)", "dxf"),
        QString::fromUtf8("布管图.dxf"), dxf},
       {QStringLiteral("csv"), QString::fromUtf8("导出管孔坐标 (CSV)…"), Kind("CSV 文件 (*.csv)", "csv"),
-       QString::fromUtf8("管孔坐标.csv"), csv},
+       QString::fromUtf8("管孔坐标.csv"), csv, true},
+      // Offered for U-tube layouts only (LayoutOutputs::SetAvailable).
+      {QStringLiteral("bends"), QString::fromUtf8("弯管表…"), Kind("CSV 文件 (*.csv)", "csv"),
+       QString::fromUtf8("弯管表.csv"), bends},
   };
 }
 

@@ -12,6 +12,11 @@ inline constexpr const char* kTooManyTubes = "布管数超过上限 1000000";
 inline constexpr const char* kPixelOutOfRange = "坐标超出范围";
 // The tube length box (heat-transfer area): blank, or a length of 0 or more.
 inline constexpr const char* kTubeLengthNegative = "管长不能为负";
+// A U-tube bundle pairs the holes across a plate on the horizontal axis; the list is every such
+// arrangement of the pass selector.
+inline constexpr const char* kUTubeArrangement =
+    "U形管只能用于水平中线上有分程隔板的管程：2、4、8、10、12、4-2、6-2、6-3";
+inline constexpr const char* kBendRadiusNotPositive = "弯管半径必须大于 0";
 
 // The pitch check when the pitch box is left.
 inline constexpr const char* kPitchTooSmall = "管心距太小！";
@@ -40,6 +45,7 @@ inline constexpr const char* kFileTooLarge = "larger than 1 MiB";
 
 // The pictures of the diagram (PDF, SVG, PNG).
 inline constexpr const char* kDrawingBeyondA3 = "按此比例图纸超出 A3 幅面";
+inline constexpr const char* kDrawingBeyondPaper = "按此比例图纸超出所选幅面";
 // A scale at which the shell would be drawn smaller than 1 mm: a blank page.
 inline constexpr const char* kShellBelowOneMillimetre = "按此比例壳体图形小于 1 mm";
 inline constexpr const char* kPictureFailed = "无法生成图片";

@@ -10,6 +10,7 @@ CheckResult CheckPitch(const CheckInput& input);
 CheckResult CheckMinimumPitch(const CheckInput& input);
 CheckResult CheckLanes(const CheckInput& input);
 CheckResult CheckPlates(const CheckInput& input);
+CheckResult CheckUBend(const CheckInput& input);
 CheckResult CheckTieRods(const CheckInput& input);
 CheckResult CheckImpingement(const CheckInput& input);
 

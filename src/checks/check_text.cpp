@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "checks/layout_checks.h"
+
 namespace ruvo::checks {
 
 std::string MessageNumber(double value, char decimalSeparator) {
@@ -16,6 +18,14 @@ std::string MessageNumber(double value, char decimalSeparator) {
   if (text == "-0") text = "0";
   for (char& c : text) c = c == '.' ? decimalSeparator : c;
   return text;
+}
+
+std::vector<std::string> FailedCheckLines(const std::vector<CheckResult>& results) {
+  std::vector<std::string> lines;
+  for (const CheckResult& check : results) {
+    if (!check.passed) lines.push_back(std::string(CheckTitle(check.id)) + " (" + std::to_string(check.count) + ")");
+  }
+  return lines;
 }
 
 }  // namespace ruvo::checks

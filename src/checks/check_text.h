@@ -2,10 +2,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "checks/check.h"
 
 namespace ruvo::checks {
 
 // `value` rounded to three decimals without trailing zeros, e.g. 1.548, 32, -0.5.
 std::string MessageNumber(double value, char decimalSeparator);
+
+// One short line per failed check, "<title> (<count>)", for the drawings' data table.
+std::vector<std::string> FailedCheckLines(const std::vector<CheckResult>& results);
 
 }  // namespace ruvo::checks

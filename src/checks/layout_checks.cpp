@@ -17,6 +17,7 @@ constexpr std::array kChecks{
     CheckDefinition{"minimum-pitch", "最小管心距", CheckMinimumPitch},
     CheckDefinition{"lanes", "分程通道", CheckLanes},
     CheckDefinition{"plates", "分程隔板", CheckPlates},
+    CheckDefinition{"u-bend", "U形管弯管", CheckUBend},
     CheckDefinition{"tie-rods", "拉杆", CheckTieRods},
     CheckDefinition{"impingement", "防冲板", CheckImpingement},
 };

@@ -31,6 +31,9 @@ const char* const kUsage =
     "  --save-design FILE        write the design of the options given to FILE, then lay out\n"
     "  --exact-limit             bound the tubes by the exact limit circle Ds/2 - ss, touching included\n"
     "  --tube-length TEXT        straight tube length, mm: the heat-transfer area in the summary\n"
+    "  --u-tube                  a U-tube bundle: legs paired across the plate on the horizontal axis\n"
+    "                            (pass 2 4 8 10 12 4-2 6-2 6-3)\n"
+    "  --bend-radius TEXT        smallest bend radius of the U-tubes, mm (default 2 d0)\n"
     "  --surface WxH             drawing surface size in pixels (default 740x688)\n"
     "  --decimal-separator C     for reading and writing numbers (default: the locale's)\n"
     "  --json                    summary on stdout, the design checks included\n"
@@ -39,9 +42,22 @@ const char* const kUsage =
     "  --scr FILE                write the AutoCAD script of the layout to FILE\n"
     "  --scale TEXT              script scale 1 : N (default 1)\n"
     "  --dxf FILE                write the layout as a DXF drawing (R12, mm, a layer per pass)\n"
-    "  --csv FILE                write the drilling list: no,x,y,row,col,pass,kind (mm, CR LF)\n"
-    "  --pdf FILE                write the diagram on one A4 or A3 page at 1 : N\n"
-    "  --pdf-scale N             the PDF's scale 1 : N (default: the largest standard scale that fits)\n"
+    "  --dxf-sheet               the DXF holds the PDF's sheet too: frame, title block, table and\n"
+    "                            dimensions on layer SHEET, the paper scaled by N (true-size layout)\n"
+    "  --csv FILE                write the drilling list: no,x,y,row,col,pass,kind (mm, CR LF); U-tubes\n"
+    "                            add utube\n"
+    "  --bends FILE              write the bend schedule of a U-tube bundle (CSV, CR LF)\n"
+    "  --csv-order rows|serpentine     rows from the top, each left to right (default), or every\n"
+    "                            second row right to left: the hole numbers of every drawing follow\n"
+    "  --csv-origin centre|lower-left|upper-left   x, y from the shell centre (default, y up), from\n"
+    "                            the lower-left corner of the square around the shell (y up) or from\n"
+    "                            its upper-left corner (y down)\n"
+    "  --pdf FILE                write the release drawing: the layout at 1 : N on an A4 ... A1 sheet\n"
+    "                            with frame, title block, data table, dimensions and pass labels\n"
+    "  --pdf-scale N             the PDF's scale 1 : N (default: chosen with the paper)\n"
+    "  --paper A4|A3|A2|A1[L|P]  the PDF's paper, landscape (L) or portrait (P) (default: chosen)\n"
+    "  --title-block KEY=VALUE   a title block field: title (default 管板布管图), number, designer,\n"
+    "                            checker, date, sheet, company (or 图名 图号 设计 审核 日期 张次 单位)\n"
     "  --svg FILE                write the diagram as SVG in millimetres (1 : 1)\n"
     "  --png FILE                write the diagram as a PNG picture\n"
     "  --png-width N             the PNG's width in pixels, 1 to 16384 (default 2000)\n"
@@ -101,7 +117,7 @@ CliOptions ScanOptions(const std::vector<std::string>& args, CliOptions options)
         {"--Ds", &options.inputs.Ds},     {"--d0", &options.inputs.d0},     {"--Pt", &options.inputs.Pt},
         {"--ss", &options.inputs.ss},     {"--bs", &options.inputs.bs},     {"--pass", &options.inputs.pass},
         {"--offset", &options.offsetText}, {"--scale", &options.scaleText},
-        {"--tube-length", &options.inputs.tubeLength},
+        {"--tube-length", &options.inputs.tubeLength}, {"--bend-radius", &options.inputs.bendRadius},
     };
     std::string* textTarget = nullptr;
     for (const auto& [name, target] : textOptions) {
@@ -126,12 +142,20 @@ CliOptions ScanOptions(const std::vector<std::string>& args, CliOptions options)
     } else if (option == "--shift-columns") {
       scanner.Flag();
       options.inputs.shiftColumns = true;
+    } else if (option == "--u-tube") {
+      scanner.Flag();
+      options.inputs.uTube = true;
+    } else if (option == "--bends") {
+      options.bendsPath = scanner.Value();
     } else if (option == "--surface") {
       ParseSurface(scanner.Value(), options.surfaceWidth, options.surfaceHeight);
     } else if (option == "--decimal-separator") {
       const std::string separator = scanner.Value();
       if (separator.size() != 1) throw UsageError("--decimal-separator takes one character");
       options.decimalSeparator = separator[0];
+    } else if (option == "--dxf-sheet") {
+      scanner.Flag();
+      options.drawings.dxfSheet = true;
     } else if (option == "--json") {
       scanner.Flag();
       options.json = true;
@@ -171,6 +195,8 @@ CliOptions OptionsOf(const Design& design) {
   options.inputs = design.inputs;
   options.scaleText = design.scriptScale;
   options.decimalSeparator = design.decimalSeparator;
+  options.drawings.csvOptions = design.drillingList;
+  options.drawings.sheet.titleBlock = design.titleBlock;
   options.tubeSheet.components = design.tubeSheet.components;
   options.tubeSheet.positions = design.tubeSheet.holes;
   return options;
@@ -180,9 +206,12 @@ CliOptions OptionsOf(const Design& design) {
 
 CliOptions ParseCommandLine(const std::vector<std::string>& args) {
   CliOptions options = ScanOptions(args, CliOptions{});
-  if (!options.designPath || options.help || options.version) return options;
+  if (options.help || options.version) return options;
   // Read again over the design, so that every option given beside it, wherever it stands, wins.
-  return ScanOptions(args, OptionsOf(ReadDesignFile(*options.designPath)));
+  if (options.designPath) options = ScanOptions(args, OptionsOf(ReadDesignFile(*options.designPath)));
+  // After the design, which may be the one that asks for U-tubes.
+  if (options.bendsPath && !options.inputs.uTube) throw UsageError("--bends needs --u-tube");
+  return options;
 }
 
 Design DesignOfOptions(const CliOptions& options, char decimalSeparator, const LayoutResult* unedited) {
@@ -191,11 +220,13 @@ Design DesignOfOptions(const CliOptions& options, char decimalSeparator, const L
   if (!options.offsetText.empty()) design.inputs.partitionOffset = ParseNumber(options.offsetText, decimalSeparator);
   design.scriptScale = options.scaleText;
   design.decimalSeparator = decimalSeparator;
+  design.drillingList = options.drawings.csvOptions;
+  design.titleBlock = options.drawings.sheet.titleBlock;
   design.tubeSheet.components = options.tubeSheet.components;
   design.tubeSheet.holes = options.tubeSheet.positions;
   if (!options.tubeSheet.holes.empty()) {
     if (unedited == nullptr) throw std::logic_error("hole numbers without their layout");
-    design.tubeSheet = EditsOf(options.tubeSheet, *unedited);
+    design.tubeSheet = EditsOf(options.tubeSheet, *unedited, options.drawings.csvOptions.path);
   }
   return design;
 }

@@ -30,6 +30,7 @@ struct CliOptions {
   bool strict = false;  // a failed check makes the exit status kExitChecksFailed
   std::optional<std::string> tracePath;
   std::optional<std::string> scriptPath;  // --scr
+  std::optional<std::string> bendsPath;   // --bends: the bend schedule of a U-tube bundle
   std::string scaleText = "1";            // --scale
   DrawingOutputs drawings;                // --dxf, --pdf, --svg, --png, --csv and their settings
   TubeSheetOptions tubeSheet;             // --tie-rods, --dummy-tubes, --impingement, --target-tubes, --hole

@@ -3,6 +3,7 @@
 #include "cli/cli_run.h"
 
 #include "base/number_text.h"
+#include "checks/check_text.h"
 #include "checks/layout_checks.h"
 #include "cli/cli_options.h"
 #include "cli/design_run.h"
@@ -82,6 +83,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     // The design is what was given, written whatever the layout then makes of it; hole numbers need the
     // layout to find their positions.
     const bool numberedHoles = !options.tubeSheet.holes.empty();
+    const DrillingPath numbering = options.drawings.csvOptions.path;  // --hole numbers the drilling list's
     if (options.saveDesignPath && !numberedHoles) WriteDesignFile(*options.saveDesignPath, DesignOfOptions(options, separator));
     const LayoutRequest request = ReadLayoutRequest(options, separator);
     const Frame frame = surface.GetClientRect();
@@ -91,7 +93,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     // The diagram shows the layout as laid out; the files and counts show it as built.
     DrawDiagram(result, DiagramView(frame, request.Ds), surface);
-    built = options.tubeSheet.any() ? BuildTubeSheet(BaseLayout(result), EditsOf(options.tubeSheet, result))
+    built = options.tubeSheet.any() ? BuildTubeSheet(BaseLayout(result), EditsOf(options.tubeSheet, result, numbering))
                                     : UneditedTubeSheet(result);
     checkResults = checks::RunChecks(built, standards::Gb151Values());
   } catch (const UserError& e) {
@@ -108,9 +110,16 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     status = WriteScriptFile(*options.scriptPath, options.scaleText, separator, built, err);
     if (status == kExitFailure) return status;
   }
-  if (!WriteDrawingOutputs(options.drawings, built, err)) return kFailure;
+  DrawingOutputs drawings = options.drawings;
+  drawings.sheet.failedChecks = checks::FailedCheckLines(checkResults);  // the release drawing's data table
+  if (!WriteDrawingOutputs(drawings, built, err)) return kFailure;
+  if (options.bendsPath && WriteBendScheduleFile(*options.bendsPath, result, err) != kExitSuccess) {
+    return kFailure;
+  }
   if (options.json) {
-    out << JsonSummary(built, checkResults);
+    std::optional<DrillingListOptions> csv;
+    if (options.drawings.csv) csv = options.drawings.csvOptions;
+    out << JsonSummary(built, checkResults, csv);
   } else {
     for (const PlacedText& line : built.layout.legend) out << line.text << "\n";
     for (const PlacedText& line : built.kindLegend) out << line.text << "\n";

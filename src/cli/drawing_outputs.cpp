@@ -9,6 +9,7 @@
 #include "cli/picture_outputs.h"
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
+#include "export/release_sheet_dxf.h"
 #include "picture/picture_writer.h"
 
 namespace ruvo::cli {
@@ -33,7 +34,41 @@ bool ParseDrawingOption(const std::string& option, const std::function<std::stri
         !(scale > 0)) {
       throw UsageError("invalid value for --pdf-scale: '" + text + "' (expected N > 0 of the scale 1 : N)");
     }
-    outputs.pdfScale = scale;
+    outputs.sheet.scale = scale;
+    return true;
+  }
+  if (option == "--paper") {
+    const std::string text = value();
+    const std::optional<PaperRequest> paper = ReadPaperRequest(text);
+    if (!paper) {
+      throw UsageError("invalid value for --paper: '" + text + "' (expected A4, A3, A2 or A1, optionally with L or P)");
+    }
+    outputs.sheet.paper = *paper;
+    return true;
+  }
+  if (option == "--title-block") {
+    const std::string text = value();
+    const size_t eq = text.find('=');
+    if (eq == std::string::npos || !SetTitleBlockField(outputs.sheet.titleBlock, text.substr(0, eq), text.substr(eq + 1))) {
+      throw UsageError("invalid value for --title-block: '" + text +
+                       "' (expected KEY=VALUE, KEY one of title number designer checker date sheet company)");
+    }
+    return true;
+  }
+  if (option == "--csv-order") {
+    const std::string text = value();
+    const std::optional<DrillingPath> path = DrillingPathNamed(text);
+    if (!path) throw UsageError("invalid value for --csv-order: '" + text + "' (expected rows or serpentine)");
+    outputs.csvOptions.path = *path;
+    return true;
+  }
+  if (option == "--csv-origin") {
+    const std::string text = value();
+    const std::optional<DrillingOrigin> origin = DrillingOriginNamed(text);
+    if (!origin) {
+      throw UsageError("invalid value for --csv-origin: '" + text + "' (expected centre, lower-left or upper-left)");
+    }
+    outputs.csvOptions.origin = *origin;
     return true;
   }
   if (option == "--png-width") {
@@ -52,8 +87,16 @@ bool ParseDrawingOption(const std::string& option, const std::function<std::stri
 
 bool WriteDrawingOutputs(const DrawingOutputs& outputs, const BuiltLayout& built, std::ostream& err) {
   try {
-    if (outputs.dxf) WriteDxf(*outputs.dxf, built);
-    if (outputs.csv) WriteDrillingList(*outputs.csv, built);
+    if (outputs.dxf) {
+      if (outputs.dxfSheet) {
+        ReleaseSheetOptions sheet = outputs.sheet;
+        sheet.numbering = outputs.csvOptions.path;  // the hole numbers are the drilling list's
+        WriteDxfSheet(*outputs.dxf, built, sheet);
+      } else {
+        WriteDxf(*outputs.dxf, built);
+      }
+    }
+    if (outputs.csv) WriteDrillingList(*outputs.csv, built, outputs.csvOptions);
     WritePictureOutputs(outputs, built);
   } catch (const UserError& e) {
     err << e.shownText() << "\n";

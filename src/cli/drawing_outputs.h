@@ -7,6 +7,8 @@
 #include <string>
 
 #include "built/built_layout.h"
+#include "export/drilling_order.h"
+#include "export/release_sheet.h"
 #include "picture/picture_writer.h"
 
 namespace ruvo::cli {
@@ -17,13 +19,18 @@ struct DrawingOutputs {
   std::optional<std::string> svg;
   std::optional<std::string> png;
   std::optional<std::string> csv;
-  std::optional<double> pdfScale;  // N of 1 : N; default: the largest standard scale that fits
+  // The PDF's (and --dxf-sheet's) sheet: --pdf-scale, --paper, --title-block; its hole numbers follow
+  // --csv-order.
+  ReleaseSheetOptions sheet;
+  bool dxfSheet = false;  // --dxf-sheet: the DXF holds the release sheet too
   int pngWidth = picture::kDefaultPngWidth;  // pixels
+  DrillingListOptions csvOptions;             // --csv-order, --csv-origin
 };
 
-// Reads `option` if it is one of --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width, taking
-// its text from `value`; returns false for any other option. Throws UsageError for a scale that is
-// not a positive number or a width that is not a whole number from 1 to 16384.
+// Reads `option` if it is one of --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width,
+// --csv-order, --csv-origin, --paper, --title-block, taking its text from `value`; returns false for any other option. Throws
+// UsageError for a scale that is not a positive number, a width that is not a whole number from 1 to
+// 16384, or an order or origin not named in the usage.
 bool ParseDrawingOption(const std::string& option, const std::function<std::string()>& value,
                            DrawingOutputs& outputs);
 

@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "base/user_error.h"
 #include "cli/exit_status.h"
+#include "export/bend_schedule.h"
 #include "export/safe_file_writer.h"
 #include "export/script_writer.h"
 
@@ -32,6 +33,16 @@ int WriteScriptFile(const std::string& path, const std::string& scaleText, char 
       err << "ruvo-cli: no tube fits the layout, so no script was written to " << path << "\n";
       return kExitNothingWritten;
     }
+  } catch (const UserError& e) {
+    err << e.shownText() << "\n";
+    return kExitFailure;
+  }
+  return kExitSuccess;
+}
+
+int WriteBendScheduleFile(const std::string& path, const LayoutResult& result, std::ostream& err) {
+  try {
+    WriteBendSchedule(path, result);
   } catch (const UserError& e) {
     err << e.shownText() << "\n";
     return kExitFailure;

@@ -5,6 +5,7 @@
 
 #include "cli/json_text.h"
 #include "engine/heat_transfer_area.h"
+#include "engine/u_tubes.h"
 
 namespace ruvo::cli {
 namespace {
@@ -24,11 +25,13 @@ std::string JsonCheck(const checks::CheckResult& check) {
 
 }  // namespace
 
-std::string JsonSummary(const LayoutResult& result, const std::vector<checks::CheckResult>& checks) {
-  return JsonSummary(UneditedTubeSheet(result), checks);
+std::string JsonSummary(const LayoutResult& result, const std::vector<checks::CheckResult>& checks,
+                        const std::optional<DrillingListOptions>& csv) {
+  return JsonSummary(UneditedTubeSheet(result), checks, csv);
 }
 
-std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::CheckResult>& checks) {
+std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::CheckResult>& checks,
+                        const std::optional<DrillingListOptions>& csv) {
   const LayoutResult& r = built.layout;
   std::string out = "{\n";
   out += "  \"tubeCount\": " + std::to_string(built.counts.tubes) + ",\n";
@@ -57,11 +60,26 @@ std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::Chec
     out += "  \"area\": " + JsonNumber(area->total) + ",\n";
     out += "  \"passArea\": " + JsonNumberArray(area->perPass) + ",\n";
   }
+  if (r.request.uTube) {
+    const std::vector<BendRadiusCount> radii = BendRadii(r);
+    int uTubes = 0;
+    std::vector<double> list;
+    for (const BendRadiusCount& radius : radii) {
+      list.push_back(radius.radius);
+      uTubes += radius.uTubes;
+    }
+    out += "  \"uTubes\": " + std::to_string(uTubes) + ",\n";
+    out += "  \"bendRadii\": " + JsonNumberArray(list) + ",\n";
+  }
   const HoleCounts& c = built.counts;
   out += "  \"holeKinds\": {\"tube\": " + std::to_string(c.tubes) + ", \"tie-rod\": " + std::to_string(c.tieRods) +
          ", \"plugged\": " + std::to_string(c.plugged) + ", \"removed\": " + std::to_string(c.removed) + "},\n";
   out += "  \"dummyTubes\": " + std::to_string(c.dummyTubes) + ",\n";
   out += "  \"tieRodDiameter\": " + JsonNumber(built.tieRodDiameter) + ",\n";
+  if (csv) {
+    out += "  \"csvOrder\": " + JsonString(NameOf(csv->path)) + ",\n";
+    out += "  \"csvOrigin\": " + JsonString(NameOf(csv->origin)) + ",\n";
+  }
   out += "  \"checks\": [";
   for (size_t i = 0; i < checks.size(); ++i) out += (i ? ",\n    " : "\n    ") + JsonCheck(checks[i]);
   out += checks.empty() ? "]\n" : "\n  ]\n";

@@ -1,26 +1,31 @@
 // The --json summary of a layout.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "built/built_layout.h"
 #include "checks/check.h"
 #include "engine/layout_result.h"
+#include "export/drilling_order.h"
 
 namespace ruvo::cli {
 
 // One JSON object with the keys tubeCount, centreRowCount, bandCount, innerBandCount, passes, ss, bs,
 // limitRadius, effectiveLimitRadius, scale, legend, bandLabels, passTubes (tubes per compartment in
 // reading order), passDeviation (percent), platesWithoutLane and narrowPlates (plates the tubes leave
-// no lane for, and plates in a lane narrower than 2 bs), partitionOffset, only where asked for
-// shiftedColumns and tubeLength, area and passArea (m², of the tubes that carry fluid), then holeKinds
-// (holes by kind: tube, tie-rod, plugged, removed), dummyTubes, tieRodDiameter (mm) and checks, in
-// that order. A number that is not finite is written as null. Each check is {"id", "passed", "count", "worst"
-// (null when it had nothing to measure), "holes" (drilling-list numbers), "message"}. Of a built
-// tube sheet, tubeCount, the legend's tube count and passTubes count the tubes that carry fluid
-// (kind tube).
-std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::CheckResult>& checks);
-std::string JsonSummary(const LayoutResult& result, const std::vector<checks::CheckResult>& checks = {});
+// no lane for, and plates in a lane narrower than 2 bs), partitionOffset, the added inputs where given
+// (shiftedColumns; tubeLength, area, passArea of the tubes that carry fluid; uTubes, bendRadii),
+// holeKinds (holes by kind: tube, tie-rod, plugged, removed), dummyTubes, tieRodDiameter (mm), with
+// the options of a drilling list written (`csv`) csvOrder and csvOrigin (their names, "rows",
+// "centre", ..., so a reader knows where the file's x, y start), and checks, in that order. A number that
+// is not finite is written as null. Each check is {"id", "passed", "count", "worst" (null when it had
+// nothing to measure), "holes" (drilling-list numbers), "message"}. Of a built tube sheet, tubeCount,
+// the legend's tube count and passTubes count the tubes that carry fluid (kind tube).
+std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::CheckResult>& checks,
+                        const std::optional<DrillingListOptions>& csv = std::nullopt);
+std::string JsonSummary(const LayoutResult& result, const std::vector<checks::CheckResult>& checks = {},
+                        const std::optional<DrillingListOptions>& csv = std::nullopt);
 
 }  // namespace ruvo::cli

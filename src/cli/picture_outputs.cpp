@@ -6,7 +6,11 @@
 namespace ruvo::cli {
 
 void WritePictureOutputs(const DrawingOutputs& outputs, const BuiltLayout& result) {
-  if (outputs.pdf) picture::WritePdf(*outputs.pdf, result, outputs.pdfScale);
+  if (outputs.pdf) {
+    ReleaseSheetOptions sheet = outputs.sheet;
+    sheet.numbering = outputs.csvOptions.path;  // the hole numbers are the drilling list's
+    picture::WritePdf(*outputs.pdf, result, sheet);
+  }
   if (outputs.svg) picture::WriteSvg(*outputs.svg, result);
   if (outputs.png) picture::WritePng(*outputs.png, result, outputs.pngWidth);
 }

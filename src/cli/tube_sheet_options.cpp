@@ -82,11 +82,11 @@ bool ParseTubeSheetOption(const std::string& option, const std::function<std::st
   return true;
 }
 
-TubeSheetEdits EditsOf(const TubeSheetOptions& options, const LayoutResult& layout) {
+TubeSheetEdits EditsOf(const TubeSheetOptions& options, const LayoutResult& layout, DrillingPath numbering) {
   TubeSheetEdits edits;
   edits.components = options.components;
   edits.holes = options.positions;
-  for (const auto& [number, kind] : options.holes) edits.holes.push_back(HoleEditOfNumber(layout, number, kind));
+  for (const auto& [number, kind] : options.holes) edits.holes.push_back(HoleEditOfNumber(layout, number, kind, numbering));
   return edits;
 }
 

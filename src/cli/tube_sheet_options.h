@@ -9,6 +9,7 @@
 
 #include "built/tube_sheet_edits.h"
 #include "engine/layout_result.h"
+#include "export/drilling_order.h"
 
 namespace ruvo::cli {
 
@@ -27,8 +28,10 @@ struct TubeSheetOptions {
 bool ParseTubeSheetOption(const std::string& option, const std::function<std::string()>& value,
                           TubeSheetOptions& options);
 
-// The edits of `options` on the unedited `layout`: the positions, then the --hole numbers as the
-// positions of those holes. Throws UserError for a hole number its drilling list does not have.
-TubeSheetEdits EditsOf(const TubeSheetOptions& options, const LayoutResult& layout);
+// The edits of `options` on the unedited `layout`: the positions, then the --hole numbers (of its
+// drilling list in the order `numbering`) as the positions of those holes. Throws UserError for a hole
+// number its drilling list does not have.
+TubeSheetEdits EditsOf(const TubeSheetOptions& options, const LayoutResult& layout,
+                       DrillingPath numbering = DrillingPath::Rows);
 
 }  // namespace ruvo::cli

@@ -36,10 +36,25 @@ void DescribeDesign(Fields& fields, DesignType& design) {
     inputs.Field("exactLimit", design.inputs.exactLimit);
     inputs.Field("shiftColumns", design.inputs.shiftColumns);
     inputs.Field("tubeLength", design.inputs.tubeLength);
+    inputs.Field("uTube", design.inputs.uTube);
+    inputs.Field("bendRadius", design.inputs.bendRadius);
   });
   fields.Field("partitionOffset", design.inputs.partitionOffset);
   fields.Field("scriptScale", design.scriptScale);
   fields.Field("decimalSeparator", design.decimalSeparator);
+  fields.Object("drillingList", [&](auto& list) {
+    list.Field("order", design.drillingList.path);
+    list.Field("origin", design.drillingList.origin);
+  });
+  fields.Object("titleBlock", [&](auto& block) {
+    block.Field("title", design.titleBlock.title);
+    block.Field("number", design.titleBlock.number);
+    block.Field("designer", design.titleBlock.designer);
+    block.Field("checker", design.titleBlock.checker);
+    block.Field("date", design.titleBlock.date);
+    block.Field("sheet", design.titleBlock.sheet);
+    block.Field("company", design.titleBlock.company);
+  });
   fields.Object("tubeSheet", [&](auto& sheet) {
     auto& components = design.tubeSheet.components;
     // count and pitches 0: the standard's number and spacing.

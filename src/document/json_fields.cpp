@@ -91,6 +91,32 @@ void JsonFieldReader::Field(const char* key, char& value) {
   }
 }
 
+namespace {
+
+// A name of `Choice` read by `named`, else the refusal that lists the names.
+template <typename Choice, typename Named>
+bool ReadChoice(const nlohmann::json& json, Choice& value, Named named) {
+  if (!json.is_string()) return false;
+  const std::optional<Choice> choice = named(json.get_ref<const std::string&>());
+  if (!choice) return false;
+  value = *choice;
+  return true;
+}
+
+}  // namespace
+
+void JsonFieldReader::Field(const char* key, DrillingPath& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    if (!ReadChoice(*json, value, DrillingPathNamed)) throw WrongType(key, "“rows”或“serpentine”");
+  }
+}
+
+void JsonFieldReader::Field(const char* key, DrillingOrigin& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    if (!ReadChoice(*json, value, DrillingOriginNamed)) throw WrongType(key, "“centre”“lower-left”或“upper-left”");
+  }
+}
+
 void JsonFieldReader::Field(const char* key, std::optional<int>& value) {
   const auto found = object_.find(key);
   if (found != object_.end() && found->is_null()) {
@@ -106,22 +132,18 @@ void JsonFieldReader::Field(const char* key, std::optional<int>& value) {
 
 void JsonFieldReader::Field(const char* key, HoleKind& value) {
   if (const nlohmann::json* json = Find(key)) {
-    const std::optional<HoleKind> kind =
-        json->is_string() ? ParseHoleKind(json->get_ref<const std::string&>()) : std::nullopt;
-    if (!kind) throw WrongType(key, " tube、tie-rod、plugged 或 removed");
-    value = *kind;
+    if (!ReadChoice(*json, value, ParseHoleKind)) throw WrongType(key, "“tube”“tie-rod”“plugged”或“removed”");
   }
 }
 
 void JsonFieldReader::Field(const char* key, NozzleSide& value) {
+  const auto named = [](std::string_view name) -> std::optional<NozzleSide> {
+    if (name == "top") return NozzleSide::Top;
+    if (name == "bottom") return NozzleSide::Bottom;
+    return std::nullopt;
+  };
   if (const nlohmann::json* json = Find(key)) {
-    if (*json == "top") {
-      value = NozzleSide::Top;
-    } else if (*json == "bottom") {
-      value = NozzleSide::Bottom;
-    } else {
-      throw WrongType(key, " top 或 bottom");
-    }
+    if (!ReadChoice(*json, value, named)) throw WrongType(key, "“top”或“bottom”");
   }
 }
 

@@ -12,6 +12,7 @@
 #include "built/hole_kind.h"
 #include "built/tube_sheet_edits.h"
 #include "document/design_format_error.h"
+#include "export/drilling_order.h"
 
 namespace ruvo {
 
@@ -26,9 +27,13 @@ class JsonFieldWriter {
   // Throws DesignFormatError for a value that is not finite: JSON has no such number.
   void Field(const char* key, double value);
   void Field(const char* key, char value) { object_[key] = std::string(1, value); }
+  // A choice by its name: "rows", "serpentine"; "centre", "lower-left", "upper-left".
+  void Field(const char* key, DrillingPath value) { object_[key] = NameOf(value); }
+  void Field(const char* key, DrillingOrigin value) { object_[key] = NameOf(value); }
+
   void Field(const char* key, const std::optional<int>& value);  // null when absent
-  void Field(const char* key, HoleKind value);    // its name: "tube", "tie-rod", ...
-  void Field(const char* key, NozzleSide value);  // "top" or "bottom"
+  void Field(const char* key, HoleKind value);    // its name: "tube", "tie-rod", "plugged", "removed"
+  void Field(const char* key, NozzleSide value);  // "top", "bottom"
 
   // A group that may be absent: null when it is.
   template <typename Value, typename Describe>
@@ -80,6 +85,8 @@ class JsonFieldReader {
   void Field(const char* key, bool& value);
   void Field(const char* key, double& value);  // any JSON number
   void Field(const char* key, char& value);    // a text of one byte
+  void Field(const char* key, DrillingPath& value);    // one of the names NameOf gives
+  void Field(const char* key, DrillingOrigin& value);
   void Field(const char* key, std::optional<int>& value);  // null, or a whole number within int
   void Field(const char* key, HoleKind& value);    // "tube", "tie-rod", "plugged" or "removed"
   void Field(const char* key, NozzleSide& value);  // "top" or "bottom"

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "drawing/bend_lane.h"
 #include "drawing/segment_clip.h"
 #include "engine/compartments.h"
 #include "geometry/frame.h"
@@ -124,6 +125,7 @@ Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments, std::ve
   for (const PlacedText& caption : decorations.captions) sheet.captions.push_back(PlaceText(caption, p, sheet.textHeight));
   for (const PlacedText& t : result.legend) sheet.legend.push_back(PlaceText(t, p, sheet.textHeight));
   for (const PlacedText& t : result.bandLabels) sheet.bandLabels.push_back(PlaceText(t, p, sheet.textHeight));
+  AddBendLane(result, sheet);
   return sheet;
 }
 

@@ -2,13 +2,20 @@
 #include "engine/heat_transfer_area.h"
 
 #include <charconv>
+#include <cmath>
 #include <numbers>
 
 #include "engine/compartments.h"
 
 namespace ruvo {
 
-double OutsideTubeLength(const LayoutResult& result, int /*k*/) { return result.request.tubeLength; }
+double OutsideTubeLength(const LayoutResult& result, int k) {
+  const double straight = result.request.tubeLength;
+  if (!result.request.uTube) return straight;
+  // A leg of a U-tube: its straight length and half the bend, whose radius is the leg's distance from
+  // the horizontal axis; the two legs together make the developed length 2·L + π·R.
+  return straight + std::numbers::pi * std::fabs(result.Tube(k).y) / 2;
+}
 
 std::optional<HeatTransferArea> HeatTransferAreaOf(const LayoutResult& result, const std::vector<int>& compartments) {
   if (!(result.request.tubeLength > 0)) return std::nullopt;

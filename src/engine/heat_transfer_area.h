@@ -12,13 +12,15 @@ namespace ruvo {
 
 struct HeatTransferArea {
   double tubeLength = 0;        // mm, as requested
-  double total = 0;             // m²: π · d0 · (sum of the tubes' lengths)
+  double total = 0;             // m²: π · d0 · (sum of the tubes' outside lengths)
   std::vector<double> perPass;  // m², per compartment in reading order (as PassBalance::tubes)
 };
 
-// The outside length of tube k (1 ... tubeCount) in mm: the straight length of the request for every
-// tube of a straight bundle. The one place a bundle whose tubes differ in length (U-tubes: each pair's
-// developed length) gives its own.
+// The outside length of tube k (1 ... tubeCount) in mm: the straight length L of the request for every
+// tube of a straight bundle; for each leg of a U-tube bundle L + π·R/2, R being the leg's distance from
+// the horizontal axis (its U-tube's bend radius), so that both legs add up to the developed length
+// 2·L + π·R and each pass gets the legs it holds. The one place a bundle whose tubes differ in length
+// gives its own.
 double OutsideTubeLength(const LayoutResult& result, int k);
 
 // The area of `result` with the compartment of every tube (TubeCompartments); a compartment of 0 marks

@@ -10,6 +10,7 @@
 #include "engine/layout_summary.h"
 #include "engine/standard_clearances.h"
 #include "engine/tube_walk.h"
+#include "engine/u_tubes.h"
 
 namespace ruvo {
 namespace {
@@ -27,6 +28,7 @@ LayoutResult LayoutTubes(const LayoutRequest& request, const Frame& frame, Layou
 
   LayoutResult result;
   result.request = request;
+  result.bendRadius = BendRadiusInEffect(request);
   result.LayoutShellDiameter = Ds;
   result.passes = PassCount(request.passCode);
   result.centred = request.centred && AllowsCentredRow(request.passCode);

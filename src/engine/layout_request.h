@@ -36,6 +36,12 @@ struct LayoutRequest {
   bool shiftColumns = false;
   // Straight length of a tube, mm, for the heat-transfer area; 0: not given. No effect on the layout.
   double tubeLength = 0;
+  // A U-tube bundle: every tube joins a hole above the horizontal axis with its mirror image below it,
+  // so no tube centre lies closer to the axis than the bend radius. Only for the arrangements with a
+  // plate on the horizontal axis (UTubesAllowed); the layout refuses the others.
+  bool uTube = false;
+  // The smallest (innermost) bend radius of a U-tube, mm; unset below 1e-30: the standard's 2·d0.
+  double bendRadius = 0;
   // Decimal separator of the legend's numbers (the user's, in the window).
   char decimalSeparator = '.';
 

@@ -45,6 +45,7 @@ struct LayoutResult {
   bool shiftedColumns = false;  // the columns were shifted off the vertical axis (where it applies)
   double ss = 0;         // clearances in effect, mm
   double bs = 0;
+  double bendRadius = 0;            // smallest bend radius in effect, mm; 0 for straight tubes
   double limitRadius = 0;           // recorded limit circle radius, whole mm
   double limitCorner = 0;           // the limit circle's lower-left corner on both axes, whole mm
   double effectiveLimitRadius = 0;  // limit radius as drawn in the layout's frame, mm

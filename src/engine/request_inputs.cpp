@@ -1,7 +1,9 @@
 // Reading a request from input texts.
 #include "engine/request_inputs.h"
 
+#include "base/messages.h"
 #include "base/number_text.h"
+#include "base/user_error.h"
 
 namespace ruvo {
 namespace {
@@ -41,6 +43,14 @@ LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator) {
   if (!TrimControlAndBlanks(texts.tubeLength).empty()) {
     request.tubeLength = ParseNumber(texts.tubeLength, decimalSeparator);
     if (!(request.tubeLength >= 0)) throw UserError(messages::kTubeLengthNegative);
+  }
+  request.uTube = texts.uTube;
+  // The bend radius box means nothing to straight tubes (the window disables it): whatever it holds,
+  // a straight layout is neither refused nor changed by it.
+  const std::string_view radius = TrimControlAndBlanks(texts.bendRadius);
+  if (texts.uTube && !radius.empty() && radius != "[默认]") {
+    request.bendRadius = ParseNumber(texts.bendRadius, decimalSeparator);
+    if (!(request.bendRadius > 0)) throw UserError(messages::kBendRadiusNotPositive);
   }
   request.decimalSeparator = decimalSeparator;
   return request;

@@ -35,6 +35,8 @@ struct RequestTexts {
   double partitionOffset = 0;
   bool exactLimit = false;  // the added option 精确限定圆 / --exact-limit
   std::string tubeLength = "";  // mm; blank: none (no heat-transfer area)
+  bool uTube = false;         // U形管
+  std::string bendRadius{};  // mm; blank or "[默认]": the standard's 2·d0
 
   bool operator==(const RequestTexts&) const = default;
 };
@@ -45,8 +47,9 @@ double ClearanceFromText(std::string_view text, char decimalSeparator);
 
 // Reads head type, Ds (refusing more than 4200 mm before reading anything else), Pt, d0, ss, bs, the
 // pass code, pattern, turn and axis choice, in that order, then the added inputs (column shift, tube
-// length); the first bad text stops the reading with its ConversionError, a negative tube length with
-// a UserError. The surface is left for the caller.
+// length, U-tube choice, bend radius: read for U-tubes only); the first bad text stops the reading
+// with its ConversionError, a negative tube length or a bend radius not above 0 with a UserError. The
+// surface is left for the caller.
 LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator);
 
 }  // namespace ruvo

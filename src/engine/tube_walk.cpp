@@ -16,7 +16,12 @@ namespace {
 
 double FirstRowHeight(const LayoutResult& result, const Lattice& lattice) {
   const LayoutRequest& request = result.request;
-  if (HasHorizontalAxisPlate(request.passCode)) return request.d0 / 2 + result.bs;
+  if (HasHorizontalAxisPlate(request.passCode)) {
+    const double beyondPlate = request.d0 / 2 + result.bs;
+    // The bend lane: the innermost U-bend has at least the bend radius, so the first row lies no
+    // closer to the axis than that radius (0 for straight tubes).
+    return result.bendRadius > beyondPlate ? result.bendRadius : beyondPlate;
+  }
   if (AllowsCentredRow(request.passCode)) return result.centred ? 0 : request.Pt / 2;
   return lattice.rowStep;
 }
@@ -111,6 +116,10 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
       // circle: a touching candidate is inside. A failure ends the row.
       const double distance = std::sqrt(x * x + y * y);
       if (exact ? !(distance <= exactReach) : !(Rl - d0 / 2 > distance)) break;
+      // The bend lane of a U-tube bundle holds no tube. A lane jump of the first row (which measures
+      // from the axis) can land below the bend radius: such a row is left empty and the walk goes on
+      // upwards. Never for straight tubes, whose bend radius is 0.
+      if (y < result.bendRadius) break;
 
       const bool offVertical = x > kZeroThreshold;
       const bool offHorizontal = y > kZeroThreshold;

@@ -1,13 +1,12 @@
 // Formatting the drilling list of a layout.
 #include "export/drilling_list.h"
 
-#include <algorithm>
 #include <charconv>
-#include <numeric>
 
 #include "base/messages.h"
 #include "base/user_error.h"
 #include "engine/compartments.h"
+#include "engine/u_tubes.h"
 #include "export/safe_file_writer.h"
 #include "export/shortest_number.h"
 
@@ -20,74 +19,86 @@ void AppendInt(std::string& out, long long value) {
   out.append(buffer, end);
 }
 
+struct RowColumn {
+  int row = 0;
+  int column = 0;
+};
+
+// Every tube's row from the top and column from the left, by tube k - 1.
+std::vector<RowColumn> RowsAndColumns(const LayoutResult& result) {
+  std::vector<RowColumn> places(static_cast<size_t>(result.tubeCount));
+  RowColumn at;
+  double rowY = 0;
+  bool first = true;
+  for (const int k : DrillingOrder(result, DrillingPath::Rows)) {
+    const double y = result.Tube(k).y;
+    if (first || y != rowY) {
+      ++at.row;
+      at.column = 0;
+      rowY = y;
+      first = false;
+    }
+    ++at.column;
+    places[static_cast<size_t>(k) - 1] = at;
+  }
+  return places;
+}
+
 }  // namespace
 
-std::vector<int> DrillingOrder(const LayoutResult& result) {
-  std::vector<int> order(static_cast<size_t>(result.tubeCount));
-  std::iota(order.begin(), order.end(), 1);
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    const CircleRecord& ta = result.Tube(a);
-    const CircleRecord& tb = result.Tube(b);
-    if (ta.y != tb.y) return ta.y > tb.y;
-    return ta.x < tb.x;
-  });
-  return order;
+std::string FormatDrillingList(const LayoutResult& result, const DrillingListOptions& options) {
+  return FormatDrillingList(UneditedTubeSheet(result), options);
 }
 
-std::string FormatDrillingList(const LayoutResult& result) {
-  return FormatDrillingList(UneditedTubeSheet(result));
-}
-
-std::string FormatDrillingList(const BuiltLayout& built) {
+std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptions& options) {
   const LayoutResult& result = built.layout;
-  const std::vector<int> order = DrillingOrder(result);
+  const std::vector<int> order = DrillingOrder(result, options.path);
+  const std::vector<RowColumn> places = RowsAndColumns(result);
   const std::vector<int>& passes = built.compartments;
+  const bool uTube = result.request.uTube;
+  const std::vector<int> uTubes = UTubeNumbers(result, order);
   std::string out;
   out.reserve(32 + order.size() * 56);
-  out += "no,x,y,row,col,pass,kind\r\n";
-  int row = 0;
-  int col = 0;
-  double rowY = 0;
+  out += !uTube ? "no,x,y,row,col,pass,kind\r\n" : "no,x,y,row,col,pass,utube,kind\r\n";
   for (size_t i = 0; i < order.size(); ++i) {
-    const int k = order[i];
-    const CircleRecord& tube = result.Tube(k);
-    if (i == 0 || tube.y != rowY) {
-      ++row;
-      col = 0;
-      rowY = tube.y;
-    }
-    ++col;
+    const auto k = static_cast<size_t>(order[i]);
+    const CircleRecord& tube = result.Tube(order[i]);
+    const DrillingPoint at = DrillingCoordinates(tube.x, tube.y, result.LayoutShellDiameter, options.origin);
     AppendInt(out, static_cast<long long>(i) + 1);
     out += ',';
-    AppendShortest(out, tube.x);
+    AppendShortest(out, at.x);
     out += ',';
-    AppendShortest(out, tube.y);
+    AppendShortest(out, at.y);
     out += ',';
-    AppendInt(out, row);
+    AppendInt(out, places[k - 1].row);
     out += ',';
-    AppendInt(out, col);
+    AppendInt(out, places[k - 1].column);
     out += ',';
-    AppendInt(out, passes.at(static_cast<size_t>(k) - 1));
+    AppendInt(out, passes.at(k - 1));
+    if (uTube) {
+      out += ',';
+      AppendInt(out, uTubes[k - 1]);
+    }
     out += ',';
-    out += HoleKindName(built.Kind(k));
+    out += HoleKindName(built.Kind(order[i]));
     out += "\r\n";
   }
   return out;
 }
 
-void WriteDrillingList(const std::string& path, const BuiltLayout& built) {
-  WriteFileReplacing(path, FormatDrillingList(built));
+void WriteDrillingList(const std::string& path, const BuiltLayout& built, const DrillingListOptions& options) {
+  WriteFileReplacing(path, FormatDrillingList(built, options));
 }
 
-void WriteDrillingList(const std::string& path, const LayoutResult& result) {
-  WriteFileReplacing(path, FormatDrillingList(result));
+void WriteDrillingList(const std::string& path, const LayoutResult& result, const DrillingListOptions& options) {
+  WriteFileReplacing(path, FormatDrillingList(result, options));
 }
 
-HoleEdit HoleEditOfNumber(const LayoutResult& layout, int number, HoleKind kind) {
+HoleEdit HoleEditOfNumber(const LayoutResult& layout, int number, HoleKind kind, DrillingPath numbering) {
   if (number < 1 || number > layout.tubeCount) {
     throw UserError(messages::kNoSuchHolePrefix + std::to_string(number) + messages::kNoSuchHoleSuffix);
   }
-  const CircleRecord& hole = layout.Tube(DrillingOrder(layout)[static_cast<size_t>(number) - 1]);
+  const CircleRecord& hole = layout.Tube(DrillingOrder(layout, numbering)[static_cast<size_t>(number) - 1]);
   return {hole.x, hole.y, kind};
 }
 

@@ -7,30 +7,28 @@
 #include "built/built_layout.h"
 #include "built/tube_sheet_edits.h"
 #include "engine/layout_result.h"
+#include "export/drilling_order.h"
 
 namespace ruvo {
 
-// The tubes (1 ... tubeCount) in drilling order: row by row from the top, left to right within a
-// row. A row is the tubes of one y; the walk gives every tube of a row, and its mirror image, the
-// very same y.
-std::vector<int> DrillingOrder(const LayoutResult& result);
-
-// The CSV text: the header "no,x,y,row,col,pass,kind", then one line per hole in drilling order: its
-// number from 1, its centre in mm from the shell centre (y up) as the shortest fixed-notation text
-// that reads back to the same double, its row and column (1-based, in that order), its pass
-// (compartment, 1-based) and its kind (tube, tie-rod or plugged; removed holes are no lines).
-// ASCII, every line ended by CR LF, as spreadsheets and RFC 4180 expect. A layout without edits
-// lists every hole as a tube.
-std::string FormatDrillingList(const BuiltLayout& built);
-std::string FormatDrillingList(const LayoutResult& result);
+// The CSV text: the header "no,x,y,row,col,pass,kind", then one line per hole in the drilling order of
+// `options.path`: its number from 1, its centre in mm from `options.origin` as the shortest
+// fixed-notation text that reads back to the same double, its row from the top and its column from
+// the left (1-based; they name the hole whichever the order), its pass (compartment, 1-based) and, last,
+// its kind (tube, tie-rod or plugged; removed holes are no lines). A U-tube layout adds the column
+// "utube" before the kind: the number of the hole's U-tube, shared by its two legs and counted in
+// drilling order (UTubeNumbers). ASCII, every line ended by CR LF, as spreadsheets and RFC 4180 expect. A layout
+// without edits lists every hole as a tube.
+std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptions& options = {});
+std::string FormatDrillingList(const LayoutResult& result, const DrillingListOptions& options = {});
 
 // Writes FormatDrillingList's bytes to `path` through WriteFileReplacing: a failure leaves an earlier
 // file as it was. Throws FileWriteError.
-void WriteDrillingList(const std::string& path, const BuiltLayout& built);
-void WriteDrillingList(const std::string& path, const LayoutResult& result);
+void WriteDrillingList(const std::string& path, const BuiltLayout& built, const DrillingListOptions& options = {});
+void WriteDrillingList(const std::string& path, const LayoutResult& result, const DrillingListOptions& options = {});
 
-// The hole numbered `number` in the drilling list of the unedited `layout`, as an edit to `kind`.
-// Throws UserError when the list has no such number.
-HoleEdit HoleEditOfNumber(const LayoutResult& layout, int number, HoleKind kind);
+// The hole numbered `number` in the drilling list (in the order `numbering`) of the unedited `layout`,
+// as an edit to `kind`. Throws UserError when the list has no such number.
+HoleEdit HoleEditOfNumber(const LayoutResult& layout, int number, HoleKind kind, DrillingPath numbering = DrillingPath::Rows);
 
 }  // namespace ruvo

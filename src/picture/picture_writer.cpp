@@ -18,8 +18,7 @@
 #include "drawing/sheet.h"
 #include "export/safe_file_writer.h"
 #include "picture/gui_application.h"
-#include "picture/layout_page.h"
-#include "picture/paper.h"
+#include "picture/release_painter.h"
 #include "picture/sheet_painter.h"
 
 namespace ruvo::picture {
@@ -34,14 +33,12 @@ std::string BytesOf(const QByteArray& bytes) { return std::string(bytes.constDat
 
 namespace {
 
-std::string PdfOf(const LayoutResult& result, const Sheet& sheet, std::optional<double> scale) {
+std::string PdfOf(const Sheet& layout, const ReleaseSheet& sheet, const ReleaseSheetOptions& options) {
   EnsureGuiApplication();
-  // Not `<`: a scale that is not a number is refused too.
-  if (scale && !(result.LayoutShellDiameter / *scale >= kSmallestShellOnPaper)) {
-    throw UserError(messages::kShellBelowOneMillimetre);
-  }
-  const std::optional<Paper> paper = ChoosePaper(sheet.extent.width(), sheet.extent.height(), scale);
-  if (!paper) throw UserError(messages::kDrawingBeyondA3);
+  QPageSize::PageSizeId size = QPageSize::A4;
+  if (sheet.paper.name == "A3") size = QPageSize::A3;
+  if (sheet.paper.name == "A2") size = QPageSize::A2;
+  if (sheet.paper.name == "A1") size = QPageSize::A1;
 
   QByteArray bytes;
   {
@@ -49,15 +46,13 @@ std::string PdfOf(const LayoutResult& result, const Sheet& sheet, std::optional<
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(paper->name == "A3" ? QPageSize::A3 : QPageSize::A4),
-                                     paper->landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+    writer.setPageLayout(QPageLayout(QPageSize(size), sheet.paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("布管示意图"));
+    writer.setTitle(QString::fromStdString(options.titleBlock.title));
     writer.setCreator(QStringLiteral("Ruvo"));
     QPainter painter(&writer);
     if (!painter.isActive()) throw UserError(messages::kPictureFailed);
-    PaintLayoutPage(painter, result, sheet,
-                    PageFrame{paper->width, paper->height, kPdfResolution / kMillimetresPerInch, paper->scale});
+    PaintReleaseSheet(painter, layout, sheet, kPdfResolution / kMillimetresPerInch);
     painter.end();
   }
   return BytesOf(bytes);
@@ -109,29 +104,34 @@ std::string PngOf(const Sheet& sheet, int width) {
 
 }  // namespace
 
-std::string PdfOf(const LayoutResult& result, std::optional<double> scale) { return PdfOf(result, SheetOf(result), scale); }
+std::string PdfOf(const LayoutResult& result, const ReleaseSheetOptions& options) {
+  const ReleaseSheet sheet = ComposeReleaseSheet(result, options);
+  return PdfOf(SheetOf(result), sheet, options);
+}
 std::string SvgOf(const LayoutResult& result) { return SvgOf(SheetOf(result)); }
 std::string PngOf(const LayoutResult& result, int width) { return PngOf(SheetOf(result), width); }
-std::string PdfOf(const BuiltLayout& built, std::optional<double> scale) { return PdfOf(built.layout, SheetOf(built), scale); }
+
+std::string PdfOf(const BuiltLayout& built, const ReleaseSheetOptions& options) {
+  const ReleaseSheet sheet = ComposeReleaseSheet(built, options);
+  return PdfOf(SheetOf(built), sheet, options);
+}
 std::string SvgOf(const BuiltLayout& built) { return SvgOf(SheetOf(built)); }
 std::string PngOf(const BuiltLayout& built, int width) { return PngOf(SheetOf(built), width); }
 
-void WritePdf(const std::string& path, const BuiltLayout& built, std::optional<double> scale) {
-  WriteFileReplacing(path, PdfOf(built, scale));
+void WritePdf(const std::string& path, const LayoutResult& result, const ReleaseSheetOptions& options) {
+  WriteFileReplacing(path, PdfOf(result, options));
+}
+void WriteSvg(const std::string& path, const LayoutResult& result) { WriteFileReplacing(path, SvgOf(result)); }
+void WritePng(const std::string& path, const LayoutResult& result, int width) {
+  WriteFileReplacing(path, PngOf(result, width));
+}
+
+void WritePdf(const std::string& path, const BuiltLayout& built, const ReleaseSheetOptions& options) {
+  WriteFileReplacing(path, PdfOf(built, options));
 }
 void WriteSvg(const std::string& path, const BuiltLayout& built) { WriteFileReplacing(path, SvgOf(built)); }
 void WritePng(const std::string& path, const BuiltLayout& built, int width) {
   WriteFileReplacing(path, PngOf(built, width));
-}
-
-void WritePdf(const std::string& path, const LayoutResult& result, std::optional<double> scale) {
-  WriteFileReplacing(path, PdfOf(result, scale));
-}
-
-void WriteSvg(const std::string& path, const LayoutResult& result) { WriteFileReplacing(path, SvgOf(result)); }
-
-void WritePng(const std::string& path, const LayoutResult& result, int width) {
-  WriteFileReplacing(path, PngOf(result, width));
 }
 
 }  // namespace ruvo::picture

@@ -1,11 +1,11 @@
 // The diagram of a layout as a PDF page, an SVG drawing and a PNG picture, at true scale.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "built/built_layout.h"
 #include "engine/layout_result.h"
+#include "export/release_sheet.h"
 
 namespace ruvo::picture {
 
@@ -16,13 +16,12 @@ inline constexpr int kMaxPngWidth = 16384;     // about 1 GB of pixels at that w
 // PaintSheet; the sheet is the window's 740 x 688 diagram frame in mm. They make the process's
 // QGuiApplication if it has none (EnsureGuiApplication).
 
-// One PDF page, A4 or A3 as ChoosePaper picks it for the sheet at 1 : `scale` (default: the largest
-// standard scale that fits), the drawing centred, "比例 1:N" written in the bottom margin.
-// Throws UserError(messages::kDrawingBeyondA3) when the given scale does not fit on A3, and
+// One PDF page: the release sheet of the layout (ComposeReleaseSheet: frame, title block, data table,
+// dimensions, pass labels, hole numbers where they fit) on its paper, A4 ... A1.
+// Throws UserError(messages::kDrawingBeyondPaper) when the scale asked for does not fit, and
 // UserError(messages::kShellBelowOneMillimetre) when it would draw the shell smaller than
 // kSmallestShellOnPaper.
-inline constexpr double kSmallestShellOnPaper = 1;  // mm
-std::string PdfOf(const LayoutResult& result, std::optional<double> scale = std::nullopt);
+std::string PdfOf(const LayoutResult& result, const ReleaseSheetOptions& options = {});
 
 // An SVG drawing at 1 : 1: width and height in mm, the viewBox in mm (x right from the sheet's left
 // edge, y down from its top edge).
@@ -34,16 +33,16 @@ std::string PngOf(const LayoutResult& result, int width = kDefaultPngWidth);
 
 // The same bytes written through WriteFileReplacing: a failure leaves an earlier file as it was.
 // Throw what the functions above throw, or FileWriteError.
-void WritePdf(const std::string& path, const LayoutResult& result, std::optional<double> scale);
+void WritePdf(const std::string& path, const LayoutResult& result, const ReleaseSheetOptions& options);
 void WriteSvg(const std::string& path, const LayoutResult& result);
 void WritePng(const std::string& path, const LayoutResult& result, int width);
 
 // The same of a tube sheet as built (its sheet: the holes as drilled, tie rods, dummy tubes, the
-// impingement plate, the counts by kind).
-std::string PdfOf(const BuiltLayout& built, std::optional<double> scale = std::nullopt);
+// impingement plate, the counts by kind; the release sheet's data table with its components).
+std::string PdfOf(const BuiltLayout& built, const ReleaseSheetOptions& options = {});
 std::string SvgOf(const BuiltLayout& built);
 std::string PngOf(const BuiltLayout& built, int width = kDefaultPngWidth);
-void WritePdf(const std::string& path, const BuiltLayout& built, std::optional<double> scale);
+void WritePdf(const std::string& path, const BuiltLayout& built, const ReleaseSheetOptions& options);
 void WriteSvg(const std::string& path, const BuiltLayout& built);
 void WritePng(const std::string& path, const BuiltLayout& built, int width);
 

@@ -24,7 +24,7 @@ class ChecksBlockTest : public QObject {
     TFormVORN& form = window.form;
     QVERIFY(!form.checksBlock()->exactLimit());
     ui(form).btDo->click();
-    QCOMPARE(form.checksBlock()->results().size(), size_t{7});
+    QCOMPARE(form.checksBlock()->results().size(), size_t{8});
     for (const auto& result : form.checksBlock()->results()) QVERIFY2(result.passed, result.id.c_str());
     QVERIFY(form.checksBlock()->line(1)->text().contains(QString::fromUtf8("✓")));
 
@@ -62,7 +62,7 @@ class ChecksBlockTest : public QObject {
     FormWindow window;
     TFormVORN& form = window.form;
     ui(form).btDo->click();
-    constexpr int kTieRods = 5;  // the registry's line of tie-rods
+    constexpr int kTieRods = 6;  // the registry's line of tie-rods
     QCOMPARE(form.checksBlock()->results()[kTieRods].id, std::string("tie-rods"));
     QVERIFY(form.checksBlock()->results()[kTieRods].passed);
     form.viewControls()->OpenView();

@@ -62,6 +62,8 @@ class DesignFileWindowTest : public QObject {
          .pattern = 1, .rotated = true, .centred = false, .partitionOffset = -0.03},
         {.Ds = "800.0", .d0 = "25,4", .Pt = " 32", .ss = "", .bs = "[默认]", .pass = "4-2", .partitionOffset = 0},
         {.Ds = "abc", .pass = "7", .partitionOffset = 0.05},
+        {.pass = "4", .tubeLength = "6000", .uTube = true, .bendRadius = "80"},
+        {.pass = "2", .bendRadius = "62,5"},  // kept while U形管 is off
     };
     for (const RequestTexts& texts : cases) {
       FormWindow window;

@@ -73,6 +73,8 @@ class FormControls {
   QLabel* lbTubeLength = Find<QLabel>("lbTubeLength");
   QLineEdit* edTubeLength = Find<QLineEdit>("edTubeLength");
   QLabel* areaLabel = Find<QLabel>("areaLabel");
+  QCheckBox* cbUTube = Find<QCheckBox>("cbUTube");
+  QLineEdit* edBendRadius = Find<QLineEdit>("edBendRadius");
 };
 
 inline FormControls ui(const TFormVORN& form) { return FormControls(form); }

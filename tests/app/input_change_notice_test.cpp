@@ -48,6 +48,7 @@ class InputChangeNoticeTest : public QObject {
     QTest::newRow("axis") << "cbinaxes" << "跨中";
     QTest::newRow("turned") << "cbroate" << "on";
     QTest::newRow("unreadable") << "edPt" << "abc";
+    QTest::newRow("u-tube") << "cbUTube" << "on";  // refused for one pass: the notice stays
   }
   void anyChangedInputUntilTheNextLayout() {
     QFETCH(QString, control);
@@ -66,7 +67,8 @@ class InputChangeNoticeTest : public QObject {
     }
     QVERIFY(NoticeShown(form));
     ui(form).btDo->click();
-    QCOMPARE(NoticeShown(form), text == QStringLiteral("abc"));  // a refused layout leaves it
+    // A refused layout leaves it.
+    QCOMPARE(NoticeShown(form), text == QStringLiteral("abc") || control == QStringLiteral("cbUTube"));
   }
 
   // Typing an equal value, or going back to the laid-out one, is no change.
@@ -79,6 +81,9 @@ class InputChangeNoticeTest : public QObject {
     ui(form).edPt->setText(QStringLiteral("33"));
     QVERIFY(NoticeShown(form));
     ui(form).edPt->setText(QStringLiteral("32"));
+    QVERIFY(!NoticeShown(form));
+    // The bend radius lays out nothing for straight tubes.
+    ui(form).edBendRadius->setText(QStringLiteral("80"));
     QVERIFY(!NoticeShown(form));
   }
 

@@ -12,16 +12,20 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <optional>
 
 #include "app/layout_print.h"
 #include "app/layout_view_controls.h"
+#include "app/sheet_options_dialog.h"
 #include "app/output_notice.h"
 #include "engine/compartments.h"
+#include "export/bend_schedule.h"
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
 #include "picture/picture_writer.h"
@@ -30,6 +34,7 @@
 
 using ruvo::app::LayoutOutputs;
 using ruvo::app::LayoutScene;
+using ruvo::app::test::FormControls;
 using ruvo::app::test::FormWindow;
 using ruvo::app::test::ScriptedPrompts;
 using ruvo::app::test::ui;
@@ -96,7 +101,10 @@ class LayoutOutputsTest : public QObject {
     QVERIFY(window.form.actions().contains(outputs->printAction()));
     for (QAction* action : outputs->menu()->actions()) QVERIFY(action->isSeparator() || !action->isEnabled());
     ui(window.form).btDo->click();
-    for (QAction* action : outputs->menu()->actions()) QVERIFY(action->isSeparator() || action->isEnabled());
+    // Every output of a straight-tube layout, the bend schedule excepted (a U-tube bundle's alone).
+    for (QAction* action : outputs->menu()->actions()) {
+      QCOMPARE(action->isSeparator() || action->isEnabled(), action != outputs->fileAction(QStringLiteral("bends")));
+    }
     window.form.viewControls()->OpenView();
     QVERIFY(window.form.viewControls()->view()->actions().contains(outputs->printAction()));
   }
@@ -127,6 +135,42 @@ class LayoutOutputsTest : public QObject {
                             ui(window.form).PaintBox1->mapToGlobal(QPoint(100, 100)));
     QApplication::sendEvent(ui(window.form).PaintBox1, &event);
     QVERIFY(opened);
+  }
+
+  // U形管 beside the head type and the bend radius beside the shell diameter lay out a U-tube bundle,
+  // whose bend schedule 弯管表… writes; an arrangement without a plate on the axis is refused.
+  void uTubeBundle() {
+    FormWindow window;
+    const FormControls form = ui(window.form);
+    QCOMPARE(form.cbUTube->geometry().top(), 52);
+    QVERIFY(form.cbUTube->geometry().left() > form.cbSTD->geometry().right());
+    QVERIFY(form.edBendRadius->geometry().left() > form.edDs->geometry().right());
+    QVERIFY(form.cbUTube->geometry().right() < window.form.width());
+    QVERIFY(!form.edBendRadius->isEnabled());
+    form.cbPass->setCurrentIndex(1);  // 2 passes
+    form.cbUTube->setChecked(true);
+    QVERIFY(form.edBendRadius->isEnabled());
+    form.edBendRadius->setText(QStringLiteral("80"));
+    form.edTubeLength->setText(QStringLiteral("6000"));  // the developed lengths follow it
+    form.btDo->click();
+    const ruvo::LayoutResult& result = window.form.lastLayout();
+    QVERIFY(result.request.uTube);
+    QCOMPARE(result.bendRadius, 80.0);
+    for (int k = 1; k <= result.tubeCount; ++k) QVERIFY(std::fabs(result.Tube(k).y) >= 80);
+    QAction* bends = window.form.viewControls()->outputs()->fileAction(QStringLiteral("bends"));
+    QVERIFY(bends->isEnabled());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bends.csv"));
+    window.prompts->answers = {path};
+    bends->trigger();
+    QCOMPARE(Contents(path), QByteArray::fromStdString(ruvo::FormatBendSchedule(result)));
+    QVERIFY(Contents(path).startsWith("radius,utubes,developed_length,total_length\r\n80,"));
+
+    form.cbPass->setCurrentIndex(3);  // 6 passes: no plate on the horizontal axis
+    form.btDo->click();
+    QCOMPARE(window.prompts->shown.size(), size_t{1});
+    QVERIFY(window.prompts->shown[0].text.startsWith(QString::fromUtf8("U形管只能用于")));
+    QCOMPARE(window.form.lastLayout().request.passCode, 2);  // the refused layout left the last one
   }
 
   // Each file action writes, at the chosen path, what the writer of that file makes of the last
@@ -161,13 +205,15 @@ class LayoutOutputsTest : public QObject {
       QVERIFY(written.startsWith("%PDF-"));  // its dates make every PDF's bytes its own
       read = Read(QStringLiteral("pdfinfo"), {path});
       QVERIFY(read && read->contains("Pages:           1"));
-      // The printed page's drawing: the tubes per pass beside the scale.
+      // The release sheet: the data table's tubes per pass, the title block's scale.
       QStringList counts;
       for (const int n : ruvo::BalanceOf(result).tubes) counts << QString::number(n);
       const QString text =
           QString::fromUtf8(Read(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).value_or(QByteArray()));
-      QVERIFY2(text.contains(QString::fromUtf8("各管程管数 ") + counts.join(QStringLiteral(", "))), qPrintable(text));
-      QVERIFY2(text.contains(QString::fromUtf8("比例 1:")), qPrintable(text));
+      QVERIFY2(text.contains(QString::fromUtf8("各管程管数")) && text.contains(counts.join(QLatin1Char('/'))),
+               qPrintable(text));
+      QVERIFY2(text.contains(QString::fromUtf8("比例")) && text.contains(QRegularExpression(QStringLiteral("\\b1:\\d+\\b"))),
+               qPrintable(text));
     } else if (key == QStringLiteral("svg")) {
       QCOMPARE(written, Bytes(ruvo::picture::SvgOf(result)));
       read = Read(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), folder.filePath(QStringLiteral("svg.png")), path});
@@ -192,6 +238,74 @@ class LayoutOutputsTest : public QObject {
       QVERIFY(read.has_value());
       QCOMPARE(read->trimmed(), tubes.toLatin1());
     }
+  }
+
+  // The drilling list asks for its order and origin before its file name: the file follows them,
+  // and so do the hole numbers and coordinates the open layout view shows. Cancel asks nothing more.
+  void drillingOptionsReachTheFileAndTheView() {
+    FormWindow window;
+    ui(window.form).btDo->click();
+    window.form.viewControls()->OpenView();
+    LayoutOutputs* outputs = window.form.viewControls()->outputs();
+    const ruvo::LayoutResult& result = window.form.lastLayout();
+    QTemporaryDir folder;
+    const ruvo::DrillingListOptions asked{ruvo::DrillingPath::Serpentine, ruvo::DrillingOrigin::LowerLeft};
+    window.prompts->drillingAnswers = {asked};
+    window.prompts->answers = {folder.filePath(QStringLiteral("holes.csv"))};
+    outputs->fileAction(QStringLiteral("csv"))->trigger();
+    QCOMPARE(window.prompts->drillingQuestions.size(), size_t{1});
+    QVERIFY(window.prompts->drillingQuestions[0] == ruvo::DrillingListOptions{});
+    QCOMPARE(Contents(folder.filePath(QStringLiteral("holes.csv"))), Bytes(ruvo::FormatDrillingList(result, asked)));
+
+    // The view numbers as the file does: the second row's rightmost hole is its first drilled.
+    const ruvo::app::SharedScene scene = window.form.viewControls()->view()->canvas()->scene();
+    QVERIFY(scene->drilling == asked);
+    const auto& secondRow = scene->index.rows().at(1);
+    const int last = secondRow.first + secondRow.count - 1;
+    QCOMPARE(scene->index.NumberAt(last), secondRow.first + 1);
+    QCOMPARE(scene->index.PlaceOf(scene->index.TubeAt(last)).column, secondRow.count);
+
+    // Cancel: no file name asked, the options as they were.
+    window.prompts->drillingAnswers = {std::nullopt};
+    outputs->fileAction(QStringLiteral("csv"))->trigger();
+    QCOMPARE(window.prompts->drillingQuestions.size(), size_t{2});
+    QVERIFY(window.prompts->drillingQuestions[1] == asked);
+    QCOMPARE(window.prompts->saveQuestions.size(), size_t{1});
+    QVERIFY(outputs->settings().drilling == asked);
+  }
+
+  // The PDF asks for its title block, paper and scale first: the page follows them. The dialog reads
+  // back what it shows.
+  void sheetOptionsReachThePdf() {
+    FormWindow window;
+    ui(window.form).btDo->click();
+    ruvo::ReleaseSheetOptions asked;
+    asked.titleBlock.number = "HX-9";
+    asked.paper = ruvo::PaperRequest{"A4", true};
+    asked.scale = 20;
+    {
+      ruvo::app::SheetOptionsDialog dialog(nullptr, asked);
+      QCOMPARE(dialog.field("number")->text(), QStringLiteral("HX-9"));
+      dialog.field("designer")->setText(QString::fromUtf8("张三"));
+      const ruvo::ReleaseSheetOptions read = dialog.options();
+      QCOMPARE(read.titleBlock.designer, std::string("张三"));
+      QCOMPARE(read.paper->name, std::string("A4"));
+      QCOMPARE(read.paper->landscape, std::optional<bool>(true));
+      QCOMPARE(read.scale, std::optional<double>(20));
+      asked = read;
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    window.prompts->sheetAnswers = {asked};
+    window.prompts->answers = {path};
+    window.form.viewControls()->outputs()->fileAction(QStringLiteral("pdf"))->trigger();
+    QCOMPARE(window.prompts->sheetQuestions.size(), size_t{1});
+    const std::optional<QByteArray> info = Read(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(info && info->contains("842 x 595 pts (A4)"));
+    const QString text = QString::fromUtf8(Read(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).value_or(QByteArray()));
+    QVERIFY2(text.contains(QStringLiteral("HX-9")) && text.contains(QString::fromUtf8("张三")) &&
+                 text.contains(QStringLiteral("1:20")),
+             qPrintable(text));
   }
 
   // The next dialog of a kind opens where the last file of that kind went, offering its name; an
@@ -235,7 +349,7 @@ class LayoutOutputsTest : public QObject {
     QVERIFY(seen);
   }
 
-  // The printed page, here into a PDF: the whole drawing, every tube a circle.
+  // The printed page, here into a PDF: the release sheet with its title block, table and dimensions.
   void printedPage_data() {
     QTest::addColumn<QString>("pass");
     QTest::addColumn<QString>("Ds");
@@ -261,8 +375,11 @@ class LayoutOutputsTest : public QObject {
     QVERIFY(info && info->contains("Pages:           1"));
     const QString text =
         QString::fromUtf8(Read(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).value_or(QByteArray()));
-    QVERIFY2(text.contains(QString::fromUtf8("比例 1:")), qPrintable(text));
+    // The release sheet: its title block's scale and its data table.
+    QVERIFY2(text.contains(QString::fromUtf8("比例")), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b1:\\d+\\b"))), qPrintable(text));
     QVERIFY2(text.contains(QString::fromUtf8("各管程管数")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("Ø") + Ds), qPrintable(text));
   }
 
   // The largest standard scale at which the drawing and its notes fit the page.

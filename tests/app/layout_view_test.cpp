@@ -58,8 +58,18 @@ void ExpectSamePoint(QPointF actual, QPointF expected, double tolerance) {
                           .arg(actual.x()).arg(actual.y()).arg(expected.x()).arg(expected.y())));
 }
 
+// A length as the status bar writes it: two decimals at most, no trailing zeros.
+QString Millimetres(double v) {
+  QString text = QString::number(std::abs(v) < 0.005 ? 0.0 : v, 'f', 2);
+  if (text.contains(QLatin1Char('.'))) {
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  }
+  return text;
+}
+
 // Tubes k in drilling order, counted here from the table: rows from the top, left to right.
-std::vector<int> DrillingOrder(const LayoutResult& result) {
+std::vector<int> RowOrder(const LayoutResult& result) {
   std::vector<int> order(static_cast<size_t>(result.tubeCount));
   std::iota(order.begin(), order.end(), 1);
   std::sort(order.begin(), order.end(), [&](int a, int b) {
@@ -144,7 +154,7 @@ class LayoutViewTest : public QObject {
     QFETCH(int, position);
     const SharedScene scene = SceneOf(RequestTexts{.pass = pass.toStdString()});
     const LayoutResult& result = scene->result;
-    const std::vector<int> order = DrillingOrder(result);
+    const std::vector<int> order = RowOrder(result);
     const int p = position >= 0 ? position : result.tubeCount + position;
     const int k = order[static_cast<size_t>(p)];
     const auto view = ShowView(scene);
@@ -174,6 +184,28 @@ class LayoutViewTest : public QObject {
                                      .arg(row)
                                      .arg(p - rowStart + 1)
                                      .arg(compartment));
+  }
+
+  // With a serpentine list from the upper-left corner the status bar names a hole as that list does:
+  // the second row's rightmost hole is drilled first in its row; x from the left, y down from the top.
+  void hoverFollowsTheDrillingListsOrderAndOrigin() {
+    const ruvo::DrillingListOptions drilling{ruvo::DrillingPath::Serpentine, ruvo::DrillingOrigin::UpperLeft};
+    const auto scene = std::make_shared<const LayoutScene>(ruvo::test::LayOut(RequestTexts{.pass = "1"}), drilling);
+    const LayoutResult& result = scene->result;
+    const auto& row = scene->index.rows().at(1);
+    const int k = scene->index.TubeAt(row.first + row.count - 1);
+    const auto view = ShowView(scene);
+    LayoutCanvas* canvas = view->canvas();
+    const QPointF at = canvas->viewport().ToPixel(result.Tube(k).x, result.Tube(k).y);
+    canvas->ZoomAt(at, 4);
+    QTest::mouseMove(canvas, canvas->viewport().ToPixel(result.Tube(k).x, result.Tube(k).y).toPoint());
+    QCOMPARE(canvas->hoveredTube(), k);
+    const QString expected = QString::fromUtf8("孔号 %1 / %2    x = %3 mm, y = %4 mm    第 2 行, 第 %5 列")
+                                 .arg(row.first + 1)
+                                 .arg(result.tubeCount)
+                                 .arg(Millimetres(result.Tube(k).x + 400), Millimetres(400 - result.Tube(k).y))
+                                 .arg(row.count);
+    QVERIFY2(view->statusText().startsWith(expected), qPrintable(view->statusText() + " / " + expected));
   }
 
   // Between tubes, once they are large, nothing is picked and the cursor's mm are shown.

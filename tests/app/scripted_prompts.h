@@ -46,6 +46,22 @@ class ScriptedPrompts : public UserPrompts {
     return choice;
   }
 
+  std::optional<DrillingListOptions> AskDrillingListOptions(const DrillingListOptions& current) override {
+    drillingQuestions.push_back(current);
+    if (drillingAnswers.empty()) return current;  // OK on what the dialog shows
+    const std::optional<DrillingListOptions> answer = drillingAnswers.front();
+    drillingAnswers.pop_front();
+    return answer;
+  }
+
+  std::optional<ReleaseSheetOptions> AskReleaseSheetOptions(const ReleaseSheetOptions& current) override {
+    sheetQuestions.push_back(current);
+    if (sheetAnswers.empty()) return current;
+    const std::optional<ReleaseSheetOptions> answer = sheetAnswers.front();
+    sheetAnswers.pop_front();
+    return answer;
+  }
+
   std::vector<Shown> shown;
   // Called as each box is shown, to look at the window at that moment.
   std::function<void(const Shown&)> onShow;
@@ -66,6 +82,13 @@ class ScriptedPrompts : public UserPrompts {
   // The answers to unsaved changes in turn (Cancel once the list is used up), and the file names asked about.
   std::deque<UnsavedChoice> unsavedAnswers;
   std::vector<QString> unsavedQuestions;
+  // The drilling list's options dialog: the answers in turn (nullopt for Cancel; OK on the options
+  // shown once the list is used up) and the options it was opened with, each time.
+  std::deque<std::optional<DrillingListOptions>> drillingAnswers;
+  std::vector<DrillingListOptions> drillingQuestions;
+  // The same for the release drawing's dialog before the PDF's file name.
+  std::deque<std::optional<ReleaseSheetOptions>> sheetAnswers;
+  std::vector<ReleaseSheetOptions> sheetQuestions;
 
  private:
   std::optional<QString> NextAnswer() {

@@ -65,25 +65,37 @@ TEST_P(TubeIndexTest, DrillingOrderIsRowsFromTheTopLeftToRight) {
   EXPECT_EQ(static_cast<int>(index_.rows().size()), row);
 }
 
-// The view names each hole as the drilling list does: number, row and column of its line.
+// The view names each hole as the drilling list of either order does: number, row and column of its
+// line, at its centre.
 TEST_P(TubeIndexTest, PlacesAreThoseOfTheDrillingList) {
-  const std::string list = FormatDrillingList(result_);
-  std::istringstream lines(list);
-  std::string line;
-  std::getline(lines, line);  // the header
-  for (int p = 0; p < index_.size(); ++p) {
-    ASSERT_TRUE(std::getline(lines, line));
-    int number = 0;
-    int row = 0;
-    int column = 0;
-    double x = 0;
-    double y = 0;
-    ASSERT_EQ(std::sscanf(line.c_str(), "%d,%lf,%lf,%d,%d", &number, &x, &y, &row, &column), 5) << line;
-    const TubeIndex::Place place = index_.PlaceOf(index_.TubeAt(p));
-    ASSERT_EQ(place.number, number);
-    ASSERT_EQ(place.row, row);
-    ASSERT_EQ(place.column, column);
-    ASSERT_EQ(result_.Tube(index_.TubeAt(p)).x, x);
+  for (const DrillingPath path : {DrillingPath::Rows, DrillingPath::Serpentine}) {
+    SCOPED_TRACE(NameOf(path));
+    const TubeIndex index(result_, path);
+    std::istringstream lines(FormatDrillingList(result_, {.path = path}));
+    std::string line;
+    std::getline(lines, line);  // the header
+    struct Listed {
+      int row = 0, column = 0;
+      double x = 0, y = 0;
+    };
+    std::vector<Listed> byNumber(static_cast<size_t>(index.size()) + 1);
+    for (int i = 1; i <= index.size(); ++i) {
+      ASSERT_TRUE(std::getline(lines, line));
+      int number = 0;
+      Listed l;
+      ASSERT_EQ(std::sscanf(line.c_str(), "%d,%lf,%lf,%d,%d", &number, &l.x, &l.y, &l.row, &l.column), 5) << line;
+      ASSERT_EQ(number, i);
+      byNumber[static_cast<size_t>(i)] = l;
+    }
+    for (int p = 0; p < index.size(); ++p) {
+      const TubeIndex::Place place = index.PlaceOf(index.TubeAt(p));
+      ASSERT_EQ(index.NumberAt(p), place.number);
+      const Listed& l = byNumber.at(static_cast<size_t>(place.number));
+      ASSERT_EQ(place.row, l.row);
+      ASSERT_EQ(place.column, l.column);
+      ASSERT_EQ(index.XAt(p), l.x);
+      ASSERT_EQ(index.YAt(p), l.y);
+    }
   }
 }
 

@@ -160,7 +160,8 @@ grep -q "already running but does not answer" "$work/unanswered.err" ||
 [ ! -s "$work/unanswered.out" ] || fail "the unanswered second start wrote: $(cat "$work/unanswered.out")"
 
 # Six passes laid out, then the output menu from a right-click on the diagram: its sixth entry,
-# 导出管孔坐标 (CSV)…, asks for a file in the save dialog and writes the drilling list there.
+# 导出管孔坐标 (CSV)…, asks for the list's order and origin, then for a file in the save dialog, and
+# writes the drilling list there.
 xdotool mousemove --window "$window" 910 251 click --repeat 3 1 key ctrl+a type 6
 xdotool mousemove --window "$window" 860 369 click 1
 xdotool mousemove --window "$window" 370 344 click 3
@@ -170,7 +171,15 @@ dialog_of() {  # a visible window of the program other than the main window
   { xdotool search --all --onlyvisible --pid "$ruvo_pid" 2>/dev/null || true; } | grep -v -x "$window" | head -n1
 }
 has_dialog() { [ -n "$(dialog_of)" ]; }
-wait_for 15 has_dialog || fail "the output menu's CSV entry opened no save dialog"
+wait_for 15 has_dialog || fail "the output menu's CSV entry opened no options dialog"
+# First the drilling list's order and origin: Enter takes them as offered (rows, from the centre).
+options=$(dialog_of)
+wait_for 5 xdotool windowfocus --sync "$options" || fail "cannot focus the options dialog"
+sleep 0.5
+xdotool key Return
+wait_for 5 sh -c "! xdotool search --onlyvisible --pid $ruvo_pid | grep -q -x $options" ||
+  fail "the options dialog stayed open"
+wait_for 15 has_dialog || fail "the options dialog's OK opened no save dialog"
 dialog=$(dialog_of)
 wait_for 5 xdotool windowfocus --sync "$dialog" || fail "cannot focus the save dialog"
 sleep 0.5

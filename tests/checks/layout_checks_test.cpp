@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
 
 #include "checks/layout_checks.h"
@@ -28,8 +30,8 @@ CheckResult Find(const std::vector<CheckResult>& results, const std::string& id)
 TEST(LayoutChecks, RegistryOrder) {
   std::vector<std::string> ids;
   for (const CheckDefinition& check : RegisteredChecks()) ids.emplace_back(check.id);
-  EXPECT_EQ(ids, (std::vector<std::string>{"limit-circle", "pitch", "minimum-pitch", "lanes", "plates", "tie-rods",
-                                            "impingement"}));
+  EXPECT_EQ(ids, (std::vector<std::string>{"limit-circle", "pitch", "minimum-pitch", "lanes", "plates", "u-bend",
+                                            "tie-rods", "impingement"}));
   EXPECT_EQ(CheckTitle("pitch"), "管心距");
 }
 
@@ -113,6 +115,49 @@ TEST(LayoutChecks, PlatesFindHolesCloserThanTheClearance) {
     EXPECT_TRUE(plates.passed) << pass << ": " << plates.message;
     EXPECT_NEAR(*plates.worst, 9.5, 1e-9) << pass;
   }
+}
+
+TEST(LayoutChecks, UBendMeasuresTheBendLaneOfUTubeBundlesOnly) {
+  const struct {
+    RequestTexts texts;
+    bool passed;
+    std::optional<double> worst;
+    const char* message;
+  } cases[] = {
+      {{.pass = "2"}, true, std::nullopt, "直管束，没有弯管"},
+      {{.pass = "2", .uTube = true}, true, 50, "管孔中心离水平中线均不小于最小弯管半径 R = 50 mm"},
+      {{.pass = "6-3", .uTube = true, .bendRadius = "80"}, true, 80, "管孔中心离水平中线均不小于最小弯管半径 R = 80 mm"},
+      // The plate's lane is wider than the bend: the first row stays at d0/2 + bs.
+      {{.pass = "4", .uTube = true, .bendRadius = "5"}, true, 22, "管孔中心离水平中线均不小于最小弯管半径 R = 5 mm"},
+  };
+  for (const auto& c : cases) {
+    const CheckResult result = Find(Check(c.texts), "u-bend");
+    EXPECT_EQ(result.passed, c.passed) << c.texts.pass;
+    EXPECT_EQ(result.count, 0) << c.texts.pass;
+    EXPECT_EQ(result.worst, c.worst) << c.texts.pass;
+    EXPECT_EQ(result.message, c.message);
+  }
+}
+
+TEST(LayoutChecks, UBendNamesBothLegsOfAUTubeInsideTheBendLane) {
+  // The U-tube of the innermost row's first hole moved 40 mm towards the axis, both legs.
+  LayoutResult layout = test::LayOut({.pass = "2", .uTube = true});
+  std::vector<int> moved;
+  for (int k = 1; k <= layout.tubeCount && moved.size() < 2; ++k) {
+    CircleRecord& tube = layout.CircleTable[static_cast<size_t>(k) + 1];
+    if (tube.x == 0 && std::fabs(tube.y) == 50) {
+      tube.y = tube.y > 0 ? 10 : -10;
+      moved.push_back(k);
+    }
+  }
+  ASSERT_EQ(moved.size(), 2u);
+  const std::vector<CheckResult> results = RunChecks(layout, Values());
+  const CheckResult bend = Find(results, "u-bend");
+  EXPECT_FALSE(bend.passed);
+  EXPECT_EQ(bend.count, 2);
+  EXPECT_EQ(bend.worst, 10);
+  EXPECT_EQ(bend.holes.size(), 2u);
+  EXPECT_EQ(bend.message, "2 个管孔中心离水平中线小于最小弯管半径 R = 50 mm，最小 10 mm");
 }
 
 }  // namespace

@@ -95,6 +95,22 @@ TEST(DesignFileCli, TheTubeSheetAsBuiltComesBackFromItsDesign) {
             RunCli(Joined(edited, {"--hole", "11=plugged", "--tie-rods", "8", "--json"})).out);
 }
 
+TEST(DesignFileCli, AUTubeDesignComesBackWithItsBendRadiusAndSchedule) {
+  ScratchFolder folder;
+  const std::string file = folder / "u.ruvo";
+  const Args uTube = {"--pass", "4", "--u-tube", "--bend-radius", "80", "--tube-length", "6000"};
+  ASSERT_EQ(RunCli(Joined(uTube, {"--save-design", file})).status, 0);
+  EXPECT_TRUE(ReadDesignFile(file).inputs.uTube);
+  EXPECT_EQ(ReadDesignFile(file).inputs.bendRadius, "80");
+  const test::CliRun direct = RunCli(Joined(uTube, {"--json", "--bends", folder / "direct.csv"}));
+  // --bends is allowed because the design asks for U-tubes.
+  const test::CliRun fromDesign = RunCli({"--design", file, "--json", "--bends", folder / "design.csv"});
+  ASSERT_EQ(fromDesign.status, 0) << fromDesign.err;
+  EXPECT_NE(direct.out.find("\"bendRadii\": [80,"), std::string::npos) << direct.out;
+  EXPECT_EQ(fromDesign.out, direct.out);
+  EXPECT_EQ(test::ReadBytes(folder / "design.csv"), test::ReadBytes(folder / "direct.csv"));
+}
+
 TEST(DesignFileCli, TheDesignsSeparatorReadsItsTexts) {
   ScratchFolder folder;
   const std::string file = folder / "comma.ruvo";

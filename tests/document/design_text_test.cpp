@@ -35,11 +35,26 @@ TEST(DesignText, StartValuesAreWrittenInTheFieldOrder) {
             "    \"centred\": true,\n"
             "    \"exactLimit\": false,\n"
             "    \"shiftColumns\": false,\n"
-            "    \"tubeLength\": \"\"\n"
+            "    \"tubeLength\": \"\",\n"
+            "    \"uTube\": false,\n"
+            "    \"bendRadius\": \"\"\n"
             "  },\n"
             "  \"partitionOffset\": 0.0,\n"
             "  \"scriptScale\": \"1\",\n"
             "  \"decimalSeparator\": \".\",\n"
+            "  \"drillingList\": {\n"
+            "    \"order\": \"rows\",\n"
+            "    \"origin\": \"centre\"\n"
+            "  },\n"
+            "  \"titleBlock\": {\n"
+            "    \"title\": \"管板布管图\",\n"
+            "    \"number\": \"\",\n"
+            "    \"designer\": \"\",\n"
+            "    \"checker\": \"\",\n"
+            "    \"date\": \"\",\n"
+            "    \"sheet\": \"共 1 张 第 1 张\",\n"
+            "    \"company\": \"\"\n"
+            "  },\n"
             "  \"tubeSheet\": {\n"
             "    \"tieRods\": null,\n"
             "    \"dummyTubes\": null,\n"
@@ -63,6 +78,7 @@ TEST(DesignText, EveryDesignComesBackAsTyped) {
              .partitionOffset = pressed}),
       Typed({.headType = -2147483647 - 1, .Ds = std::string("1\0" "2", 3), .pattern = 2147483647,
              .partitionOffset = 1e300}, ""),
+      Typed({.pass = "4", .tubeLength = "6000", .uTube = true, .bendRadius = " 62,5 "}, "1", ','),
       // Every component and hand edit of the tube sheet, positions that are no short decimal included.
       Typed({.pass = "2"}, "1", '.',
             {.holes = {{.x = 16, .y = 27.712812921102035, .kind = HoleKind::Plugged},
@@ -77,7 +93,14 @@ TEST(DesignText, EveryDesignComesBackAsTyped) {
             {.holes = {},
              .components = {.tieRods = TieRodRequest{.count = 14}, .dummyTubes = {}, .impingement = {}, .targetTubes = 0}}),
   };
-  for (const Design& design : designs) {
+  Design released;
+  released.drillingList = {DrillingPath::Serpentine, DrillingOrigin::LowerLeft};
+  released.titleBlock.title = "换热器管板";
+  released.titleBlock.designer = "张工";
+  released.titleBlock.sheet = "";
+  std::vector<Design> all = designs;
+  all.push_back(released);
+  for (const Design& design : all) {
     const std::string text = DesignText(design);
     SCOPED_TRACE(text);
     EXPECT_EQ(DesignFromText(text), design);
@@ -117,6 +140,7 @@ TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
       {"not an object", "[1, 2]", "不是 Ruvo 设计文件"},
       {"another format", R"({"format": "ruvo-drawing", "version": 1})", "不是 Ruvo 设计文件"},
       {"no format", R"({"version": 1})", "不是 Ruvo 设计文件"},
+      {"unknown drilling order", head + R"("drillingList": {"order": "spiral"}})", "drillingList.order 应为“rows”或“serpentine”"},
       {"no version", R"({"format": "ruvo-design"})", "没有有效的格式版本"},
       {"version 0", R"({"format": "ruvo-design", "version": 0})", "没有有效的格式版本"},
       {"version as text", R"({"format": "ruvo-design", "version": "1"})", "version 应为整数"},
@@ -137,11 +161,11 @@ TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
       {"negative spacing", head + R"("tubeSheet": {"dummyTubes": {"pitches": -5}}})", "tubeSheet.dummyTubes.pitches 应不小于 0"},
       {"no nozzle", head + R"("tubeSheet": {"impingement": {"side": "top"}}})", "tubeSheet.impingement.nozzle 应大于 0"},
       {"a side of its own", head + R"("tubeSheet": {"impingement": {"nozzle": 200, "side": "left"}}})",
-       "tubeSheet.impingement.side 应为 top 或 bottom"},
+       "tubeSheet.impingement.side 应为“top”或“bottom”"},
       {"a fraction of tubes", head + R"("tubeSheet": {"targetTubes": 450.5}})", "tubeSheet.targetTubes 应为整数"},
       {"negative target", head + R"("tubeSheet": {"targetTubes": -1}})", "tubeSheet.targetTubes 应不小于 0"},
       {"a kind no edit makes", head + R"("tubeSheet": {"holes": [{"x": 0, "y": 0, "kind": "dummy-tube"}]}})",
-       "tubeSheet.holes[0].kind 应为 tube、tie-rod、plugged 或 removed"},
+       "tubeSheet.holes[0].kind 应为“tube”“tie-rod”“plugged”或“removed”"},
       {"a hole at a text", head + R"("tubeSheet": {"holes": [{"x": "0"}]}})", "tubeSheet.holes[0].x 应为数"},
       {"a key twice", head + R"("scriptScale": "1", "scriptScale": "2"})", "键 scriptScale 出现了两次"},
       {"nested too deep", head + R"("x": )" + std::string(40, '[') + std::string(40, ']') + "}", "嵌套过深"},

@@ -1,10 +1,12 @@
 // The sheet: a view of the layout's tubes by pass, and decorations at the diagram's own pixels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "drawing/bend_lane.h"
 #include "drawing/sheet.h"
 #include "engine/compartments.h"
 #include "support/layout_fixture.h"
@@ -78,6 +80,29 @@ TEST(Sheet, DecorationsAtTheDiagramsPixels) {
   EXPECT_EQ(fromSheet, drawn);
   EXPECT_EQ(sheet.upperBaffle, laid.result.LineTable[2]);
   EXPECT_EQ(sheet.lowerBaffle, laid.result.LineTable[3]);
+}
+
+TEST(Sheet, AUTubeBundleMarksItsBendLane) {
+  const LayoutResult straight = test::LayOut(RequestTexts{.pass = "2"});
+  EXPECT_EQ(SheetOf(straight).FindLayer(sheet_layer::kBendLane), nullptr);
+  EXPECT_TRUE(SheetOf(straight).shapes.empty());
+
+  const LayoutResult bundle = test::LayOut(RequestTexts{.pass = "2", .uTube = true, .bendRadius = "80"});
+  const Sheet sheet = SheetOf(bundle);
+  ASSERT_NE(sheet.FindLayer(sheet_layer::kBendLane), nullptr);
+  std::vector<double> heights;
+  for (const SheetShape& shape : sheet.shapes) {
+    if (shape.layer != sheet_layer::kBendLane) continue;
+    ASSERT_EQ(shape.points.size(), 2u);
+    EXPECT_EQ(shape.points[0].y, shape.points[1].y);
+    // A chord of the limit circle, symmetric about the vertical axis.
+    EXPECT_EQ(shape.points[0].x, -shape.points[1].x);
+    EXPECT_NEAR(std::hypot(shape.points[1].x, shape.points[1].y), bundle.limitRadius, 1e-9);
+    heights.push_back(shape.points[0].y);
+  }
+  EXPECT_EQ(heights, (std::vector<double>{80, -80}));
+  ASSERT_FALSE(sheet.notes.empty());
+  EXPECT_EQ(sheet.notes.back().text, "R80");
 }
 
 }  // namespace

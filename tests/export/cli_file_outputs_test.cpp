@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "export/drilling_list.h"
 #include "export_test_support.h"
 #include "support/check_notes.h"
 #include "support/cli_runner.h"
@@ -36,6 +37,23 @@ TEST(CliFileOutputs, WritesEveryFileAskedForInOneRun) {
   }
 }
 
+// The drilling list's order and origin reach the file, and --json names them when a list is written.
+TEST(CliFileOutputs, DrillingListOrderAndOriginAsAsked) {
+  ScratchFolder folder;
+  const CliRun plain = RunCli({"--json", "--csv", folder / "plain.csv"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_NE(plain.out.find("\"csvOrder\": \"rows\",\n  \"csvOrigin\": \"centre\",\n  \"checks\""), std::string::npos) << plain.out;
+  const CliRun asked = RunCli({"--json", "--csv", folder / "asked.csv", "--csv-order", "serpentine", "--csv-origin=lower-left"});
+  ASSERT_EQ(asked.status, 0) << asked.err;
+  EXPECT_NE(asked.out.find("\"csvOrder\": \"serpentine\",\n  \"csvOrigin\": \"lower-left\",\n  \"checks\""), std::string::npos);
+  const LayoutResult result = test::LayOut();
+  EXPECT_EQ(ReadBytes(folder / "plain.csv"), FormatDrillingList(result));
+  EXPECT_EQ(ReadBytes(folder / "asked.csv"),
+            FormatDrillingList(result, {.path = DrillingPath::Serpentine, .origin = DrillingOrigin::LowerLeft}));
+  // Without a list the summary is as it always was.
+  EXPECT_EQ(RunCli({"--json"}).out.find("csvOrigin"), std::string::npos);
+}
+
 TEST(CliFileOutputs, RefusalsExitTwoAndKeepTheEarlierFile) {
   ScratchFolder folder;
   WriteBytes(folder / "old.dxf", "earlier");
@@ -54,11 +72,17 @@ TEST(CliFileOutputs, RefusalsExitTwoAndKeepTheEarlierFile) {
       {{"--png-width", "16385"}, "ruvo-cli: invalid value for --png-width: '16385'"},
       {{"--png-width", "1.5"}, "ruvo-cli: invalid value for --png-width: '1.5'"},
       {{"--dxf"}, "ruvo-cli: option --dxf needs a value" + usage},
+      {{"--paper", "A5"}, "ruvo-cli: invalid value for --paper: 'A5'" },
+      {{"--title-block", "author=me"}, "ruvo-cli: invalid value for --title-block: 'author=me'"},
+      {{"--title-block", "title"}, "ruvo-cli: invalid value for --title-block: 'title'"},
+      {{"--csv-order", "snake"}, "ruvo-cli: invalid value for --csv-order: 'snake' (expected rows or serpentine)" + usage},
+      {{"--csv-origin", "center"},
+       "ruvo-cli: invalid value for --csv-origin: 'center' (expected centre, lower-left or upper-left)" + usage},
       {{"--dxf", folder / "missing/a.dxf"}, "File not found.\n"},
       {{"--csv", folder / "missing/a.csv"}, "File not found.\n"},
 #if RUVO_HAS_PICTURES
-      // The default 800 mm shell's sheet (1024 x 952 mm) at 1 : 2 is beyond A3.
-      {{"--pdf", folder / "old.dxf", "--pdf-scale", "2"}, "按此比例图纸超出 A3 幅面.\n"},
+      // The default 800 mm shell at 1 : 2 (400 mm and its dimensions) is beyond A4.
+      {{"--pdf", folder / "old.dxf", "--pdf-scale", "2", "--paper", "A4"}, "按此比例图纸超出所选幅面.\n"},
       // 800 mm at 1 : 1e308 (or 1 : 801) would be a blank page with a 309-digit scale.
       {{"--pdf", folder / "old.dxf", "--pdf-scale", "1e308"}, "按此比例壳体图形小于 1 mm.\n"},
       {{"--pdf", folder / "old.dxf", "--pdf-scale", "801"}, "按此比例壳体图形小于 1 mm.\n"},

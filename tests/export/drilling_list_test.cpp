@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -117,6 +118,109 @@ TEST(DrillingList, EveryHoleOnceInDrillingOrderWithItsCompartment) {
       }
     }
     EXPECT_EQ(perPass, BalanceOf(result).tubes);
+  }
+}
+
+RequestTexts Texts(const char* pass, const char* Ds = "800", const char* d0 = "25", const char* Pt = "32",
+                   int pattern = 0, bool rotated = false) {
+  RequestTexts t;
+  t.pass = pass;
+  t.Ds = Ds;
+  t.d0 = d0;
+  t.Pt = Pt;
+  t.pattern = pattern;
+  t.rotated = rotated;
+  return t;
+}
+
+double PathOf(const std::vector<Hole>& holes) {
+  double length = 0;
+  for (size_t i = 1; i < holes.size(); ++i) length += std::hypot(holes[i].x - holes[i - 1].x, holes[i].y - holes[i - 1].y);
+  return length;
+}
+
+// The serpentine list holds the row-by-row list's holes with the same row, column and pass; its rows
+// come in the same order, every second one (the 2nd, 4th, ... from the top) right to left; and the
+// drill travels far less.
+TEST(DrillingList, SerpentineReversesEverySecondRow) {
+  const struct {
+    const char* name;
+    RequestTexts texts;
+    double atMost;  // the serpentine path's share of the row-by-row path
+  } cases[] = {
+      {"defaults", Texts("1"), 0.6},
+      {"12 passes, 1200/19/25", Texts("12", "1200", "19", "25"), 0.6},
+      {"4 passes, square turned", Texts("4", "800", "25", "32", 1, true), 0.6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LayoutResult result = test::LayOut(c.texts);
+    const std::vector<Hole> rows = ParseList(FormatDrillingList(result));
+    const std::vector<Hole> serpentine = ParseList(FormatDrillingList(result, {.path = DrillingPath::Serpentine}));
+    ASSERT_EQ(serpentine.size(), rows.size());
+    size_t start = 0;
+    while (start < rows.size()) {
+      size_t end = start;
+      while (end < rows.size() && rows[end].row == rows[start].row) ++end;
+      const bool reversed = rows[start].row % 2 == 0;
+      for (size_t i = start; i < end; ++i) {
+        const Hole& expected = rows[reversed ? start + end - 1 - i : i];
+        const Hole& got = serpentine[i];
+        ASSERT_EQ(got.no, static_cast<int>(i) + 1);
+        ASSERT_EQ(std::make_tuple(got.x, got.y, got.row, got.col, got.pass),
+                  std::make_tuple(expected.x, expected.y, expected.row, expected.col, expected.pass))
+            << "hole " << got.no;
+      }
+      start = end;
+    }
+    EXPECT_LE(PathOf(serpentine), c.atMost * PathOf(rows));
+    EXPECT_DOUBLE_EQ(PathOf(serpentine), DrillPathLength(result, DrillingOrder(result, DrillingPath::Serpentine)));
+  }
+}
+
+// The origins move every hole by the same amount: lower-left by (Ds/2, Ds/2), upper-left to y measured
+// down from the top edge; both leave every coordinate within [0, Ds].
+TEST(DrillingList, OriginsShiftEveryHole) {
+  const LayoutResult result = test::LayOut(Texts("6", "1200", "19", "25"));
+  const double half = result.LayoutShellDiameter / 2;
+  const std::vector<Hole> centre = ParseList(FormatDrillingList(result));
+  for (const DrillingPath path : {DrillingPath::Rows, DrillingPath::Serpentine}) {
+    const std::vector<Hole> byPath = ParseList(FormatDrillingList(result, {.path = path}));
+    const std::vector<Hole> lowerLeft =
+        ParseList(FormatDrillingList(result, {.path = path, .origin = DrillingOrigin::LowerLeft}));
+    const std::vector<Hole> upperLeft =
+        ParseList(FormatDrillingList(result, {.path = path, .origin = DrillingOrigin::UpperLeft}));
+    ASSERT_EQ(lowerLeft.size(), centre.size());
+    ASSERT_EQ(upperLeft.size(), centre.size());
+    for (size_t i = 0; i < byPath.size(); ++i) {
+      const Hole& c = byPath[i];
+      const Hole& ll = lowerLeft[i];
+      const Hole& ul = upperLeft[i];
+      ASSERT_EQ(std::make_tuple(ll.no, ll.row, ll.col, ll.pass), std::make_tuple(c.no, c.row, c.col, c.pass));
+      ASSERT_EQ(std::make_tuple(ul.no, ul.row, ul.col, ul.pass), std::make_tuple(c.no, c.row, c.col, c.pass));
+      ASSERT_NEAR(ll.x - c.x, half, 1e-9) << "hole " << c.no;
+      ASSERT_NEAR(ll.y - c.y, half, 1e-9) << "hole " << c.no;
+      ASSERT_NEAR(ul.x - c.x, half, 1e-9) << "hole " << c.no;
+      ASSERT_NEAR(ul.y + c.y, half, 1e-9) << "hole " << c.no;
+      for (double v : {ll.x, ll.y, ul.x, ul.y}) {
+        ASSERT_GE(v, 0);
+        ASSERT_LE(v, 2 * half);
+      }
+    }
+  }
+}
+
+TEST(DrillingList, OptionNamesReadBack) {
+  for (const DrillingPath path : {DrillingPath::Rows, DrillingPath::Serpentine}) {
+    EXPECT_EQ(DrillingPathNamed(NameOf(path)), path);
+  }
+  for (const DrillingOrigin origin : {DrillingOrigin::Centre, DrillingOrigin::LowerLeft, DrillingOrigin::UpperLeft}) {
+    EXPECT_EQ(DrillingOriginNamed(NameOf(origin)), origin);
+  }
+  EXPECT_EQ(std::string(NameOf(DrillingOrigin::LowerLeft)), "lower-left");
+  for (const char* unknown : {"", "Rows", "center", "lower_left", "snake"}) {
+    EXPECT_FALSE(DrillingPathNamed(unknown)) << unknown;
+    EXPECT_FALSE(DrillingOriginNamed(unknown)) << unknown;
   }
 }
 

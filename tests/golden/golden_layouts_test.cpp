@@ -35,6 +35,8 @@ const GoldenLayout kLayouts[] = {
     {"fixed-head-straddled", {"--head", "fixed", "--pass", "2-2", "--straddle", "--Ds", "640", "--bs", "8"}},
     // Small enough to read: two passes of turned triangles.
     {"small-2-rotated", {"--Ds", "300", "--pass", "2", "--rotated"}, true},
+    // The same shell as a U-tube bundle bent no tighter than 40 mm: the bend lane, the pairs' numbers.
+    {"small-2-u-tube", {"--Ds", "300", "--pass", "2", "--rotated", "--u-tube", "--bend-radius", "40"}, true},
 };
 
 std::string Read(const std::filesystem::path& path) {

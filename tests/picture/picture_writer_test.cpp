@@ -11,11 +11,13 @@
 
 #include "base/messages.h"
 #include "base/user_error.h"
+#include "built/built_layout.h"
 #include "drawing/sheet.h"
 #include "geometry/frame.h"
 #include "geometry/view_transform.h"
 #include "picture/gui_application.h"
 #include "picture/picture_writer.h"
+#include "picture/release_painter.h"
 #include "picture/sheet_painter.h"
 #include "support/layout_fixture.h"
 
@@ -66,14 +68,15 @@ TEST(Pictures, PngIsAsWideAsAskedInTheSheetsProportion) {
   }
 }
 
-TEST(Pictures, PdfBeyondA3IsRefused) {
+// A scale that the paper asked for cannot hold is refused; without a paper a sheet is found.
+TEST(Pictures, PdfBeyondThePaperIsRefused) {
   const LayoutResult result = test::LayOut();
-  EXPECT_EQ(PdfOf(result, 5).substr(0, 5), "%PDF-");
+  EXPECT_EQ(PdfOf(result, {.scale = 2}).substr(0, 5), "%PDF-");
   try {
-    PdfOf(result, 3);
+    PdfOf(result, {.scale = 2, .paper = PaperRequest{"A4", std::nullopt}});
     ADD_FAILURE() << "no error";
   } catch (const UserError& e) {
-    EXPECT_EQ(e.shownText(), std::string(messages::kDrawingBeyondA3) + ".");
+    EXPECT_EQ(e.shownText(), std::string(messages::kDrawingBeyondPaper) + ".");
   }
 }
 
@@ -104,6 +107,38 @@ TEST(Pictures, ElementsAddedToTheSheetArePainted) {
   EXPECT_LT(qGray(after.pixel(700, 15)), 128) << "its left side";
   EXPECT_EQ(after.pixel(710, 15), qRgb(255, 255, 255)) << "open inside";
   EXPECT_EQ(before.copy(0, 100, 740, 588), after.copy(0, 100, 740, 588));
+}
+
+// The release drawing paints the sheet it is given: of a tube sheet as built, the impingement plate.
+TEST(Pictures, TheReleaseDrawingPaintsTheTubeSheetAsBuilt) {
+  EnsureGuiApplication();
+  const LayoutResult layout = test::LayOut();
+  TubeSheetEdits edits;
+  edits.components.impingement = ImpingementRequest{200, NozzleSide::Top};
+  const BuiltLayout built = BuildTubeSheet(BaseLayout(layout), edits);
+  const ReleaseSheet release = ComposeReleaseSheet(built);
+  constexpr double kUnits = 8;  // pixels per mm of paper
+  auto paint = [&](const Sheet& layoutSheet) {
+    QImage image(static_cast<int>(release.paper.width * kUnits), static_cast<int>(release.paper.height * kUnits),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintReleaseSheet(painter, layoutSheet, release, kUnits);
+    return image;
+  };
+  const QImage asBuilt = paint(SheetOf(built));
+  const QImage laidOut = paint(SheetOf(layout));
+  // Points along the plate's edge toward the nozzle, on paper.
+  const ImpingementPlate& plate = *built.plate;
+  int onPlate = 0, onLayout = 0, points = 0;
+  for (double x = plate.left + 5; x < plate.right - 5; x += 10, ++points) {
+    const QPoint at(static_cast<int>(std::lround(release.PaperX(x) * kUnits)),
+                    static_cast<int>(std::lround((release.paper.height - release.PaperY(plate.top)) * kUnits)));
+    onPlate += qGray(asBuilt.pixel(at)) < 128;
+    onLayout += qGray(laidOut.pixel(at)) < 128;
+  }
+  EXPECT_EQ(onPlate, points);
+  EXPECT_LT(onLayout, points);
 }
 
 }  // namespace

@@ -163,6 +163,35 @@ def check_dxf_ezdxf(cli):
 
     each_layout(cli, ["dxf"], body)
 
+    # --dxf-sheet: the same holes, and the release sheet at true size on layer SHEET: the frame as
+    # large as the paper less its border times N, the title block's and the table's texts, the
+    # dimensions.
+    def sheet_body(layout):
+        doc, auditor = recover.readfile(layout.files["dxf"])
+        problems = [e.message for e in auditor.errors] + [f.message for f in auditor.fixes]
+        audit = doc.audit()
+        problems += [e.message for e in audit.errors] + [f.message for f in audit.fixes]
+        check(not problems, f"ezdxf reported {problems[:5]}")
+        msp = doc.modelspace()
+        check(len(msp.query("CIRCLE")) == layout.tube_count + 2, "the holes are not all there")
+        texts = [t.dxf.text for t in msp.query("TEXT[layer=='SHEET']")]
+        shell = 2 * layout.circles[0][2]
+        for field in ["管板布管图", "比例", "图号", "设计", "审核", "日期", "布管数", f"Ø{shell:g}"]:
+            check(field in texts, f"no text {field!r} on layer SHEET")
+        scale = [t for t in texts if re.fullmatch(r"1:\d+", t)]
+        check(len(scale) == 1, f"scale texts {scale}")
+        n = int(scale[0][2:])
+        lines = list(msp.query("LINE[layer=='SHEET']"))
+        xs = [p for line in lines for p in (line.dxf.start.x, line.dxf.end.x)]
+        ys = [p for line in lines for p in (line.dxf.start.y, line.dxf.end.y)]
+        width, height = (max(xs) - min(xs)) / n, (max(ys) - min(ys)) / n
+        frames = {(w - 2 * e, h - 2 * e) for w, h, e in [(297, 210, 10), (420, 297, 10), (594, 420, 10), (841, 594, 20)]}
+        frames |= {(h, w) for w, h in frames}
+        check(any(close(width, w, 1e-6) and close(height, h, 1e-6) for w, h in frames),
+              f"the frame is {width} x {height} mm of paper at 1:{n}")
+
+    each_layout(cli, ["dxf"], sheet_body, [LAYOUTS[0] + ["--dxf-sheet"], ["--dxf-sheet", "--title-block", "number=HX-7"]])
+
 
 # The multi-pass arrangements at the defaults and at 1200 / 19 / 25, square patterns, a turned 12-pass
 # with its column lane shifted, a 900 shell and a 2000 / 38 / 48 turned square 10-pass.
@@ -321,31 +350,63 @@ def check_svg(cli):
     each_layout(cli, ["svg"], body)
 
 
+def pdf_words(pdf):
+    """(word, height in mm, box in mm) of every word pdftotext -bbox finds on the first page."""
+    run = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True)
+    check(run.returncode == 0, f"pdftotext -bbox: {run.stderr}")
+    root = ET.fromstring(re.sub(r'\sxmlns="[^"]+"', "", run.stdout, count=1))
+    page = root.find(".//page")
+    points = 72 / 25.4
+    words = []
+    for word in page.iter("word"):
+        box = [float(word.get(k)) / points for k in ("xMin", "yMin", "xMax", "yMax")]
+        words.append((word.text or "", box[3] - box[1], box))
+    return float(page.get("width")) / points, float(page.get("height")) / points, words
+
+
 def check_pdf(cli):
     need("pdfinfo", "pdftoppm", "pdftotext")
+    # The release sheet of the defaults and of 1200/19/25 with 12 passes: title block, data table,
+    # dimensions, readable text, nothing but the frame near the paper's edge.
     cases = [
-        # The sheet of a 1200 mm shell (1536 x 1428 mm) fits A4 landscape at 1 : 10.
-        (LAYOUTS[0], "842 x 595 pts (A4)", "1:10"),
-        (LAYOUTS[0] + ["--pdf-scale", "6"], "1191 x 842 pts (A3)", "1:6"),
-        # 800 mm (1024 x 952 mm): 1 : 5 needs A3; at the user's 1 : 7.5 (137 x 127 mm) A4 holds it.
-        (LAYOUTS[2], "1191 x 842 pts (A3)", "1:5"),
-        (LAYOUTS[2] + ["--pdf-scale", "7.5"], "842 x 595 pts (A4)", "1:7.5"),
+        ([], "800", "755"),
+        (LAYOUTS[0], "1200", "1153"),
+        (LAYOUTS[2] + ["--paper", "A2L", "--title-block", "number=HX-01", "--title-block", "设计=张三"], "800", "755"),
     ]
-    for args, page, scale in cases:
+    for args, shell, limit in cases:
         with tempfile.TemporaryDirectory(prefix="ruvo-readers-") as folder:
             layout = Layout(cli, folder, args, ["pdf"])
+            name = layout.name() or "defaults"
             pdf = layout.files["pdf"]
             info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True)
             check(info.returncode == 0, f"pdfinfo: {info.stderr}")
-            check(re.search(r"^Pages:\s+1$", info.stdout, re.M), f"{layout.name()}: not one page:\n{info.stdout}")
-            check(re.search(r"^Page size:\s+" + re.escape(page), info.stdout, re.M),
-                  f"{layout.name()}: page size is not {page}:\n{info.stdout}")
+            check(re.search(r"^Pages:\s+1$", info.stdout, re.M), f"{name}: not one page:\n{info.stdout}")
             text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
-            check(f"比例 {scale}" in text, f"{layout.name()}: no '比例 {scale}' in the page's text: {text!r}")
-            check(f"布管数:{layout.tube_count}" in text, f"{layout.name()}: the legend is not in the text")
-            check("各管程管数 " in text, f"{layout.name()}: no tubes per pass below the drawing: {text!r}")
-            _, _, grey = pdf_page_grey(pdf)
-            check(ink(grey) > 1000, f"{layout.name()}: the rendered page is blank")
+            for field in ["管板布管图", "比例", "图号", "设计", "审核", "日期", "张次",
+                          "Ds", "d0", "Pt", f"{shell} mm", str(layout.tube_count), "布管数",
+                          f"Ø{shell}", f"Ø{limit}"]:
+                check(field in text, f"{name}: no {field!r} in the page's text: {text!r}")
+            check(re.search(r"1:\d+", text), f"{name}: no scale 1:N in the page's text")
+            if "--title-block" in args:
+                check("HX-01" in text and "张三" in text, f"{name}: the title block's fields are not on the page")
+                check(re.search(r"^Page size:\s+1684 x 1191 pts \(A2\)", info.stdout, re.M), f"{name}: not A2 landscape")
+
+            width, height, words = pdf_words(pdf)
+            low = [(w, round(h, 2)) for w, h, _ in words if h < 3.3]
+            check(not low, f"{name}: words lower than 3.3 mm: {low[:10]}")
+
+            # Rendered at 300 dpi: within 5 mm of the paper's edge only the frame, 10 mm (A4 ... A2)
+            # or 20 mm (A1) in, has ink; the band between 5 mm and the frame is empty.
+            dpi = 300
+            w, h, grey = pdf_page_grey(pdf, dpi)
+            px = dpi / 25.4
+            edge = int(5 * px)
+            inked = [(x, y) for y in range(h) for x in (list(range(0, edge)) + list(range(w - edge, w)))
+                     if grey[y * w + x] < 200]
+            inked += [(x, y) for y in list(range(0, edge)) + list(range(h - edge, h)) for x in range(w)
+                      if grey[y * w + x] < 200]
+            check(not inked, f"{name}: ink within 5 mm of the paper's edge at {inked[:5]}")
+            check(ink(grey) > 1000, f"{name}: the rendered page is blank")
 
 
 def check_png(cli):
@@ -423,6 +484,37 @@ def check_csv(cli):
         check(per_pass == layout.pass_tubes, f"holes per pass {per_pass}, the layout's {layout.pass_tubes}")
 
     each_layout(cli, ["csv"], body)
+
+    # The shop's choices: a serpentine list holds the same holes with a drill path of at most 60 % of
+    # the row-by-row one; a list from the lower-left corner has every hole shifted by (Ds/2, Ds/2).
+    def holes_of(layout):
+        with open(layout.files["csv"], newline="") as f:
+            return [(int(r["no"]), float(r["x"]), float(r["y"])) for r in csv.DictReader(f)]
+
+    def path(holes):
+        return sum(((b[1] - a[1]) ** 2 + (b[2] - a[2]) ** 2) ** 0.5 for a, b in zip(holes, holes[1:]))
+
+    for args in [[], LAYOUTS[0]]:
+        runs = {}
+        for name, extra in [("rows", []), ("serpentine", ["--csv-order", "serpentine"]),
+                            ("lower-left", ["--csv-origin", "lower-left"])]:
+            with tempfile.TemporaryDirectory(prefix="ruvo-readers-") as folder:
+                layout = Layout(cli, folder, args + extra, ["csv"])
+                runs[name] = (layout, holes_of(layout))
+        label = " ".join(args) or "defaults"
+        layout, rows = runs["rows"]
+        check(layout.summary.get("csvOrder") == "rows" and layout.summary.get("csvOrigin") == "centre",
+              f"{label}: --json says {layout.summary.get('csvOrder')}, {layout.summary.get('csvOrigin')}")
+        serpentine = runs["serpentine"][1]
+        check(sorted((x, y) for _, x, y in serpentine) == sorted((x, y) for _, x, y in rows),
+              f"{label}: the serpentine list holds other holes")
+        share = path(serpentine) / path(rows)
+        check(share <= 0.6, f"{label}: the serpentine path is {share:.1%} of the row-by-row path")
+        check(runs["lower-left"][0].summary.get("csvOrigin") == "lower-left", f"{label}: --json names no lower-left")
+        half = layout.circles[0][2]  # the shell radius, Ds/2
+        for (no, x, y), (no2, x2, y2) in zip(rows, runs["lower-left"][1]):
+            check(no == no2 and close(x2 - x, half) and close(y2 - y, half),
+                  f"{label}: hole {no} at ({x}, {y}) lies at ({x2}, {y2}) from the lower-left corner")
 
 
 CHECKS = {

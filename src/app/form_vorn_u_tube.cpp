@@ -1,0 +1,37 @@
+// The U-tube inputs FormVORN adds beside the described ones: "U形管" right of the head type and the
+// bend radius right of the shell diameter. Both stay out of the keyboard order, which is the
+// described window's.
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "app/added_controls.h"
+#include "app/form_vorn.h"
+
+namespace ruvo::app {
+
+void TFormVORN::CreateUTubeInputs() {
+  cbUTube = new QCheckBox(QString::fromUtf8("U形管"), this);
+  cbUTube->setObjectName(QStringLiteral("cbUTube"));
+  // Right of 封头型式's selector (873, 51, 90 x 20), on its line.
+  cbUTube->setGeometry(AddedControlRect("cbUTube"));
+  cbUTube->setFocusPolicy(Qt::ClickFocus);
+  cbUTube->setToolTip(QString::fromUtf8(
+      "U形管束：水平中线上方的管孔与其下方的镜像管孔组成一根 U 形管。\n"
+      "只用于水平中线上有分程隔板的管程：2、4、8、10、12、4-2、6-2、6-3。"));
+
+  edBendRadius = new QLineEdit(this);
+  edBendRadius->setObjectName(QStringLiteral("edBendRadius"));
+  // Right of 壳径's box (874, 76, 90 x 20), on its line.
+  edBendRadius->setGeometry(AddedControlRect("edBendRadius"));
+  edBendRadius->setFocusPolicy(Qt::ClickFocus);
+  edBendRadius->setPlaceholderText(QString::fromUtf8("R=2d0"));
+  edBendRadius->setToolTip(QString::fromUtf8(
+      "最小弯管半径 R (mm)：管中心离水平中线不小于 R；空白时取 2·d0"));
+  edBendRadius->setEnabled(false);
+  connect(cbUTube, &QCheckBox::toggled, edBendRadius, &QLineEdit::setEnabled);
+  // Both are inputs of the design: the stale-input notice and the file's title mark follow them.
+  connect(cbUTube, &QCheckBox::toggled, this, &TFormVORN::inputsChanged);
+  connect(edBendRadius, &QLineEdit::textChanged, this, &TFormVORN::inputsChanged);
+}
+
+}  // namespace ruvo::app

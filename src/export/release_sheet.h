@@ -1,0 +1,99 @@
+// A layout as a drawing one can release: the layout at a standard scale on a GB/T 14689 sheet with
+// its frame, a title block, a data table, dimensions, pass labels clear of the holes and, where the
+// scale leaves room, hole numbers. Composed here in millimetres of paper, so the PDF painter, the
+// printer and the DXF writer only draw the primitives.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/release_paper.h"
+#include "export/title_block.h"
+#include "built/built_layout.h"
+#include "engine/layout_result.h"
+#include "export/drilling_order.h"
+
+namespace ruvo {
+
+// Line widths on paper, mm (GB/T 17450: thick 0.5 ... 0.7, thin half of it), and text heights
+// (GB/T 14691: 3.5 mm at least for texts, 2.5 mm for the hole numbers among the holes).
+inline constexpr double kFrameLine = 0.7;
+inline constexpr double kThickLine = 0.5;
+inline constexpr double kThinLine = 0.25;
+inline constexpr double kTextHeight = 3.5;
+inline constexpr double kTitleHeight = 5;
+inline constexpr double kHoleNumberHeight = 2.5;
+inline constexpr double kLabelHalo = 0.2;  // the white ground around a halo text, mm
+inline constexpr double kSmallestShellOnPaper = 1;  // mm: a smaller shell is a blank page
+
+// Points on paper: mm from the paper's lower-left corner, y up.
+struct PaperLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  double width = kThinLine;  // mm
+};
+
+enum class TextAlign { Left, Centre, Right };
+
+// A text whose character height is `height` mm, standing on its baseline at (x, y), aligned there.
+// A halo text is drawn on a white ground a little larger than it, over whatever lies beneath.
+struct PaperText {
+  std::string text;
+  double x = 0;
+  double y = 0;
+  double height = kTextHeight;
+  TextAlign align = TextAlign::Left;
+  bool halo = false;
+};
+
+// A filled arrowhead: its tip and the two corners of its back.
+struct PaperArrow {
+  double tipX = 0, tipY = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct ReleaseSheetOptions {
+  std::optional<double> scale{};        // N of 1 : N; default: chosen with the paper
+  std::optional<PaperRequest> paper{};  // default: chosen with the scale
+  TitleBlockTexts titleBlock{};
+  DrillingPath numbering = DrillingPath::Rows;  // the hole numbers' order, the drilling list's
+  // The checks that failed, one text each; shown in the data table (nothing when empty).
+  std::vector<std::string> failedChecks{};
+  // Other parts of the tube sheet (tie rods, ...), one text each; shown when present.
+  std::vector<std::string> components{};
+};
+
+struct ReleaseSheet {
+  PaperSheet paper;
+  double scale = 1;     // N of 1 : N
+  double centreX = 0;   // the shell centre on paper, mm
+  double centreY = 0;
+  // The layout's own lines, as the sheet of the layout draws them, on paper: the shell (thick), the
+  // limit circle, the holes, the centre and baffle lines (thin, dash-dot) and the plates (thick).
+  double holeLine = kThinLine;
+  // Frame, title block, data table and dimension lines.
+  std::vector<PaperLine> lines;
+  std::vector<PaperArrow> arrows;
+  // Every text: title block, data table, dimensions, notes, pass labels (halo), hole numbers.
+  std::vector<PaperText> texts;
+  bool holeNumbers = false;  // whether the texts hold the hole numbers
+
+  // The paper point of a layout point (x, y) in mm.
+  double PaperX(double x) const { return centreX + x / scale; }
+  double PaperY(double y) const { return centreY + y / scale; }
+};
+
+// The sheet of `result` (laid out with its texts). Throws UserError(messages::kDrawingBeyondPaper)
+// when the scale asked for does not fit the paper asked for (or A1 when none was asked for), and
+// UserError(messages::kShellBelowOneMillimetre) when it would draw the shell smaller than
+// kSmallestShellOnPaper.
+ReleaseSheet ComposeReleaseSheet(const LayoutResult& result, const ReleaseSheetOptions& options = {});
+// The sheet of the tube sheet as built: its holes as drilled, numbered and counted as the drilling list
+// and the JSON do, its tie rods, plugged and dummy tubes and impingement plate among the components.
+ReleaseSheet ComposeReleaseSheet(const BuiltLayout& built, const ReleaseSheetOptions& options = {});
+
+// The room the layout takes around its shell centre on paper, mm: the shell of diameter `Ds` at
+// 1 : `scale` with the dimensions around it.
+double DrawingRoom(double Ds, double scale);
+
+}  // namespace ruvo

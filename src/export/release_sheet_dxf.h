@@ -1,0 +1,26 @@
+// The release sheet as elements of a layout's Sheet, for the DXF file (--dxf-sheet).
+#pragma once
+
+#include <string>
+
+#include "drawing/sheet.h"
+#include "engine/layout_result.h"
+#include "export/release_sheet.h"
+
+namespace ruvo {
+
+inline constexpr std::string_view kReleaseSheetLayer = "SHEET";
+
+// Adds `release` (composed for the sheet's layout) to `sheet` at true size, the paper scaled by N
+// about the shell centre: its lines and arrowheads as shapes, its texts as notes, all on the layer
+// SHEET. The window's captions, legend, band labels and pass numbers give way to its title block,
+// data table and pass labels.
+void AddReleaseSheet(Sheet& sheet, const ReleaseSheet& release);
+
+// The DXF of `result` with its release sheet of `options` through WriteFileReplacing. Throws what
+// ComposeReleaseSheet throws, or FileWriteError.
+void WriteDxfSheet(const std::string& path, const LayoutResult& result, const ReleaseSheetOptions& options);
+// The same of the tube sheet as built, its own layers (TIE-RODS, ...) beside SHEET.
+void WriteDxfSheet(const std::string& path, const BuiltLayout& built, const ReleaseSheetOptions& options);
+
+}  // namespace ruvo

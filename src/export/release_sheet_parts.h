@@ -1,0 +1,29 @@
+// The parts of a release sheet drawn about the layout itself: dimensions, pass labels, hole numbers.
+#pragma once
+
+#include <string>
+
+#include "engine/layout_result.h"
+#include "export/drilling_order.h"
+#include "export/release_sheet.h"
+
+namespace ruvo {
+
+// The width (mm) of `text` written `height` mm high: a Chinese character is as wide as it is high,
+// any other character a little over half that (the fonts used are no wider).
+double TextWidth(const std::string& text, double height);
+
+// The diameters of the shell (above it) and the limit circle (below it), the pitch (below that) and
+// the centre distance across every partition lane (to the right for horizontal lanes, above for
+// vertical ones).
+void AddDimensions(ReleaseSheet& sheet, const LayoutResult& result);
+
+// "P1" ... on a white halo in each compartment, where no hole lies under it, nearest the middle of
+// the compartment's holes.
+// `compartments` is the compartment of every hole (TubeCompartments).
+void AddPassLabels(ReleaseSheet& sheet, const LayoutResult& result, const std::vector<int>& compartments);
+
+// The hole numbers, kHoleNumberHeight high, in every hole when the largest number fits in one.
+void AddHoleNumbers(ReleaseSheet& sheet, const LayoutResult& result, DrillingPath numbering);
+
+}  // namespace ruvo

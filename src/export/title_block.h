@@ -1,0 +1,24 @@
+// The texts of a drawing's title block (GB/T 10609.1 style): what the drafter fills in.
+#pragma once
+
+#include <string>
+
+namespace ruvo {
+
+struct TitleBlockTexts {
+  std::string title = "管板布管图";  // 图名
+  std::string number;                 // 图号
+  std::string designer;               // 设计
+  std::string checker;                // 审核
+  std::string date;                   // 日期
+  std::string sheet = "共 1 张 第 1 张";  // 张次: a layout is one sheet
+  std::string company;                // 单位
+
+  bool operator==(const TitleBlockTexts&) const = default;
+};
+
+// Sets the field named `key`: title, number, designer, checker, date, sheet, company, or their
+// Chinese names 图名, 图号, 设计, 审核, 日期, 张次, 单位. False for any other key.
+bool SetTitleBlockField(TitleBlockTexts& texts, const std::string& key, const std::string& value);
+
+}  // namespace ruvo

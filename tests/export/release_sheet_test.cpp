@@ -1,0 +1,228 @@
+// The release sheet as composed in millimetres of paper: the paper and scale, everything inside the
+// frame and clear of the title block's column, readable text, the dimensions, pass labels clear of
+// the holes, hole numbers in the drilling order, and the refusals.
+#include "export/release_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "base/messages.h"
+#include "base/user_error.h"
+#include "built/built_layout.h"
+#include "engine/heat_transfer_area.h"
+#include "export/release_sheet_parts.h"
+#include "support/layout_fixture.h"
+
+namespace ruvo {
+namespace {
+
+RequestTexts Texts(const char* pass, const char* Ds = "800", const char* d0 = "25", const char* Pt = "32") {
+  RequestTexts t;
+  t.pass = pass;
+  t.Ds = Ds;
+  t.d0 = d0;
+  t.Pt = Pt;
+  return t;
+}
+
+bool HasText(const ReleaseSheet& sheet, const std::string& text) {
+  return std::any_of(sheet.texts.begin(), sheet.texts.end(), [&](const PaperText& t) { return t.text == text; });
+}
+
+struct Case {
+  const char* name;
+  RequestTexts texts;
+  const char* paper;  // the sheet chosen
+  double scale;
+  std::vector<std::string> dimensions;  // texts the dimensions write
+};
+
+TEST(ReleaseSheet, ChosenPaperHoldsEverythingReadably) {
+  const Case cases[] = {
+      {"defaults", Texts("1"), "A3", 5, {"Ø800", "Ø755", "32"}},
+      {"12 passes, 1200/19/25", Texts("12", "1200", "19", "25"), "A2", 5, {"Ø1200", "Ø1153", "25"}},
+      {"6 passes", Texts("6"), "A3", 5, {"Ø800", "Ø755"}},
+      {"largest shell", Texts("6", "4200", "10", "13"), "A1", 10, {"Ø4200"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LayoutResult result = test::LayOut(c.texts);
+    const ReleaseSheet sheet = ComposeReleaseSheet(result);
+    EXPECT_EQ(sheet.paper.name, c.paper);
+    EXPECT_EQ(sheet.scale, c.scale);
+    for (const std::string& d : c.dimensions) EXPECT_TRUE(HasText(sheet, d)) << d;
+    for (const char* field : {"管板布管图", "比例", "图号", "设计", "审核", "日期", "张次", "壳体内径 Ds",
+                              "换热管外径 d0", "管心距 Pt", "布管数"}) {
+      EXPECT_TRUE(HasText(sheet, field)) << field;
+    }
+    EXPECT_TRUE(HasText(sheet, "1:" + std::to_string(static_cast<int>(c.scale))));
+    EXPECT_TRUE(HasText(sheet, std::to_string(result.tubeCount)));
+
+    // Inside the frame; the shell clear of the data table and title block's column.
+    const double e = sheet.paper.border;
+    auto inside = [&](double x, double y) {
+      return x >= e - 1e-9 && x <= sheet.paper.width - e + 1e-9 && y >= e - 1e-9 && y <= sheet.paper.height - e + 1e-9;
+    };
+    for (const PaperLine& l : sheet.lines) {
+      ASSERT_TRUE(inside(l.x1, l.y1) && inside(l.x2, l.y2)) << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+      EXPECT_GE(l.width, kThinLine);
+    }
+    for (const PaperText& t : sheet.texts) {
+      EXPECT_GE(t.height, sheet.holeNumbers ? kHoleNumberHeight : kTextHeight) << t.text;
+      const double w = TextWidth(t.text, t.height);
+      const double left = t.align == TextAlign::Left ? t.x : t.align == TextAlign::Centre ? t.x - w / 2 : t.x - w;
+      ASSERT_TRUE(inside(left, t.y) && inside(left + w, t.y + t.height)) << t.text;
+    }
+    const double R = result.LayoutShellDiameter / 2 / sheet.scale;
+    const double columnLeft = sheet.paper.width - e - 180;
+    double columnTop = 0;  // the highest horizontal line of the column
+    for (const PaperLine& l : sheet.lines) {
+      if (l.y1 == l.y2 && std::fabs(std::min(l.x1, l.x2) - columnLeft) < 1e-9) {
+        columnTop = std::max(columnTop, l.y1);
+      }
+    }
+    EXPECT_TRUE(sheet.centreX + R + 20 <= columnLeft || sheet.centreY - R - 20 >= columnTop)
+        << "the shell runs into the column below " << columnTop;
+  }
+}
+
+// Each pass label lies where no hole lies under it, and nearest its own pass's holes.
+TEST(ReleaseSheet, PassLabelsClearOfTheHoles) {
+  for (const RequestTexts& texts : {Texts("6"), Texts("12", "1200", "19", "25"), Texts("4-2"), Texts("8-2")}) {
+    const LayoutResult result = test::LayOut(texts);
+    const ReleaseSheet sheet = ComposeReleaseSheet(result);
+    int labels = 0;
+    for (const PaperText& t : sheet.texts) {
+      if (!t.halo) continue;
+      ++labels;
+      const double w = TextWidth(t.text, t.height) / 2;
+      for (int k = 1; k <= result.tubeCount; ++k) {
+        const double x = sheet.PaperX(result.Tube(k).x);
+        const double y = sheet.PaperY(result.Tube(k).y);
+        const double r = result.Tube(k).r / sheet.scale;
+        const double dx = std::max(std::fabs(x - t.x) - w, 0.0);
+        const double dy = std::max(std::fabs(y - (t.y + t.height / 2)) - t.height / 2, 0.0);
+        ASSERT_GE(dx * dx + dy * dy, r * r) << t.text << " over hole " << k << " of " << result.request.passCode;
+      }
+    }
+    EXPECT_EQ(labels, result.passes);
+  }
+}
+
+// Where a scale leaves room, every hole carries its number in the drilling order asked for.
+TEST(ReleaseSheet, HoleNumbersFollowTheDrillingOrder) {
+  const LayoutResult result = test::LayOut(Texts("2", "300", "25", "32"));
+  for (const DrillingPath path : {DrillingPath::Rows, DrillingPath::Serpentine}) {
+    const ReleaseSheet sheet = ComposeReleaseSheet(result, {.scale = 1, .numbering = path});
+    ASSERT_TRUE(sheet.holeNumbers);
+    const std::vector<int> order = DrillingOrder(result, path);
+    std::vector<const PaperText*> numbers;
+    for (const PaperText& t : sheet.texts) {
+      if (t.height == kHoleNumberHeight) numbers.push_back(&t);
+    }
+    ASSERT_EQ(numbers.size(), order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+      EXPECT_EQ(numbers[i]->text, std::to_string(i + 1));
+      EXPECT_NEAR(numbers[i]->x, sheet.PaperX(result.Tube(order[i]).x), 1e-9);
+    }
+  }
+  // The defaults at their 1 : 5: a 5 mm hole has no room for "475" 2.5 mm high.
+  EXPECT_FALSE(ComposeReleaseSheet(test::LayOut(Texts("1"))).holeNumbers);
+}
+
+TEST(ReleaseSheet, PaperAndScaleAsAskedOrRefused) {
+  const LayoutResult result = test::LayOut(Texts("1"));
+  const ReleaseSheet a1 = ComposeReleaseSheet(result, {.paper = PaperRequest{"A1", false}});
+  EXPECT_EQ(a1.paper.name, "A1");
+  EXPECT_FALSE(a1.paper.landscape);
+  EXPECT_EQ(a1.paper.border, 20);
+  EXPECT_EQ(ComposeReleaseSheet(result, {.scale = 10}).paper.name, "A4");
+  try {
+    ComposeReleaseSheet(result, {.scale = 1, .paper = PaperRequest{"A3", std::nullopt}});
+    ADD_FAILURE() << "no refusal";
+  } catch (const UserError& e) {
+    EXPECT_EQ(e.shownText(), std::string(messages::kDrawingBeyondPaper) + ".");
+  }
+}
+
+TEST(ReleaseSheet, TitleBlockFieldsAndPaperNames) {
+  TitleBlockTexts texts;
+  EXPECT_TRUE(SetTitleBlockField(texts, "number", "HX-01"));
+  EXPECT_TRUE(SetTitleBlockField(texts, "设计", "张三"));
+  EXPECT_TRUE(SetTitleBlockField(texts, "title", ""));
+  EXPECT_FALSE(SetTitleBlockField(texts, "author", "x"));
+  EXPECT_EQ(texts.number, "HX-01");
+  EXPECT_EQ(texts.designer, "张三");
+  EXPECT_EQ(texts.title, "");
+  const LayoutResult result = test::LayOut(Texts("1"));
+  const ReleaseSheet sheet = ComposeReleaseSheet(result, {.titleBlock = texts});
+  EXPECT_TRUE(HasText(sheet, "HX-01"));
+  EXPECT_TRUE(HasText(sheet, "张三"));
+  EXPECT_TRUE(HasText(sheet, "图名"));  // an empty title leaves the field's name
+
+  const struct {
+    const char* text;
+    const char* name;
+    std::optional<bool> landscape;
+  } papers[] = {{"A4", "A4", std::nullopt}, {"A3L", "A3", true}, {"A2-portrait", "A2", false}, {"A1P", "A1", false}};
+  for (const auto& p : papers) {
+    const std::optional<PaperRequest> read = ReadPaperRequest(p.text);
+    ASSERT_TRUE(read) << p.text;
+    EXPECT_EQ(read->name, p.name);
+    EXPECT_EQ(read->landscape, p.landscape);
+  }
+  for (const char* bad : {"", "A5", "a4", "A3X", "Letter"}) EXPECT_FALSE(ReadPaperRequest(bad)) << bad;
+  EXPECT_EQ(PreferredScaleAtLeast(3), 5);
+  EXPECT_EQ(PreferredScaleAtLeast(0.5), 1);
+  EXPECT_EQ(PreferredScaleAtLeast(11), 20);
+}
+
+// The data table gives the tube length and the area when a length is given, and the failed checks.
+TEST(ReleaseSheet, DataTableWithAreaAndFailedChecks) {
+  RequestTexts texts = Texts("1");
+  const ReleaseSheet plain = ComposeReleaseSheet(test::LayOut(texts));
+  EXPECT_FALSE(HasText(plain, "换热面积"));
+  EXPECT_FALSE(HasText(plain, "未通过的校核"));
+  texts.tubeLength = "6000";
+  const ReleaseSheet sheet =
+      ComposeReleaseSheet(test::LayOut(texts), {.failedChecks = {"管心距 (40)", "分程通道 (8)"}});
+  EXPECT_TRUE(HasText(sheet, "6000 mm"));
+  EXPECT_TRUE(HasText(sheet, "223.84 m²"));  // π · 0.025 m · 6 m · 475 tubes
+  EXPECT_TRUE(HasText(sheet, "未通过的校核"));
+  EXPECT_TRUE(HasText(sheet, "管心距 (40)"));
+  EXPECT_TRUE(HasText(sheet, "分程通道 (8)"));
+}
+
+// The sheet of a tube sheet as built counts its tubes as built and names its components; the
+// unedited layout's sheet is the layout's own.
+TEST(ReleaseSheet, TubeSheetAsBuiltInTheDataTable) {
+  RequestTexts texts = Texts("1");
+  texts.tubeLength = "6000";
+  const LayoutResult layout = test::LayOut(texts);
+  const CircleRecord& first = layout.Tube(DrillingOrder(layout).front());
+  TubeSheetEdits edits;
+  edits.holes.push_back({first.x, first.y, HoleKind::Plugged});
+  edits.components.tieRods = TieRodRequest{};
+  edits.components.impingement = ImpingementRequest{200, NozzleSide::Top};
+  const BuiltLayout built = BuildTubeSheet(BaseLayout(layout), edits);
+  const ReleaseSheet sheet = ComposeReleaseSheet(built);
+  EXPECT_TRUE(HasText(sheet, std::to_string(built.counts.tubes)));
+  EXPECT_FALSE(HasText(sheet, "475"));
+  EXPECT_TRUE(HasText(sheet, "零部件"));
+  EXPECT_TRUE(HasText(sheet, "拉杆 " + std::to_string(built.counts.tieRods) + " 根 Ø16；堵管 1 根；防冲板 250 mm (接管 Ø200，上)"));
+  // The area of the tubes that carry fluid.
+  const double area = std::numbers::pi * 0.025 * 6 * built.counts.tubes;
+  EXPECT_TRUE(HasText(sheet, AreaText(area, '.') + " m²"));
+
+  const ReleaseSheet unedited = ComposeReleaseSheet(UneditedTubeSheet(layout));
+  EXPECT_FALSE(HasText(unedited, "零部件"));
+  EXPECT_EQ(unedited.texts.size(), ComposeReleaseSheet(layout).texts.size());
+}
+
+}  // namespace
+}  // namespace ruvo

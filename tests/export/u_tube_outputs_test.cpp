@@ -1,0 +1,205 @@
+// The files of a U-tube bundle: the bend schedule and the drilling list's utube column, through the
+// library and through ruvo-cli.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/u_tubes.h"
+#include "export/bend_schedule.h"
+#include "export/drilling_list.h"
+#include "export_test_support.h"
+#include "support/cli_runner.h"
+#include "support/layout_fixture.h"
+
+namespace ruvo {
+namespace {
+
+using test::CliRun;
+using test::ReadBytes;
+using test::RunCli;
+using test::ScratchFolder;
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
+    fields.push_back(line.substr(start, comma - start));
+  }
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
+double Number(const std::string& text) {
+  double value = NAN;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) throw std::runtime_error("not a number: " + text);
+  return value;
+}
+
+LayoutResult UTubeLayout(const std::string& pass, const std::string& tubeLength = "") {
+  return test::LayOut({.pass = pass, .tubeLength = tubeLength, .uTube = true});
+}
+
+TEST(BendSchedule, OneLinePerRadiusWithDevelopedLengthsAndTotals) {
+  const LayoutResult r = UTubeLayout("4", "6000");
+  const std::vector<BendRadiusCount> radii = BendRadii(r);
+  const std::vector<std::string> lines = test::ScriptLines(FormatBendSchedule(r));
+  ASSERT_EQ(lines.size(), radii.size() + 2);
+  EXPECT_EQ(lines.front(), "radius,utubes,developed_length,total_length");
+  double total = 0;
+  for (size_t i = 0; i < radii.size(); ++i) {
+    const std::vector<std::string> f = Fields(lines[i + 1]);
+    ASSERT_EQ(f.size(), 4u) << lines[i + 1];
+    EXPECT_EQ(Number(f[0]), radii[i].radius);
+    EXPECT_EQ(std::stoi(f[1]), radii[i].uTubes);
+    EXPECT_EQ(Number(f[2]), 12000 + std::numbers::pi * radii[i].radius);
+    EXPECT_EQ(Number(f[3]), Number(f[2]) * radii[i].uTubes);
+    total += Number(f[3]);
+  }
+  const std::vector<std::string> last = Fields(lines.back());
+  ASSERT_EQ(last.size(), 4u);
+  EXPECT_EQ(last[0], "total");
+  EXPECT_EQ(std::stoi(last[1]), r.tubeCount / 2);
+  EXPECT_EQ(last[2], "");
+  EXPECT_EQ(Number(last[3]), total);
+  // Without a straight length: radii and counts only.
+  const std::vector<std::string> plain = test::ScriptLines(FormatBendSchedule(UTubeLayout("4")));
+  EXPECT_EQ(plain.front(), "radius,utubes");
+  EXPECT_EQ(plain[1], Fields(lines[1])[0] + "," + Fields(lines[1])[1]);
+  EXPECT_EQ(plain.back(), "total," + std::to_string(r.tubeCount / 2));
+}
+
+// Three U-tubes of R 50 and L 1000: 2000 + 50π each.
+TEST(BendSchedule, TheTubeLengthOfTheRequestGivesTheDevelopedLengths) {
+  const LayoutResult r = test::LayOut({.Ds = "200", .pass = "2", .tubeLength = "1000", .uTube = true});
+  EXPECT_EQ(FormatBendSchedule(r),
+            "radius,utubes,developed_length,total_length\r\n"
+            "50,3,2157.07963267949,6471.238898038469\r\n"
+            "total,3,,6471.238898038469\r\n");
+}
+
+TEST(DrillingList, UTubeColumnNamesBothLegsOfEveryUTube) {
+  const LayoutResult r = UTubeLayout("2");
+  const std::vector<std::string> lines = test::ScriptLines(FormatDrillingList(r));
+  ASSERT_EQ(lines.front(), "no,x,y,row,col,pass,utube,kind");
+  std::map<int, std::vector<std::pair<double, double>>> legs;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::vector<std::string> f = Fields(lines[i]);
+    ASSERT_EQ(f.size(), 8u);
+    legs[std::stoi(f[6])].push_back({Number(f[1]), Number(f[2])});
+  }
+  ASSERT_EQ(legs.size(), static_cast<size_t>(r.tubeCount / 2));
+  EXPECT_EQ(legs.begin()->first, 1);
+  for (const auto& [number, holes] : legs) {
+    ASSERT_EQ(holes.size(), 2u) << number;
+    EXPECT_EQ(holes[0].first, holes[1].first) << number;
+    EXPECT_EQ(holes[0].second, -holes[1].second) << number;
+  }
+  // Straight tubes have no utube column.
+  EXPECT_EQ(test::ScriptLines(FormatDrillingList(LayoutTubes(test::Request({.pass = "2"})))).front(), "no,x,y,row,col,pass,kind");
+}
+
+int JsonInt(const std::string& json, const std::string& key) {
+  const size_t at = json.find("\"" + key + "\": ");
+  if (at == std::string::npos) throw std::runtime_error("no " + key);
+  return std::stoi(json.substr(at + key.size() + 4));
+}
+
+std::vector<double> JsonNumbers(const std::string& json, const std::string& key) {
+  const size_t at = json.find("\"" + key + "\": [");
+  if (at == std::string::npos) throw std::runtime_error("no " + key);
+  const size_t open = at + key.size() + 4;
+  const std::string inside = json.substr(open + 1, json.find(']', open) - open - 1);
+  std::vector<double> values;
+  for (const std::string& f : Fields(inside)) values.push_back(Number(f.substr(f.find_first_not_of(' '))));
+  return values;
+}
+
+TEST(CliUTubes, BundleDrillingListAndBendScheduleAgree) {
+  for (const char* radius : {"", "80"}) {
+    SCOPED_TRACE(radius);
+    ScratchFolder folder;
+    std::vector<std::string> args = {"--u-tube", "--pass", "2", "--json", "--csv", folder / "a.csv", "--bends",
+                                     folder / "b.csv"};
+    if (*radius) args.insert(args.end(), {"--bend-radius", radius});
+    const CliRun run = RunCli(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const double R = *radius ? 80 : 50;
+    const int holes = JsonInt(run.out, "tubeCount");
+    EXPECT_EQ(JsonInt(run.out, "uTubes") * 2, holes);
+
+    std::map<std::pair<double, double>, int> seen;
+    std::set<double> distances;
+    const std::vector<std::string> drilled = test::ScriptLines(ReadBytes(folder / "a.csv"));
+    for (size_t i = 1; i < drilled.size(); ++i) {
+      const std::vector<std::string> f = Fields(drilled[i]);
+      const double x = Number(f[1]), y = Number(f[2]);
+      EXPECT_GE(std::fabs(y), R);
+      seen[{x, y}] = std::stoi(f[6]);
+      distances.insert(std::fabs(y));
+    }
+    ASSERT_EQ(seen.size(), static_cast<size_t>(holes));
+    for (const auto& [at, number] : seen) EXPECT_EQ(seen.at({at.first, -at.second}), number);
+
+    const std::vector<std::string> bends = test::ScriptLines(ReadBytes(folder / "b.csv"));
+    std::vector<double> radii;
+    int uTubes = 0;
+    for (size_t i = 1; i + 1 < bends.size(); ++i) {
+      radii.push_back(Number(Fields(bends[i])[0]));
+      uTubes += std::stoi(Fields(bends[i])[1]);
+    }
+    EXPECT_EQ(radii, std::vector<double>(distances.begin(), distances.end()));
+    EXPECT_EQ(JsonNumbers(run.out, "bendRadii"), radii);
+    EXPECT_EQ(uTubes, holes / 2);
+    EXPECT_EQ(bends.back(), "total," + std::to_string(holes / 2));
+  }
+}
+
+// One input, --tube-length, gives both the bend schedule's developed lengths and the area, which
+// sums them.
+TEST(CliUTubes, TubeLengthGivesDevelopedLengthsAndTheirArea) {
+  ScratchFolder folder;
+  const CliRun run = RunCli({"--u-tube", "--pass", "4", "--tube-length", "6000", "--json", "--bends", folder / "b.csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> bends = test::ScriptLines(ReadBytes(folder / "b.csv"));
+  ASSERT_GE(bends.size(), 3u);
+  for (size_t i = 1; i + 1 < bends.size(); ++i) {
+    const std::vector<std::string> f = Fields(bends[i]);
+    EXPECT_EQ(Number(f[2]), 12000 + std::numbers::pi * Number(f[0])) << bends[i];
+  }
+  const double totalLength = Number(Fields(bends.back())[3]);  // mm
+  const size_t at = run.out.find("\"area\": ");
+  ASSERT_NE(at, std::string::npos);
+  const double area = Number(run.out.substr(at + 8, run.out.find(',', at) - at - 8));
+  EXPECT_NEAR(area, std::numbers::pi * 0.025 * totalLength / 1000, 1e-9);
+}
+
+TEST(CliUTubes, RefusedWithoutAPlateOnTheHorizontalAxis) {
+  for (const char* pass : {"6", "1", "2-2", "4-3", "8-2"}) {
+    const CliRun run = RunCli({"--u-tube", "--pass", pass});
+    EXPECT_EQ(run.status, 2) << pass;
+    EXPECT_EQ(run.err, "U形管只能用于水平中线上有分程隔板的管程：2、4、8、10、12、4-2、6-2、6-3.\n") << pass;
+  }
+  const CliRun bendsAlone = RunCli({"--bends", "b.csv"});
+  EXPECT_EQ(bendsAlone.status, 2);
+  EXPECT_NE(bendsAlone.err.find("--bends needs --u-tube"), std::string::npos);
+  const CliRun badRadius = RunCli({"--u-tube", "--pass", "2", "--bend-radius", "0"});
+  EXPECT_EQ(badRadius.status, 2);
+  EXPECT_EQ(badRadius.err, "弯管半径必须大于 0.\n");
+}
+
+TEST(CliUTubes, StraightTubeSummaryHasNoUTubeKeys) {
+  const CliRun run = RunCli({"--pass", "2", "--json"});
+  EXPECT_EQ(run.out.find("uTubes"), std::string::npos);
+  EXPECT_EQ(run.out.find("bendRadii"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ruvo
