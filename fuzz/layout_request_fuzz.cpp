@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/number_text.h"
+#include "checks/layout_checks.h"
 #include "cli/cli_options.h"
 #include "cli/json_summary.h"
 #include "drawing/recording_surface.h"
@@ -17,6 +18,7 @@
 #include "engine/layout.h"
 #include "engine/request_inputs.h"
 #include "export/script_writer.h"
+#include "standards/standards_data.h"
 
 namespace {
 
@@ -83,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result.tubeCount < 0 || result.tubeCount > ruvo::kMaxTubeRecords) Fail("tube count out of range");
   if (result.CircleTable.size() != static_cast<size_t>(result.tubeCount) + 2) Fail("circle table and count differ");
   if (drawEnabled && surface.calls().size() < static_cast<size_t>(result.tubeCount) + 2) Fail("a tube not drawn");
-  if (ruvo::cli::JsonSummary(result).empty()) Fail("empty summary");
+  const std::vector<ruvo::checks::CheckResult> checks = ruvo::checks::RunChecks(result, ruvo::standards::Gb151Values());
+  if (ruvo::cli::JsonSummary(result, checks).empty()) Fail("empty summary");
 
   if (options.scriptPath) {
     std::string script;
