@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/compartments.h"
+#include "engine/u_tubes.h"
 
 namespace ruvo {
 
@@ -17,6 +18,8 @@ BaseLayout::BaseLayout(LayoutResult layout)
   index_ = PositionIndex(holes, std::max(layout_.request.Pt, 4 * kPositionTolerance));
   partitionPlates_ = PlacePartitionPlates(layout_);
   compartments_ = TubeCompartments(layout_, partitionPlates_);
+  // The two legs of a U-tube are one tube: an edit of either acts on both.
+  partners_ = UTubePartners(layout_);
 
   // Rows from the top, each from the left.
   std::vector<CircleRecord> sorted(holes.begin(), holes.end());

@@ -201,5 +201,25 @@ TEST(CliUTubes, StraightTubeSummaryHasNoUTubeKeys) {
   EXPECT_EQ(run.out.find("bendRadii"), std::string::npos);
 }
 
+// Plugging or removing one leg acts on its partner: a U-tube is one tube.
+TEST(CliUTubes, AnEditOfOneLegActsOnBoth) {
+  ScratchFolder folder;
+  const CliRun plain = RunCli({"--u-tube", "--pass", "2", "--json"});
+  const CliRun edited = RunCli({"--u-tube", "--pass", "2", "--hole", "5=plugged", "--hole", "7=removed", "--json",
+                                "--csv", folder / "a.csv"});
+  ASSERT_EQ(edited.status, 0) << edited.err;
+  EXPECT_EQ(JsonInt(edited.out, "tubeCount"), JsonInt(plain.out, "tubeCount") - 4);
+  std::map<std::string, std::vector<std::pair<double, double>>> byKind;
+  const std::vector<std::string> drilled = test::ScriptLines(ReadBytes(folder / "a.csv"));
+  for (size_t i = 1; i < drilled.size(); ++i) {
+    const std::vector<std::string> f = Fields(drilled[i]);
+    byKind[f.back()].push_back({Number(f[1]), Number(f[2])});
+  }
+  ASSERT_EQ(byKind["plugged"].size(), 2u);
+  EXPECT_EQ(byKind["plugged"][0].first, byKind["plugged"][1].first);
+  EXPECT_EQ(byKind["plugged"][0].second, -byKind["plugged"][1].second);
+  EXPECT_EQ(drilled.size() - 1, static_cast<size_t>(JsonInt(plain.out, "tubeCount")) - 2);
+}
+
 }  // namespace
 }  // namespace ruvo
