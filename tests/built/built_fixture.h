@@ -11,18 +11,6 @@
 
 namespace ruvo::test {
 
-inline RequestTexts Texts(const char* pass = "1", const char* Ds = "800", const char* d0 = "25",
-                          const char* Pt = "32", int pattern = 0, bool rotated = false) {
-  RequestTexts t;
-  t.pass = pass;
-  t.Ds = Ds;
-  t.d0 = d0;
-  t.Pt = Pt;
-  t.pattern = pattern;
-  t.rotated = rotated;
-  return t;
-}
-
 inline BuiltLayout Build(const RequestTexts& texts, const TubeSheetEdits& edits) {
   return BuildTubeSheet(BaseLayout(LayOut(texts)), edits);
 }

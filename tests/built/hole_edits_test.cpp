@@ -15,10 +15,9 @@
 namespace ruvo {
 namespace {
 
-using test::Texts;
 
 TEST(HoleEdits, NoEditsLeaveTheLayoutAsItIs) {
-  const LayoutResult base = test::LayOut(Texts("6"));
+  const LayoutResult base = test::LayOut(RequestTexts{.pass = "6"});
   const BuiltLayout built = BuildTubeSheet(BaseLayout(base), {});
   EXPECT_FALSE(built.edited);
   EXPECT_EQ(built.layout.CircleTable, base.CircleTable);
@@ -28,7 +27,7 @@ TEST(HoleEdits, NoEditsLeaveTheLayoutAsItIs) {
 }
 
 TEST(HoleEdits, KindsKeepTheirPlacesInTheDrillingOrder) {
-  const LayoutResult base = test::LayOut(Texts());
+  const LayoutResult base = test::LayOut(RequestTexts{});
   const TubeSheetEdits edits{{HoleEditOfNumber(base, 5, HoleKind::Plugged), HoleEditOfNumber(base, 7, HoleKind::Removed),
                               HoleEditOfNumber(base, 9, HoleKind::TieRod)},
                              {}};
@@ -54,7 +53,7 @@ TEST(HoleEdits, KindsKeepTheirPlacesInTheDrillingOrder) {
 }
 
 TEST(HoleEdits, KeptWhereTheirPositionsExistDroppedAndCountedElsewhere) {
-  const LayoutResult first = test::LayOut(Texts());
+  const LayoutResult first = test::LayOut(RequestTexts{});
   const TubeSheetEdits edits{{HoleEditOfNumber(first, 5, HoleKind::Plugged), HoleEditOfNumber(first, 7, HoleKind::Removed),
                               HoleEditOfNumber(first, 200, HoleKind::TieRod)},
                              {}};
@@ -64,10 +63,10 @@ TEST(HoleEdits, KeptWhereTheirPositionsExistDroppedAndCountedElsewhere) {
     int dropped;
   };
   const Case cases[] = {
-      {"the same inputs", Texts(), 0},
+      {"the same inputs", RequestTexts{}, 0},
       // A larger shell keeps every row and column of the smaller one.
-      {"a larger shell", Texts("1", "900"), 0},
-      {"another pitch", Texts("1", "800", "25", "33"), 3},
+      {"a larger shell", RequestTexts{.Ds = "900"}, 0},
+      {"another pitch", RequestTexts{.Pt = "33"}, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,7 +77,7 @@ TEST(HoleEdits, KeptWhereTheirPositionsExistDroppedAndCountedElsewhere) {
 }
 
 TEST(HoleEdits, ALaterEditOfAPositionReplacesTheEarlierOne) {
-  const LayoutResult base = test::LayOut(Texts());
+  const LayoutResult base = test::LayOut(RequestTexts{});
   const HoleEdit removed = HoleEditOfNumber(base, 12, HoleKind::Removed);
   const BuiltLayout built = BuildTubeSheet(BaseLayout(base), {{removed, {removed.x, removed.y, HoleKind::Tube}}, {}});
   EXPECT_EQ(built.counts, (HoleCounts{.tubes = 475}));
@@ -93,7 +92,7 @@ TEST(HoleEdits, SettingKindsKeepsOneEditPerPosition) {
 }
 
 TEST(HoleEdits, APairedHoleFollowsItsPartner) {
-  BaseLayout base(test::LayOut(Texts()));
+  BaseLayout base(test::LayOut(RequestTexts{}));
   // Pair every hole with its mirror image across the horizontal axis, as U-tube legs are.
   std::vector<int> partners(static_cast<size_t>(base.holeCount()));
   for (int i = 0; i < base.holeCount(); ++i) partners[static_cast<size_t>(i)] = base.Find(base.hole(i).x, -base.hole(i).y);
@@ -107,7 +106,7 @@ TEST(HoleEdits, APairedHoleFollowsItsPartner) {
 
 TEST(HoleEdits, AHandEditOverridesTheRules) {
   // The plate clears the top rows; a tube kept there by hand stays.
-  const LayoutResult base = test::LayOut(Texts());
+  const LayoutResult base = test::LayOut(RequestTexts{});
   const HoleEdit top = HoleEditOfNumber(base, 3, HoleKind::Tube);
   const TubeSheetComponents plate{.impingement = ImpingementRequest{200}};
   const BuiltLayout cleared = BuildTubeSheet(BaseLayout(base), {{}, plate});
@@ -116,7 +115,7 @@ TEST(HoleEdits, AHandEditOverridesTheRules) {
 }
 
 TEST(AddedHoles, OnlyAtAFreeLatticePositionInsideTheLimit) {
-  const BaseLayout base(test::LayOut(Texts()));
+  const BaseLayout base(test::LayOut(RequestTexts{}));
   const CircleRecord& hole = base.hole(0);
   const double Pt = 32;
   struct Case {
@@ -139,7 +138,7 @@ TEST(AddedHoles, OnlyAtAFreeLatticePositionInsideTheLimit) {
 }
 
 TEST(HoleNumbers, ANumberBeyondTheListIsRefused) {
-  const LayoutResult base = test::LayOut(Texts());
+  const LayoutResult base = test::LayOut(RequestTexts{});
   EXPECT_NO_THROW(HoleEditOfNumber(base, 475, HoleKind::Plugged));
   for (const int no : {0, -1, 476}) EXPECT_THROW(HoleEditOfNumber(base, no, HoleKind::Plugged), UserError) << no;
 }

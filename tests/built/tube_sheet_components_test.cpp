@@ -17,7 +17,6 @@ namespace {
 using test::Build;
 using test::HolesOf;
 using test::Mirrored;
-using test::Texts;
 using test::With;
 
 double OutermostHole(const LayoutResult& layout) {
@@ -34,12 +33,12 @@ TEST(TieRods, TheStandardsNumberOnTheEdgeSymmetricAboutBothAxes) {
     double diameter;
   };
   const Case cases[] = {
-      {"DN 800, d0 25: six of 16", Texts(), 6, 16},
-      {"DN 1600, d0 19: fourteen of 12", Texts("1", "1600", "19", "25"), 14, 12},
+      {"DN 800, d0 25: six of 16", RequestTexts{}, 6, 16},
+      {"DN 1600, d0 19: fourteen of 12", RequestTexts{.Ds = "1600", .d0 = "19", .Pt = "25"}, 14, 12},
       // No tube on either axis at the edge: six cannot lie symmetric, so eight.
-      {"4 passes", Texts("4"), 8, 16},
-      {"12 passes, turned", Texts("12", "1200", "19", "25", 0, true), 10, 12},
-      {"2 passes, square", Texts("2", "800", "25", "32", 1), 6, 16},
+      {"4 passes", RequestTexts{.pass = "4"}, 8, 16},
+      {"12 passes, turned", RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12", .rotated = true}, 10, 12},
+      {"2 passes, square", RequestTexts{.pass = "2", .pattern = 1}, 6, 16},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -64,7 +63,7 @@ TEST(TieRods, TheStandardsNumberOnTheEdgeSymmetricAboutBothAxes) {
 }
 
 TEST(TieRods, AnOddNumberKeepsOneMirror) {
-  const BuiltLayout built = Build(Texts(), With({.tieRods = TieRodRequest{5}}));
+  const BuiltLayout built = Build(RequestTexts{}, With({.tieRods = TieRodRequest{5}}));
   EXPECT_EQ(built.counts.tieRods, 5);
   const std::set<test::Position> rods = HolesOf(built, HoleKind::TieRod);
   EXPECT_TRUE(rods == Mirrored(rods, true, false) || rods == Mirrored(rods, false, true));
@@ -73,7 +72,7 @@ TEST(TieRods, AnOddNumberKeepsOneMirror) {
 TEST(DummyTubes, OnThePlatesEveryFivePitchesClearOfTheTubes) {
   for (const char* pass : {"2", "4", "6", "2-2"}) {
     SCOPED_TRACE(pass);
-    const LayoutResult base = test::LayOut(Texts(pass));
+    const LayoutResult base = test::LayOut(RequestTexts{.pass = pass});
     const BuiltLayout built = BuildTubeSheet(BaseLayout(base), With({.dummyTubes = DummyTubeRequest{}}));
     ASSERT_FALSE(built.dummyTubes.empty());
     EXPECT_EQ(built.layout.tubeCount, base.tubeCount) << "dummy tubes are no holes";
@@ -110,7 +109,7 @@ TEST(DummyTubes, OnThePlatesEveryFivePitchesClearOfTheTubes) {
       }
     }
   }
-  EXPECT_TRUE(Build(Texts("1"), With({.dummyTubes = DummyTubeRequest{}})).dummyTubes.empty());
+  EXPECT_TRUE(Build(RequestTexts{}, With({.dummyTubes = DummyTubeRequest{}})).dummyTubes.empty());
 }
 
 TEST(Impingement, ClearsThePlatesZoneAndLeavesTheEscapeArea) {
@@ -119,10 +118,10 @@ TEST(Impingement, ClearsThePlatesZoneAndLeavesTheEscapeArea) {
     ImpingementRequest nozzle;
   };
   const Case cases[] = {
-      {Texts(), {200, NozzleSide::Top}},
-      {Texts(), {200, NozzleSide::Bottom}},
-      {Texts("2", "1200", "19", "25"), {300, NozzleSide::Top}},
-      {Texts("4", "800", "25", "32", 1), {150, NozzleSide::Bottom}},
+      {RequestTexts{}, {200, NozzleSide::Top}},
+      {RequestTexts{}, {200, NozzleSide::Bottom}},
+      {RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "2"}, {300, NozzleSide::Top}},
+      {RequestTexts{.pass = "4", .pattern = 1}, {150, NozzleSide::Bottom}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nozzle.nozzle);
@@ -151,7 +150,7 @@ TEST(Impingement, ClearsThePlatesZoneAndLeavesTheEscapeArea) {
 
 TEST(Impingement, APlateTooLargeForTheShellIsRefused) {
   for (const double nozzle : {0.0, -5.0, 760.0, 2000.0}) {
-    EXPECT_THROW(Build(Texts(), With({.impingement = ImpingementRequest{nozzle}})), UserError) << nozzle;
+    EXPECT_THROW(Build(RequestTexts{}, With({.impingement = ImpingementRequest{nozzle}})), UserError) << nozzle;
   }
 }
 
@@ -164,13 +163,13 @@ TEST(TargetCount, ExactlyNOuterTubesGoSymmetricAndEvenOverThePasses) {
     int spread;     // the most one pass may lose beyond another
   };
   const Case cases[] = {
-      {"475 to 450: one tube on the vertical axis goes alone", Texts(), 450, false, 0},
-      {"475 to 451", Texts(), 451, true, 0},
-      {"4 passes, 440 to 400", Texts("4"), 400, true, 0},
-      {"2 passes, 458 to 300", Texts("2"), 300, true, 0},
-      {"6 passes, 434 to 400", Texts("6"), 400, true, 3},
+      {"475 to 450: one tube on the vertical axis goes alone", RequestTexts{}, 450, false, 0},
+      {"475 to 451", RequestTexts{}, 451, true, 0},
+      {"4 passes, 440 to 400", RequestTexts{.pass = "4"}, 400, true, 0},
+      {"2 passes, 458 to 300", RequestTexts{.pass = "2"}, 300, true, 0},
+      {"6 passes, 434 to 400", RequestTexts{.pass = "6"}, 400, true, 3},
       // The middle passes reach the edge only at its sides: they lose less.
-      {"6 passes, turned, 1200 / 19 / 25", Texts("6", "1200", "19", "25", 0, true), 1500, true, 25},
+      {"6 passes, turned, 1200 / 19 / 25", RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "6", .rotated = true}, 1500, true, 25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,7 +207,7 @@ TEST(TargetCount, ExactlyNOuterTubesGoSymmetricAndEvenOverThePasses) {
 }
 
 TEST(TargetCount, TieRodsTakeTheirPlacesBeforeTheCountIsMet) {
-  const BuiltLayout built = Build(Texts(), With({.tieRods = TieRodRequest{}, .targetTubes = 450}));
+  const BuiltLayout built = Build(RequestTexts{}, With({.tieRods = TieRodRequest{}, .targetTubes = 450}));
   EXPECT_EQ(built.counts.tubes, 450);
   EXPECT_EQ(built.counts.tieRods, 6);
   const double edge = OutermostHole(built.layout);
@@ -220,7 +219,7 @@ TEST(TargetCount, TieRodsTakeTheirPlacesBeforeTheCountIsMet) {
 }
 
 TEST(TargetCount, MoreThanTheLayoutHoldsLeavesItAsLaidOut) {
-  const LayoutResult base = test::LayOut(Texts());
+  const LayoutResult base = test::LayOut(RequestTexts{});
   const BuiltLayout built = BuildTubeSheet(BaseLayout(base), With({.targetTubes = 500}));
   EXPECT_EQ(built.counts.tubes, 475);
   EXPECT_FALSE(built.edited);

@@ -26,18 +26,6 @@ struct Case {
   double offset = 0;
 };
 
-RequestTexts Texts(const char* pass, const char* Ds = "800", const char* d0 = "25", const char* Pt = "32",
-                   int pattern = 0, bool rotated = false) {
-  RequestTexts texts;
-  texts.pass = pass;
-  texts.Ds = Ds;
-  texts.d0 = d0;
-  texts.Pt = Pt;
-  texts.pattern = pattern;
-  texts.rotated = rotated;
-  return texts;
-}
-
 // The multi-pass arrangements at the defaults and at 1200 / 19 / 25, square patterns, turned 12-pass
 // layouts with a shifted column lane, a 900 shell and a 2000 / 38 / 48 turned square 10-pass.
 std::vector<Case> Cases() {
@@ -45,15 +33,15 @@ std::vector<Case> Cases() {
   for (const ArrangementInfo& info : Arrangements()) {
     if (info.passes == 1) continue;
     const char* pass = info.text.data();
-    cases.push_back({std::string(pass) + " 800", Texts(pass)});
-    cases.push_back({std::string(pass) + " 1200", Texts(pass, "1200", "19", "25")});
+    cases.push_back({std::string(pass) + " 800", RequestTexts{.pass = pass}});
+    cases.push_back({std::string(pass) + " 1200", RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = pass}});
   }
-  cases.push_back({"8-2 square", Texts("8-2", "800", "25", "32", 1)});
-  cases.push_back({"12 square 1200", Texts("12", "1200", "19", "25", 1)});
-  cases.push_back({"4-3 square, no main lane", Texts("4-3", "800", "25", "43.5", 1)});
-  cases.push_back({"12 turned -0.05", Texts("12", "1200", "19", "25", 0, true), -0.05});
-  cases.push_back({"12 900", Texts("12", "900")});
-  cases.push_back({"10 turned square 2000", Texts("10", "2000", "38", "48", 1, true)});
+  cases.push_back({"8-2 square", RequestTexts{.pass = "8-2", .pattern = 1}});
+  cases.push_back({"12 square 1200", RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12", .pattern = 1}});
+  cases.push_back({"4-3 square, no main lane", RequestTexts{.Pt = "43.5", .pass = "4-3", .pattern = 1}});
+  cases.push_back({"12 turned -0.05", RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12", .rotated = true}, -0.05});
+  cases.push_back({"12 900", RequestTexts{.Ds = "900", .pass = "12"}});
+  cases.push_back({"10 turned square 2000", RequestTexts{.Ds = "2000", .d0 = "38", .Pt = "48", .pass = "10", .pattern = 1, .rotated = true}});
   return cases;
 }
 
@@ -112,7 +100,7 @@ TEST(PartitionPlates, EveryPlateKeepsBsFromTheTubesOrLiesMidwayInANarrowerLane) 
 // The plate through a hole that the drawing showed: 1200 / 19 / 25, 12 passes. The columns of the
 // even and odd rows leave a common gap of 12.5 mm there; the plate runs midway in it.
 TEST(PartitionPlates, TwelvePassColumnPlateMidwayInTheGapTheRowsShare) {
-  const LayoutResult result = LayOut(ReadRequest(Texts("12", "1200", "19", "25"), '.'), false).result;
+  const LayoutResult result = LayOut(ReadRequest(RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12"}, '.'), false).result;
   const PartitionPlates plates = PlacePartitionPlates(result);
   ASSERT_EQ(plates.bands.size(), 4u);
   const PlacedPlate& left = plates.bands[1].cuts.front();
@@ -124,7 +112,7 @@ TEST(PartitionPlates, TwelvePassColumnPlateMidwayInTheGapTheRowsShare) {
 // Pass 6 at the defaults: the fourth row (about 83 mm) meets the main lane pending and the next row lies
 // 44 mm above it; the plate runs midway, bs from both, and not at the nominal 100.3 mm.
 TEST(PartitionPlates, HorizontalPlateInTheLaneTheWalkTook) {
-  const LayoutResult result = LayOut(ReadRequest(Texts("6"), '.'), false).result;
+  const LayoutResult result = LayOut(ReadRequest(RequestTexts{.pass = "6"}, '.'), false).result;
   const PartitionPlates plates = PlacePartitionPlates(result);
   ASSERT_EQ(plates.levels.size(), 2u);
   const double fourth = 3 * std::sqrt(3.0) * 32 / 2;
@@ -137,7 +125,7 @@ TEST(PartitionPlates, HorizontalPlateInTheLaneTheWalkTook) {
 // plate runs through the whole field, as its lane does, and the tubes fill the two compartments
 // either side of it.
 TEST(PartitionPlates, NoLaneNoPlateAndTheCompartmentsFollow) {
-  const LayoutResult result = LayOut(ReadRequest(Texts("4-3", "800", "25", "43.5", 1), '.'), false).result;
+  const LayoutResult result = LayOut(ReadRequest(RequestTexts{.Pt = "43.5", .pass = "4-3", .pattern = 1}, '.'), false).result;
   const PartitionPlates plates = PlacePartitionPlates(result);
   EXPECT_EQ(plates.Count(PlateLane::None), 2);
   const std::vector<LineRecord> lines = PartitionPlateLines(result);

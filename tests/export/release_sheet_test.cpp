@@ -21,15 +21,6 @@
 namespace ruvo {
 namespace {
 
-RequestTexts Texts(const char* pass, const char* Ds = "800", const char* d0 = "25", const char* Pt = "32") {
-  RequestTexts t;
-  t.pass = pass;
-  t.Ds = Ds;
-  t.d0 = d0;
-  t.Pt = Pt;
-  return t;
-}
-
 bool HasText(const ReleaseSheet& sheet, const std::string& text) {
   return std::any_of(sheet.texts.begin(), sheet.texts.end(), [&](const PaperText& t) { return t.text == text; });
 }
@@ -44,10 +35,10 @@ struct Case {
 
 TEST(ReleaseSheet, ChosenPaperHoldsEverythingReadably) {
   const Case cases[] = {
-      {"defaults", Texts("1"), "A3", 5, {"Ø800", "Ø755", "32"}},
-      {"12 passes, 1200/19/25", Texts("12", "1200", "19", "25"), "A2", 5, {"Ø1200", "Ø1153", "25"}},
-      {"6 passes", Texts("6"), "A3", 5, {"Ø800", "Ø755"}},
-      {"largest shell", Texts("6", "4200", "10", "13"), "A1", 10, {"Ø4200"}},
+      {"defaults", RequestTexts{}, "A3", 5, {"Ø800", "Ø755", "32"}},
+      {"12 passes, 1200/19/25", RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12"}, "A2", 5, {"Ø1200", "Ø1153", "25"}},
+      {"6 passes", RequestTexts{.pass = "6"}, "A3", 5, {"Ø800", "Ø755"}},
+      {"largest shell", RequestTexts{.Ds = "4200", .d0 = "10", .Pt = "13", .pass = "6"}, "A1", 10, {"Ø4200"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,7 +84,7 @@ TEST(ReleaseSheet, ChosenPaperHoldsEverythingReadably) {
 
 // Each pass label lies where no hole lies under it, and nearest its own pass's holes.
 TEST(ReleaseSheet, PassLabelsClearOfTheHoles) {
-  for (const RequestTexts& texts : {Texts("6"), Texts("12", "1200", "19", "25"), Texts("4-2"), Texts("8-2")}) {
+  for (const RequestTexts& texts : {RequestTexts{.pass = "6"}, RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12"}, RequestTexts{.pass = "4-2"}, RequestTexts{.pass = "8-2"}}) {
     const LayoutResult result = test::LayOut(texts);
     const ReleaseSheet sheet = ComposeReleaseSheet(result);
     int labels = 0;
@@ -116,7 +107,7 @@ TEST(ReleaseSheet, PassLabelsClearOfTheHoles) {
 
 // Where a scale leaves room, every hole carries its number in the drilling order asked for.
 TEST(ReleaseSheet, HoleNumbersFollowTheDrillingOrder) {
-  const LayoutResult result = test::LayOut(Texts("2", "300", "25", "32"));
+  const LayoutResult result = test::LayOut(RequestTexts{.Ds = "300", .pass = "2"});
   for (const DrillingPath path : {DrillingPath::Rows, DrillingPath::Serpentine}) {
     const ReleaseSheet sheet = ComposeReleaseSheet(result, {.scale = 1, .numbering = path});
     ASSERT_TRUE(sheet.holeNumbers);
@@ -132,11 +123,11 @@ TEST(ReleaseSheet, HoleNumbersFollowTheDrillingOrder) {
     }
   }
   // The defaults at their 1 : 5: a 5 mm hole has no room for "475" 2.5 mm high.
-  EXPECT_FALSE(ComposeReleaseSheet(test::LayOut(Texts("1"))).holeNumbers);
+  EXPECT_FALSE(ComposeReleaseSheet(test::LayOut(RequestTexts{})).holeNumbers);
 }
 
 TEST(ReleaseSheet, PaperAndScaleAsAskedOrRefused) {
-  const LayoutResult result = test::LayOut(Texts("1"));
+  const LayoutResult result = test::LayOut(RequestTexts{});
   const ReleaseSheet a1 = ComposeReleaseSheet(result, {.paper = PaperRequest{"A1", false}});
   EXPECT_EQ(a1.paper.name, "A1");
   EXPECT_FALSE(a1.paper.landscape);
@@ -159,7 +150,7 @@ TEST(ReleaseSheet, TitleBlockFieldsAndPaperNames) {
   EXPECT_EQ(texts.number, "HX-01");
   EXPECT_EQ(texts.designer, "张三");
   EXPECT_EQ(texts.title, "");
-  const LayoutResult result = test::LayOut(Texts("1"));
+  const LayoutResult result = test::LayOut(RequestTexts{});
   const ReleaseSheet sheet = ComposeReleaseSheet(result, {.titleBlock = texts});
   EXPECT_TRUE(HasText(sheet, "HX-01"));
   EXPECT_TRUE(HasText(sheet, "张三"));
@@ -184,7 +175,7 @@ TEST(ReleaseSheet, TitleBlockFieldsAndPaperNames) {
 
 // The data table gives the tube length and the area when a length is given, and the failed checks.
 TEST(ReleaseSheet, DataTableWithAreaAndFailedChecks) {
-  RequestTexts texts = Texts("1");
+  RequestTexts texts = RequestTexts{};
   const ReleaseSheet plain = ComposeReleaseSheet(test::LayOut(texts));
   EXPECT_FALSE(HasText(plain, "换热面积"));
   EXPECT_FALSE(HasText(plain, "未通过的校核"));
@@ -201,7 +192,7 @@ TEST(ReleaseSheet, DataTableWithAreaAndFailedChecks) {
 // The sheet of a tube sheet as built counts its tubes as built and names its components; the
 // unedited layout's sheet is the layout's own.
 TEST(ReleaseSheet, TubeSheetAsBuiltInTheDataTable) {
-  RequestTexts texts = Texts("1");
+  RequestTexts texts = RequestTexts{};
   texts.tubeLength = "6000";
   const LayoutResult layout = test::LayOut(texts);
   const CircleRecord& first = layout.Tube(DrillingOrder(layout).front());
