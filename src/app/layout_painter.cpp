@@ -1,4 +1,5 @@
-// Painting a layout: decorations as vectors, tubes as vectors or stamps, drilling numbers.
+// Painting a layout's sheet in the view: the walk's lines as vectors over the tubes, which are vectors
+// or stamps, and the drilling numbers.
 #include "app/layout_painter.h"
 
 #include <QFontMetricsF>
@@ -9,7 +10,14 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <utility>
 #include <vector>
+
+#include "drawing/segment_clip.h"
+#include "drawing/sheet_walk.h"
 
 namespace ruvo::app {
 namespace {
@@ -32,30 +40,31 @@ constexpr QRgb kNumberColour = qRgb(24, 24, 24);
 // Below this diameter (device pixels) a tube is a plain dot without an outline.
 constexpr double kDotDiameter = 4;
 
-// Colour keys: 0 neutral, 1 ... 12 the passes, then the holes that carry no fluid.
-constexpr int kTieRodKey = static_cast<int>(kPassColours.size()) + 1;
-constexpr int kPluggedKey = kTieRodKey + 1;
-constexpr size_t kColourKeys = kPassColours.size() + 3;
+// How the holes of each of the sheet's groups look: filled and outlined in their layer's screen
+// colours, a pass in its own colour where the view colours passes. Groups that look alike share a
+// key, so the holes are drawn one look at a time in the groups' order.
+struct HoleLook {
+  QColor fill;
+  QColor outline;
+  bool operator==(const HoleLook&) const = default;
+};
+struct HoleLooks {
+  std::vector<HoleLook> looks;
+  std::vector<int> keyOfGroup;  // index into looks, per hole group of the sheet
+};
 
-int ColourKey(const LayoutScene& scene, const LayoutStyle& style, int tube) {
-  switch (scene.Kind(tube)) {
-    case HoleKind::TieRod: return kTieRodKey;
-    case HoleKind::Plugged: return kPluggedKey;
-    default: break;
+HoleLooks LooksOf(const Sheet& sheet, std::span<const SheetLayer* const> layers, const LayoutStyle& style) {
+  HoleLooks looks;
+  for (size_t g = 0; g < sheet.holeGroups.size(); ++g) {
+    const HoleGroup& group = sheet.holeGroups[g];
+    const ScreenLook& screen = layers[g]->screen;
+    HoleLook look{QColor(QRgb(screen.fill.value_or(kGround))), QColor(QRgb(screen.colour))};
+    if (group.kind == HoleKind::Tube && style.passColours) look = {PassFill(group.pass), PassOutline(group.pass)};
+    const auto known = std::find(looks.looks.begin(), looks.looks.end(), look);
+    looks.keyOfGroup.push_back(static_cast<int>(known - looks.looks.begin()));
+    if (known == looks.looks.end()) looks.looks.push_back(look);
   }
-  return style.passColours ? scene.compartments[static_cast<size_t>(tube - 1)] : 0;
-}
-
-// Tie rods dark, plugged tubes grey: both stand out from every pass colour.
-QColor KeyFill(int key) {
-  if (key == kTieRodKey) return QColor(qRgb(70, 70, 70));
-  if (key == kPluggedKey) return QColor(qRgb(205, 205, 205));
-  return PassFill(key);
-}
-QColor KeyOutline(int key) {
-  if (key == kTieRodKey) return QColor(qRgb(0, 0, 0));
-  if (key == kPluggedKey) return QColor(qRgb(110, 110, 110));
-  return PassOutline(key);
+  return looks;
 }
 
 // The device's pixels per pixel of a 96 dpi screen: line widths and fonts scale by it.
@@ -85,40 +94,14 @@ QPen LinePen(QRgb colour, double width, Qt::PenStyle style = Qt::SolidLine) {
   return pen;
 }
 
-bool IsBlank(const LineRecord& line) { return line == LineRecord{}; }
-
-// The part of a-b inside `area` (Liang-Barsky); false when nothing is left. A dashed pen is then
-// dashed over what shows only, not over a line thousands of screens long at a close zoom.
-bool ClipSegment(QPointF& a, QPointF& b, const QRectF& area) {
-  double t0 = 0;
-  double t1 = 1;
-  const double dx = b.x() - a.x();
-  const double dy = b.y() - a.y();
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  const QPointF from = a;
-  a = from + t0 * QPointF(dx, dy);
-  b = from + t1 * QPointF(dx, dy);
-  return true;
-}
-
+// The part inside `area` only: a dashed pen is then dashed over what shows, not over a line thousands
+// of screens long at a close zoom.
 void DrawLine(QPainter& painter, const LayoutViewport& view, const LineRecord& line, const QRectF& area) {
-  QPointF a = view.ToPixel(line.x1, line.y1);
-  QPointF b = view.ToPixel(line.x2, line.y2);
-  if (ClipSegment(a, b, area)) painter.drawLine(a, b);
+  const QPointF a = view.ToPixel(line.x1, line.y1);
+  const QPointF b = view.ToPixel(line.x2, line.y2);
+  const std::optional<LineRecord> shown =
+      ClipToBox({a.x(), a.y(), b.x(), b.y()}, area.left(), area.top(), area.right(), area.bottom());
+  if (shown) painter.drawLine(QPointF(shown->x1, shown->y1), QPointF(shown->x2, shown->y2));
 }
 
 // A circle much larger than `area` as the runs of a fine polygon that cross it: Qt would flatten
@@ -159,62 +142,123 @@ void DrawCircle(QPainter& painter, const LayoutViewport& view, const CircleRecor
   if (!run.isEmpty()) painter.drawPolyline(run);
 }
 
-void DrawShape(QPainter& painter, const LayoutViewport& view, const SheetShape& shape, const QRectF& area) {
-  const std::vector<WorldPoint>& p = shape.points;
+void DrawPolyline(QPainter& painter, const LayoutViewport& view, std::span<const WorldPoint> p, bool closed,
+                  const QRectF& area) {
   for (size_t i = 1; i < p.size(); ++i) DrawLine(painter, view, {p[i - 1].x, p[i - 1].y, p[i].x, p[i].y}, area);
-  if (shape.closed && p.size() > 2) DrawLine(painter, view, {p.back().x, p.back().y, p.front().x, p.front().y}, area);
+  if (closed && p.size() > 2) DrawLine(painter, view, {p.back().x, p.back().y, p.front().x, p.front().y}, area);
 }
 
-// The sheet's circles and lines. `dashWidth`: the width of the dashed lines; on a raster one pixel,
-// which Qt dashes quickly (a wider dashed circle costs it more than all the tubes). The view leaves
-// out the sheet's texts and its flow arrow: they belong to the diagram's fixed frame, not to a zoom.
-void PaintDecorations(QPainter& painter, const LayoutScene& scene, const LayoutViewport& view, const QRectF& shown,
-                      double f, double dashWidth) {
-  const Sheet& sheet = scene.sheet;
-  const QRectF area = shown.adjusted(-4 * f, -4 * f, 4 * f, 4 * f);
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(LinePen(qRgb(176, 176, 176), dashWidth, Qt::DashDotLine));
-  for (const LineRecord* axis : {&sheet.horizontalAxis, &sheet.verticalAxis}) {
-    if (!IsBlank(*axis)) DrawLine(painter, view, *axis, area);
+Qt::PenStyle PenStyleOf(ScreenDash dash) {
+  switch (dash) {
+    case ScreenDash::Dash: return Qt::DashLine;
+    case ScreenDash::DashDot: return Qt::DashDotLine;
+    case ScreenDash::Solid: break;
   }
-  painter.setPen(LinePen(qRgb(112, 112, 112), f));
-  for (const LineRecord* baffle : {&sheet.upperBaffle, &sheet.lowerBaffle}) {
-    if (!IsBlank(*baffle)) DrawLine(painter, view, *baffle, area);
-  }
-  painter.setPen(LinePen(qRgb(144, 144, 144), dashWidth, Qt::DashLine));
-  DrawCircle(painter, view, sheet.limit, area);
-  painter.setPen(LinePen(qRgb(32, 32, 32), 1.5 * f));
-  DrawCircle(painter, view, sheet.shell, area);
-  painter.setPen(LinePen(qRgb(192, 57, 43), 2.5 * f));
-  for (const LineRecord& plate : sheet.plates) DrawLine(painter, view, plate, area);
-  painter.setPen(LinePen(qRgb(64, 64, 64), f));
-  for (const SheetShape& shape : sheet.shapes) DrawShape(painter, view, shape, area);
-  // The dummy tubes in the lanes, dashed: in the shell, not in the tube sheet.
-  painter.setPen(LinePen(qRgb(96, 96, 96), dashWidth, Qt::DashLine));
-  for (const CircleRecord& dummy : scene.dummyTubes) DrawCircle(painter, view, dummy, area);
+  return Qt::SolidLine;
 }
 
-void PaintTubeShapes(QPainter& painter, const LayoutScene& scene, const LayoutViewport& view, const QRectF& area,
-                     const LayoutStyle& style, double f) {
+// The view's drawing of a sheet. The layout's own holes (the sheet's first run, which the scene's
+// tube index covers) go to `tubes`, drawn at once by position in the index, stamped or as shapes;
+// every other element waits for PaintLines, which draws it over them layer by layer in the order of
+// the layers' screen depth. The texts, placed for the diagram's fixed frame, stay out of a zoom.
+class ViewCanvas final : public SheetCanvas {
+ public:
+  using Tubes = std::function<void(const HoleRun& run, const HoleLooks& looks)>;
+
+  ViewCanvas(const LayoutScene& scene, const LayoutStyle& style, Tubes tubes)
+      : scene_(scene), style_(style), tubes_(std::move(tubes)) {}
+
+  void Circle(const SheetLayer& layer, const CircleRecord& circle) override {
+    items_.push_back({&layer, Kind::Circle, circle});
+  }
+  void Hole(const SheetLayer& layer, const HoleGroup& /*group*/, const CircleRecord& hole) override {
+    items_.push_back({&layer, Kind::Hole, hole});
+  }
+  void Holes(const Sheet& sheet, const HoleRun& run, std::span<const SheetLayer* const> layers) override {
+    if (&run != &scene_.sheet.holes.front()) {
+      SheetCanvas::Holes(sheet, run, layers);
+      return;
+    }
+    tubes_(run, LooksOf(sheet, layers, style_));
+  }
+  void Line(const SheetLayer& layer, const LineRecord& line) override {
+    if (line != LineRecord{}) items_.push_back({&layer, Kind::Line, {}, line});
+  }
+  void Polyline(const SheetLayer& layer, std::span<const WorldPoint> points, bool closed) override {
+    items_.push_back({&layer, Kind::Polyline, {}, {}, points, closed});
+  }
+  void Text(const SheetLayer& /*layer*/, const SheetText& /*text*/) override {}
+
+  // The lines and circles in `shown` (painter pixels), each in its layer's screen look: `f` device
+  // pixels to a 96 dpi pixel for solid lines, `dashWidth` for dashed ones (on a raster one pixel,
+  // which Qt dashes quickly: a wider dashed circle costs it more than all the tubes).
+  void PaintLines(QPainter& painter, const LayoutViewport& view, const QRectF& shown, double f, double dashWidth) {
+    const QRectF area = shown.adjusted(-4 * f, -4 * f, 4 * f, 4 * f);
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.layer->screen.depth < b.layer->screen.depth; });
+    const SheetLayer* current = nullptr;
+    for (const Item& item : items_) {
+      const ScreenLook& look = item.layer->screen;
+      if (!look.shown) continue;
+      if (item.layer != current) {
+        current = item.layer;
+        const bool dashed = look.dash != ScreenDash::Solid;
+        painter.setPen(LinePen(look.colour, look.width * (dashed ? dashWidth : f), PenStyleOf(look.dash)));
+        painter.setBrush(item.kind == Kind::Hole && look.fill ? QBrush(QColor(QRgb(*look.fill))) : QBrush(Qt::NoBrush));
+      }
+      switch (item.kind) {
+        case Kind::Circle:
+        case Kind::Hole: DrawCircle(painter, view, item.circle, area); break;
+        case Kind::Line: DrawLine(painter, view, item.line, area); break;
+        case Kind::Polyline: DrawPolyline(painter, view, item.points, item.closed, area); break;
+      }
+    }
+  }
+
+ private:
+  enum class Kind { Circle, Hole, Line, Polyline };
+  struct Item {
+    const SheetLayer* layer;
+    Kind kind;
+    CircleRecord circle{};
+    LineRecord line{};
+    std::span<const WorldPoint> points{};  // the sheet's own
+    bool closed = false;
+  };
+
+  const LayoutScene& scene_;
+  const LayoutStyle& style_;
+  Tubes tubes_;
+  std::vector<Item> items_;  // in the walk's order
+};
+
+// The look key of the hole at index position p: `run` is the sheet's run of the layout's tubes.
+int KeyAt(const LayoutScene& scene, const HoleRun& run, const HoleLooks& looks, int p) {
+  const int group = run.groups[static_cast<size_t>(scene.index.TubeAt(p) - 1)];
+  return looks.keyOfGroup[static_cast<size_t>(group)];
+}
+
+void PaintTubeShapes(QPainter& painter, const LayoutScene& scene, const HoleRun& run, const HoleLooks& looks,
+                     const LayoutViewport& view, const QRectF& area, double f) {
   const double r = TubeRadius(scene);
   const double radius = r * view.scale;  // pixels
   const bool dot = 2 * radius < kDotDiameter * f;
-  // One colour at a time: fewer pen and brush changes.
-  std::array<std::vector<QPointF>, kColourKeys> centres;
+  // One look at a time: fewer pen and brush changes.
+  std::vector<std::vector<QPointF>> centres(looks.looks.size());
   const WorldBox box = VisibleBox(view, area, r);
   scene.index.ForEachIn(box.xMin, box.xMax, box.yMin, box.yMax, [&](int p) {
-    const int key = ColourKey(scene, style, scene.index.TubeAt(p));
-    centres[static_cast<size_t>(key) % centres.size()].push_back(view.ToPixel(scene.index.XAt(p), scene.index.YAt(p)));
+    const auto key = static_cast<size_t>(KeyAt(scene, run, looks, p));
+    centres[key].push_back(view.ToPixel(scene.index.XAt(p), scene.index.YAt(p)));
   });
   for (size_t key = 0; key < centres.size(); ++key) {
     if (centres[key].empty()) continue;
-    const int colour = static_cast<int>(key);
+    const HoleLook& look = looks.looks[key];
     if (dot) {
       painter.setPen(Qt::NoPen);
-      painter.setBrush(KeyOutline(colour));
+      painter.setBrush(look.outline);
     } else {
-      painter.setPen(LinePen(KeyOutline(colour).rgb(), f));
-      painter.setBrush(KeyFill(colour));
+      painter.setPen(LinePen(look.outline.rgb(), f));
+      painter.setBrush(look.fill);
     }
     const double drawn = dot ? radius : radius - 0.5 * f;
     for (const QPointF& centre : centres[key]) painter.drawEllipse(centre, drawn, drawn);
@@ -256,7 +300,7 @@ struct Stamp {
   int size = 0;
 };
 
-Stamp MakeStamp(double diameter, int key) {
+Stamp MakeStamp(double diameter, const HoleLook& look) {
   Stamp stamp;
   stamp.size = static_cast<int>(std::ceil(diameter)) + 2;
   stamp.image = QImage(stamp.size, stamp.size, QImage::Format_ARGB32_Premultiplied);
@@ -266,11 +310,11 @@ Stamp MakeStamp(double diameter, int key) {
   const QPointF centre(stamp.size / 2.0, stamp.size / 2.0);
   if (diameter < kDotDiameter) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(KeyOutline(key));
+    painter.setBrush(look.outline);
     painter.drawEllipse(centre, diameter / 2, diameter / 2);
   } else {
-    painter.setPen(LinePen(KeyOutline(key).rgb(), 1));
-    painter.setBrush(KeyFill(key));
+    painter.setPen(LinePen(look.outline.rgb(), 1));
+    painter.setBrush(look.fill);
     painter.drawEllipse(centre, diameter / 2 - 0.5, diameter / 2 - 0.5);
   }
   return stamp;
@@ -303,17 +347,17 @@ void Blend(QImage& image, const QImage& sprite, int left, int top) {
 }
 
 // `view` and `area` in the image's own pixels.
-void StampTubes(QImage& image, const LayoutScene& scene, const LayoutViewport& view, const QRectF& area,
-                const LayoutStyle& style) {
+void StampTubes(QImage& image, const LayoutScene& scene, const HoleRun& run, const HoleLooks& looks,
+                const LayoutViewport& view, const QRectF& area) {
   const double r = TubeRadius(scene);
   const double diameter = 2 * r * view.scale;
-  // Made for the colours that show only: a close zoom sees one or two passes.
-  std::array<Stamp, kColourKeys> stamps;
+  // Made for the looks that show only: a close zoom sees one or two passes.
+  std::vector<Stamp> stamps(looks.looks.size());
   const WorldBox box = VisibleBox(view, area, r);
   scene.index.ForEachIn(box.xMin, box.xMax, box.yMin, box.yMax, [&](int p) {
-    const int key = ColourKey(scene, style, scene.index.TubeAt(p)) % static_cast<int>(stamps.size());
-    Stamp& stamp = stamps[static_cast<size_t>(key)];
-    if (stamp.size == 0) stamp = MakeStamp(diameter, key);
+    const auto key = static_cast<size_t>(KeyAt(scene, run, looks, p));
+    Stamp& stamp = stamps[key];
+    if (stamp.size == 0) stamp = MakeStamp(diameter, looks.looks[key]);
     const QPointF centre = view.ToPixel(scene.index.XAt(p), scene.index.YAt(p));
     Blend(image, stamp.image, static_cast<int>(std::lround(centre.x() - stamp.size / 2.0)),
           static_cast<int>(std::lround(centre.y() - stamp.size / 2.0)));
@@ -368,8 +412,11 @@ void PaintParts(QPainter& painter, const LayoutScene& scene, const LayoutViewpor
   const double f = DeviceFactor(painter);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  PaintTubeShapes(painter, scene, view, area, style, f);
-  PaintDecorations(painter, scene, view, area, f, f);
+  ViewCanvas canvas(scene, style, [&](const HoleRun& run, const HoleLooks& looks) {
+    PaintTubeShapes(painter, scene, run, looks, view, area, f);
+  });
+  DrawSheet(scene.sheet, canvas);
+  canvas.PaintLines(painter, view, area, f, f);
   if (style.numbers) PaintNumbers(painter, scene, view, area, f);
 }
 
@@ -410,18 +457,21 @@ void RenderLayoutInto(QImage& picture, const LayoutScene& scene, const LayoutVie
   const LayoutViewport device{view.scale * dpr, view.origin * dpr};
   const QRectF area(QPointF(0, 0), QSizeF(picture.size()));
   const bool stamped = style.stamps && 2 * TubeRadius(scene) * device.scale < kStampDiameter;
-  if (stamped) {
-    StampTubes(picture, scene, device, area, style);
-  } else {
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    PaintTubeShapes(painter, scene, device, area, style, dpr);
-  }
-  if (style.numbers) StampNumbers(picture, scene, device, area, dpr, font);
+  ViewCanvas canvas(scene, style, [&](const HoleRun& run, const HoleLooks& looks) {
+    if (stamped) {
+      StampTubes(picture, scene, run, looks, device, area);
+    } else {
+      QPainter painter(&picture);
+      painter.setRenderHint(QPainter::Antialiasing);
+      PaintTubeShapes(painter, scene, run, looks, device, area, dpr);
+    }
+    if (style.numbers) StampNumbers(picture, scene, device, area, dpr, font);
+  });
+  DrawSheet(scene.sheet, canvas);
   {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintDecorations(painter, scene, device, area, dpr, 1);
+    canvas.PaintLines(painter, device, area, dpr, 1);
   }
   picture.setDevicePixelRatio(dpr);
 }

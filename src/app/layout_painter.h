@@ -1,6 +1,7 @@
 // Drawing a prepared layout at any zoom, anti-aliased, as vectors on any paint device (screen,
-// printer, PDF, SVG). On screen, tubes a few pixels wide are stamped from small pictures rendered
-// once per repaint, so a repaint costs about as much for 92 000 tubes as for a few.
+// printer, PDF, SVG): the scene's sheet through the one walk over it (DrawSheet), each layer in its
+// screen look. On screen, tubes a few pixels wide are stamped from small pictures rendered once per
+// repaint, so a repaint costs about as much for 92 000 tubes as for a few.
 #pragma once
 
 #include <QColor>
@@ -45,9 +46,11 @@ inline constexpr double kStampDiameter = 160;
 QColor PassFill(int compartment);
 QColor PassOutline(int compartment);
 
-// Paints the part of `scene` inside `area` (painter pixels) on a white ground: tubes, shell and
-// limit circles, axis and baffle lines, partition plates, numbers. Line widths follow the device's
-// resolution (one pixel at 96 dpi).
+// Paints the part of `scene` inside `area` (painter pixels) on a white ground: every element of its
+// sheet but the text layer's (tubes, tie rods and plugged tubes, shell and limit circles, axis and
+// baffle lines, partition plates, dummy tubes, further shapes), each in its layer's screen look and
+// the tubes in their pass colours where the style asks, and the numbers. Line widths follow the
+// device's resolution (one pixel at 96 dpi).
 void PaintLayout(QPainter& painter, const LayoutScene& scene, const LayoutViewport& view, const QRectF& area,
                  const LayoutStyle& style);
 

@@ -18,7 +18,6 @@ LayoutScene::LayoutScene(BuiltLayout laid, const DrillingListOptions& drilling)
   compartments = laid.compartments;
   balance = laid.passTubes;
   kinds = laid.kinds;
-  dummyTubes = laid.dummyTubes;
   plate = laid.plate;
   counts = laid.counts;
   built = std::make_shared<const BuiltLayout>(std::move(laid));

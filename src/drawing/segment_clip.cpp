@@ -6,17 +6,17 @@
 
 namespace ruvo {
 
-std::optional<LineRecord> ClipToBox(const LineRecord& line, double left, double bottom, double right, double top) {
+std::optional<LineRecord> ClipToBox(const LineRecord& line, double xMin, double yMin, double xMax, double yMax) {
   const double dx = line.x2 - line.x1;
   const double dy = line.y2 - line.y1;
   double t0 = 0;
   double t1 = 1;
   int edge0 = -1;  // the edge that cut each end, if any
   int edge1 = -1;
-  // Edges left, right, bottom, top. p: the direction against the edge's inner normal; q: the
+  // Edges at xMin, xMax, yMin, yMax. p: the direction against the edge's inner normal; q: the
   // distance from the start to the edge.
   const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {line.x1 - left, right - line.x1, line.y1 - bottom, top - line.y1};
+  const double q[] = {line.x1 - xMin, xMax - line.x1, line.y1 - yMin, yMax - line.y1};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
       if (q[i] < 0) return std::nullopt;  // parallel to the edge and outside it
@@ -37,7 +37,7 @@ std::optional<LineRecord> ClipToBox(const LineRecord& line, double left, double 
       }
     }
   }
-  const double edges[] = {left, right, bottom, top};
+  const double edges[] = {xMin, xMax, yMin, yMax};
   // A cut end lies exactly on its edge, whatever the rounding of t.
   auto end = [&](double t, int edge, double x, double y) {
     if (edge < 0) return std::pair{x, y};

@@ -16,9 +16,23 @@ constexpr int kTextPixels = 12;  // the window's font size
 // Passes take the standard colours in turn, so neighbouring compartments differ.
 int PassColour(int pass) { return (pass + 1) % 6 + 1; }
 
-SheetLayer Layer(std::string_view name, int colour, LineType type = LineType::Continuous, int weight = 1) {
-  return {std::string(name), colour, type, weight};
+SheetLayer Layer(std::string_view name, int colour, LineType type, int weight, const ScreenLook& screen) {
+  return {std::string(name), colour, type, weight, screen};
 }
+
+// On screen the centre lines lie lightest and lowest, then the baffle lines, the limit circle
+// (dashed), the shell, the plates over them; further shapes above, the dummy tubes on top. A tube's
+// hole is white in a dark outline where the view does not colour its pass.
+constexpr ScreenLook kCentreOnScreen{.colour = 0xB0B0B0, .dash = ScreenDash::DashDot, .depth = -5};
+constexpr ScreenLook kBafflesOnScreen{.colour = 0x707070, .depth = -4};
+constexpr ScreenLook kLimitOnScreen{.colour = 0x909090, .dash = ScreenDash::Dash, .depth = -3};
+constexpr ScreenLook kShellOnScreen{.colour = 0x202020, .width = 1.5, .depth = -2};
+constexpr ScreenLook kPlatesOnScreen{.colour = 0xC0392B, .width = 2.5, .depth = -1};
+constexpr ScreenLook kTubesOnScreen{.colour = 0x404040, .fill = 0xFFFFFF};
+constexpr ScreenLook kTextOnScreen{.shown = false};
+constexpr ScreenLook kTieRodsOnScreen{.colour = 0x000000, .fill = 0x464646};
+constexpr ScreenLook kPluggedOnScreen{.colour = 0x6E6E6E, .fill = 0xCDCDCD};
+constexpr ScreenLook kDummyTubesOnScreen{.colour = 0x606060, .dash = ScreenDash::Dash, .depth = 1};
 
 // The flow arrow in mm: the diagram's head of kFlowArrowHalfWidth x kFlowArrowHeadLength pixels at the
 // sheet's pixel size.
@@ -73,15 +87,16 @@ Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments, std::ve
   sheet.extent = {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
 
   const int passes = CompartmentCount(result);
-  sheet.layers = {Layer(sheet_layer::kShell, 7, LineType::Continuous, 2), Layer(sheet_layer::kLimit, 4)};
+  sheet.layers = {Layer(sheet_layer::kShell, 7, LineType::Continuous, 2, kShellOnScreen),
+                  Layer(sheet_layer::kLimit, 4, LineType::Continuous, 1, kLimitOnScreen)};
   for (int pass = 1; pass <= passes; ++pass) {
-    sheet.layers.push_back(Layer(sheet_layer::Tubes(pass), PassColour(pass)));
+    sheet.layers.push_back(Layer(sheet_layer::Tubes(pass), PassColour(pass), LineType::Continuous, 1, kTubesOnScreen));
     sheet.holeGroups.push_back({HoleKind::Tube, sheet_layer::Tubes(pass), pass, result.request.d0});
   }
-  sheet.layers.push_back(Layer(sheet_layer::kPlates, 6, LineType::Continuous, 2));
-  sheet.layers.push_back(Layer(sheet_layer::kCentre, 1, LineType::Center));
-  sheet.layers.push_back(Layer(sheet_layer::kBaffles, 5, LineType::DashDot));
-  sheet.layers.push_back(Layer(sheet_layer::kText, 7));
+  sheet.layers.push_back(Layer(sheet_layer::kPlates, 6, LineType::Continuous, 2, kPlatesOnScreen));
+  sheet.layers.push_back(Layer(sheet_layer::kCentre, 1, LineType::Center, 1, kCentreOnScreen));
+  sheet.layers.push_back(Layer(sheet_layer::kBaffles, 5, LineType::DashDot, 1, kBafflesOnScreen));
+  sheet.layers.push_back(Layer(sheet_layer::kText, 7, LineType::Continuous, 1, kTextOnScreen));
 
   // Each pass's number, "P1" ..., centred on its compartment's tubes, half as large again as the
   // other texts (a character is about half its height wide) and bold, so it reads among the tubes.
@@ -134,13 +149,16 @@ Sheet SheetOf(const BuiltLayout& built) {
   if (!built.edited) return sheet;
   const double d0 = built.layout.request.d0;
   // A group on a layer of its own for each kind the sheet has; the holes of the first run name it.
-  auto group = [&](HoleKind kind, std::string_view layer, int colour, double diameter) {
-    sheet.layers.push_back(Layer(layer, colour));
+  auto group = [&](HoleKind kind, std::string_view layer, int colour, double diameter, const ScreenLook& screen) {
+    sheet.layers.push_back(Layer(layer, colour, LineType::Continuous, 1, screen));
     sheet.holeGroups.push_back({kind, std::string(layer), 0, diameter});
     return static_cast<int>(sheet.holeGroups.size()) - 1;
   };
-  const int tieRods = built.counts.tieRods > 0 ? group(HoleKind::TieRod, sheet_layer::kTieRods, 8, built.tieRodDiameter) : -1;
-  const int plugged = built.counts.plugged > 0 ? group(HoleKind::Plugged, sheet_layer::kPlugged, 9, d0) : -1;
+  const int tieRods = built.counts.tieRods > 0
+                          ? group(HoleKind::TieRod, sheet_layer::kTieRods, 8, built.tieRodDiameter, kTieRodsOnScreen)
+                          : -1;
+  const int plugged =
+      built.counts.plugged > 0 ? group(HoleKind::Plugged, sheet_layer::kPlugged, 9, d0, kPluggedOnScreen) : -1;
   if (!sheet.holes.empty()) {
     std::vector<int>& groups = sheet.holes.front().groups;
     for (size_t i = 0; i < groups.size(); ++i) {
@@ -149,11 +167,11 @@ Sheet SheetOf(const BuiltLayout& built) {
     }
   }
   if (!built.dummyTubes.empty()) {
-    const int dummy = group(HoleKind::DummyTube, sheet_layer::kDummyTubes, 8, d0);
+    const int dummy = group(HoleKind::DummyTube, sheet_layer::kDummyTubes, 8, d0, kDummyTubesOnScreen);
     sheet.holes.push_back({built.dummyTubes, std::vector<int>(built.dummyTubes.size(), dummy)});
   }
   if (built.plate) {
-    sheet.layers.push_back(Layer(sheet_layer::kImpingement, 30, LineType::Continuous, 2));
+    sheet.layers.push_back(Layer(sheet_layer::kImpingement, 30, LineType::Continuous, 2, ScreenLook{}));
     const ImpingementPlate& p = *built.plate;
     sheet.shapes.push_back({{{p.left, p.top}, {p.right, p.top}, {p.right, p.bottom}, {p.left, p.bottom}},
                             true,

@@ -1,8 +1,11 @@
 // The one description of a layout's drawing in millimetres (origin at the shell centre, y up): what
 // the DXF file, the PDF, SVG and PNG pictures, the printed page and the window's layout view draw.
-// An element added here appears in each of them; a writer changes only to draw a new kind.
+// Each draws it through the one walk over it (drawing/sheet_walk.h): an element added here appears in
+// each of them; a writer changes only to draw a new kind.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,11 +33,25 @@ std::string Tubes(int pass);
 
 enum class LineType { Continuous, Center, DashDot };
 
+enum class ScreenDash { Solid, Dash, DashDot };
+
+// How the zoomable layout view shows a layer on its white ground: in colours of its own (0xRRGGBB),
+// softer than a CAD file's, the lines lighter than the holes they pass and the plates red.
+struct ScreenLook {
+  std::uint32_t colour = 0x404040;     // lines and outlines
+  std::optional<std::uint32_t> fill{}; // holes filled with it; none: outlined only
+  double width = 1;                    // pixels of a 96 dpi screen (a dashed line is one device pixel)
+  ScreenDash dash = ScreenDash::Solid;
+  int depth = 0;       // lines lie over those of layers of less depth, and all of them over the holes
+  bool shown = true;   // the text layer belongs to the diagram's fixed frame, not to a zoom
+};
+
 struct SheetLayer {
   std::string name;
   int colour = 7;  // AutoCAD colour index
   LineType lineType = LineType::Continuous;
   int weight = 1;  // pen width in the sheet's pixels
+  ScreenLook screen{};
 };
 
 // What a hole is for (HoleKind, built/hole_kind.h): every group of holes has one; a writer may draw

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <string_view>
 
 #include "drawing/sheet.h"
+#include "drawing/sheet_walk.h"
 #include "export/safe_file_writer.h"
 #include "export/shortest_number.h"
 
@@ -183,53 +185,51 @@ void Tables(DxfBuffer& dxf, const Sheet& sheet) {
   dxf.Tag(0, "ENDSEC");
 }
 
-void Circle(DxfBuffer& dxf, std::string_view layer, const CircleRecord& circle) {
-  dxf.Tag(0, "CIRCLE");
-  dxf.Tag(8, layer);
-  dxf.Point(10, circle.x, circle.y);
-  dxf.Number(40, circle.r);
-}
+// The sheet's elements as DXF entities on their layers.
+class DxfCanvas final : public SheetCanvas {
+ public:
+  explicit DxfCanvas(DxfBuffer& dxf) : dxf_(dxf) {}
 
-void Line(DxfBuffer& dxf, std::string_view layer, double x1, double y1, double x2, double y2) {
-  dxf.Tag(0, "LINE");
-  dxf.Tag(8, layer);
-  dxf.Point(10, x1, y1);
-  dxf.Point(11, x2, y2);
-}
+  void Circle(const SheetLayer& layer, const CircleRecord& circle) override {
+    dxf_.Tag(0, "CIRCLE");
+    dxf_.Tag(8, layer.name);
+    dxf_.Point(10, circle.x, circle.y);
+    dxf_.Number(40, circle.r);
+  }
+  void Hole(const SheetLayer& layer, const HoleGroup& /*group*/, const CircleRecord& hole) override {
+    Circle(layer, hole);
+  }
+  void Line(const SheetLayer& layer, const LineRecord& line) override {
+    dxf_.Tag(0, "LINE");
+    dxf_.Tag(8, layer.name);
+    dxf_.Point(10, line.x1, line.y1);
+    dxf_.Point(11, line.x2, line.y2);
+  }
+  // A polyline as its segments: R12 readers all take LINEs, and a line stays one entity.
+  void Polyline(const SheetLayer& layer, std::span<const WorldPoint> p, bool closed) override {
+    for (size_t i = 1; i < p.size(); ++i) Line(layer, {p[i - 1].x, p[i - 1].y, p[i].x, p[i].y});
+    if (closed && p.size() > 2) Line(layer, {p.back().x, p.back().y, p.front().x, p.front().y});
+  }
+  void Text(const SheetLayer& layer, const SheetText& t) override {
+    dxf_.Tag(0, "TEXT");
+    dxf_.Tag(8, layer.name);
+    dxf_.Point(10, t.x, t.y);
+    dxf_.Number(40, t.height);
+    dxf_.Tag(1, DxfText(t.text));
+    dxf_.Tag(72, 0);  // left
+    dxf_.Point(11, t.x, t.y);
+    dxf_.Tag(73, 3);  // top
+  }
 
-// A polyline as its segments: R12 readers all take LINEs, and a line stays one entity.
-void Shape(DxfBuffer& dxf, const SheetShape& shape) {
-  const std::vector<WorldPoint>& p = shape.points;
-  for (size_t i = 1; i < p.size(); ++i) Line(dxf, shape.layer, p[i - 1].x, p[i - 1].y, p[i].x, p[i].y);
-  if (shape.closed && p.size() > 2) Line(dxf, shape.layer, p.back().x, p.back().y, p.front().x, p.front().y);
-}
+ private:
+  DxfBuffer& dxf_;
+};
 
 void Entities(DxfBuffer& dxf, const Sheet& sheet) {
   dxf.Tag(0, "SECTION");
   dxf.Tag(2, "ENTITIES");
-  Circle(dxf, sheet_layer::kShell, sheet.shell);
-  Circle(dxf, sheet_layer::kLimit, sheet.limit);
-  sheet.ForEachHole([&](const CircleRecord& hole, const HoleGroup& group) { Circle(dxf, group.layer, hole); });
-
-  auto line = [&](std::string_view layer, const LineRecord& l) { Line(dxf, layer, l.x1, l.y1, l.x2, l.y2); };
-  line(sheet_layer::kCentre, sheet.horizontalAxis);
-  line(sheet_layer::kCentre, sheet.verticalAxis);
-  line(sheet_layer::kBaffles, sheet.upperBaffle);
-  line(sheet_layer::kBaffles, sheet.lowerBaffle);
-  for (const LineRecord& plate : sheet.plates) line(sheet_layer::kPlates, plate);
-  Shape(dxf, sheet.flowArrow);
-  for (const SheetShape& shape : sheet.shapes) Shape(dxf, shape);
-
-  sheet.ForEachText([&](const SheetText& t) {
-    dxf.Tag(0, "TEXT");
-    dxf.Tag(8, t.layer);
-    dxf.Point(10, t.x, t.y);
-    dxf.Number(40, t.height);
-    dxf.Tag(1, DxfText(t.text));
-    dxf.Tag(72, 0);  // left
-    dxf.Point(11, t.x, t.y);
-    dxf.Tag(73, 3);  // top
-  });
+  DxfCanvas canvas(dxf);
+  DrawSheet(sheet, canvas);
   dxf.Tag(0, "ENDSEC");
 }
 

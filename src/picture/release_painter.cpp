@@ -7,8 +7,10 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
+#include <span>
 
 #include "drawing/sheet.h"
+#include "drawing/sheet_walk.h"
 
 namespace ruvo::picture {
 namespace {
@@ -25,6 +27,67 @@ QFont SheetFont() {
   return font;
 }
 
+QPen PaperPen(double width, double unitsPerMm) {
+  return QPen(Qt::black, width * unitsPerMm, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// The layout on the release sheet, its lines as wide on paper as the standard asks whatever the
+// scale: the holes in the sheet's hole line, a layer of weight 2 or more (the shell, the plates, the
+// impingement plate) thick, centre and dash-dot lines thin and dash-dotted, the others thin. The
+// sheet's texts give way to the release sheet's own (title block, data table, pass labels).
+class ReleaseLayoutCanvas final : public SheetCanvas {
+ public:
+  ReleaseLayoutCanvas(QPainter& painter, const ReleaseSheet& sheet, double unitsPerMm)
+      : painter_(painter), sheet_(sheet), u_(unitsPerMm), holePen_(PaperPen(sheet.holeLine, unitsPerMm)) {}
+
+  void Circle(const SheetLayer& layer, const CircleRecord& c) override {
+    painter_.setPen(PenOf(layer));
+    Draw(c);
+  }
+  void Hole(const SheetLayer& /*layer*/, const HoleGroup& /*group*/, const CircleRecord& hole) override {
+    painter_.setPen(holePen_);
+    Draw(hole);
+  }
+  void Line(const SheetLayer& layer, const LineRecord& l) override {
+    painter_.setPen(PenOf(layer));
+    painter_.drawLine(At(l.x1, l.y1), At(l.x2, l.y2));
+  }
+  void Polyline(const SheetLayer& layer, std::span<const WorldPoint> points, bool closed) override {
+    QPolygonF polygon;
+    for (const WorldPoint& p : points) polygon << At(p.x, p.y);
+    painter_.setPen(PenOf(layer));
+    if (closed) {
+      painter_.drawPolygon(polygon);
+    } else {
+      painter_.drawPolyline(polygon);
+    }
+  }
+  void Text(const SheetLayer& /*layer*/, const SheetText& /*text*/) override {}
+
+ private:
+  // A point of the layout (mm) on the device.
+  QPointF At(double x, double y) const {
+    return QPointF(sheet_.PaperX(x) * u_, (sheet_.paper.height - sheet_.PaperY(y)) * u_);
+  }
+  void Draw(const CircleRecord& c) {
+    painter_.drawEllipse(At(c.x, c.y), c.r / sheet_.scale * u_, c.r / sheet_.scale * u_);
+  }
+  QPen PenOf(const SheetLayer& layer) const {
+    if (layer.lineType != LineType::Continuous) {
+      QPen dashDot = PaperPen(kThinLine, u_);
+      dashDot.setCapStyle(Qt::FlatCap);
+      dashDot.setDashPattern({15 / kThinLine, 3 / kThinLine, 1 / kThinLine, 3 / kThinLine});  // mm, in pen widths
+      return dashDot;
+    }
+    return PaperPen(layer.weight >= 2 ? kThickLine : kThinLine, u_);
+  }
+
+  QPainter& painter_;
+  const ReleaseSheet& sheet_;
+  double u_;
+  QPen holePen_;
+};
+
 }  // namespace
 
 void PaintReleaseSheet(QPainter& painter, const Sheet& layout, const ReleaseSheet& sheet, double unitsPerMm) {
@@ -34,47 +97,11 @@ void PaintReleaseSheet(QPainter& painter, const Sheet& layout, const ReleaseShee
   const double u = unitsPerMm;
   const double H = sheet.paper.height;
   auto at = [&](double x, double y) { return QPointF(x * u, (H - y) * u); };
-  auto layoutAt = [&](double x, double y) { return at(sheet.PaperX(x), sheet.PaperY(y)); };
-  auto pen = [&](double width) { return QPen(Qt::black, width * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+  auto pen = [&](double width) { return PaperPen(width, u); };
   painter.setBrush(Qt::NoBrush);
 
-  // The layout, its lines as wide on paper as the standard asks whatever the scale.
-  auto circle = [&](const CircleRecord& c) {
-    painter.drawEllipse(layoutAt(c.x, c.y), c.r / sheet.scale * u, c.r / sheet.scale * u);
-  };
-  painter.setPen(pen(sheet.holeLine));
-  // Every hole of the sheet: the tubes, and as built its tie rods, plugged and dummy tubes.
-  layout.ForEachHole([&](const CircleRecord& hole, const HoleGroup&) { circle(hole); });
-  painter.setPen(pen(kThinLine));
-  circle(layout.limit);
-  painter.setPen(pen(kThickLine));
-  circle(layout.shell);
-  QPen dashDot = pen(kThinLine);
-  dashDot.setCapStyle(Qt::FlatCap);
-  dashDot.setDashPattern({15 / kThinLine, 3 / kThinLine, 1 / kThinLine, 3 / kThinLine});  // mm, in pen widths
-  auto line = [&](const QPen& linePen, const LineRecord& l) {
-    painter.setPen(linePen);
-    painter.drawLine(layoutAt(l.x1, l.y1), layoutAt(l.x2, l.y2));
-  };
-  for (const LineRecord& l : {layout.horizontalAxis, layout.verticalAxis, layout.upperBaffle, layout.lowerBaffle}) {
-    line(dashDot, l);
-  }
-  for (const LineRecord& plate : layout.plates) line(pen(kThickLine), plate);
-  painter.setPen(pen(kThinLine));
-  QPolygonF arrow;
-  for (const WorldPoint& p : layout.flowArrow.points) arrow << layoutAt(p.x, p.y);
-  painter.drawPolyline(arrow);
-  // The sheet's further shapes (the impingement plate's outline), thick.
-  painter.setPen(pen(kThickLine));
-  for (const SheetShape& shape : layout.shapes) {
-    QPolygonF points;
-    for (const WorldPoint& p : shape.points) points << layoutAt(p.x, p.y);
-    if (shape.closed) {
-      painter.drawPolygon(points);
-    } else {
-      painter.drawPolyline(points);
-    }
-  }
+  ReleaseLayoutCanvas canvas(painter, sheet, u);
+  DrawSheet(layout, canvas);
 
   for (const PaperLine& l : sheet.lines) {
     painter.setPen(pen(l.width));

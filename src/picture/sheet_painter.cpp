@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <span>
+
+#include "drawing/sheet_walk.h"
 
 namespace ruvo::picture {
 namespace {
@@ -27,6 +30,80 @@ QFont DiagramFont() {
   return font;
 }
 
+// The sheet in black on the painter: lines in their layer's weight of thin pens and its line type,
+// texts in the window's fonts.
+class PainterCanvas final : public SheetCanvas {
+ public:
+  PainterCanvas(QPainter& painter, const Sheet& sheet, const SheetPlacement& at)
+      : painter_(painter), sheet_(sheet), at_(at), font_(DiagramFont()), bold_(font_) {
+    double thinMm = sheet.pixel;
+    for (const HoleGroup& group : sheet.holeGroups) thinMm = std::min(thinMm, group.diameter / 8);
+    thin_ = thinMm * at.scale;
+    bold_.setBold(true);
+    ascent_ = QFontMetricsF(font_, painter.device()).ascent();
+  }
+
+  void Circle(const SheetLayer& layer, const CircleRecord& c) override {
+    Use(layer);
+    painter_.drawEllipse(Map(c.x, c.y), c.r * at_.scale, c.r * at_.scale);
+  }
+  void Hole(const SheetLayer& layer, const HoleGroup& /*group*/, const CircleRecord& hole) override {
+    Circle(layer, hole);
+  }
+  void Line(const SheetLayer& layer, const LineRecord& l) override {
+    Use(layer);
+    painter_.drawLine(Map(l.x1, l.y1), Map(l.x2, l.y2));
+  }
+  void Polyline(const SheetLayer& layer, std::span<const WorldPoint> points, bool closed) override {
+    QPolygonF polygon;
+    for (const WorldPoint& p : points) polygon << Map(p.x, p.y);
+    Use(layer);
+    if (closed) {
+      painter_.drawPolygon(polygon);
+    } else {
+      painter_.drawPolyline(polygon);
+    }
+  }
+  void Text(const SheetLayer& /*layer*/, const SheetText& t) override {
+    current_ = nullptr;
+    painter_.setPen(QPen(Qt::black));
+    painter_.save();
+    painter_.translate(Map(t.x, t.y));
+    const double textScale = t.height * at_.scale / kFontPixels;
+    painter_.scale(textScale, textScale);
+    // Bold texts (the pass numbers) have no ground: a hole of the drawing is never hidden.
+    painter_.setFont(t.bold ? bold_ : font_);
+    painter_.drawText(QPointF(0, ascent_), QString::fromStdString(t.text));
+    painter_.restore();
+  }
+
+ private:
+  QPointF Map(double x, double y) const { return at_.Map(x, y, sheet_.extent); }
+
+  // The pen of a layer: its weight in thin pens, dash-dot (in lengths of the sheet's pixels; Qt
+  // counts dashes in pen widths) for centre and dash-dot lines. Set once for a run of its elements.
+  void Use(const SheetLayer& layer) {
+    if (&layer == current_) return;
+    current_ = &layer;
+    QPen pen(Qt::black, layer.weight * thin_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (layer.lineType != LineType::Continuous) {
+      const double dashUnit = sheet_.pixel * at_.scale / pen.widthF();
+      pen.setDashPattern({12 * dashUnit, 3 * dashUnit, 2 * dashUnit, 3 * dashUnit});
+      pen.setCapStyle(Qt::FlatCap);
+    }
+    painter_.setPen(pen);
+  }
+
+  QPainter& painter_;
+  const Sheet& sheet_;
+  SheetPlacement at_;
+  QFont font_;
+  QFont bold_;
+  double thin_ = 0;  // device units
+  double ascent_ = 0;
+  const SheetLayer* current_ = nullptr;  // whose pen is set
+};
+
 }  // namespace
 
 void PaintSheet(QPainter& painter, const Sheet& sheet, const SheetPlacement& at) {
@@ -34,72 +111,8 @@ void PaintSheet(QPainter& painter, const Sheet& sheet, const SheetPlacement& at)
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setBrush(Qt::NoBrush);
-  auto map = [&](double x, double y) { return at.Map(x, y, sheet.extent); };
-
-  double thinMm = sheet.pixel;
-  for (const HoleGroup& group : sheet.holeGroups) thinMm = std::min(thinMm, group.diameter / 8);
-  const double thin = thinMm * at.scale;
-  const QPen pen(Qt::black, thin, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  // The pen of a layer: its weight in thin pens, dash-dot (in lengths of the sheet's pixels; Qt
-  // counts dashes in pen widths) for centre and dash-dot lines.
-  auto layerPen = [&](std::string_view name) {
-    const SheetLayer* layer = sheet.FindLayer(name);
-    QPen p = pen;
-    if (layer == nullptr) return p;
-    p.setWidthF(layer->weight * thin);
-    if (layer->lineType != LineType::Continuous) {
-      const double dashUnit = sheet.pixel * at.scale / p.widthF();
-      p.setDashPattern({12 * dashUnit, 3 * dashUnit, 2 * dashUnit, 3 * dashUnit});
-      p.setCapStyle(Qt::FlatCap);
-    }
-    return p;
-  };
-
-  auto circle = [&](const CircleRecord& c) { painter.drawEllipse(map(c.x, c.y), c.r * at.scale, c.r * at.scale); };
-  painter.setPen(layerPen(sheet_layer::kShell));
-  circle(sheet.shell);
-  painter.setPen(layerPen(sheet_layer::kLimit));
-  circle(sheet.limit);
-  painter.setPen(pen);
-  sheet.ForEachHole([&](const CircleRecord& hole, const HoleGroup&) { circle(hole); });
-
-  auto line = [&](std::string_view layer, const LineRecord& l) {
-    painter.setPen(layerPen(layer));
-    painter.drawLine(map(l.x1, l.y1), map(l.x2, l.y2));
-  };
-  line(sheet_layer::kCentre, sheet.horizontalAxis);
-  line(sheet_layer::kCentre, sheet.verticalAxis);
-  line(sheet_layer::kBaffles, sheet.upperBaffle);
-  line(sheet_layer::kBaffles, sheet.lowerBaffle);
-  for (const LineRecord& plate : sheet.plates) line(sheet_layer::kPlates, plate);
-  auto shape = [&](const SheetShape& s) {
-    QPolygonF points;
-    for (const WorldPoint& p : s.points) points << map(p.x, p.y);
-    painter.setPen(layerPen(s.layer));
-    if (s.closed) {
-      painter.drawPolygon(points);
-    } else {
-      painter.drawPolyline(points);
-    }
-  };
-  shape(sheet.flowArrow);
-  for (const SheetShape& s : sheet.shapes) shape(s);
-
-  const QFont font = DiagramFont();
-  QFont bold = font;
-  bold.setBold(true);
-  painter.setPen(QPen(Qt::black));
-  const double ascent = QFontMetricsF(font, painter.device()).ascent();
-  sheet.ForEachText([&](const SheetText& t) {
-    painter.save();
-    painter.translate(map(t.x, t.y));
-    const double textScale = t.height * at.scale / kFontPixels;
-    painter.scale(textScale, textScale);
-    // Bold texts (the pass numbers) have no ground: a hole of the drawing is never hidden.
-    painter.setFont(t.bold ? bold : font);
-    painter.drawText(QPointF(0, ascent), QString::fromStdString(t.text));
-    painter.restore();
-  });
+  PainterCanvas canvas(painter, sheet, at);
+  DrawSheet(sheet, canvas);
   painter.restore();
 }
 

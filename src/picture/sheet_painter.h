@@ -19,12 +19,12 @@ struct SheetPlacement {
   }
 };
 
-// Paints every element of the sheet in black, anti-aliased, without the window's logo: what the
-// window's diagram shows (shell, limit circle, tubes, axis and baffle lines, flow arrow, captions,
-// legend, band labels), the partition plate lines and the pass numbers. Lines take their layer's
-// weight in the window's 1-pixel pens and its line type, thinned to an eighth of the smallest hole
-// diameter where holes are only a few pixels wide, so a large field stays legible. Texts use the
-// window's fonts at their height.
+// Paints every element of the sheet (DrawSheet) in black, anti-aliased, without the window's logo:
+// what the window's diagram shows (shell, limit circle, tubes, axis and baffle lines, flow arrow,
+// captions, legend, band labels), the partition plate lines, the pass numbers and whatever else the
+// sheet holds. Lines take their layer's weight in the window's 1-pixel pens and its line type,
+// thinned to an eighth of the smallest hole diameter where holes are only a few pixels wide, so a
+// large field stays legible. Texts use the window's fonts at their height.
 void PaintSheet(QPainter& painter, const Sheet& sheet, const SheetPlacement& at);
 
 }  // namespace ruvo::picture

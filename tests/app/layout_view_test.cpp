@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "app/layout_outputs.h"
+#include "app/layout_painter.h"
 #include "app/layout_view_controls.h"
 #include "engine/compartments.h"
 #include "form_window.h"
@@ -239,6 +240,31 @@ class LayoutViewTest : public QObject {
     QVERIFY(plain != coloured);
     view->coloursAction()->trigger();
     QCOMPARE(view->canvas()->Picture(), coloured);
+  }
+
+  // The view draws what the sheet holds in its layers' screen looks: a shape on a layer of its own
+  // shows in that layer's colour with no change to the view, and not at all where the layer is hidden
+  // (as the text layer is).
+  void drawsTheSheetInItsLayersScreenLooks() {
+    const auto scene = std::make_shared<LayoutScene>(ruvo::test::LayOut(RequestTexts{}));
+    const QSize size(400, 400);
+    const LayoutViewport view = LayoutViewport::Fit(scene->ShellRadius(), QRectF(QPointF(0, 0), QSizeF(size)), 16);
+    constexpr QRgb kMarker = 0x00C000;
+    const auto marked = [&] {
+      const QImage picture = ruvo::app::RenderLayout(*scene, view, size, 1, {});
+      int pixels = 0;
+      for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) pixels += (picture.pixel(x, y) & 0xFFFFFF) == kMarker ? 1 : 0;
+      }
+      return pixels;
+    };
+    QCOMPARE(marked(), 0);
+    scene->sheet.layers.push_back({.name = "MARKER", .screen = {.colour = kMarker, .width = 3}});
+    scene->sheet.shapes.push_back({{{-200, 100}, {200, 100}}, false, "MARKER"});
+    // 400 mm at about 0.46 pixels per mm, two or three pixels wide.
+    QVERIFY2(marked() > 300, qPrintable(QString::number(marked())));
+    scene->sheet.layers.back().screen.shown = false;
+    QCOMPARE(marked(), 0);
   }
 
   // With a tube length: the legend ends in the length and the area, each pass's area beside its tubes.
