@@ -10,7 +10,7 @@
 #include "app/form_vorn.h"
 #include "app/layout_view_controls.h"
 #include "document/design_file.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 
 namespace ruvo::app {
 namespace {
