@@ -1,6 +1,6 @@
 // The window shows the tube sheet as built, as ruvo-cli does for the same design file: the script of
-// ACAD 输出, the tubes per pass and the area are those of `ruvo-cli --design FILE`; and 撤销 after a
-// layout of changed inputs brings back the earlier inputs, diagram and sheet.
+// ACAD 输出, the files of 输出…, the tubes per pass and the area are those of `ruvo-cli --design FILE`;
+// and 撤销 after a layout of changed inputs brings back the earlier inputs, diagram and sheet.
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +11,7 @@
 #include "app/design_document.h"
 #include "app/design_file_controls.h"
 #include "app/input_change_notice.h"
+#include "app/layout_view_controls.h"
 #include "document/design_file.h"
 #include "engine/heat_transfer_area.h"
 #include "form_window.h"
@@ -104,6 +105,20 @@ class WindowSheetTest : public QObject {
       QCOMPARE(ui(form).passBalance->counts->text(), passTubes.join(QStringLiteral(" / ")));
       const QString area = QString::fromStdString(ruvo::AreaText(summary.value(QStringLiteral("area")).toDouble(), '.'));
       QCOMPARE(ui(form).areaLabel->text(), QString::fromUtf8("换热面积 %1 m²").arg(area));
+      // So are the files of 输出… (and the bend schedule of a U-tube bundle).
+      std::vector<std::pair<QString, std::string>> files = {{QStringLiteral("dxf"), "--dxf"},
+                                                            {QStringLiteral("csv"), "--csv"},
+                                                            {QStringLiteral("svg"), "--svg"}};
+      if (c.design.inputs.uTube) files.emplace_back(QStringLiteral("bends"), "--bends");
+      for (const auto& [key, option] : files) {
+        const QString windowFile = folder.filePath(QStringLiteral("window.") + key);
+        const QString cliFile = folder.filePath(QStringLiteral("cli.") + key);
+        window.prompts->answers = {windowFile};
+        form.viewControls()->outputs()->fileAction(key)->trigger();
+        QCOMPARE(ruvo::test::RunCli({"--design", Local(file), option, Local(cliFile)}).status, 0);
+        QVERIFY2(Bytes(windowFile) == Bytes(cliFile), qPrintable(QString::fromUtf8(c.name) + QLatin1Char(' ') + key));
+      }
+      QVERIFY2(window.prompts->shown.empty(), c.name);
       // The diagram stays the layout as laid out.
       QCOMPARE(form.lastLayout().CircleTable, ruvo::test::LayOut(c.design.inputs).CircleTable);
     }
