@@ -59,11 +59,8 @@ DesignDocument::~DesignDocument() {
 const LayoutResult& DesignDocument::layout() const { return base_ ? base_->layout() : EmptyLayout(); }
 
 SharedScene DesignDocument::scene() const {
-  if (!scene_) {
-    // Before the first layout, a scene of nothing.
-    scene_ = hasLayout() ? std::make_shared<const LayoutScene>(BuiltLayout(*built_), design_.drillingList)
-                         : std::make_shared<const LayoutScene>(LayoutResult(), design_.drillingList);
-  }
+  // Before the first layout, a scene of nothing.
+  if (!scene_) scene_ = std::make_shared<const LayoutScene>(BuiltLayout(*built_), design_.drillingList);
   return scene_;
 }
 

@@ -140,7 +140,7 @@ class TFormVORN : public QWidget {
   void ShowDocumentInputs();
   // The document's layout as laid out: the diagram, the clearances used, the offset.
   void ShowLaidOut();
-  // The document's tube sheet as built: the tubes per pass and the area.
+  // The document's tube sheet as built: the area.
   void ShowSheet();
   void SetTabOrder();
   void FormCreate();

@@ -131,9 +131,7 @@ void TFormVORN::ShowLaidOut() {
 }
 
 void TFormVORN::ShowSheet() {
-  if (!document_->hasLayout()) return;
-  passBalance->ShowBalance(document_->built().passTubes, decimalSeparator_);
-  ShowArea();
+  if (document_->hasLayout()) ShowArea();
 }
 
 void TFormVORN::Show(const Failure& failure) {

@@ -18,6 +18,7 @@ void TFormVORN::FollowDocument() {
   });
   connect(document_, &DesignDocument::layoutChanged, this, &TFormVORN::ShowLaidOut);
   connect(document_, &DesignDocument::sheetChanged, this, &TFormVORN::ShowSheet);
+  passBalance->Follow(document_);
   // Where no box takes the keys for its own text.
   QAction* undo = document_->undoStack()->createUndoAction(this, QString::fromUtf8("撤销"));
   undo->setShortcuts(QKeySequence::Undo);

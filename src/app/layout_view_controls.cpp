@@ -72,6 +72,10 @@ void LayoutViewControls::ShowDiagramMenu(const QPoint& globalPos) {
   menu.addActions(outputs_->menu()->actions());
   menu.addSeparator();
   menu.addAction(QString::fromUtf8("查看布管图…"), this, &LayoutViewControls::OpenView);
+  // The document's one undo stack: layouts and edits alike.
+  menu.addSeparator();
+  menu.addAction(document_->undoStack()->createUndoAction(&menu, QString::fromUtf8("撤销")));
+  menu.addAction(document_->undoStack()->createRedoAction(&menu, QString::fromUtf8("重做")));
   menu.exec(globalPos);
 }
 

@@ -1,6 +1,6 @@
 // The main window's way into the layout view and the outputs: the 查看… and 输出… buttons in the free
-// space of the right panel, double-click and right-click on the diagram, Ctrl+P. The view shows the
-// document's tube sheet as built and follows it while it is open.
+// space of the right panel, double-click and right-click (with 撤销 and 重做) on the diagram, Ctrl+P.
+// The view shows the document's tube sheet as built and follows it while it is open.
 #pragma once
 
 #include <QList>
