@@ -62,10 +62,10 @@ std::vector<Case> Cases() {
                                      .targetTubes = {}};
   components.tubeSheet.holes = EditsAt(twoPasses, {{12, HoleKind::Removed}, {100, HoleKind::Plugged}});
   Design bundle{.inputs = uTubes};
-  bundle.tubeSheet.holes = EditsAt(uTubes, {{7, HoleKind::Plugged}});
+  bundle.tubeSheet.holes = EditsAt(uTubes, {{7, HoleKind::Plugged}, {30, HoleKind::Removed}});
   return {{"tie rod and plugged tube", tieRodAndPlug},
           {"components and a removed hole", components},
-          {"U-tubes, one leg plugged", bundle},
+          {"U-tubes, a leg plugged, one removed", bundle},
           {"unedited", Design{.inputs = fourPasses}}};
 }
 
