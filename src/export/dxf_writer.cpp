@@ -7,9 +7,9 @@
 #include <span>
 #include <string_view>
 
+#include "base/safe_file_writer.h"
 #include "drawing/sheet.h"
 #include "drawing/sheet_walk.h"
-#include "export/safe_file_writer.h"
 #include "export/shortest_number.h"
 
 namespace ruvo {
