@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <span>
-#include <string_view>
 #include <utility>
 
 #include "cli/option_scanner.h"
+#include "cli/option_table.h"
 
 namespace ruvo::cli {
 
@@ -35,17 +34,13 @@ const char* const kDesignUsage =
 
 namespace {
 
-// Options of a layout that take a value: passed through with it to the layout's parser.
-constexpr std::string_view kValueOptions[] = {"--head", "--Ds", "--d0", "--Pt", "--ss", "--bs", "--pass",
-                                              "--pattern", "--offset", "--decimal-separator", "--design"};
-
-// Options of a layout that no design aid takes: its drawing and its files.
-constexpr std::string_view kDrawingOptions[] = {"--surface", "--scale", "--trace", "--scr",
-                                                "--dxf",     "--pdf",   "--svg",   "--png",
-                                                "--csv",     "--pdf-scale", "--png-width", "--save-design"};
-
-bool Contains(std::span<const std::string_view> names, std::string_view name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
+unsigned CommandBit(DesignCommand command) {
+  switch (command) {
+    case DesignCommand::Best: return kBestCommand;
+    case DesignCommand::Size: return kSizeCommand;
+    case DesignCommand::Table: return kTableCommand;
+  }
+  return 0;
 }
 
 const char* CommandName(DesignCommand command) {
@@ -72,7 +67,6 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
   DesignOptions options;
   const std::string& word = args.at(0);
   options.command = word == "best" ? DesignCommand::Best : word == "size" ? DesignCommand::Size : DesignCommand::Table;
-  const bool best = options.command == DesignCommand::Best;
   const bool size = options.command == DesignCommand::Size;
   const bool table = options.command == DesignCommand::Table;
   auto refuse = [&](const std::string& option) {
@@ -85,43 +79,36 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
   OptionScanner scanner(args, 1);
   while (scanner.Next()) {
     const std::string& option = scanner.name();
-    // The command's own options, each on the commands that take it.
+    const OptionRow* row = FindOption(option);
+    if (row == nullptr) throw UsageError("unknown option: " + scanner.argument());
+    if ((row->commands & CommandBit(options.command)) == 0) refuse(option);
+    if (row->read != nullptr) {
+      // A layout's option: passed on whole, with its value where it takes one.
+      layoutArgs.push_back(scanner.argument());
+      if (!scanner.HasInlineValue() && !row->value.empty() && scanner.HasFollowingArgument()) {
+        layoutArgs.push_back(scanner.Value());
+      }
+      continue;
+    }
+    // The command's own options; the table has said which commands take each.
     const std::pair<const char*, std::optional<std::string>*> texts[] = {
-        {"--series", size ? &options.seriesList : nullptr},
-        {"--series-file", size ? &options.seriesFile : nullptr},
-        {"--step", size ? &options.step : nullptr},
-        {"--Ds-from", table ? &options.DsFrom : nullptr},
-        {"--Ds-to", table ? &options.DsTo : nullptr},
-        {"--Ds-step", table ? &options.DsStep : nullptr},
-        {"--Ds-list", table ? &options.DsList : nullptr},
-        {"--passes", table ? &options.passes : nullptr},
-        {"--format", table ? &formatText : nullptr},
-        {"--axis", table ? &axisText : nullptr},
+        {"--series", &options.seriesList}, {"--series-file", &options.seriesFile}, {"--step", &options.step},
+        {"--Ds-from", &options.DsFrom},    {"--Ds-to", &options.DsTo},             {"--Ds-step", &options.DsStep},
+        {"--Ds-list", &options.DsList},    {"--passes", &options.passes},          {"--format", &formatText},
+        {"--axis", &axisText},
     };
     const auto own = std::find_if(std::begin(texts), std::end(texts),
                                   [&](const auto& entry) { return option == entry.first; });
     if (own != std::end(texts)) {
-      if (own->second == nullptr) refuse(option);
       *own->second = scanner.Value();
     } else if (option == "--tubes") {
-      if (!size) refuse(option);
       options.tubes = PositiveWhole(option, scanner.Value());
       tubesGiven = true;
     } else if (option == "--threads") {
       options.threads = PositiveWhole(option, scanner.Value());
     } else if (option == "--exact") {
-      if (best) refuse(option);
       scanner.Flag();
       options.mode = design::CountMode::Exact;
-    } else if (Contains(kDrawingOptions, option) || (option == "--Ds" && !best) ||
-               (table && (option == "--pass" || option == "--straddle"))) {
-      refuse(option);
-    } else {
-      // A layout's option: passed on whole, with its value where it takes one.
-      layoutArgs.push_back(scanner.argument());
-      if (!scanner.HasInlineValue() && Contains(kValueOptions, option) && scanner.HasFollowingArgument()) {
-        layoutArgs.push_back(scanner.Value());
-      }
     }
   }
   options.base = ParseCommandLine(layoutArgs);
