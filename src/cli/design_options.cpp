@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
+#include <vector>
 #include <utility>
 
 #include "cli/option_scanner.h"
@@ -10,7 +12,10 @@
 
 namespace ruvo::cli {
 
-const char* const kDesignUsage =
+namespace {
+
+// The design aids' usage before and after their inputs, which the table of options lists.
+constexpr const char* kDesignUsageHead =
     "usage: ruvo-cli best  [inputs] [--json] [--threads N]\n"
     "       ruvo-cli size  --tubes N [--step S | --series LIST | --series-file FILE] [--exact] [inputs]\n"
     "                      [--json] [--threads N]\n"
@@ -23,14 +28,50 @@ const char* const kDesignUsage =
     "            0.1 for tenths, down to 0.001) or one of the series; every smaller diameter is laid out\n"
     "  table     tube counts by shell diameter (rows) and pass arrangement (columns, default all 13)\n"
     "  --axis all   the best count of the four centrings (a row on the axis or straddling it, the\n"
-    "            columns as laid out or shifted), and after the counts a column naming the one that won\n"
-    "  inputs    --head --d0 --Pt --ss --bs --pass --pattern --rotated --straddle --shift-columns --offset\n"
-    "            --decimal-separator --design as for a layout (--Ds for best only; no --pass or\n"
-    "            --straddle for table, which takes --passes and --axis)\n"
+    "            columns as laid out or shifted), and after the counts a column naming the one that won\n";
+constexpr const char* kInputsNote =
+    "as for a layout (--Ds for best only; no --pass or --straddle for table, which takes --passes and --axis)";
+constexpr const char* kDesignUsageTail =
     "  --exact   lay out on one pixel per mm (the limit radius exactly as recorded), to compare with\n"
     "            published exact counts; whole-mm diameters only\n"
     "  --threads N   threads to use (default: every core)\n"
     "  LIST      items separated by blanks, ';' or ',' (not ',' when it is the decimal separator)\n";
+
+// "  inputs    " and the layout's options that a design aid takes, then kInputsNote, in lines of at
+// most 100 characters.
+std::string InputsUsage() {
+  constexpr size_t kWidth = 100;
+  const std::string indent(12, ' ');
+  std::vector<std::string> words;
+  for (const OptionRow& row : OptionTable()) {
+    const bool aids = (row.commands & (kBestCommand | kSizeCommand | kTableCommand)) != 0;
+    const bool inSynopsis = row.name == "--json" || row.name == "--help" || row.name == "--version";
+    if (row.read != nullptr && aids && !inSynopsis) words.emplace_back(row.name);
+  }
+  std::string_view note = kInputsNote;
+  for (size_t blank = note.find(' '); !note.empty(); blank = note.find(' ')) {
+    words.emplace_back(note.substr(0, blank));
+    note.remove_prefix(blank == std::string_view::npos ? note.size() : blank + 1);
+  }
+  std::string usage;
+  std::string line = "  inputs    ";
+  bool first = true;
+  for (const std::string& word : words) {
+    if (!first && line.size() + 1 + word.size() > kWidth) {
+      usage += line + "\n";
+      line = indent;
+      first = true;
+    }
+    if (!first) line += ' ';
+    line += word;
+    first = false;
+  }
+  return usage + line + "\n";
+}
+
+}  // namespace
+
+std::string DesignUsage() { return kDesignUsageHead + InputsUsage() + kDesignUsageTail; }
 
 namespace {
 

@@ -163,7 +163,7 @@ constexpr OptionRow kOptions[] = {
     {"--help", "", "this usage", kEvery, [](V, O& o) { o.help = true; }},
     {"--version", "", "the version and, when built from git, the commit", kEvery, [](V, O& o) { o.version = true; }},
 
-    // The design aids' own options (their usage: kDesignUsage).
+    // The design aids' own options (their usage: DesignUsage).
     {"--tubes", "N", "", kSizeCommand, nullptr},
     {"--series", "LIST", "", kSizeCommand, nullptr},
     {"--series-file", "FILE", "", kSizeCommand, nullptr},
