@@ -13,9 +13,8 @@ char LocaleDecimalSeparator() {
   if (user == locale_t{}) return '.';
   const char* radix = nl_langinfo_l(RADIXCHAR, user);
   char separator = '.';
-  if (radix != nullptr && std::strlen(radix) == 1 && static_cast<unsigned char>(radix[0]) < 0x80) {
-    separator = radix[0];
-  }
+  // Only the two separators numbers are written with: any other would be read into the digits.
+  if (radix != nullptr && std::strlen(radix) == 1 && (radix[0] == '.' || radix[0] == ',')) separator = radix[0];
   freelocale(user);
   return separator;
 }

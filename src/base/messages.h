@@ -26,6 +26,8 @@ inline constexpr const char* kZeroScale = "比例不能为 0";
 // A scale so small that a coordinate of the script leaves the range of a double, which CAD programs
 // cannot read.
 inline constexpr const char* kScaleTooSmall = "比例太小，坐标超出范围";
+// A scale that ruvo-cli and a design file refuse (the window writes any scale but 0).
+inline constexpr const char* kScriptScaleOutOfRange = "比例应为 0.001 到 1000000 之间的数";
 
 // File errors, by the system's error code; any other code is "I/O error <code> (<the system's words>)".
 inline constexpr const char* kFileNotFound = "File not found";

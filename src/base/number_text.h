@@ -13,7 +13,7 @@ class ConversionError : public UserError {
   using UserError::UserError;
 };
 
-// The decimal point of the user's LC_NUMERIC locale ('.' when it is not a single ASCII character).
+// The decimal point of the user's LC_NUMERIC locale: '.' or ',' ('.' when it is neither).
 char LocaleDecimalSeparator();
 
 // Reads a number as typed into a box: blanks (code 32) around it are skipped; inside, an optional

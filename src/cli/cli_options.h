@@ -42,9 +42,10 @@ struct CliOptions {
 
 // Parses argv[1...]. With --design, the design file's values are the defaults of every option it
 // holds (the inputs, the offset, the script scale, the decimal separator, the tube sheet's components);
-// its hand edits come before the --hole options. Throws UsageError for an
-// unknown option, a missing value or a malformed one; DesignFileError for a design file that cannot
-// be read.
+// its hand edits come before the --hole options. Every option is read by its row of the table of
+// options (option_table.h). Throws UsageError for an unknown option, a missing value or a malformed
+// one; DesignFileError for a design file that cannot be read; the script scale's ConversionError or
+// UserError for a scale its rule (document/value_rules.h) refuses, whether --scr is given or not.
 CliOptions ParseCommandLine(const std::vector<std::string>& args);
 
 // The design of the options: the inputs as given, the offset read with `decimalSeparator`, the script
@@ -56,7 +57,5 @@ Design DesignOfOptions(const CliOptions& options, char decimalSeparator, const L
 // The layout request of the options: the partition offset, then the inputs in the layout command's
 // order (ReadRequest). Throws the first input's ConversionError or ShellTooLargeError.
 LayoutRequest ReadLayoutRequest(const CliOptions& options, char decimalSeparator);
-
-extern const char* const kUsage;
 
 }  // namespace ruvo::cli

@@ -11,6 +11,7 @@
 #include "cli/exit_status.h"
 #include "cli/file_outputs.h"
 #include "cli/json_summary.h"
+#include "cli/option_table.h"
 #include "cli/tube_sheet_options.h"
 #include "document/design_file.h"
 #include "drawing/recording_surface.h"
@@ -59,14 +60,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   try {
     options = ParseCommandLine(args);
   } catch (const UsageError& e) {
-    err << "ruvo-cli: " << e.what() << "\n" << kUsage;
+    err << "ruvo-cli: " << e.what() << "\n" << LayoutUsage();
     return kFailure;
   } catch (const UserError& e) {
     err << e.shownText() << "\n";  // a design file that cannot be read
     return kFailure;
   }
   if (options.help) {
-    out << kUsage;
+    out << LayoutUsage();
     return 0;
   }
   if (options.version) {

@@ -3,15 +3,19 @@
 
 #include <algorithm>
 #include <charconv>
-#include <span>
 #include <string_view>
+#include <vector>
 #include <utility>
 
 #include "cli/option_scanner.h"
+#include "cli/option_table.h"
 
 namespace ruvo::cli {
 
-const char* const kDesignUsage =
+namespace {
+
+// The design aids' usage before and after their inputs, which the table of options lists.
+constexpr const char* kDesignUsageHead =
     "usage: ruvo-cli best  [inputs] [--json] [--threads N]\n"
     "       ruvo-cli size  --tubes N [--step S | --series LIST | --series-file FILE] [--exact] [inputs]\n"
     "                      [--json] [--threads N]\n"
@@ -24,28 +28,60 @@ const char* const kDesignUsage =
     "            0.1 for tenths, down to 0.001) or one of the series; every smaller diameter is laid out\n"
     "  table     tube counts by shell diameter (rows) and pass arrangement (columns, default all 13)\n"
     "  --axis all   the best count of the four centrings (a row on the axis or straddling it, the\n"
-    "            columns as laid out or shifted), and after the counts a column naming the one that won\n"
-    "  inputs    --head --d0 --Pt --ss --bs --pass --pattern --rotated --straddle --shift-columns --offset\n"
-    "            --decimal-separator --design as for a layout (--Ds for best only; no --pass or\n"
-    "            --straddle for table, which takes --passes and --axis)\n"
+    "            columns as laid out or shifted), and after the counts a column naming the one that won\n";
+constexpr const char* kInputsNote =
+    "as for a layout (--Ds for best only; no --pass or --straddle for table, which takes --passes and --axis)";
+constexpr const char* kDesignUsageTail =
     "  --exact   lay out on one pixel per mm (the limit radius exactly as recorded), to compare with\n"
     "            published exact counts; whole-mm diameters only\n"
     "  --threads N   threads to use (default: every core)\n"
     "  LIST      items separated by blanks, ';' or ',' (not ',' when it is the decimal separator)\n";
 
+// "  inputs    " and the layout's options that a design aid takes, then kInputsNote, in lines of at
+// most 100 characters.
+std::string InputsUsage() {
+  constexpr size_t kWidth = 100;
+  const std::string indent(12, ' ');
+  std::vector<std::string> words;
+  for (const OptionRow& row : OptionTable()) {
+    const bool aids = (row.commands & (kBestCommand | kSizeCommand | kTableCommand)) != 0;
+    const bool inSynopsis = row.name == "--json" || row.name == "--help" || row.name == "--version";
+    if (row.read != nullptr && aids && !inSynopsis) words.emplace_back(row.name);
+  }
+  std::string_view note = kInputsNote;
+  for (size_t blank = note.find(' '); !note.empty(); blank = note.find(' ')) {
+    words.emplace_back(note.substr(0, blank));
+    note.remove_prefix(blank == std::string_view::npos ? note.size() : blank + 1);
+  }
+  std::string usage;
+  std::string line = "  inputs    ";
+  bool first = true;
+  for (const std::string& word : words) {
+    if (!first && line.size() + 1 + word.size() > kWidth) {
+      usage += line + "\n";
+      line = indent;
+      first = true;
+    }
+    if (!first) line += ' ';
+    line += word;
+    first = false;
+  }
+  return usage + line + "\n";
+}
+
+}  // namespace
+
+std::string DesignUsage() { return kDesignUsageHead + InputsUsage() + kDesignUsageTail; }
+
 namespace {
 
-// Options of a layout that take a value: passed through with it to the layout's parser.
-constexpr std::string_view kValueOptions[] = {"--head", "--Ds", "--d0", "--Pt", "--ss", "--bs", "--pass",
-                                              "--pattern", "--offset", "--decimal-separator", "--design"};
-
-// Options of a layout that no design aid takes: its drawing and its files.
-constexpr std::string_view kDrawingOptions[] = {"--surface", "--scale", "--trace", "--scr",
-                                                "--dxf",     "--pdf",   "--svg",   "--png",
-                                                "--csv",     "--pdf-scale", "--png-width", "--save-design"};
-
-bool Contains(std::span<const std::string_view> names, std::string_view name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
+unsigned CommandBit(DesignCommand command) {
+  switch (command) {
+    case DesignCommand::Best: return kBestCommand;
+    case DesignCommand::Size: return kSizeCommand;
+    case DesignCommand::Table: return kTableCommand;
+  }
+  return 0;
 }
 
 const char* CommandName(DesignCommand command) {
@@ -72,7 +108,6 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
   DesignOptions options;
   const std::string& word = args.at(0);
   options.command = word == "best" ? DesignCommand::Best : word == "size" ? DesignCommand::Size : DesignCommand::Table;
-  const bool best = options.command == DesignCommand::Best;
   const bool size = options.command == DesignCommand::Size;
   const bool table = options.command == DesignCommand::Table;
   auto refuse = [&](const std::string& option) {
@@ -85,43 +120,36 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
   OptionScanner scanner(args, 1);
   while (scanner.Next()) {
     const std::string& option = scanner.name();
-    // The command's own options, each on the commands that take it.
+    const OptionRow* row = FindOption(option);
+    if (row == nullptr) throw UsageError("unknown option: " + scanner.argument());
+    if ((row->commands & CommandBit(options.command)) == 0) refuse(option);
+    if (row->read != nullptr) {
+      // A layout's option: passed on whole, with its value where it takes one.
+      layoutArgs.push_back(scanner.argument());
+      if (!scanner.HasInlineValue() && !row->value.empty() && scanner.HasFollowingArgument()) {
+        layoutArgs.push_back(scanner.Value());
+      }
+      continue;
+    }
+    // The command's own options; the table has said which commands take each.
     const std::pair<const char*, std::optional<std::string>*> texts[] = {
-        {"--series", size ? &options.seriesList : nullptr},
-        {"--series-file", size ? &options.seriesFile : nullptr},
-        {"--step", size ? &options.step : nullptr},
-        {"--Ds-from", table ? &options.DsFrom : nullptr},
-        {"--Ds-to", table ? &options.DsTo : nullptr},
-        {"--Ds-step", table ? &options.DsStep : nullptr},
-        {"--Ds-list", table ? &options.DsList : nullptr},
-        {"--passes", table ? &options.passes : nullptr},
-        {"--format", table ? &formatText : nullptr},
-        {"--axis", table ? &axisText : nullptr},
+        {"--series", &options.seriesList}, {"--series-file", &options.seriesFile}, {"--step", &options.step},
+        {"--Ds-from", &options.DsFrom},    {"--Ds-to", &options.DsTo},             {"--Ds-step", &options.DsStep},
+        {"--Ds-list", &options.DsList},    {"--passes", &options.passes},          {"--format", &formatText},
+        {"--axis", &axisText},
     };
     const auto own = std::find_if(std::begin(texts), std::end(texts),
                                   [&](const auto& entry) { return option == entry.first; });
     if (own != std::end(texts)) {
-      if (own->second == nullptr) refuse(option);
       *own->second = scanner.Value();
     } else if (option == "--tubes") {
-      if (!size) refuse(option);
       options.tubes = PositiveWhole(option, scanner.Value());
       tubesGiven = true;
     } else if (option == "--threads") {
       options.threads = PositiveWhole(option, scanner.Value());
     } else if (option == "--exact") {
-      if (best) refuse(option);
       scanner.Flag();
       options.mode = design::CountMode::Exact;
-    } else if (Contains(kDrawingOptions, option) || (option == "--Ds" && !best) ||
-               (table && (option == "--pass" || option == "--straddle"))) {
-      refuse(option);
-    } else {
-      // A layout's option: passed on whole, with its value where it takes one.
-      layoutArgs.push_back(scanner.argument());
-      if (!scanner.HasInlineValue() && Contains(kValueOptions, option) && scanner.HasFollowingArgument()) {
-        layoutArgs.push_back(scanner.Value());
-      }
     }
   }
   options.base = ParseCommandLine(layoutArgs);

@@ -38,6 +38,7 @@ struct DesignOptions {
 // missing or malformed value, an option the command does not take or a missing one it needs.
 DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args);
 
-extern const char* const kDesignUsage;
+// The design aids' usage; the layout's options they take come from the table of options.
+std::string DesignUsage();
 
 }  // namespace ruvo::cli

@@ -131,14 +131,14 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
   try {
     options = ParseDesignCommandLine(args);
   } catch (const UsageError& e) {
-    err << "ruvo-cli: " << e.what() << "\n" << kDesignUsage;
+    err << "ruvo-cli: " << e.what() << "\n" << DesignUsage();
     return kExitFailure;
   } catch (const UserError& e) {
     err << e.shownText() << "\n";  // a design file that cannot be read
     return kExitFailure;
   }
   if (options.base.help) {
-    out << kDesignUsage;
+    out << DesignUsage();
     return kExitSuccess;
   }
   if (options.base.version) {

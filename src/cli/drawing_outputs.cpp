@@ -14,75 +14,54 @@
 
 namespace ruvo::cli {
 
-bool ParseDrawingOption(const std::string& option, const std::function<std::string()>& value,
-                           DrawingOutputs& outputs) {
-  const std::pair<const char*, std::optional<std::string>*> paths[] = {
-      {"--dxf", &outputs.dxf}, {"--pdf", &outputs.pdf}, {"--svg", &outputs.svg},
-      {"--png", &outputs.png}, {"--csv", &outputs.csv},
-  };
-  for (const auto& [name, target] : paths) {
-    if (option == name) {
-      *target = value();
-      return true;
-    }
+double ReadPdfScaleOption(const std::string& text) {
+  double scale = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(scale) ||
+      !(scale > 0)) {
+    throw UsageError("invalid value for --pdf-scale: '" + text + "' (expected N > 0 of the scale 1 : N)");
   }
-  if (option == "--pdf-scale") {
-    const std::string text = value();
-    double scale = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(scale) ||
-        !(scale > 0)) {
-      throw UsageError("invalid value for --pdf-scale: '" + text + "' (expected N > 0 of the scale 1 : N)");
-    }
-    outputs.sheet.scale = scale;
-    return true;
+  return scale;
+}
+
+PaperRequest ReadPaperOption(const std::string& text) {
+  const std::optional<PaperRequest> paper = ReadPaperRequest(text);
+  if (!paper) {
+    throw UsageError("invalid value for --paper: '" + text + "' (expected A4, A3, A2 or A1, optionally with L or P)");
   }
-  if (option == "--paper") {
-    const std::string text = value();
-    const std::optional<PaperRequest> paper = ReadPaperRequest(text);
-    if (!paper) {
-      throw UsageError("invalid value for --paper: '" + text + "' (expected A4, A3, A2 or A1, optionally with L or P)");
-    }
-    outputs.sheet.paper = *paper;
-    return true;
+  return *paper;
+}
+
+void ReadTitleBlockOption(const std::string& text, TitleBlockTexts& block) {
+  const size_t eq = text.find('=');
+  if (eq == std::string::npos || !SetTitleBlockField(block, text.substr(0, eq), text.substr(eq + 1))) {
+    throw UsageError("invalid value for --title-block: '" + text +
+                     "' (expected KEY=VALUE, KEY one of title number designer checker date sheet company)");
   }
-  if (option == "--title-block") {
-    const std::string text = value();
-    const size_t eq = text.find('=');
-    if (eq == std::string::npos || !SetTitleBlockField(outputs.sheet.titleBlock, text.substr(0, eq), text.substr(eq + 1))) {
-      throw UsageError("invalid value for --title-block: '" + text +
-                       "' (expected KEY=VALUE, KEY one of title number designer checker date sheet company)");
-    }
-    return true;
+}
+
+DrillingPath ReadCsvOrderOption(const std::string& text) {
+  const std::optional<DrillingPath> path = DrillingPathNamed(text);
+  if (!path) throw UsageError("invalid value for --csv-order: '" + text + "' (expected rows or serpentine)");
+  return *path;
+}
+
+DrillingOrigin ReadCsvOriginOption(const std::string& text) {
+  const std::optional<DrillingOrigin> origin = DrillingOriginNamed(text);
+  if (!origin) {
+    throw UsageError("invalid value for --csv-origin: '" + text + "' (expected centre, lower-left or upper-left)");
   }
-  if (option == "--csv-order") {
-    const std::string text = value();
-    const std::optional<DrillingPath> path = DrillingPathNamed(text);
-    if (!path) throw UsageError("invalid value for --csv-order: '" + text + "' (expected rows or serpentine)");
-    outputs.csvOptions.path = *path;
-    return true;
+  return *origin;
+}
+
+int ReadPngWidthOption(const std::string& text) {
+  int width = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || width < 1 ||
+      width > picture::kMaxPngWidth) {
+    throw UsageError("invalid value for --png-width: '" + text + "' (expected 1 to 16384 pixels)");
   }
-  if (option == "--csv-origin") {
-    const std::string text = value();
-    const std::optional<DrillingOrigin> origin = DrillingOriginNamed(text);
-    if (!origin) {
-      throw UsageError("invalid value for --csv-origin: '" + text + "' (expected centre, lower-left or upper-left)");
-    }
-    outputs.csvOptions.origin = *origin;
-    return true;
-  }
-  if (option == "--png-width") {
-    const std::string text = value();
-    int width = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || width < 1 ||
-        width > picture::kMaxPngWidth) {
-      throw UsageError("invalid value for --png-width: '" + text + "' (expected 1 to 16384 pixels)");
-    }
-    outputs.pngWidth = width;
-    return true;
-  }
-  return false;
+  return width;
 }
 
 bool WriteDrawingOutputs(const DrawingOutputs& outputs, const BuiltLayout& built, std::ostream& err) {

@@ -1,7 +1,6 @@
 // ruvo-cli's drawings of the layout: DXF, PDF, SVG, PNG and the drilling list.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,12 +26,15 @@ struct DrawingOutputs {
   DrillingListOptions csvOptions;             // --csv-order, --csv-origin
 };
 
-// Reads `option` if it is one of --dxf, --pdf, --svg, --png, --csv, --pdf-scale, --png-width,
-// --csv-order, --csv-origin, --paper, --title-block, taking its text from `value`; returns false for any other option. Throws
-// UsageError for a scale that is not a positive number, a width that is not a whole number from 1 to
-// 16384, or an order or origin not named in the usage.
-bool ParseDrawingOption(const std::string& option, const std::function<std::string()>& value,
-                           DrawingOutputs& outputs);
+// The values of the drawings' options (the table of options, option_table.cpp, reads them). Each
+// throws UsageError for a value the usage does not describe: --pdf-scale N > 0, --paper A4 ... A1 with
+// L or P, --title-block KEY=VALUE, --csv-order and --csv-origin by name, --png-width 1 to 16384.
+double ReadPdfScaleOption(const std::string& text);
+PaperRequest ReadPaperOption(const std::string& text);
+void ReadTitleBlockOption(const std::string& text, TitleBlockTexts& block);
+DrillingPath ReadCsvOrderOption(const std::string& text);
+DrillingOrigin ReadCsvOriginOption(const std::string& text);
+int ReadPngWidthOption(const std::string& text);
 
 // Writes the files asked for, in the order DXF, CSV, PDF, SVG, PNG, each replaced only once it is
 // complete. Stops at the first failure with its message on `err` ("Disk full.", ...) and returns

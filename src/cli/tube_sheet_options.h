@@ -2,7 +2,6 @@
 // target tube count and hole edits by number.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,11 +21,16 @@ struct TubeSheetOptions {
   bool any() const { return !positions.empty() || !holes.empty() || components != TubeSheetComponents{}; }
 };
 
-// Reads `option` if it is one of --tie-rods, --dummy-tubes, --impingement, --target-tubes, --hole,
-// taking its text from `value`; returns false for any other option. Throws UsageError for a
-// malformed value.
-bool ParseTubeSheetOption(const std::string& option, const std::function<std::string()>& value,
-                          TubeSheetOptions& options);
+// The values of --tie-rods, --dummy-tubes, --impingement, --target-tubes and --hole (the table of
+// options, option_table.cpp, reads them). Each throws UsageError for a malformed value or one its
+// rule (document/value_rules.h, which a design file's keys obey too) refuses: --tie-rods auto or 1 to
+// 10 000, --dummy-tubes auto or the rules' spacing, --impingement D > 0 with ,top or ,bottom,
+// --target-tubes 0 or more, --hole NO=KIND with NO from 1.
+TieRodRequest ReadTieRodsOption(const std::string& text);
+DummyTubeRequest ReadDummyTubesOption(const std::string& text);
+ImpingementRequest ReadImpingementOption(const std::string& text);
+int ReadTargetTubesOption(const std::string& text);
+std::pair<int, HoleKind> ReadHoleOption(const std::string& text);
 
 // The edits of `options` on the unedited `layout`: the positions, then the --hole numbers (of its
 // drilling list in the order `numbering`) as the positions of those holes. Throws UserError for a hole

@@ -12,8 +12,12 @@
 //            design.member, [](auto& group, auto& value) { group.Field("x", value.x); ... });`;
 //      - an optional whole number (null when absent), a hole kind, a nozzle side: Field as for scalars;
 //      - another type: an overload of Field in JsonFieldWriter and JsonFieldReader (json_fields.h);
-//   3. raise kDesignVersion (design_file.h): an older program then refuses the file as newer instead of
-//      refusing its unknown key, and files of earlier versions, which lack the key, read as the default.
+//   3. raise kDesignVersion (design_file.h) and mark the key with it, `fields.Since(3).Field(...)`: an
+//      older program then refuses the file as newer instead of refusing its unknown key, files of
+//      earlier versions, which lack the key, read as the default, and an earlier version's file that
+//      holds it is refused, naming the key;
+//   4. a value with bounds (a count, a scale) gets its rule in value_rules.h, which ruvo-cli's option
+//      for it applies too.
 // A key the list does not name is refused when read, so nothing in a file is ever silently dropped.
 #pragma once
 
@@ -33,20 +37,20 @@ void DescribeDesign(Fields& fields, DesignType& design) {
     inputs.Field("pattern", design.inputs.pattern);
     inputs.Field("rotated", design.inputs.rotated);
     inputs.Field("centred", design.inputs.centred);
-    inputs.Field("exactLimit", design.inputs.exactLimit);
-    inputs.Field("shiftColumns", design.inputs.shiftColumns);
-    inputs.Field("tubeLength", design.inputs.tubeLength);
-    inputs.Field("uTube", design.inputs.uTube);
-    inputs.Field("bendRadius", design.inputs.bendRadius);
+    inputs.Since(2).Field("exactLimit", design.inputs.exactLimit);
+    inputs.Since(2).Field("shiftColumns", design.inputs.shiftColumns);
+    inputs.Since(2).Field("tubeLength", design.inputs.tubeLength);
+    inputs.Since(2).Field("uTube", design.inputs.uTube);
+    inputs.Since(2).Field("bendRadius", design.inputs.bendRadius);
   });
   fields.Field("partitionOffset", design.inputs.partitionOffset);
   fields.Field("scriptScale", design.scriptScale);
   fields.Field("decimalSeparator", design.decimalSeparator);
-  fields.Object("drillingList", [&](auto& list) {
+  fields.Since(2).Object("drillingList", [&](auto& list) {
     list.Field("order", design.drillingList.path);
     list.Field("origin", design.drillingList.origin);
   });
-  fields.Object("titleBlock", [&](auto& block) {
+  fields.Since(2).Object("titleBlock", [&](auto& block) {
     block.Field("title", design.titleBlock.title);
     block.Field("number", design.titleBlock.number);
     block.Field("designer", design.titleBlock.designer);
@@ -55,7 +59,7 @@ void DescribeDesign(Fields& fields, DesignType& design) {
     block.Field("sheet", design.titleBlock.sheet);
     block.Field("company", design.titleBlock.company);
   });
-  fields.Object("tubeSheet", [&](auto& sheet) {
+  fields.Since(2).Object("tubeSheet", [&](auto& sheet) {
     auto& components = design.tubeSheet.components;
     // count and pitches 0: the standard's number and spacing.
     sheet.Optional("tieRods", components.tieRods, [](auto& rods, auto& request) { rods.Field("count", request.count); });

@@ -12,6 +12,7 @@
 
 #include "document/design_fields.h"
 #include "document/json_fields.h"
+#include "document/value_rules.h"
 #include "base/safe_file_writer.h"
 
 namespace ruvo {
@@ -66,17 +67,11 @@ nlohmann::json ParseStrictly(std::string_view text) {
   }
 }
 
-// Refuses components no layout can be built with; the numbers' types the reader has already checked.
-void RefuseImpossibleComponents(const TubeSheetComponents& c) {
-  if (c.tieRods && c.tieRods->count < 0) throw DesignFormatError("tubeSheet.tieRods.count 应不小于 0");
-  if (c.dummyTubes && c.dummyTubes->pitches < 0) throw DesignFormatError("tubeSheet.dummyTubes.pitches 应不小于 0");
-  if (c.impingement && !(c.impingement->nozzle > 0)) throw DesignFormatError("tubeSheet.impingement.nozzle 应大于 0");
-  if (c.targetTubes && *c.targetTubes < 0) throw DesignFormatError("tubeSheet.targetTubes 应不小于 0");
-}
-
 }  // namespace
 
 std::string DesignText(const Design& design) {
+  // What the reader would refuse is not written either: a file saved is a file that opens.
+  RefuseValuesOutOfRange(design);
   nlohmann::ordered_json document;
   JsonFieldWriter writer(document);
   writer.Field("format", std::string(kDesignFormatName));
@@ -104,10 +99,11 @@ Design DesignFromText(std::string_view text) {
     throw DesignFormatError("由较新的 Ruvo 保存（格式版本 " + std::to_string(version) + "），本程序只读到版本 " +
                             std::to_string(kDesignVersion));
   }
+  reader.SetDocumentVersion(version);
   Design design;
   DescribeDesign(reader, design);
   reader.RefuseUnnamedKeys();
-  RefuseImpossibleComponents(design.tubeSheet.components);
+  RefuseValuesOutOfRange(design);
   return design;
 }
 

@@ -22,13 +22,15 @@ inline constexpr std::size_t kMaxDesignFileBytes = 16 * 1024 * 1024;
 inline constexpr const char* kDesignFileSuffix = "ruvo";
 
 // The document: JSON indented by two blanks, keys in the order of design_fields.h, texts in UTF-8,
-// ending in a newline. Throws DesignFormatError for a text that is not UTF-8 (JSON cannot hold it) or
-// a partition offset that is not finite.
+// ending in a newline. Throws DesignFormatError for a text that is not UTF-8 (JSON cannot hold it), a
+// partition offset that is not finite or a value the reader refuses (value_rules.h).
 std::string DesignText(const Design& design);
 
 // Reads a document: a JSON object with "format" "ruvo-design", a whole "version" from 1 to
-// kDesignVersion and the fields of design_fields.h, each of its type, none twice and no other.
-// Throws DesignFormatError with the line and column of faulty JSON.
+// kDesignVersion and the fields of design_fields.h, each of its type, none twice, none of a later
+// version than the document's and no other, each bounded value within its rule (value_rules.h, the
+// rules of ruvo-cli's options too). Throws DesignFormatError with the line and column of faulty JSON,
+// else naming the key ("tubeSheet.tieRods.count 应为 ...").
 Design DesignFromText(std::string_view text);
 
 // A design file that cannot be read: the message names the file and, where there is one, the line and

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace ruvo {
 
@@ -25,8 +26,8 @@ void JsonFieldWriter::Field(const char* key, NozzleSide value) {
   object_[key] = value == NozzleSide::Top ? "top" : "bottom";
 }
 
-JsonFieldReader::JsonFieldReader(const nlohmann::json& object, std::string path)
-    : object_(object), path_(std::move(path)) {
+JsonFieldReader::JsonFieldReader(const nlohmann::json& object, std::string path, int version)
+    : object_(object), path_(std::move(path)), version_(version) {
   if (!object_.is_object()) {
     throw DesignFormatError(path_.empty() ? std::string("文件内容不是 JSON 对象") : path_ + " 应为对象");
   }
@@ -40,8 +41,14 @@ DesignFormatError JsonFieldReader::WrongType(const char* key, const char* expect
 
 const nlohmann::json* JsonFieldReader::Find(const char* key) {
   named_.insert(key);
+  const int since = std::exchange(since_, 0);
   const auto found = object_.find(key);
-  return found == object_.end() ? nullptr : &*found;
+  if (found == object_.end()) return nullptr;
+  if (since > version_) {
+    throw DesignFormatError(PathOf(key) + " 属于格式版本 " + std::to_string(since) + "，而文件是版本 " +
+                            std::to_string(version_));
+  }
+  return &*found;
 }
 
 void JsonFieldReader::Field(const char* key, std::string& value) {
@@ -118,13 +125,12 @@ void JsonFieldReader::Field(const char* key, DrillingOrigin& value) {
 }
 
 void JsonFieldReader::Field(const char* key, std::optional<int>& value) {
-  const auto found = object_.find(key);
-  if (found != object_.end() && found->is_null()) {
-    named_.insert(key);
+  const nlohmann::json* json = Find(key);
+  if (json == nullptr) return;
+  if (json->is_null()) {
     value.reset();
     return;
   }
-  if (found == object_.end()) return;
   int whole = 0;
   Field(key, whole);
   value = whole;

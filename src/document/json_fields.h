@@ -21,6 +21,9 @@ class JsonFieldWriter {
  public:
   explicit JsonFieldWriter(nlohmann::ordered_json& object) : object_(object) { object_ = nlohmann::ordered_json::object(); }
 
+  // The writer puts every field of this version's documents.
+  JsonFieldWriter& Since(int /*version*/) { return *this; }
+
   void Field(const char* key, const std::string& value) { object_[key] = value; }
   void Field(const char* key, int value) { object_[key] = value; }
   void Field(const char* key, bool value) { object_[key] = value; }
@@ -74,11 +77,21 @@ class JsonFieldWriter {
 
 // Reads the fields described from a JSON object. A key that is missing leaves its member as it is (its
 // default); a value of another type is refused, and so is a key that nothing described (after
-// RefuseUnnamedKeys). Every refusal is a DesignFormatError naming the key's path ("inputs.Ds").
+// RefuseUnnamedKeys), and so is a key that came with a later version than the document's (see Since).
+// Every refusal is a DesignFormatError naming the key's path ("inputs.Ds").
 class JsonFieldReader {
  public:
-  // `path` names the object in messages: "" for the document itself.
-  JsonFieldReader(const nlohmann::json& object, std::string path);
+  // `path` names the object in messages: "" for the document itself. `version` is the document's.
+  JsonFieldReader(const nlohmann::json& object, std::string path, int version = kEveryVersion);
+
+  // The document's format version, once it is known: what Since compares with.
+  void SetDocumentVersion(int version) { version_ = version; }
+  // The next Field, Object, Optional or List names a key that came with `version`: a document of an
+  // earlier version that holds it is refused, naming the key. `fields.Since(2).Field("x", ...)`.
+  JsonFieldReader& Since(int version) {
+    since_ = version;
+    return *this;
+  }
 
   void Field(const char* key, std::string& value);
   void Field(const char* key, int& value);  // a whole number within int
@@ -101,7 +114,7 @@ class JsonFieldReader {
       return;
     }
     Value read{};
-    JsonFieldReader group(*json, PathOf(key));
+    JsonFieldReader group(*json, PathOf(key), version_);
     describe(group, read);
     group.RefuseUnnamedKeys();
     value = std::move(read);
@@ -110,7 +123,7 @@ class JsonFieldReader {
   template <typename Describe>
   void Object(const char* key, Describe&& describe) {
     if (const nlohmann::json* value = Find(key)) {
-      JsonFieldReader group(*value, PathOf(key));
+      JsonFieldReader group(*value, PathOf(key), version_);
       describe(group);
       group.RefuseUnnamedKeys();
     }
@@ -126,7 +139,7 @@ class JsonFieldReader {
     read.reserve(value->size());
     for (size_t i = 0; i < value->size(); ++i) {
       Record record;
-      JsonFieldReader item((*value)[i], PathOf(key) + "[" + std::to_string(i) + "]");
+      JsonFieldReader item((*value)[i], PathOf(key) + "[" + std::to_string(i) + "]", version_);
       describe(item, record);
       item.RefuseUnnamedKeys();
       read.push_back(std::move(record));
@@ -138,6 +151,7 @@ class JsonFieldReader {
   void RefuseUnnamedKeys() const;
 
  private:
+  static constexpr int kEveryVersion = 1 << 30;  // a document that may hold every key
   static constexpr const char* kListType = "列表";
   const nlohmann::json* Find(const char* key);
   std::string PathOf(const std::string& key) const;
@@ -145,6 +159,8 @@ class JsonFieldReader {
 
   const nlohmann::json& object_;
   std::string path_;
+  int version_;
+  int since_ = 0;  // the version of the key the next Find looks up, set by Since
   std::set<std::string> named_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,6 +111,15 @@ TEST(Cli, UsageErrorsPrintTheUsage) {
   const CliRun help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--trace FILE"), std::string::npos);
+}
+
+// The usage written from the table of options, byte for byte; the README shows it. After a reviewed
+// change: ruvo-cli --help > tests/cli/usage.txt
+TEST(Cli, UsageIsTheGolden) {
+  std::ifstream golden(RUVO_USAGE_GOLDEN, std::ios::binary);
+  ASSERT_TRUE(golden) << RUVO_USAGE_GOLDEN;
+  const std::string expected((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(RunCli({"--help"}).out, expected);
 }
 
 // The version of project() in CMakeLists.txt, one line, and no layout: the legend is not printed.

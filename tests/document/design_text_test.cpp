@@ -77,7 +77,7 @@ TEST(DesignText, EveryDesignComesBackAsTyped) {
       Typed({.Ds = "1e3", .ss = "\t7\n", .bs = "quote \" and \\ back", .pass = "", .pattern = 7,
              .partitionOffset = pressed}),
       Typed({.headType = -2147483647 - 1, .Ds = std::string("1\0" "2", 3), .pattern = 2147483647,
-             .partitionOffset = 1e300}, ""),
+             .partitionOffset = 1e300}, " 0.001 "),
       Typed({.pass = "4", .tubeLength = "6000", .uTube = true, .bendRadius = " 62,5 "}, "1", ','),
       // Every component and hand edit of the tube sheet, positions that are no short decimal included.
       Typed({.pass = "2"}, "1", '.',
@@ -131,6 +131,7 @@ struct Refused {
 
 TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
   const std::string head = R"({"format": "ruvo-design", "version": 1, )";
+  const std::string head2 = R"({"format": "ruvo-design", "version": 2, )";
   const std::vector<Refused> cases = {
       {"empty", "", "文件不完整", 1, 1},
       {"truncated", "{\n  \"format\": \"ruvo-design\",\n  \"version\": 1,\n  \"inputs\": {\"Ds\": \"8", "文件不完整", 4, 22},
@@ -140,7 +141,7 @@ TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
       {"not an object", "[1, 2]", "不是 Ruvo 设计文件"},
       {"another format", R"({"format": "ruvo-drawing", "version": 1})", "不是 Ruvo 设计文件"},
       {"no format", R"({"version": 1})", "不是 Ruvo 设计文件"},
-      {"unknown drilling order", head + R"("drillingList": {"order": "spiral"}})", "drillingList.order 应为“rows”或“serpentine”"},
+      {"unknown drilling order", head2 + R"("drillingList": {"order": "spiral"}})", "drillingList.order 应为“rows”或“serpentine”"},
       {"no version", R"({"format": "ruvo-design"})", "没有有效的格式版本"},
       {"version 0", R"({"format": "ruvo-design", "version": 0})", "没有有效的格式版本"},
       {"version as text", R"({"format": "ruvo-design", "version": "1"})", "version 应为整数"},
@@ -155,19 +156,23 @@ TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
       {"two separators", head + R"("decimalSeparator": ".,"})", "decimalSeparator 应为一个字符"},
       {"an offset beyond double", head + R"("partitionOffset": 1e999})", "数超出范围"},
       {"unknown key", head + R"("inputs": {"Ds": "800", "tieRods": 4}})", "未知的键 inputs.tieRods"},
-      {"a count for a group", head + R"("tubeSheet": {"tieRods": 4}})", "tubeSheet.tieRods 应为对象"},
-      {"unknown key in a group", head + R"("tubeSheet": {"tieRods": {"number": 4}}})", "未知的键 tubeSheet.tieRods.number"},
-      {"negative tie rods", head + R"("tubeSheet": {"tieRods": {"count": -1}}})", "tubeSheet.tieRods.count 应不小于 0"},
-      {"negative spacing", head + R"("tubeSheet": {"dummyTubes": {"pitches": -5}}})", "tubeSheet.dummyTubes.pitches 应不小于 0"},
-      {"no nozzle", head + R"("tubeSheet": {"impingement": {"side": "top"}}})", "tubeSheet.impingement.nozzle 应大于 0"},
-      {"a side of its own", head + R"("tubeSheet": {"impingement": {"nozzle": 200, "side": "left"}}})",
+      {"a count for a group", head2 + R"("tubeSheet": {"tieRods": 4}})", "tubeSheet.tieRods 应为对象"},
+      {"unknown key in a group", head2 + R"("tubeSheet": {"tieRods": {"number": 4}}})", "未知的键 tubeSheet.tieRods.number"},
+      {"negative tie rods", head2 + R"("tubeSheet": {"tieRods": {"count": -1}}})", "tubeSheet.tieRods.count 应为 0（按标准）或 1 到 10000 的整数"},
+      {"negative spacing", head2 + R"("tubeSheet": {"dummyTubes": {"pitches": -5}}})", "tubeSheet.dummyTubes.pitches 应为 0（按标准）或 4 到 6 的整数"},
+      {"no nozzle", head2 + R"("tubeSheet": {"impingement": {"side": "top"}}})", "tubeSheet.impingement.nozzle 应大于 0"},
+      {"a side of its own", head2 + R"("tubeSheet": {"impingement": {"nozzle": 200, "side": "left"}}})",
        "tubeSheet.impingement.side 应为“top”或“bottom”"},
-      {"a fraction of tubes", head + R"("tubeSheet": {"targetTubes": 450.5}})", "tubeSheet.targetTubes 应为整数"},
-      {"negative target", head + R"("tubeSheet": {"targetTubes": -1}})", "tubeSheet.targetTubes 应不小于 0"},
-      {"a kind no edit makes", head + R"("tubeSheet": {"holes": [{"x": 0, "y": 0, "kind": "dummy-tube"}]}})",
+      {"a fraction of tubes", head2 + R"("tubeSheet": {"targetTubes": 450.5}})", "tubeSheet.targetTubes 应为整数"},
+      {"negative target", head2 + R"("tubeSheet": {"targetTubes": -1}})", "tubeSheet.targetTubes 应不小于 0"},
+      {"a kind no edit makes", head2 + R"("tubeSheet": {"holes": [{"x": 0, "y": 0, "kind": "dummy-tube"}]}})",
        "tubeSheet.holes[0].kind 应为“tube”“tie-rod”“plugged”或“removed”"},
-      {"a hole at a text", head + R"("tubeSheet": {"holes": [{"x": "0"}]}})", "tubeSheet.holes[0].x 应为数"},
+      {"a hole at a text", head2 + R"("tubeSheet": {"holes": [{"x": "0"}]}})", "tubeSheet.holes[0].x 应为数"},
       {"a key twice", head + R"("scriptScale": "1", "scriptScale": "2"})", "键 scriptScale 出现了两次"},
+      // A version's keys in a file of an earlier version: a hand-written or damaged file.
+      {"a group of version 2 in version 1", head + R"("tubeSheet": {}})", "tubeSheet 属于格式版本 2，而文件是版本 1"},
+      {"an input of version 2 in version 1", head + R"("inputs": {"Ds": "800", "uTube": false}})",
+       "inputs.uTube 属于格式版本 2，而文件是版本 1"},
       {"nested too deep", head + R"("x": )" + std::string(40, '[') + std::string(40, ']') + "}", "嵌套过深"},
   };
   for (const Refused& refused : cases) {

@@ -109,8 +109,8 @@ TEST(CliScript, FailedRewriteExitsTwoAndKeepsTheEarlierFile) {
 }
 
 // No tube fits: no script is written, an earlier one stays (it belongs to another layout), and the
-// status tells a batch job so; the summary is still printed. The scale is read first, as the window
-// reads it, so a scale that is no number is still refused.
+// status tells a batch job so; the summary is still printed. The scale is checked first, with the
+// options, so a scale its rule refuses is refused before any layout.
 TEST(CliScript, NoTubeExitsThreeAndWritesNothing) {
   ScratchFolder folder;
   WriteBytes(folder / "s.scr", "earlier\r\n");
@@ -122,8 +122,7 @@ TEST(CliScript, NoTubeExitsThreeAndWritesNothing) {
   const Case cases[] = {
       {{"--Ds", "40", "--scr", folder / "s.scr"}, 3,
        "ruvo-cli: no tube fits the layout, so no script was written to " + folder / "s.scr" + "\n"},
-      {{"--Ds", "40", "--scale", "0", "--scr", folder / "x.scr"}, 3,
-       "ruvo-cli: no tube fits the layout, so no script was written to " + folder / "x.scr" + "\n"},
+      {{"--Ds", "40", "--scale", "0", "--scr", folder / "x.scr"}, 2, "比例不能为 0.\n"},
       {{"--Ds", "40", "--scale", "abc", "--scr", folder / "x.scr"}, 2,
        "'abc' is not a valid floating point value.\n"},
   };

@@ -151,7 +151,7 @@ std::string Conversion(const std::string& text) { return "'" + text + "' is not 
 const std::string kNonPositive = "壳径、管外径和管心距必须大于 0.\n";
 const std::string kTooMany = "布管数超过上限 1000000.\n";
 const std::string kOutOfRange = "坐标超出范围.\n";
-const std::string kScaleTooSmall = "比例太小，坐标超出范围.\n";
+const std::string kScaleOutOfRange = "比例应为 0.001 到 1000000 之间的数.\n";
 const std::string kNoTubeScript = "ruvo-cli: no tube fits the layout, so no script was written to out.scr\n";
 
 const std::vector<HostileCase>& Cases() {
@@ -212,13 +212,15 @@ const std::vector<HostileCase>& Cases() {
       {"script at a scale that is text", {"--scr", "out.scr", "--scale", "abc"}, 2, Conversion("abc")},
       {"script at scale zero", {"--scr", "out.scr", "--scale", "0"}, 2, "比例不能为 0.\n"},
       {"script at scale minus zero", {"--scr", "out.scr", "--scale", "-0"}, 2, "比例不能为 0.\n"},
-      {"script at the smallest scale", {"--scr", "out.scr", "--scale", "4.9e-324"}, 2, kScaleTooSmall},
+      // The scale's rule is a design file's too: refused before the layout, with or without a script.
+      {"script at the smallest scale", {"--scr", "out.scr", "--scale", "4.9e-324"}, 2, kScaleOutOfRange},
       {"script at a scale that takes coordinates beyond double", {"--scr", "out.scr", "--scale", "1e-308"}, 2,
-       kScaleTooSmall},
-      {"script at a negative scale", {"--scr", "out.scr", "--scale", "-1"}, 0, "", {"out.scr"}},
+       kScaleOutOfRange},
+      {"script at a negative scale", {"--scr", "out.scr", "--scale", "-1"}, 2, kScaleOutOfRange},
+      {"scale beyond its range without a script", {"--scale", "1e7"}, 2, kScaleOutOfRange},
       {"script of a layout without tubes", {"--scr", "out.scr", "--ss", "900"}, 3, kNoTubeScript},
       {"script of a shell too small for a tube", {"--Ds", "40", "--scr", "out.scr"}, 3, kNoTubeScript},
-      {"no tube and scale zero", {"--Ds", "40", "--scale", "0", "--scr", "out.scr"}, 3, kNoTubeScript},
+      {"no tube and scale zero", {"--Ds", "40", "--scale", "0", "--scr", "out.scr"}, 2, "比例不能为 0.\n"},
       {"no tube and a scale that is text", {"--Ds", "40", "--scale", "x", "--scr", "out.scr"}, 2, Conversion("x")},
       {"script into a missing folder", {"--scr", "no/such/out.scr"}, 2, "File not found.\n"},
       {"script with an empty name", {"--scr", ""}, 2, "File not found.\n"},

@@ -1,0 +1,218 @@
+// The table of ruvo-cli's options and the layout's usage written from it.
+#include "cli/option_table.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "cli/cli_options.h"
+#include "document/value_rules.h"
+
+namespace ruvo::cli {
+namespace {
+
+constexpr unsigned kAids = kBestCommand | kSizeCommand | kTableCommand;
+constexpr unsigned kEvery = kLayoutCommand | kAids;
+constexpr unsigned kLayoutOnly = kLayoutCommand;
+// The column where the usage's texts start, after two blanks and the name with its value.
+constexpr size_t kTextColumn = 28;
+
+bool ParseWholeNumber(const std::string& text, int& value) {
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  return first != last && error == std::errc{} && end == last;
+}
+
+int ChoiceOrIndex(const char* option, const std::string& value, const char* name0, const char* name1) {
+  if (value == name0) return 0;
+  if (value == name1) return 1;
+  int index = 0;
+  if (!ParseWholeNumber(value, index)) throw UsageError(std::string("invalid value for ") + option + ": '" + value + "'");
+  return index;
+}
+
+void ReadSurface(const std::string& value, CliOptions& options) {
+  int width = 0;
+  int height = 0;
+  const size_t x = value.find('x');
+  if (x == std::string::npos || !ParseWholeNumber(value.substr(0, x), width) ||
+      !ParseWholeNumber(value.substr(x + 1), height) || width < 0 || height < 0) {
+    throw UsageError("invalid value for --surface: '" + value + "' (expected WxH in pixels)");
+  }
+  options.surfaceWidth = width;
+  options.surfaceHeight = height;
+}
+
+void ReadDecimalSeparator(const std::string& value, CliOptions& options) {
+  if (value.size() != 1 || !DecimalSeparatorAllowed(value[0])) {
+    throw UsageError("invalid value for --decimal-separator: '" + value + "' (expected . or ,)");
+  }
+  options.decimalSeparator = value[0];
+}
+
+void ReadDesignPath(const std::string& value, CliOptions& options) {
+  if (options.designPath && *options.designPath != value) throw UsageError("--design is given twice");
+  options.designPath = value;
+}
+
+using O = CliOptions;
+using V = const std::string&;
+
+// One row per option. The texts are the usage's, line for line.
+constexpr OptionRow kOptions[] = {
+    {"--head", "floating|fixed|N", "head type, N = item index passed through (default floating = 0)", kEvery,
+     [](V v, O& o) { o.inputs.headType = ChoiceOrIndex("--head", v, "floating", "fixed"); }},
+    {"--Ds", "TEXT", "", kLayoutCommand | kBestCommand, [](V v, O& o) { o.inputs.Ds = v; }},
+    {"--d0", "TEXT", "", kEvery, [](V v, O& o) { o.inputs.d0 = v; }},
+    {"--Pt", "TEXT", "as typed in their boxes (defaults 800, 25, 32)", kEvery, [](V v, O& o) { o.inputs.Pt = v; }, 5},
+    {"--ss", "TEXT", "", kEvery, [](V v, O& o) { o.inputs.ss = v; }},
+    {"--bs", "TEXT",
+     "as typed; blank, \"[GB 151]\" or \"[默认]\" asks for the standard value (default \"[GB 151]\")", kEvery,
+     [](V v, O& o) { o.inputs.bs = v; }},
+    {"--pass", "TEXT", "pass text as in the pass box: 1 2 4 6 8 10 12 2-2 4-2 4-3 6-2 6-3 8-2 (default 1)",
+     kLayoutCommand | kBestCommand | kSizeCommand, [](V v, O& o) { o.inputs.pass = v; }},
+    {"--pattern", "triangle|square|N", "(default triangle = 0)", kEvery,
+     [](V v, O& o) { o.inputs.pattern = ChoiceOrIndex("--pattern", v, "triangle", "square"); }, 4},
+    {"--rotated", "", "turned pattern", kEvery, [](V, O& o) { o.inputs.rotated = true; }},
+    {"--straddle", "", "rows straddle the axis; default: a row on the axis", kLayoutCommand | kBestCommand | kSizeCommand,
+     [](V, O& o) { o.inputs.centred = false; }},
+    {"--shift-columns", "",
+     "columns straddle the vertical axis (every tube half a column step\n"
+     "out; no effect where a plate runs on the vertical axis: 4 6 8 10\n"
+     "2-2 4-3 6-2 6-3 8-2)",
+     kEvery, [](V, O& o) { o.inputs.shiftColumns = true; }},
+    {"--offset", "F", "the partition offset (default 0)", kEvery, [](V v, O& o) { o.offsetText = v; }},
+    {"--design", "FILE",
+     "start from the design file FILE (.ruvo); the options given beside it\n"
+     "override its values",
+     kEvery, ReadDesignPath},
+    {"--save-design", "FILE", "write the design of the options given to FILE, then lay out", kLayoutOnly,
+     [](V v, O& o) { o.saveDesignPath = v; }},
+    {"--exact-limit", "", "bound the tubes by the exact limit circle Ds/2 - ss, touching included", kEvery,
+     [](V, O& o) { o.inputs.exactLimit = true; }},
+    {"--tube-length", "TEXT", "straight tube length, mm: the heat-transfer area in the summary", kEvery,
+     [](V v, O& o) { o.inputs.tubeLength = v; }},
+    {"--u-tube", "",
+     "a U-tube bundle: legs paired across the plate on the horizontal axis\n"
+     "(pass 2 4 8 10 12 4-2 6-2 6-3)",
+     kEvery, [](V, O& o) { o.inputs.uTube = true; }},
+    {"--bend-radius", "TEXT", "smallest bend radius of the U-tubes, mm (default 2 d0)", kEvery,
+     [](V v, O& o) { o.inputs.bendRadius = v; }},
+    {"--surface", "WxH", "drawing surface size in pixels (default 740x688)", kLayoutOnly, ReadSurface},
+    {"--decimal-separator", "C", "for reading and writing numbers (default: the locale's)", kEvery,
+     ReadDecimalSeparator},
+    {"--json", "", "summary on stdout, the design checks included", kEvery, [](V, O& o) { o.json = true; }},
+    {"--strict", "", "exit status 4 when a design check fails (failed checks: stderr)", kLayoutOnly,
+     [](V, O& o) { o.strict = true; }},
+    {"--trace", "FILE", "every drawing-surface call of the layout, in order", kLayoutOnly,
+     [](V v, O& o) { o.tracePath = v; }},
+    {"--scr", "FILE", "write the AutoCAD script of the layout to FILE", kLayoutOnly,
+     [](V v, O& o) { o.scriptPath = v; }},
+    // Checked once every option is read, with the separator it is read with (ParseCommandLine).
+    {"--scale", "TEXT", "script scale 1 : N (default 1)", kLayoutOnly, [](V v, O& o) { o.scaleText = v; }},
+    {"--dxf", "FILE", "write the layout as a DXF drawing (R12, mm, a layer per pass)", kLayoutOnly,
+     [](V v, O& o) { o.drawings.dxf = v; }},
+    {"--dxf-sheet", "",
+     "the DXF holds the PDF's sheet too: frame, title block, table and\n"
+     "dimensions on layer SHEET, the paper scaled by N (true-size layout)",
+     kLayoutOnly, [](V, O& o) { o.drawings.dxfSheet = true; }},
+    {"--csv", "FILE",
+     "write the drilling list: no,x,y,row,col,pass,kind (mm, CR LF); U-tubes\n"
+     "add utube",
+     kLayoutOnly, [](V v, O& o) { o.drawings.csv = v; }},
+    {"--bends", "FILE", "write the bend schedule of a U-tube bundle (CSV, CR LF)", kLayoutOnly,
+     [](V v, O& o) { o.bendsPath = v; }},
+    {"--csv-order", "rows|serpentine",
+     "rows from the top, each left to right (default), or every\n"
+     "second row right to left: the hole numbers of every drawing follow",
+     kLayoutOnly, [](V v, O& o) { o.drawings.csvOptions.path = ReadCsvOrderOption(v); }, 5},
+    {"--csv-origin", "centre|lower-left|upper-left",
+     "x, y from the shell centre (default, y up), from\n"
+     "the lower-left corner of the square around the shell (y up) or from\n"
+     "its upper-left corner (y down)",
+     kLayoutOnly, [](V v, O& o) { o.drawings.csvOptions.origin = ReadCsvOriginOption(v); }, 3},
+    {"--pdf", "FILE",
+     "write the release drawing: the layout at 1 : N on an A4 ... A1 sheet\n"
+     "with frame, title block, data table, dimensions and pass labels",
+     kLayoutOnly, [](V v, O& o) { o.drawings.pdf = v; }},
+    {"--pdf-scale", "N", "the PDF's scale 1 : N (default: chosen with the paper)", kLayoutOnly,
+     [](V v, O& o) { o.drawings.sheet.scale = ReadPdfScaleOption(v); }},
+    {"--paper", "A4|A3|A2|A1[L|P]", "the PDF's paper, landscape (L) or portrait (P) (default: chosen)", kLayoutOnly,
+     [](V v, O& o) { o.drawings.sheet.paper = ReadPaperOption(v); }},
+    {"--title-block", "KEY=VALUE",
+     "a title block field: title (default 管板布管图), number, designer,\n"
+     "checker, date, sheet, company (or 图名 图号 设计 审核 日期 张次 单位)",
+     kLayoutOnly, [](V v, O& o) { ReadTitleBlockOption(v, o.drawings.sheet.titleBlock); }},
+    {"--svg", "FILE", "write the diagram as SVG in millimetres (1 : 1)", kLayoutOnly,
+     [](V v, O& o) { o.drawings.svg = v; }},
+    {"--png", "FILE", "write the diagram as a PNG picture", kLayoutOnly, [](V v, O& o) { o.drawings.png = v; }},
+    {"--png-width", "N", "the PNG's width in pixels, 1 to 16384 (default 2000)", kLayoutOnly,
+     [](V v, O& o) { o.drawings.pngWidth = ReadPngWidthOption(v); }},
+    {"--tie-rods", "auto|N", "tie rods on the bundle's edge: the GB 151 number for Ds, or N", kLayoutOnly,
+     [](V v, O& o) { o.tubeSheet.components.tieRods = ReadTieRodsOption(v); }},
+    {"--dummy-tubes", "auto|N", "dummy tubes in the pass lanes, one every N pitches (4 to 6; auto 5)", kLayoutOnly,
+     [](V v, O& o) { o.tubeSheet.components.dummyTubes = ReadDummyTubesOption(v); }},
+    {"--impingement", "D[,top|bottom]", "impingement plate under an inlet nozzle of bore D mm (default top)",
+     kLayoutOnly, [](V v, O& o) { o.tubeSheet.components.impingement = ReadImpingementOption(v); }, 3},
+    {"--target-tubes", "N", "remove outermost tubes until N tubes remain", kLayoutOnly,
+     [](V v, O& o) { o.tubeSheet.components.targetTubes = ReadTargetTubesOption(v); }},
+    {"--hole", "NO=KIND",
+     "hole NO of the unedited drilling list becomes KIND: tube, tie-rod,\n"
+     "plugged or removed (repeatable)",
+     kLayoutOnly, [](V v, O& o) { o.tubeSheet.holes.push_back(ReadHoleOption(v)); }},
+    {"--help", "", "this usage", kEvery, [](V, O& o) { o.help = true; }},
+    {"--version", "", "the version and, when built from git, the commit", kEvery, [](V, O& o) { o.version = true; }},
+
+    // The design aids' own options (their usage: DesignUsage).
+    {"--tubes", "N", "", kSizeCommand, nullptr},
+    {"--series", "LIST", "", kSizeCommand, nullptr},
+    {"--series-file", "FILE", "", kSizeCommand, nullptr},
+    {"--step", "S", "", kSizeCommand, nullptr},
+    {"--exact", "", "", kSizeCommand | kTableCommand, nullptr},
+    {"--Ds-from", "A", "", kTableCommand, nullptr},
+    {"--Ds-to", "B", "", kTableCommand, nullptr},
+    {"--Ds-step", "S", "", kTableCommand, nullptr},
+    {"--Ds-list", "LIST", "", kTableCommand, nullptr},
+    {"--passes", "LIST", "", kTableCommand, nullptr},
+    {"--axis", "centred|straddled|both|all", "", kTableCommand, nullptr},
+    {"--format", "csv|markdown|json", "", kTableCommand, nullptr},
+    {"--threads", "N", "", kAids, nullptr},
+};
+
+}  // namespace
+
+std::span<const OptionRow> OptionTable() { return kOptions; }
+
+const OptionRow* FindOption(std::string_view name) {
+  const auto row = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                [name](const OptionRow& option) { return option.name == name; });
+  return row == std::end(kOptions) ? nullptr : &*row;
+}
+
+std::string LayoutUsage() {
+  std::string usage = "usage: ruvo-cli [options]        (defaults are the window's start values)\n";
+  std::string names;  // the names of the line being written, with their values
+  for (const OptionRow& row : kOptions) {
+    if ((row.commands & kLayoutCommand) == 0) continue;
+    if (!names.empty()) names += "  ";
+    names += row.name;
+    if (!row.value.empty()) names.append(" ").append(row.value);
+    if (row.help.empty()) continue;
+    std::string line = "  " + names;
+    if (row.gap > 0) {
+      line.append(static_cast<size_t>(row.gap), ' ');
+    } else {
+      line.resize(std::max(kTextColumn, line.size() + 1), ' ');
+    }
+    std::string_view help = row.help;
+    for (size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
+      line.append(help.substr(0, end)).append("\n").append(kTextColumn, ' ');
+      help.remove_prefix(end + 1);
+    }
+    usage += line.append(help) + "\n";
+    names.clear();
+  }
+  return usage + "ruvo-cli best|size|table ...        the design aids: ruvo-cli table --help\n";
+}
+
+}  // namespace ruvo::cli

@@ -1,0 +1,82 @@
+// The rules of the values that a design file and ruvo-cli's options both set.
+#include "document/value_rules.h"
+
+#include <cmath>
+
+#include "base/messages.h"
+#include "base/number_text.h"
+#include "built/tube_sheet_rules.h"
+#include "document/design_format_error.h"
+
+namespace ruvo {
+
+WholeRange DummyTubePitches() {
+  const DummyTubeSpacing spacing = StandardTubeSheetRules().DummyTubes();
+  return {spacing.least, spacing.most};
+}
+
+bool NozzleBoreAllowed(double bore) { return std::isfinite(bore) && bore > 0; }
+
+bool TargetTubesAllowed(int tubes) { return tubes >= 0; }
+
+bool DecimalSeparatorAllowed(char separator) { return separator == '.' || separator == ','; }
+
+double ReadScriptScale(std::string_view text, char separator) {
+  const double scale = ParseNumber(text, separator);
+  if (scale == 0) throw UserError(messages::kZeroScale);
+  if (!(scale >= kLeastScriptScale && scale <= kMostScriptScale)) throw UserError(messages::kScriptScaleOutOfRange);
+  return scale;
+}
+
+std::vector<DesignValueRule> DesignValueRules() {
+  const WholeRange pitches = DummyTubePitches();
+  const auto zeroOr = [](WholeRange range) {
+    return "应为 0（按标准）或 " + std::to_string(range.least) + " 到 " + std::to_string(range.most) + " 的整数";
+  };
+  return {
+      {"decimalSeparator", [](const Design& d) { return DecimalSeparatorAllowed(d.decimalSeparator); },
+       "应为“.”或“,”"},
+      {"scriptScale",
+       [](const Design& d) {
+         try {
+           ReadScriptScale(d.scriptScale, d.decimalSeparator);
+           return true;
+         } catch (const UserError&) {
+           return false;
+         }
+       },
+       "应为 0.001 到 1000000 之间的数（比例 1 : N 的 N）"},
+      {"tubeSheet.tieRods.count",
+       [](const Design& d) {
+         const auto& rods = d.tubeSheet.components.tieRods;
+         return !rods || rods->count == 0 || kTieRodCounts.Holds(rods->count);
+       },
+       zeroOr(kTieRodCounts)},
+      {"tubeSheet.dummyTubes.pitches",
+       [](const Design& d) {
+         const auto& dummies = d.tubeSheet.components.dummyTubes;
+         return !dummies || dummies->pitches == 0 || DummyTubePitches().Holds(dummies->pitches);
+       },
+       zeroOr(pitches)},
+      {"tubeSheet.impingement.nozzle",
+       [](const Design& d) {
+         const auto& plate = d.tubeSheet.components.impingement;
+         return !plate || NozzleBoreAllowed(plate->nozzle);
+       },
+       "应大于 0"},
+      {"tubeSheet.targetTubes",
+       [](const Design& d) {
+         const auto& target = d.tubeSheet.components.targetTubes;
+         return !target || TargetTubesAllowed(*target);
+       },
+       "应不小于 0"},
+  };
+}
+
+void RefuseValuesOutOfRange(const Design& design) {
+  for (const DesignValueRule& rule : DesignValueRules()) {
+    if (!rule.allowed(design)) throw DesignFormatError(std::string(rule.key) + " " + rule.expected);
+  }
+}
+
+}  // namespace ruvo
