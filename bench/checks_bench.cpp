@@ -11,10 +11,10 @@ namespace ruvo {
 namespace {
 
 void BM_RunChecks(benchmark::State& state) {
-  const LayoutResult& layout = test::LargeShellLayout();
+  const BuiltLayout& layout = test::LargeShellSheet();
   const standards::Gb151 values = standards::LoadGb151(std::nullopt);
   for (auto _ : state) benchmark::DoNotOptimize(checks::RunChecks(layout, values));
-  state.counters["tubes"] = layout.tubeCount;
+  state.counters["tubes"] = layout.layout.tubeCount;
 }
 BENCHMARK(BM_RunChecks)->Unit(benchmark::kMillisecond);
 

@@ -15,7 +15,7 @@
 namespace ruvo {
 namespace {
 
-const LayoutResult& LargeShell() { return test::LargeShellLayout(); }
+const BuiltLayout& LargeShell() { return test::LargeShellSheet(); }
 
 // A scratch folder in the system's temporary folder, removed afterwards.
 class ScratchFile {

@@ -14,7 +14,7 @@
 namespace ruvo::picture {
 namespace {
 
-const LayoutResult& LargeShell() { return test::LargeShellLayout(); }
+const BuiltLayout& LargeShell() { return test::LargeShellSheet(); }
 
 class ScratchFile {
  public:

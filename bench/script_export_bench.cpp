@@ -29,20 +29,20 @@ RequestTexts LargeShell() {
 }
 
 // range(0) picks the layout: 0 the window's defaults (475 tubes), 1 the large shell (about 92 000).
-const LayoutResult& Layout(int which) {
-  static const LayoutResult layouts[2] = {LayOut(RequestTexts{}), LayOut(LargeShell())};
+const BuiltLayout& Layout(int which) {
+  static const BuiltLayout layouts[2] = {UneditedTubeSheet(LayOut(RequestTexts{})), UneditedTubeSheet(LayOut(LargeShell()))};
   return layouts[which];
 }
 
 constexpr double kScale = 7;  // a scale whose quotients are never whole numbers
 
-std::string Script(const LayoutResult& result) {
-  const double half = result.LayoutShellDiameter / 2;
+std::string Script(const BuiltLayout& result) {
+  const double half = result.layout.LayoutShellDiameter / 2;
   return FormatScript(result, half, half, kScale);
 }
 
-void ReportPerLine(benchmark::State& state, const LayoutResult& result) {
-  const double lines = result.tubeCount + 7.0;
+void ReportPerLine(benchmark::State& state, const BuiltLayout& built) {
+  const double lines = built.layout.tubeCount + 7.0;
   state.counters["lines"] = lines;
   // Seconds per line (CPU time, or wall time for the writes), shown with an SI prefix: "310n" = 310 ns.
   using benchmark::Counter;
@@ -67,15 +67,15 @@ class ScratchFile {
 };
 
 void BM_FormatScript(benchmark::State& state) {
-  const LayoutResult& result = Layout(static_cast<int>(state.range(0)));
+  const BuiltLayout& result = Layout(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(Script(result));
   ReportPerLine(state, result);
 }
 BENCHMARK(BM_FormatScript)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteScript(benchmark::State& state) {
-  const LayoutResult& result = Layout(static_cast<int>(state.range(0)));
-  const double half = result.LayoutShellDiameter / 2;
+  const BuiltLayout& result = Layout(static_cast<int>(state.range(0)));
+  const double half = result.layout.LayoutShellDiameter / 2;
   ScratchFile file;
   for (auto _ : state) WriteScript(file.path(), result, half, half, kScale);
   ReportPerLine(state, result);
@@ -84,7 +84,7 @@ BENCHMARK(BM_WriteScript)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRea
 
 // The floor for BM_WriteScript: the same bytes, formatted before the clock starts.
 void BM_WritePreformatted(benchmark::State& state) {
-  const LayoutResult& result = Layout(static_cast<int>(state.range(0)));
+  const BuiltLayout& result = Layout(static_cast<int>(state.range(0)));
   const std::string bytes = Script(result);
   ScratchFile file;
   for (auto _ : state) WriteFileReplacing(file.path(), bytes);

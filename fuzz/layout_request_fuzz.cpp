@@ -85,15 +85,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result.tubeCount < 0 || result.tubeCount > ruvo::kMaxTubeRecords) Fail("tube count out of range");
   if (result.CircleTable.size() != static_cast<size_t>(result.tubeCount) + 2) Fail("circle table and count differ");
   if (drawEnabled && surface.calls().size() < static_cast<size_t>(result.tubeCount) + 2) Fail("a tube not drawn");
-  const std::vector<ruvo::checks::CheckResult> checks = ruvo::checks::RunChecks(result, ruvo::standards::Gb151Values());
-  if (ruvo::cli::JsonSummary(result, checks).empty()) Fail("empty summary");
+  const ruvo::BuiltLayout built = ruvo::UneditedTubeSheet(result);
+  const std::vector<ruvo::checks::CheckResult> checks = ruvo::checks::RunChecks(built, ruvo::standards::Gb151Values());
+  if (ruvo::cli::JsonSummary(built, checks).empty()) Fail("empty summary");
 
   if (options.scriptPath) {
     std::string script;
     try {
       const double scale = ruvo::ParseNumber(options.scaleText, separator);
       const double offset = ruvo::ScriptOffset(result);
-      script = ruvo::FormatScript(result, offset, offset, scale);
+      script = ruvo::FormatScript(built, offset, offset, scale);
     } catch (const ruvo::UserError& e) {
       if (std::string(e.what()).empty()) Fail("script refused without a message");
       return 0;

@@ -74,7 +74,10 @@ void ChecksBlock::LayoutShown() {
     current_ = false;
     return;
   }
-  Run([this] { return checks::RunChecks(form_->lastLayout(), standards::Gb151Values()); });
+  Run([this] {
+    const standards::Gb151& values = standards::Gb151Values();
+    return checks::RunChecks(UneditedTubeSheet(form_->lastLayout(), Gb151TubeSheetRules(values)), values);
+  });
   current_ = true;
   resultsEdited_ = false;
 }

@@ -162,8 +162,8 @@ void TFormVORN::Button2Click() {
     try {
       const double scale = ReadNumber(cbScale->currentText());
       const LayoutResult& last = lastLayout_;
-      WriteScript(QFile::encodeName(scriptFileName_).toStdString(), last, ScriptOffset(last), ScriptOffset(last),
-                  scale);
+      WriteScript(QFile::encodeName(scriptFileName_).toStdString(), UneditedTubeSheet(last), ScriptOffset(last),
+                  ScriptOffset(last), scale);
       outputNotice_->Show(SavedNotice(scriptFileName_));
     } catch (const std::exception& error) {
       exportFailure = Failure{true, ErrorBoxText(error)};

@@ -114,8 +114,7 @@ void LayoutOutputs::Save(const FileOutput& output) {
   try {
     OutputSettings settings = settings_;
     // The release drawing's data table names the checks the layout (as built) fails.
-    const std::vector<checks::CheckResult> results = scene->built ? checks::RunChecks(*scene->built, standards::Gb151Values())
-                                                                  : checks::RunChecks(scene->result, standards::Gb151Values());
+    const std::vector<checks::CheckResult> results = checks::RunChecks(*scene->built, standards::Gb151Values());
     settings.sheet.failedChecks = checks::FailedCheckLines(results);
     output.write(QFile::encodeName(*chosen).toStdString(), *scene, settings);
     emit done(SavedNotice(*chosen));

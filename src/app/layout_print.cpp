@@ -43,10 +43,7 @@ void PaintLayoutPage(QPagedPaintDevice& device, const LayoutScene& scene, const 
       }
     }
   }
-  // The tube sheet as built where the scene has one.
-  const auto compose = [&scene](const ReleaseSheetOptions& o) {
-    return scene.built ? ComposeReleaseSheet(*scene.built, o) : ComposeReleaseSheet(scene.result, o);
-  };
+  const auto compose = [&scene](const ReleaseSheetOptions& o) { return ComposeReleaseSheet(*scene.built, o); };
   ReleaseSheet sheet;
   try {
     sheet = compose(asked);

@@ -3,14 +3,20 @@
 
 namespace ruvo::app {
 
-LayoutScene::LayoutScene(LayoutResult laid, const DrillingListOptions& drilling)
-    : result(std::move(laid)), drilling(drilling), index(result, drilling.path) {
-  if (empty()) return;
-  compartments = TubeCompartments(result);
-  balance = BalanceOf(result, compartments);
-  sheet = SheetOf(result, compartments);
-  counts.tubes = result.tubeCount;
+namespace {
+
+// A layout is its tube sheet as built without edits; one before any layout has nothing to build.
+BuiltLayout AsBuilt(LayoutResult laid) {
+  if (!laid.CircleTable.empty()) return UneditedTubeSheet(laid);
+  BuiltLayout none;
+  none.layout = std::move(laid);
+  return none;
 }
+
+}  // namespace
+
+LayoutScene::LayoutScene(LayoutResult laid, const DrillingListOptions& drilling)
+    : LayoutScene(AsBuilt(std::move(laid)), drilling) {}
 
 LayoutScene::LayoutScene(BuiltLayout laid, const DrillingListOptions& drilling)
     : result(laid.layout), drilling(drilling), index(result, drilling.path) {

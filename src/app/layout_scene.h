@@ -21,9 +21,9 @@ struct LayoutScene {
   TubeIndex index;
   std::vector<int> compartments;  // of tube k at k - 1, 1-based
   PassBalance balance;
-  // The tube sheet as built: the kind of tube k at k - 1 (empty: every hole a tube), the dummy tubes
-  // and the impingement plate, the counts by kind; the whole of it for the files (null for a scene of
-  // a layout alone).
+  // The tube sheet as built: the kind of tube k at k - 1, the dummy tubes and the impingement plate,
+  // the counts by kind; the whole of it for the files (null only before a layout). A layout alone is
+  // its tube sheet as built without edits.
   std::vector<HoleKind> kinds;
   std::vector<CircleRecord> dummyTubes;  // mm
   std::optional<ImpingementPlate> plate;

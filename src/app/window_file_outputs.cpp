@@ -20,32 +20,27 @@ OutputFileKind Kind(const char* filter, const char* suffix) {
 
 std::vector<FileOutput> WindowFileOutputs() {
   using Writer = std::function<void(const std::string&, const LayoutScene&, const OutputSettings&)>;
-  // The tube sheet as built where the scene has one.
+  // Every file shows the tube sheet as built; a scene before any layout offers none.
   const Writer pdf = [](const std::string& path, const LayoutScene& scene, const OutputSettings& settings) {
     ReleaseSheetOptions sheet = settings.sheet;
     sheet.numbering = settings.drilling.path;  // the hole numbers are the drilling list's
-    if (scene.built) return picture::WritePdf(path, *scene.built, sheet);
-    picture::WritePdf(path, scene.result, sheet);
+    picture::WritePdf(path, *scene.built, sheet);
   };
   const Writer svg = [](const std::string& path, const LayoutScene& scene, const OutputSettings&) {
-    if (scene.built) return picture::WriteSvg(path, *scene.built);
-    picture::WriteSvg(path, scene.result);
+    picture::WriteSvg(path, *scene.built);
   };
   const Writer png = [](const std::string& path, const LayoutScene& scene, const OutputSettings&) {
-    if (scene.built) return picture::WritePng(path, *scene.built, picture::kDefaultPngWidth);
-    picture::WritePng(path, scene.result, picture::kDefaultPngWidth);
+    picture::WritePng(path, *scene.built, picture::kDefaultPngWidth);
   };
   const Writer dxf = [](const std::string& path, const LayoutScene& scene, const OutputSettings&) {
-    if (scene.built) return WriteDxf(path, *scene.built);
-    WriteDxf(path, scene.result);
+    WriteDxf(path, *scene.built);
   };
   const Writer csv = [](const std::string& path, const LayoutScene& scene, const OutputSettings& settings) {
-    if (scene.built) return WriteDrillingList(path, *scene.built, settings.drilling);
-    WriteDrillingList(path, scene.result, settings.drilling);
+    WriteDrillingList(path, *scene.built, settings.drilling);
   };
-  // The bends of the U-tubes as laid out.
+  // The bends of the U-tubes as built.
   const Writer bends = [](const std::string& path, const LayoutScene& scene, const OutputSettings&) {
-    WriteBendSchedule(path, scene.result);
+    WriteBendSchedule(path, *scene.built);
   };
   return {
       {QStringLiteral("pdf"), QString::fromUtf8("保存为 PDF…"), Kind("PDF 文件 (*.pdf)", "pdf"),

@@ -26,10 +26,6 @@ constexpr std::array kChecks{
 
 std::span<const CheckDefinition> RegisteredChecks() { return kChecks; }
 
-std::vector<CheckResult> RunChecks(const LayoutResult& layout, const standards::Gb151& gb151) {
-  return RunChecks(UneditedTubeSheet(layout, Gb151TubeSheetRules(gb151)), gb151);
-}
-
 std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb151& gb151) {
   const LayoutResult& layout = built.layout;
   const CheckInput input{layout, gb151, built};

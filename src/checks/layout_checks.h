@@ -36,8 +36,6 @@ std::span<const CheckDefinition> RegisteredChecks();
 
 // Runs every registered check on the tube sheet `built` with the GB 151 values `gb151`.
 std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb151& gb151);
-// The same for an unedited layout.
-std::vector<CheckResult> RunChecks(const LayoutResult& layout, const standards::Gb151& gb151);
 
 // Whether every check passed.
 bool AllPassed(const std::vector<CheckResult>& results);

@@ -40,9 +40,9 @@ int WriteScriptFile(const std::string& path, const std::string& scaleText, char 
   return kExitSuccess;
 }
 
-int WriteBendScheduleFile(const std::string& path, const LayoutResult& result, std::ostream& err) {
+int WriteBendScheduleFile(const std::string& path, const BuiltLayout& built, std::ostream& err) {
   try {
-    WriteBendSchedule(path, result);
+    WriteBendSchedule(path, built);
   } catch (const UserError& e) {
     err << e.shownText() << "\n";
     return kExitFailure;

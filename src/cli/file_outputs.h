@@ -20,8 +20,8 @@ int WriteTraceFile(const std::string& path, const RecordingSurface& surface, std
 int WriteScriptFile(const std::string& path, const std::string& scaleText, char separator,
                     const BuiltLayout& built, std::ostream& err);
 
-// The bend schedule of a U-tube layout, with the developed lengths where the request gives a tube
+// The bend schedule of the U-tubes as built, with the developed lengths where the request gives a tube
 // length. Returns kExitSuccess, or kExitFailure with the file error as the window shows it.
-int WriteBendScheduleFile(const std::string& path, const LayoutResult& result, std::ostream& err);
+int WriteBendScheduleFile(const std::string& path, const BuiltLayout& built, std::ostream& err);
 
 }  // namespace ruvo::cli

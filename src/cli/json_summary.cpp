@@ -5,7 +5,7 @@
 
 #include "cli/json_text.h"
 #include "engine/heat_transfer_area.h"
-#include "engine/u_tubes.h"
+#include "built/u_tubes_as_built.h"
 
 namespace ruvo::cli {
 namespace {
@@ -24,11 +24,6 @@ std::string JsonCheck(const checks::CheckResult& check) {
 }
 
 }  // namespace
-
-std::string JsonSummary(const LayoutResult& result, const std::vector<checks::CheckResult>& checks,
-                        const std::optional<DrillingListOptions>& csv) {
-  return JsonSummary(UneditedTubeSheet(result), checks, csv);
-}
 
 std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::CheckResult>& checks,
                         const std::optional<DrillingListOptions>& csv) {
@@ -61,15 +56,13 @@ std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::Chec
     out += "  \"passArea\": " + JsonNumberArray(area->perPass) + ",\n";
   }
   if (r.request.uTube) {
-    const std::vector<BendRadiusCount> radii = BendRadii(r);
-    int uTubes = 0;
-    std::vector<double> list;
-    for (const BendRadiusCount& radius : radii) {
-      list.push_back(radius.radius);
-      uTubes += radius.uTubes;
-    }
-    out += "  \"uTubes\": " + std::to_string(uTubes) + ",\n";
-    out += "  \"bendRadii\": " + JsonNumberArray(list) + ",\n";
+    const std::vector<UTubeBend> bends = UTubeBends(built);
+    std::vector<double> radii;
+    for (const UTubeBend& bend : bends) radii.push_back(bend.radius);
+    const UTubeTotals totals = TotalsOf(bends);
+    out += "  \"uTubes\": " + std::to_string(totals.uTubes) + ",\n";
+    if (totals.plugged > 0) out += "  \"pluggedUTubes\": " + std::to_string(totals.plugged) + ",\n";
+    out += "  \"bendRadii\": " + JsonNumberArray(radii) + ",\n";
   }
   const HoleCounts& c = built.counts;
   out += "  \"holeKinds\": {\"tube\": " + std::to_string(c.tubes) + ", \"tie-rod\": " + std::to_string(c.tieRods) +

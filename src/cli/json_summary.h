@@ -16,7 +16,8 @@ namespace ruvo::cli {
 // limitRadius, effectiveLimitRadius, scale, legend, bandLabels, passTubes (tubes per compartment in
 // reading order), passDeviation (percent), platesWithoutLane and narrowPlates (plates the tubes leave
 // no lane for, and plates in a lane narrower than 2 bs), partitionOffset, the added inputs where given
-// (shiftedColumns; tubeLength, area, passArea of the tubes that carry fluid; uTubes, bendRadii),
+// (shiftedColumns; tubeLength, area, passArea of the tubes that carry fluid; uTubes, the U-tubes that
+// carry fluid, pluggedUTubes where any, bendRadii),
 // holeKinds (holes by kind: tube, tie-rod, plugged, removed), dummyTubes, tieRodDiameter (mm), with
 // the options of a drilling list written (`csv`) csvOrder and csvOrigin (their names, "rows",
 // "centre", ..., so a reader knows where the file's x, y start), and checks, in that order. A number that
@@ -24,8 +25,6 @@ namespace ruvo::cli {
 // nothing to measure), "holes" (drilling-list numbers), "message"}. Of a built tube sheet, tubeCount,
 // the legend's tube count and passTubes count the tubes that carry fluid (kind tube).
 std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::CheckResult>& checks,
-                        const std::optional<DrillingListOptions>& csv = std::nullopt);
-std::string JsonSummary(const LayoutResult& result, const std::vector<checks::CheckResult>& checks = {},
                         const std::optional<DrillingListOptions>& csv = std::nullopt);
 
 }  // namespace ruvo::cli

@@ -5,14 +5,14 @@
 
 namespace ruvo::cli {
 
-void WritePictureOutputs(const DrawingOutputs& outputs, const BuiltLayout& result) {
+void WritePictureOutputs(const DrawingOutputs& outputs, const BuiltLayout& built) {
   if (outputs.pdf) {
     ReleaseSheetOptions sheet = outputs.sheet;
     sheet.numbering = outputs.csvOptions.path;  // the hole numbers are the drilling list's
-    picture::WritePdf(*outputs.pdf, result, sheet);
+    picture::WritePdf(*outputs.pdf, built, sheet);
   }
-  if (outputs.svg) picture::WriteSvg(*outputs.svg, result);
-  if (outputs.png) picture::WritePng(*outputs.png, result, outputs.pngWidth);
+  if (outputs.svg) picture::WriteSvg(*outputs.svg, built);
+  if (outputs.png) picture::WritePng(*outputs.png, built, outputs.pngWidth);
 }
 
 }  // namespace ruvo::cli

@@ -51,16 +51,11 @@ SheetText PlaceText(const PlacedText& text, double pixel, double height) {
   return {text.text, text.x + text.dx * pixel, text.y + text.dy * pixel, height};
 }
 
-Sheet SheetOf(const LayoutResult& result) {
-  const PartitionPlates plates = PlacePartitionPlates(result);
-  return SheetOf(result, TubeCompartments(result, plates), plates.lines);
-}
+namespace {
 
-Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments) {
-  return SheetOf(result, std::move(compartments), PartitionPlateLines(result));
-}
-
-Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments, std::vector<LineRecord> plates) {
+// The layout's own elements: every hole a tube, in the compartments and with the plates the sheet as
+// built gives it.
+Sheet LayoutSheet(const LayoutResult& result, std::vector<int> compartments, std::vector<LineRecord> plates) {
   const double Ds = result.LayoutShellDiameter;
   const ViewTransform view = DiagramView(kDiagramFrame, Ds);
 
@@ -129,8 +124,10 @@ Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments, std::ve
   return sheet;
 }
 
+}  // namespace
+
 Sheet SheetOf(const BuiltLayout& built) {
-  Sheet sheet = SheetOf(built.layout, built.compartments, built.partitionPlates.lines);
+  Sheet sheet = LayoutSheet(built.layout, built.compartments, built.partitionPlates.lines);
   if (!built.edited) return sheet;
   const double d0 = built.layout.request.d0;
   // A group on a layer of its own for each kind the sheet has; the holes of the first run name it.

@@ -141,13 +141,6 @@ struct Sheet {
   }
 };
 
-// The sheet of `result`, which must have been laid out with its texts (LayoutDetail::Full) and must
-// outlive the sheet. `compartments` is TubeCompartments(result), passed where the caller has it, and
-// `plates` the centre lines of the partition plates where they are placed (PartitionPlateLines).
-Sheet SheetOf(const LayoutResult& result);
-Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments);
-Sheet SheetOf(const LayoutResult& result, std::vector<int> compartments, std::vector<LineRecord> plates);
-
 // The layers of the tube sheet as built, after the text layer, each only in a sheet that has them.
 namespace sheet_layer {
 inline constexpr std::string_view kTieRods = "TIE-RODS";
@@ -158,8 +151,8 @@ inline constexpr std::string_view kImpingement = "IMPINGEMENT";
 
 // The sheet of the tube sheet as built: its holes as drilled, tie rods (of their diameter) and plugged
 // tubes on layers of their own, the dummy tubes, the impingement plate's outline, and the legend's
-// counts of tie rods, plugged and dummy tubes. An unedited one is the layout's own sheet. It views
-// `built`, which must outlive it.
+// counts of tie rods, plugged and dummy tubes. An unedited one is the layout's own sheet. Its layout
+// must have been laid out with its texts (LayoutDetail::Full). It views `built`, which must outlive it.
 Sheet SheetOf(const BuiltLayout& built);
 
 // The text's top-left corner in mm for a sheet whose pixel is `pixel` mm, `height` mm high.

@@ -3,25 +3,30 @@
 
 #include <vector>
 
+#include "built/u_tubes_as_built.h"
 #include "engine/u_tubes.h"
 #include "export/safe_file_writer.h"
 #include "export/shortest_number.h"
 
 namespace ruvo {
 
-std::string FormatBendSchedule(const LayoutResult& result) {
-  const double tubeLength = result.request.tubeLength;
+std::string FormatBendSchedule(const BuiltLayout& built) {
+  const double tubeLength = built.layout.request.tubeLength;
   const bool lengths = tubeLength > 0;
-  const std::vector<BendRadiusCount> radii = BendRadii(result);
-  std::string out = lengths ? "radius,utubes,developed_length,total_length\r\n" : "radius,utubes\r\n";
-  int uTubes = 0;
+  const std::vector<UTubeBend> bends = UTubeBends(built);
+  const UTubeTotals totals = TotalsOf(bends);
+  const bool plugged = totals.plugged > 0;
+  std::string out = "radius,utubes";
+  if (plugged) out += ",plugged";
+  out += lengths ? ",developed_length,total_length\r\n" : "\r\n";
   double totalLength = 0;
-  for (const BendRadiusCount& row : radii) {
-    AppendShortest(out, row.radius);
-    out += ',' + std::to_string(row.uTubes);
+  for (const UTubeBend& bend : bends) {
+    AppendShortest(out, bend.radius);
+    out += ',' + std::to_string(bend.uTubes);
+    if (plugged) out += ',' + std::to_string(bend.plugged);
     if (lengths) {
-      const double developed = DevelopedLength(tubeLength, row.radius);
-      const double length = developed * row.uTubes;
+      const double developed = DevelopedLength(tubeLength, bend.radius);
+      const double length = developed * (bend.uTubes + bend.plugged);
       out += ',';
       AppendShortest(out, developed);
       out += ',';
@@ -29,9 +34,9 @@ std::string FormatBendSchedule(const LayoutResult& result) {
       totalLength += length;
     }
     out += "\r\n";
-    uTubes += row.uTubes;
   }
-  out += "total," + std::to_string(uTubes);
+  out += "total," + std::to_string(totals.uTubes);
+  if (plugged) out += ',' + std::to_string(totals.plugged);
   if (lengths) {
     out += ",,";
     AppendShortest(out, totalLength);
@@ -39,8 +44,8 @@ std::string FormatBendSchedule(const LayoutResult& result) {
   return out + "\r\n";
 }
 
-void WriteBendSchedule(const std::string& path, const LayoutResult& result) {
-  WriteFileReplacing(path, FormatBendSchedule(result));
+void WriteBendSchedule(const std::string& path, const BuiltLayout& built) {
+  WriteFileReplacing(path, FormatBendSchedule(built));
 }
 
 }  // namespace ruvo

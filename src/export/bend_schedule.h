@@ -3,21 +3,23 @@
 
 #include <string>
 
-#include "engine/layout_result.h"
+#include "built/built_layout.h"
 
 namespace ruvo {
 
-// The CSV text, from the smallest radius: "radius,utubes" and one line per bend radius (mm, the
-// shortest text that reads back to the same double) with its number of U-tubes, then the line
-// "total,N". With a straight length L > 0 in the request (its tubeLength, mm: the same input as the
-// heat-transfer area's) the header is "radius,utubes,developed_length,total_length": each U-tube's
-// developed length 2·L + π·R and that times the number, and the total line "total,N,,SUM" sums the
-// lengths to order. ASCII, every line ended by CR LF, as the drilling list. A straight-tube layout has
-// the header and "total,0" only.
-std::string FormatBendSchedule(const LayoutResult& result);
+// The CSV text of the U-tubes as built (UTubeBends), from the smallest radius: "radius,utubes" and one
+// line per bend radius (mm, the shortest text that reads back to the same double) with its number of
+// U-tubes that carry fluid, then the line "total,N". Where a U-tube is plugged, the column "plugged"
+// follows "utubes" on every line, so a plugged U-tube is still made and counted apart. With a straight
+// length L > 0 in the request (its tubeLength, mm: the same input as the heat-transfer area's) the
+// columns "developed_length,total_length" follow: each U-tube's developed length 2·L + π·R and that
+// times the U-tubes of the line, plugged ones included, and the total line sums the lengths to order
+// after an empty field. ASCII, every line ended by CR LF, as the drilling list. A straight-tube layout
+// has the header and "total,0" only. Tie rods are no U-tubes.
+std::string FormatBendSchedule(const BuiltLayout& built);
 
 // Writes FormatBendSchedule's bytes to `path` through WriteFileReplacing: a failure leaves an earlier
 // file as it was. Throws FileWriteError.
-void WriteBendSchedule(const std::string& path, const LayoutResult& result);
+void WriteBendSchedule(const std::string& path, const BuiltLayout& built);
 
 }  // namespace ruvo

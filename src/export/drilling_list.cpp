@@ -6,7 +6,7 @@
 #include "base/messages.h"
 #include "base/user_error.h"
 #include "engine/compartments.h"
-#include "engine/u_tubes.h"
+#include "built/u_tubes_as_built.h"
 #include "export/safe_file_writer.h"
 #include "export/shortest_number.h"
 
@@ -46,17 +46,13 @@ std::vector<RowColumn> RowsAndColumns(const LayoutResult& result) {
 
 }  // namespace
 
-std::string FormatDrillingList(const LayoutResult& result, const DrillingListOptions& options) {
-  return FormatDrillingList(UneditedTubeSheet(result), options);
-}
-
 std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptions& options) {
   const LayoutResult& result = built.layout;
   const std::vector<int> order = DrillingOrder(result, options.path);
   const std::vector<RowColumn> places = RowsAndColumns(result);
   const std::vector<int>& passes = built.compartments;
   const bool uTube = result.request.uTube;
-  const std::vector<int> uTubes = UTubeNumbers(result, order);
+  const std::vector<int> uTubes = UTubeNumbers(built, order);
   std::string out;
   out.reserve(32 + order.size() * 56);
   out += !uTube ? "no,x,y,row,col,pass,kind\r\n" : "no,x,y,row,col,pass,utube,kind\r\n";
@@ -88,10 +84,6 @@ std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptio
 
 void WriteDrillingList(const std::string& path, const BuiltLayout& built, const DrillingListOptions& options) {
   WriteFileReplacing(path, FormatDrillingList(built, options));
-}
-
-void WriteDrillingList(const std::string& path, const LayoutResult& result, const DrillingListOptions& options) {
-  WriteFileReplacing(path, FormatDrillingList(result, options));
 }
 
 HoleEdit HoleEditOfNumber(const LayoutResult& layout, int number, HoleKind kind, DrillingPath numbering) {

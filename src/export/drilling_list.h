@@ -17,15 +17,13 @@ namespace ruvo {
 // the left (1-based; they name the hole whichever the order), its pass (compartment, 1-based) and, last,
 // its kind (tube, tie-rod or plugged; removed holes are no lines). A U-tube layout adds the column
 // "utube" before the kind: the number of the hole's U-tube, shared by its two legs and counted in
-// drilling order (UTubeNumbers). ASCII, every line ended by CR LF, as spreadsheets and RFC 4180 expect. A layout
+// drilling order (UTubeNumbers; 0 for a tie rod, which no bend joins). ASCII, every line ended by CR LF, as spreadsheets and RFC 4180 expect. A layout
 // without edits lists every hole as a tube.
 std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptions& options = {});
-std::string FormatDrillingList(const LayoutResult& result, const DrillingListOptions& options = {});
 
 // Writes FormatDrillingList's bytes to `path` through WriteFileReplacing: a failure leaves an earlier
 // file as it was. Throws FileWriteError.
 void WriteDrillingList(const std::string& path, const BuiltLayout& built, const DrillingListOptions& options = {});
-void WriteDrillingList(const std::string& path, const LayoutResult& result, const DrillingListOptions& options = {});
 
 // The hole numbered `number` in the drilling list (in the order `numbering`) of the unedited `layout`,
 // as an edit to `kind`. Throws UserError when the list has no such number.

@@ -250,10 +250,6 @@ std::string FormatDxf(const Sheet& sheet) {
   return out;
 }
 
-std::string FormatDxf(const LayoutResult& result) { return FormatDxf(SheetOf(result)); }
-
-void WriteDxf(const std::string& path, const LayoutResult& result) { WriteFileReplacing(path, FormatDxf(result)); }
-
 std::string FormatDxf(const BuiltLayout& built) { return FormatDxf(SheetOf(built)); }
 
 void WriteDxf(const std::string& path, const BuiltLayout& built) { WriteFileReplacing(path, FormatDxf(built)); }

@@ -26,12 +26,10 @@ namespace ruvo {
 // Texts are TEXT entities aligned by their top-left corner; see Sheet for their size and place.
 // Polylines are written as their LINE segments.
 std::string FormatDxf(const Sheet& sheet);
-std::string FormatDxf(const LayoutResult& result);
 std::string FormatDxf(const BuiltLayout& built);
 
 // Writes FormatDxf's bytes to `path` through WriteFileReplacing: a failure leaves an earlier file as
 // it was. Throws FileWriteError.
-void WriteDxf(const std::string& path, const LayoutResult& result);
 void WriteDxf(const std::string& path, const BuiltLayout& built);
 
 }  // namespace ruvo

@@ -229,10 +229,6 @@ void AddDataTable(ReleaseSheet& sheet, const std::vector<TableRow>& rows, double
 
 double DrawingRoom(double Ds, double scale) { return Ds / scale + 2 * kDimensionRoom; }
 
-ReleaseSheet ComposeReleaseSheet(const LayoutResult& result, const ReleaseSheetOptions& options) {
-  return ComposeReleaseSheet(UneditedTubeSheet(result), options);
-}
-
 ReleaseSheet ComposeReleaseSheet(const BuiltLayout& built, const ReleaseSheetOptions& options) {
   const LayoutResult& result = built.layout;
   // Not `<`: a scale that is not a number is refused too.

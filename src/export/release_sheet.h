@@ -83,13 +83,12 @@ struct ReleaseSheet {
   double PaperY(double y) const { return centreY + y / scale; }
 };
 
-// The sheet of `result` (laid out with its texts). Throws UserError(messages::kDrawingBeyondPaper)
+// The release sheet of the tube sheet as built (its layout laid out with its texts): its holes as
+// drilled, numbered and counted as the drilling list and the JSON do, its tie rods, plugged and dummy
+// tubes and impingement plate among the components. Throws UserError(messages::kDrawingBeyondPaper)
 // when the scale asked for does not fit the paper asked for (or A1 when none was asked for), and
 // UserError(messages::kShellBelowOneMillimetre) when it would draw the shell smaller than
 // kSmallestShellOnPaper.
-ReleaseSheet ComposeReleaseSheet(const LayoutResult& result, const ReleaseSheetOptions& options = {});
-// The sheet of the tube sheet as built: its holes as drilled, numbered and counted as the drilling list
-// and the JSON do, its tie rods, plugged and dummy tubes and impingement plate among the components.
 ReleaseSheet ComposeReleaseSheet(const BuiltLayout& built, const ReleaseSheetOptions& options = {});
 
 // The room the layout takes around its shell centre on paper, mm: the shell of diameter `Ds` at

@@ -33,13 +33,6 @@ void AddReleaseSheet(Sheet& sheet, const ReleaseSheet& release) {
   sheet.extent = {low.x, low.y, high.x, high.y};
 }
 
-void WriteDxfSheet(const std::string& path, const LayoutResult& result, const ReleaseSheetOptions& options) {
-  const ReleaseSheet release = ComposeReleaseSheet(result, options);
-  Sheet sheet = SheetOf(result);
-  AddReleaseSheet(sheet, release);
-  WriteFileReplacing(path, FormatDxf(sheet));
-}
-
 void WriteDxfSheet(const std::string& path, const BuiltLayout& built, const ReleaseSheetOptions& options) {
   const ReleaseSheet release = ComposeReleaseSheet(built, options);
   Sheet sheet = SheetOf(built);

@@ -17,10 +17,9 @@ inline constexpr std::string_view kReleaseSheetLayer = "SHEET";
 // data table and pass labels.
 void AddReleaseSheet(Sheet& sheet, const ReleaseSheet& release);
 
-// The DXF of `result` with its release sheet of `options` through WriteFileReplacing. Throws what
-// ComposeReleaseSheet throws, or FileWriteError.
-void WriteDxfSheet(const std::string& path, const LayoutResult& result, const ReleaseSheetOptions& options);
-// The same of the tube sheet as built, its own layers (TIE-RODS, ...) beside SHEET.
+// The DXF of the tube sheet as built (its own layers, TIE-RODS, ..., beside SHEET) with its release
+// sheet of `options`, through WriteFileReplacing. Throws what ComposeReleaseSheet throws, or
+// FileWriteError.
 void WriteDxfSheet(const std::string& path, const BuiltLayout& built, const ReleaseSheetOptions& options);
 
 }  // namespace ruvo

@@ -85,10 +85,6 @@ std::string FormatScript(const LayoutResult& result, std::span<const CircleRecor
 
 }  // namespace
 
-std::string FormatScript(const LayoutResult& result, double offsetX, double offsetY, double scale) {
-  return FormatScript(result, {}, {}, offsetX, offsetY, scale);
-}
-
 std::string FormatScript(const BuiltLayout& built, double offsetX, double offsetY, double scale) {
   LineRecord plate[4];
   std::span<const LineRecord> plateLines;
@@ -102,13 +98,6 @@ std::string FormatScript(const BuiltLayout& built, double offsetX, double offset
 bool WriteScript(const std::string& path, const BuiltLayout& built, double offsetX, double offsetY, double scale) {
   if (built.layout.tubeCount < 1) return false;
   WriteFileReplacing(path, FormatScript(built, offsetX, offsetY, scale));
-  return true;
-}
-
-bool WriteScript(const std::string& path, const LayoutResult& result, double offsetX, double offsetY,
-                 double scale) {
-  if (result.tubeCount < 1) return false;
-  WriteFileReplacing(path, FormatScript(result, offsetX, offsetY, scale));
   return true;
 }
 

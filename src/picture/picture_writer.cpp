@@ -104,27 +104,12 @@ std::string PngOf(const Sheet& sheet, int width) {
 
 }  // namespace
 
-std::string PdfOf(const LayoutResult& result, const ReleaseSheetOptions& options) {
-  const ReleaseSheet sheet = ComposeReleaseSheet(result, options);
-  return PdfOf(SheetOf(result), sheet, options);
-}
-std::string SvgOf(const LayoutResult& result) { return SvgOf(SheetOf(result)); }
-std::string PngOf(const LayoutResult& result, int width) { return PngOf(SheetOf(result), width); }
-
 std::string PdfOf(const BuiltLayout& built, const ReleaseSheetOptions& options) {
   const ReleaseSheet sheet = ComposeReleaseSheet(built, options);
   return PdfOf(SheetOf(built), sheet, options);
 }
 std::string SvgOf(const BuiltLayout& built) { return SvgOf(SheetOf(built)); }
 std::string PngOf(const BuiltLayout& built, int width) { return PngOf(SheetOf(built), width); }
-
-void WritePdf(const std::string& path, const LayoutResult& result, const ReleaseSheetOptions& options) {
-  WriteFileReplacing(path, PdfOf(result, options));
-}
-void WriteSvg(const std::string& path, const LayoutResult& result) { WriteFileReplacing(path, SvgOf(result)); }
-void WritePng(const std::string& path, const LayoutResult& result, int width) {
-  WriteFileReplacing(path, PngOf(result, width));
-}
 
 void WritePdf(const std::string& path, const BuiltLayout& built, const ReleaseSheetOptions& options) {
   WriteFileReplacing(path, PdfOf(built, options));

@@ -12,36 +12,28 @@ namespace ruvo::picture {
 inline constexpr int kDefaultPngWidth = 2000;  // pixels
 inline constexpr int kMaxPngWidth = 16384;     // about 1 GB of pixels at that width
 
-// Each takes a result laid out with its texts (LayoutDetail::Full) and draws its Sheet through
-// PaintSheet; the sheet is the window's 740 x 688 diagram frame in mm. They make the process's
-// QGuiApplication if it has none (EnsureGuiApplication).
+// Each draws the Sheet of a tube sheet as built (its layout laid out with its texts,
+// LayoutDetail::Full: the holes as drilled, tie rods, dummy tubes, the impingement plate, the counts by
+// kind) through PaintSheet; the sheet is the window's 740 x 688 diagram frame in mm. They make the
+// process's QGuiApplication if it has none (EnsureGuiApplication).
 
-// One PDF page: the release sheet of the layout (ComposeReleaseSheet: frame, title block, data table,
-// dimensions, pass labels, hole numbers where they fit) on its paper, A4 ... A1.
+// One PDF page: the release sheet (ComposeReleaseSheet: frame, title block, data table with the
+// components, dimensions, pass labels, hole numbers where they fit) on its paper, A4 ... A1.
 // Throws UserError(messages::kDrawingBeyondPaper) when the scale asked for does not fit, and
 // UserError(messages::kShellBelowOneMillimetre) when it would draw the shell smaller than
 // kSmallestShellOnPaper.
-std::string PdfOf(const LayoutResult& result, const ReleaseSheetOptions& options = {});
+std::string PdfOf(const BuiltLayout& built, const ReleaseSheetOptions& options = {});
 
 // An SVG drawing at 1 : 1: width and height in mm, the viewBox in mm (x right from the sheet's left
 // edge, y down from its top edge).
-std::string SvgOf(const LayoutResult& result);
+std::string SvgOf(const BuiltLayout& built);
 
 // A PNG picture `width` pixels wide (1 ... kMaxPngWidth), its height in the sheet's proportion,
 // anti-aliased on white. Throws UserError(messages::kPictureFailed) when Qt cannot make it.
-std::string PngOf(const LayoutResult& result, int width = kDefaultPngWidth);
+std::string PngOf(const BuiltLayout& built, int width = kDefaultPngWidth);
 
 // The same bytes written through WriteFileReplacing: a failure leaves an earlier file as it was.
 // Throw what the functions above throw, or FileWriteError.
-void WritePdf(const std::string& path, const LayoutResult& result, const ReleaseSheetOptions& options);
-void WriteSvg(const std::string& path, const LayoutResult& result);
-void WritePng(const std::string& path, const LayoutResult& result, int width);
-
-// The same of a tube sheet as built (its sheet: the holes as drilled, tie rods, dummy tubes, the
-// impingement plate, the counts by kind; the release sheet's data table with its components).
-std::string PdfOf(const BuiltLayout& built, const ReleaseSheetOptions& options = {});
-std::string SvgOf(const BuiltLayout& built);
-std::string PngOf(const BuiltLayout& built, int width = kDefaultPngWidth);
 void WritePdf(const std::string& path, const BuiltLayout& built, const ReleaseSheetOptions& options);
 void WriteSvg(const std::string& path, const BuiltLayout& built);
 void WritePng(const std::string& path, const BuiltLayout& built, int width);

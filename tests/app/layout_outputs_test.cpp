@@ -163,7 +163,7 @@ class LayoutOutputsTest : public QObject {
     const QString path = folder.filePath(QStringLiteral("bends.csv"));
     window.prompts->answers = {path};
     bends->trigger();
-    QCOMPARE(Contents(path), QByteArray::fromStdString(ruvo::FormatBendSchedule(result)));
+    QCOMPARE(Contents(path), QByteArray::fromStdString(ruvo::FormatBendSchedule(ruvo::UneditedTubeSheet(result))));
     QVERIFY(Contents(path).startsWith("radius,utubes,developed_length,total_length\r\n80,"));
 
     form.cbPass->setCurrentIndex(3);  // 6 passes: no plate on the horizontal axis
@@ -215,15 +215,15 @@ class LayoutOutputsTest : public QObject {
       QVERIFY2(text.contains(QString::fromUtf8("比例")) && text.contains(QRegularExpression(QStringLiteral("\\b1:\\d+\\b"))),
                qPrintable(text));
     } else if (key == QStringLiteral("svg")) {
-      QCOMPARE(written, Bytes(ruvo::picture::SvgOf(result)));
+      QCOMPARE(written, Bytes(ruvo::picture::SvgOf(ruvo::UneditedTubeSheet(result))));
       read = Read(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), folder.filePath(QStringLiteral("svg.png")), path});
       QVERIFY(read.has_value());
     } else if (key == QStringLiteral("png")) {
-      QCOMPARE(written, Bytes(ruvo::picture::PngOf(result)));
+      QCOMPARE(written, Bytes(ruvo::picture::PngOf(ruvo::UneditedTubeSheet(result))));
       read = Read(QStringLiteral("identify"), {path});
       QVERIFY(read && read->contains("PNG 2000x"));
     } else if (key == QStringLiteral("dxf")) {
-      QCOMPARE(written, Bytes(ruvo::FormatDxf(result)));
+      QCOMPARE(written, Bytes(ruvo::FormatDxf(ruvo::UneditedTubeSheet(result))));
       read = Read(SystemPython(), {QStringLiteral("-c"),
                                    QStringLiteral("import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
                                                   "print(len(d.modelspace().query('CIRCLE')))"),
@@ -231,7 +231,7 @@ class LayoutOutputsTest : public QObject {
       QVERIFY(read.has_value());
       QCOMPARE(read->trimmed(), QString::number(result.tubeCount + 2).toLatin1());
     } else {
-      QCOMPARE(written, Bytes(ruvo::FormatDrillingList(result)));
+      QCOMPARE(written, Bytes(ruvo::FormatDrillingList(ruvo::UneditedTubeSheet(result))));
       read = Read(SystemPython(), {QStringLiteral("-c"),
                                    QStringLiteral("import csv, sys; print(len(list(csv.DictReader(open(sys.argv[1])))))"),
                                    path});
@@ -255,7 +255,7 @@ class LayoutOutputsTest : public QObject {
     outputs->fileAction(QStringLiteral("csv"))->trigger();
     QCOMPARE(window.prompts->drillingQuestions.size(), size_t{1});
     QVERIFY(window.prompts->drillingQuestions[0] == ruvo::DrillingListOptions{});
-    QCOMPARE(Contents(folder.filePath(QStringLiteral("holes.csv"))), Bytes(ruvo::FormatDrillingList(result, asked)));
+    QCOMPARE(Contents(folder.filePath(QStringLiteral("holes.csv"))), Bytes(ruvo::FormatDrillingList(ruvo::UneditedTubeSheet(result), asked)));
 
     // The view numbers as the file does: the second row's rightmost hole is its first drilled.
     const ruvo::app::SharedScene scene = window.form.viewControls()->view()->canvas()->scene();
@@ -421,7 +421,7 @@ class LayoutOutputsTest : public QObject {
     const QImage picture = QApplication::clipboard()->image();
     // The PNG file's picture.
     QImage png;
-    QVERIFY(png.loadFromData(Bytes(ruvo::picture::PngOf(window.form.lastLayout()))));
+    QVERIFY(png.loadFromData(Bytes(ruvo::picture::PngOf(ruvo::UneditedTubeSheet(window.form.lastLayout())))));
     QCOMPARE(picture.size(), png.size());
     QCOMPARE(picture.convertToFormat(QImage::Format_Grayscale8), png.convertToFormat(QImage::Format_Grayscale8));
     QVERIFY(window.form.outputNotice()->isVisibleTo(&window.form));

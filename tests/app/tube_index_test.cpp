@@ -71,7 +71,7 @@ TEST_P(TubeIndexTest, PlacesAreThoseOfTheDrillingList) {
   for (const DrillingPath path : {DrillingPath::Rows, DrillingPath::Serpentine}) {
     SCOPED_TRACE(NameOf(path));
     const TubeIndex index(result_, path);
-    std::istringstream lines(FormatDrillingList(result_, {.path = path}));
+    std::istringstream lines(FormatDrillingList(UneditedTubeSheet(result_), {.path = path}));
     std::string line;
     std::getline(lines, line);  // the header
     struct Listed {

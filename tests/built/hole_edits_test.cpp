@@ -22,8 +22,8 @@ TEST(HoleEdits, NoEditsLeaveTheLayoutAsItIs) {
   EXPECT_FALSE(built.edited);
   EXPECT_EQ(built.layout.CircleTable, base.CircleTable);
   EXPECT_EQ(built.counts, (HoleCounts{.tubes = base.tubeCount}));
-  EXPECT_EQ(FormatScript(built, 400, 400, 1), FormatScript(base, 400, 400, 1));
-  EXPECT_EQ(FormatDrillingList(built), FormatDrillingList(base));
+  EXPECT_EQ(FormatScript(built, 400, 400, 1), FormatScript(UneditedTubeSheet(base), 400, 400, 1));
+  EXPECT_EQ(FormatDrillingList(built), FormatDrillingList(UneditedTubeSheet(base)));
 }
 
 TEST(HoleEdits, KindsKeepTheirPlacesInTheDrillingOrder) {

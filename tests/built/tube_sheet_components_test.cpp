@@ -223,7 +223,7 @@ TEST(TargetCount, MoreThanTheLayoutHoldsLeavesItAsLaidOut) {
   const BuiltLayout built = BuildTubeSheet(BaseLayout(base), With({.targetTubes = 500}));
   EXPECT_EQ(built.counts.tubes, 475);
   EXPECT_FALSE(built.edited);
-  EXPECT_EQ(FormatScript(built, 400, 400, 1), FormatScript(base, 400, 400, 1));
+  EXPECT_EQ(FormatScript(built, 400, 400, 1), FormatScript(UneditedTubeSheet(base), 400, 400, 1));
 }
 
 }  // namespace

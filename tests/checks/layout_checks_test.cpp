@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "built/built_layout.h"
 #include "checks/layout_checks.h"
 #include "standards/standards_data.h"
 #include "support/layout_fixture.h"
@@ -19,7 +20,10 @@ const standards::Gb151& Values() {
   return values;
 }
 
-std::vector<CheckResult> Check(const RequestTexts& texts) { return RunChecks(test::LayOut(texts), Values()); }
+// The unedited sheet with the tie-rod diameter of the values the checks read.
+BuiltLayout Unedited(const LayoutResult& layout) { return UneditedTubeSheet(layout, Gb151TubeSheetRules(Values())); }
+
+std::vector<CheckResult> Check(const RequestTexts& texts) { return RunChecks(Unedited(test::LayOut(texts)), Values()); }
 
 CheckResult Find(const std::vector<CheckResult>& results, const std::string& id) {
   const auto it = std::find_if(results.begin(), results.end(), [&](const CheckResult& r) { return r.id == id; });
@@ -151,7 +155,7 @@ TEST(LayoutChecks, UBendNamesBothLegsOfAUTubeInsideTheBendLane) {
     }
   }
   ASSERT_EQ(moved.size(), 2u);
-  const std::vector<CheckResult> results = RunChecks(layout, Values());
+  const std::vector<CheckResult> results = RunChecks(Unedited(layout), Values());
   const CheckResult bend = Find(results, "u-bend");
   EXPECT_FALSE(bend.passed);
   EXPECT_EQ(bend.count, 2);

@@ -117,7 +117,7 @@ TEST(TubeSheetChecks, EditedSheetsAreNumberedAsDrilled) {
   TubeSheetEdits removed;
   removed.holes.push_back({first.x, first.y, HoleKind::Removed});
   const BuiltLayout built = Built(texts, removed);
-  const std::vector<CheckResult> unedited = RunChecks(layout, Values());
+  const std::vector<CheckResult> unedited = RunChecks(UneditedTubeSheet(layout), Values());
   const std::vector<CheckResult> edited = RunChecks(built, Values());
   const CheckResult before = Find(unedited, "pitch");
   const CheckResult after = Find(edited, "pitch");

@@ -47,8 +47,8 @@ TEST(SheetExtent, HoldsEveryLine) {
   const RequestTexts noTube{.Ds = "160", .d0 = "130", .Pt = "160"};
   const RequestTexts twelve{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12"};
   for (const RequestTexts& texts : {noTube, twelve, RequestTexts{}}) {
-    const LayoutResult result = test::LayOut(texts);
-    const Sheet sheet = SheetOf(result);
+    const BuiltLayout built = UneditedTubeSheet(test::LayOut(texts));
+    const Sheet sheet = SheetOf(built);
     SCOPED_TRACE(texts.Ds);
     for (const WorldPoint& p : LinePoints(sheet)) {
       EXPECT_GE(p.x, sheet.extent.left);
@@ -58,7 +58,8 @@ TEST(SheetExtent, HoldsEveryLine) {
     }
   }
   // The axis line of the sheet without tubes ends on its edges.
-  const Sheet empty = SheetOf(test::LayOut(noTube));
+  const BuiltLayout noTubes = UneditedTubeSheet(test::LayOut(noTube));
+  const Sheet empty = SheetOf(noTubes);
   EXPECT_EQ(empty.horizontalAxis, (LineRecord{empty.extent.left, 0, empty.extent.right, 0}));
 }
 

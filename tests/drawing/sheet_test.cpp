@@ -15,8 +15,9 @@ namespace ruvo {
 namespace {
 
 TEST(Sheet, HolesViewTheLayoutsTubesOnTheLayerOfTheirPass) {
-  const LayoutResult result = test::LayOut(RequestTexts{.pass = "6"});
-  const Sheet sheet = SheetOf(result);
+  const BuiltLayout built = UneditedTubeSheet(test::LayOut(RequestTexts{.pass = "6"}));
+  const LayoutResult& result = built.layout;
+  const Sheet sheet = SheetOf(built);
   ASSERT_EQ(sheet.holes.size(), 1u);
   // Not a copy: the layout's own records.
   EXPECT_EQ(sheet.holes[0].circles.data(), &result.Tube(1));
@@ -35,8 +36,8 @@ TEST(Sheet, HolesViewTheLayoutsTubesOnTheLayerOfTheirPass) {
 }
 
 TEST(Sheet, EveryElementLiesOnALayerTheSheetLists) {
-  const LayoutResult result = test::LayOut(RequestTexts{.pass = "12", .rotated = true});
-  const Sheet sheet = SheetOf(result);
+  const BuiltLayout built = UneditedTubeSheet(test::LayOut(RequestTexts{.pass = "12", .rotated = true}));
+  const Sheet sheet = SheetOf(built);
   std::set<std::string> names;
   for (const SheetLayer& layer : sheet.layers) EXPECT_TRUE(names.insert(layer.name).second) << layer.name;
   for (const HoleGroup& group : sheet.holeGroups) EXPECT_TRUE(names.count(group.layer)) << group.layer;
@@ -53,7 +54,8 @@ TEST(Sheet, EveryElementLiesOnALayerTheSheetLists) {
 // the arrow are written once.
 TEST(Sheet, DecorationsAtTheDiagramsPixels) {
   const test::Laid laid = test::LayOut(test::Request({.pass = "1"}));
-  const Sheet sheet = SheetOf(laid.result);
+  const BuiltLayout built = UneditedTubeSheet(laid.result);
+  const Sheet sheet = SheetOf(built);
   const ViewTransform view = DiagramView(kDiagramFrame, laid.result.LayoutShellDiameter);
   std::vector<std::string> fromSheet;
   auto line = [&](const char* verb, double x, double y) {
@@ -83,12 +85,13 @@ TEST(Sheet, DecorationsAtTheDiagramsPixels) {
 }
 
 TEST(Sheet, AUTubeBundleMarksItsBendLane) {
-  const LayoutResult straight = test::LayOut(RequestTexts{.pass = "2"});
+  const BuiltLayout straight = UneditedTubeSheet(test::LayOut(RequestTexts{.pass = "2"}));
   EXPECT_EQ(SheetOf(straight).FindLayer(sheet_layer::kBendLane), nullptr);
   EXPECT_TRUE(SheetOf(straight).shapes.empty());
 
-  const LayoutResult bundle = test::LayOut(RequestTexts{.pass = "2", .uTube = true, .bendRadius = "80"});
-  const Sheet sheet = SheetOf(bundle);
+  const BuiltLayout built = UneditedTubeSheet(test::LayOut(RequestTexts{.pass = "2", .uTube = true, .bendRadius = "80"}));
+  const LayoutResult& bundle = built.layout;
+  const Sheet sheet = SheetOf(built);
   ASSERT_NE(sheet.FindLayer(sheet_layer::kBendLane), nullptr);
   std::vector<double> heights;
   for (const SheetShape& shape : sheet.shapes) {

@@ -47,9 +47,9 @@ TEST(CliFileOutputs, DrillingListOrderAndOriginAsAsked) {
   ASSERT_EQ(asked.status, 0) << asked.err;
   EXPECT_NE(asked.out.find("\"csvOrder\": \"serpentine\",\n  \"csvOrigin\": \"lower-left\",\n  \"checks\""), std::string::npos);
   const LayoutResult result = test::LayOut();
-  EXPECT_EQ(ReadBytes(folder / "plain.csv"), FormatDrillingList(result));
+  EXPECT_EQ(ReadBytes(folder / "plain.csv"), FormatDrillingList(UneditedTubeSheet(result)));
   EXPECT_EQ(ReadBytes(folder / "asked.csv"),
-            FormatDrillingList(result, {.path = DrillingPath::Serpentine, .origin = DrillingOrigin::LowerLeft}));
+            FormatDrillingList(UneditedTubeSheet(result), {.path = DrillingPath::Serpentine, .origin = DrillingOrigin::LowerLeft}));
   // Without a list the summary is as it always was.
   EXPECT_EQ(RunCli({"--json"}).out.find("csvOrigin"), std::string::npos);
 }

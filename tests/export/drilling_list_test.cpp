@@ -79,7 +79,7 @@ TEST(DrillingList, EveryHoleOnceInDrillingOrderWithItsCompartment) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const LayoutResult result = test::LayOut(c.texts);
-    const std::vector<Hole> holes = ParseList(FormatDrillingList(result));
+    const std::vector<Hole> holes = ParseList(FormatDrillingList(UneditedTubeSheet(result)));
     ASSERT_EQ(holes.size(), static_cast<size_t>(result.tubeCount));
 
     // Each tube's centre, as the layout holds it, with its compartment.
@@ -155,8 +155,8 @@ TEST(DrillingList, SerpentineReversesEverySecondRow) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const LayoutResult result = test::LayOut(c.texts);
-    const std::vector<Hole> rows = ParseList(FormatDrillingList(result));
-    const std::vector<Hole> serpentine = ParseList(FormatDrillingList(result, {.path = DrillingPath::Serpentine}));
+    const std::vector<Hole> rows = ParseList(FormatDrillingList(UneditedTubeSheet(result)));
+    const std::vector<Hole> serpentine = ParseList(FormatDrillingList(UneditedTubeSheet(result), {.path = DrillingPath::Serpentine}));
     ASSERT_EQ(serpentine.size(), rows.size());
     size_t start = 0;
     while (start < rows.size()) {
@@ -183,13 +183,13 @@ TEST(DrillingList, SerpentineReversesEverySecondRow) {
 TEST(DrillingList, OriginsShiftEveryHole) {
   const LayoutResult result = test::LayOut(Texts("6", "1200", "19", "25"));
   const double half = result.LayoutShellDiameter / 2;
-  const std::vector<Hole> centre = ParseList(FormatDrillingList(result));
+  const std::vector<Hole> centre = ParseList(FormatDrillingList(UneditedTubeSheet(result)));
   for (const DrillingPath path : {DrillingPath::Rows, DrillingPath::Serpentine}) {
-    const std::vector<Hole> byPath = ParseList(FormatDrillingList(result, {.path = path}));
+    const std::vector<Hole> byPath = ParseList(FormatDrillingList(UneditedTubeSheet(result), {.path = path}));
     const std::vector<Hole> lowerLeft =
-        ParseList(FormatDrillingList(result, {.path = path, .origin = DrillingOrigin::LowerLeft}));
+        ParseList(FormatDrillingList(UneditedTubeSheet(result), {.path = path, .origin = DrillingOrigin::LowerLeft}));
     const std::vector<Hole> upperLeft =
-        ParseList(FormatDrillingList(result, {.path = path, .origin = DrillingOrigin::UpperLeft}));
+        ParseList(FormatDrillingList(UneditedTubeSheet(result), {.path = path, .origin = DrillingOrigin::UpperLeft}));
     ASSERT_EQ(lowerLeft.size(), centre.size());
     ASSERT_EQ(upperLeft.size(), centre.size());
     for (size_t i = 0; i < byPath.size(); ++i) {
@@ -229,7 +229,7 @@ TEST(DrillingList, HeaderAloneWithoutTubes) {
   texts.Ds = "30";  // a limit circle too small for a 25 mm tube
   const LayoutResult result = test::LayOut(texts);
   ASSERT_EQ(result.tubeCount, 0);
-  EXPECT_EQ(FormatDrillingList(result), "no,x,y,row,col,pass,kind\r\n");
+  EXPECT_EQ(FormatDrillingList(UneditedTubeSheet(result)), "no,x,y,row,col,pass,kind\r\n");
 }
 
 TEST(ShortestNumber, FixedNotationThatReadsBackExactly) {

@@ -49,7 +49,7 @@ TEST(Dxf, TubesOnTheLayerOfTheirPassAndThePlatesDrawn) {
     texts.pass = c.pass;
     texts.rotated = c.rotated;
     const LayoutResult result = test::LayOut(texts);
-    const std::string bytes = FormatDxf(result);
+    const std::string bytes = FormatDxf(UneditedTubeSheet(result));
     EXPECT_EQ(bytes.find_first_of("\x80\xFF\t"), std::string::npos) << "not plain ASCII";
 
     auto layers = EntityLayers(bytes);
@@ -74,7 +74,8 @@ TEST(Dxf, TubesOnTheLayerOfTheirPassAndThePlatesDrawn) {
 // no change to the writer.
 TEST(Dxf, ElementsAddedToTheSheetAreWrittenOnTheirLayers) {
   const LayoutResult result = test::LayOut(RequestTexts{.pass = "2"});
-  Sheet sheet = SheetOf(result);
+  const BuiltLayout built = UneditedTubeSheet(result);
+  Sheet sheet = SheetOf(built);
   const size_t layersBefore = sheet.layers.size();
   sheet.layers.push_back({"IMPINGEMENT", 3, LineType::Continuous});
   sheet.layers.push_back({"DUMMY-TUBES", 8, LineType::Continuous});

@@ -43,7 +43,7 @@ TEST(ReleaseSheet, ChosenPaperHoldsEverythingReadably) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const LayoutResult result = test::LayOut(c.texts);
-    const ReleaseSheet sheet = ComposeReleaseSheet(result);
+    const ReleaseSheet sheet = ComposeReleaseSheet(UneditedTubeSheet(result));
     EXPECT_EQ(sheet.paper.name, c.paper);
     EXPECT_EQ(sheet.scale, c.scale);
     for (const std::string& d : c.dimensions) EXPECT_TRUE(HasText(sheet, d)) << d;
@@ -86,7 +86,7 @@ TEST(ReleaseSheet, ChosenPaperHoldsEverythingReadably) {
 TEST(ReleaseSheet, PassLabelsClearOfTheHoles) {
   for (const RequestTexts& texts : {RequestTexts{.pass = "6"}, RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12"}, RequestTexts{.pass = "4-2"}, RequestTexts{.pass = "8-2"}}) {
     const LayoutResult result = test::LayOut(texts);
-    const ReleaseSheet sheet = ComposeReleaseSheet(result);
+    const ReleaseSheet sheet = ComposeReleaseSheet(UneditedTubeSheet(result));
     int labels = 0;
     for (const PaperText& t : sheet.texts) {
       if (!t.halo) continue;
@@ -109,7 +109,7 @@ TEST(ReleaseSheet, PassLabelsClearOfTheHoles) {
 TEST(ReleaseSheet, HoleNumbersFollowTheDrillingOrder) {
   const LayoutResult result = test::LayOut(RequestTexts{.Ds = "300", .pass = "2"});
   for (const DrillingPath path : {DrillingPath::Rows, DrillingPath::Serpentine}) {
-    const ReleaseSheet sheet = ComposeReleaseSheet(result, {.scale = 1, .numbering = path});
+    const ReleaseSheet sheet = ComposeReleaseSheet(UneditedTubeSheet(result), {.scale = 1, .numbering = path});
     ASSERT_TRUE(sheet.holeNumbers);
     const std::vector<int> order = DrillingOrder(result, path);
     std::vector<const PaperText*> numbers;
@@ -123,18 +123,18 @@ TEST(ReleaseSheet, HoleNumbersFollowTheDrillingOrder) {
     }
   }
   // The defaults at their 1 : 5: a 5 mm hole has no room for "475" 2.5 mm high.
-  EXPECT_FALSE(ComposeReleaseSheet(test::LayOut(RequestTexts{})).holeNumbers);
+  EXPECT_FALSE(ComposeReleaseSheet(UneditedTubeSheet(test::LayOut(RequestTexts{}))).holeNumbers);
 }
 
 TEST(ReleaseSheet, PaperAndScaleAsAskedOrRefused) {
   const LayoutResult result = test::LayOut(RequestTexts{});
-  const ReleaseSheet a1 = ComposeReleaseSheet(result, {.paper = PaperRequest{"A1", false}});
+  const ReleaseSheet a1 = ComposeReleaseSheet(UneditedTubeSheet(result), {.paper = PaperRequest{"A1", false}});
   EXPECT_EQ(a1.paper.name, "A1");
   EXPECT_FALSE(a1.paper.landscape);
   EXPECT_EQ(a1.paper.border, 20);
-  EXPECT_EQ(ComposeReleaseSheet(result, {.scale = 10}).paper.name, "A4");
+  EXPECT_EQ(ComposeReleaseSheet(UneditedTubeSheet(result), {.scale = 10}).paper.name, "A4");
   try {
-    ComposeReleaseSheet(result, {.scale = 1, .paper = PaperRequest{"A3", std::nullopt}});
+    ComposeReleaseSheet(UneditedTubeSheet(result), {.scale = 1, .paper = PaperRequest{"A3", std::nullopt}});
     ADD_FAILURE() << "no refusal";
   } catch (const UserError& e) {
     EXPECT_EQ(e.shownText(), std::string(messages::kDrawingBeyondPaper) + ".");
@@ -151,7 +151,7 @@ TEST(ReleaseSheet, TitleBlockFieldsAndPaperNames) {
   EXPECT_EQ(texts.designer, "张三");
   EXPECT_EQ(texts.title, "");
   const LayoutResult result = test::LayOut(RequestTexts{});
-  const ReleaseSheet sheet = ComposeReleaseSheet(result, {.titleBlock = texts});
+  const ReleaseSheet sheet = ComposeReleaseSheet(UneditedTubeSheet(result), {.titleBlock = texts});
   EXPECT_TRUE(HasText(sheet, "HX-01"));
   EXPECT_TRUE(HasText(sheet, "张三"));
   EXPECT_TRUE(HasText(sheet, "图名"));  // an empty title leaves the field's name
@@ -176,12 +176,12 @@ TEST(ReleaseSheet, TitleBlockFieldsAndPaperNames) {
 // The data table gives the tube length and the area when a length is given, and the failed checks.
 TEST(ReleaseSheet, DataTableWithAreaAndFailedChecks) {
   RequestTexts texts = RequestTexts{};
-  const ReleaseSheet plain = ComposeReleaseSheet(test::LayOut(texts));
+  const ReleaseSheet plain = ComposeReleaseSheet(UneditedTubeSheet(test::LayOut(texts)));
   EXPECT_FALSE(HasText(plain, "换热面积"));
   EXPECT_FALSE(HasText(plain, "未通过的校核"));
   texts.tubeLength = "6000";
   const ReleaseSheet sheet =
-      ComposeReleaseSheet(test::LayOut(texts), {.failedChecks = {"管心距 (40)", "分程通道 (8)"}});
+      ComposeReleaseSheet(UneditedTubeSheet(test::LayOut(texts)), {.failedChecks = {"管心距 (40)", "分程通道 (8)"}});
   EXPECT_TRUE(HasText(sheet, "6000 mm"));
   EXPECT_TRUE(HasText(sheet, "223.84 m²"));  // π · 0.025 m · 6 m · 475 tubes
   EXPECT_TRUE(HasText(sheet, "未通过的校核"));
@@ -212,7 +212,6 @@ TEST(ReleaseSheet, TubeSheetAsBuiltInTheDataTable) {
 
   const ReleaseSheet unedited = ComposeReleaseSheet(UneditedTubeSheet(layout));
   EXPECT_FALSE(HasText(unedited, "零部件"));
-  EXPECT_EQ(unedited.texts.size(), ComposeReleaseSheet(layout).texts.size());
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ class ScriptFile : public ::testing::Test {
   // The export command's call: points shifted by half the shell, scale 1 : scale.
   static void Write(const std::string& path, double scale = 1) {
     const double half = layout_->LayoutShellDiameter / 2;
-    WriteScript(path, *layout_, half, half, scale);
+    WriteScript(path, UneditedTubeSheet(*layout_), half, half, scale);
   }
   static std::string Expected() {
     const double half = layout_->LayoutShellDiameter / 2;
-    return FormatScript(*layout_, half, half, 1);
+    return FormatScript(UneditedTubeSheet(*layout_), half, half, 1);
   }
   // The body of a death-test child: writes, then exits 3 with "[message]" on stderr, or 0.
   [[noreturn]] static void WriteAndExit(const std::string& path) {
@@ -107,8 +107,8 @@ TEST_F(ScriptFile, SymbolicLinksAreFollowedToTheirFile) {
 TEST_F(ScriptFile, NothingToWriteOrZeroScaleTouchesNoFile) {
   WriteBytes(folder_ / "old.scr", kOldBytes);
   const double half = layout_->LayoutShellDiameter / 2;
-  WriteScript(folder_ / "old.scr", LayoutResult{}, half, half, 1);
-  WriteScript(folder_ / "none.scr", LayoutResult{}, half, half, 1);
+  WriteScript(folder_ / "old.scr", BuiltLayout{}, half, half, 1);
+  WriteScript(folder_ / "none.scr", BuiltLayout{}, half, half, 1);
   EXPECT_THROW(Write(folder_ / "old.scr", 0), UserError);
   EXPECT_THROW(Write(folder_ / "zero.scr", 0), UserError);
   EXPECT_EQ(ReadBytes(folder_ / "old.scr"), kOldBytes);

@@ -19,7 +19,7 @@ using test::ScriptLines;
 // The script of `result` as the export command writes it: points shifted by half the shell.
 std::string Script(const LayoutResult& result, double scale) {
   const double half = result.LayoutShellDiameter / 2;
-  return FormatScript(result, half, half, scale);
+  return FormatScript(UneditedTubeSheet(result), half, half, scale);
 }
 
 // One tube at (x, y) with radius r in a shell of diameter ds.
@@ -181,8 +181,8 @@ TEST(ScriptFormat, DecimalCommaLocaleStillWritesPoints) {
 
 TEST(ScriptFormat, NothingWithoutTubesAndNoZeroScale) {
   LayoutResult empty;
-  EXPECT_EQ(FormatScript(empty, 0, 0, 1), "");
-  EXPECT_EQ(FormatScript(empty, 0, 0, 0), "");  // nothing to write, nothing to refuse
+  EXPECT_EQ(FormatScript(UneditedTubeSheet(empty), 0, 0, 1), "");
+  EXPECT_EQ(FormatScript(UneditedTubeSheet(empty), 0, 0, 0), "");  // nothing to write, nothing to refuse
 
   const LayoutResult result = LayOut();
   try {

@@ -50,7 +50,7 @@ LayoutResult UTubeLayout(const std::string& pass, const std::string& tubeLength 
 TEST(BendSchedule, OneLinePerRadiusWithDevelopedLengthsAndTotals) {
   const LayoutResult r = UTubeLayout("4", "6000");
   const std::vector<BendRadiusCount> radii = BendRadii(r);
-  const std::vector<std::string> lines = test::ScriptLines(FormatBendSchedule(r));
+  const std::vector<std::string> lines = test::ScriptLines(FormatBendSchedule(UneditedTubeSheet(r)));
   ASSERT_EQ(lines.size(), radii.size() + 2);
   EXPECT_EQ(lines.front(), "radius,utubes,developed_length,total_length");
   double total = 0;
@@ -70,7 +70,7 @@ TEST(BendSchedule, OneLinePerRadiusWithDevelopedLengthsAndTotals) {
   EXPECT_EQ(last[2], "");
   EXPECT_EQ(Number(last[3]), total);
   // Without a straight length: radii and counts only.
-  const std::vector<std::string> plain = test::ScriptLines(FormatBendSchedule(UTubeLayout("4")));
+  const std::vector<std::string> plain = test::ScriptLines(FormatBendSchedule(UneditedTubeSheet(UTubeLayout("4"))));
   EXPECT_EQ(plain.front(), "radius,utubes");
   EXPECT_EQ(plain[1], Fields(lines[1])[0] + "," + Fields(lines[1])[1]);
   EXPECT_EQ(plain.back(), "total," + std::to_string(r.tubeCount / 2));
@@ -79,7 +79,7 @@ TEST(BendSchedule, OneLinePerRadiusWithDevelopedLengthsAndTotals) {
 // Three U-tubes of R 50 and L 1000: 2000 + 50π each.
 TEST(BendSchedule, TheTubeLengthOfTheRequestGivesTheDevelopedLengths) {
   const LayoutResult r = test::LayOut({.Ds = "200", .pass = "2", .tubeLength = "1000", .uTube = true});
-  EXPECT_EQ(FormatBendSchedule(r),
+  EXPECT_EQ(FormatBendSchedule(UneditedTubeSheet(r)),
             "radius,utubes,developed_length,total_length\r\n"
             "50,3,2157.07963267949,6471.238898038469\r\n"
             "total,3,,6471.238898038469\r\n");
@@ -87,7 +87,7 @@ TEST(BendSchedule, TheTubeLengthOfTheRequestGivesTheDevelopedLengths) {
 
 TEST(DrillingList, UTubeColumnNamesBothLegsOfEveryUTube) {
   const LayoutResult r = UTubeLayout("2");
-  const std::vector<std::string> lines = test::ScriptLines(FormatDrillingList(r));
+  const std::vector<std::string> lines = test::ScriptLines(FormatDrillingList(UneditedTubeSheet(r)));
   ASSERT_EQ(lines.front(), "no,x,y,row,col,pass,utube,kind");
   std::map<int, std::vector<std::pair<double, double>>> legs;
   for (size_t i = 1; i < lines.size(); ++i) {
@@ -103,7 +103,7 @@ TEST(DrillingList, UTubeColumnNamesBothLegsOfEveryUTube) {
     EXPECT_EQ(holes[0].second, -holes[1].second) << number;
   }
   // Straight tubes have no utube column.
-  EXPECT_EQ(test::ScriptLines(FormatDrillingList(LayoutTubes(test::Request({.pass = "2"})))).front(), "no,x,y,row,col,pass,kind");
+  EXPECT_EQ(test::ScriptLines(FormatDrillingList(UneditedTubeSheet(LayoutTubes(test::Request({.pass = "2"}))))).front(), "no,x,y,row,col,pass,kind");
 }
 
 int JsonInt(const std::string& json, const std::string& key) {
@@ -160,6 +160,57 @@ TEST(CliUTubes, BundleDrillingListAndBendScheduleAgree) {
     EXPECT_EQ(uTubes, holes / 2);
     EXPECT_EQ(bends.back(), "total," + std::to_string(holes / 2));
   }
+}
+
+// An edited bundle: the bend schedule, the drilling list and the JSON count the same U-tubes as
+// built. Tie rods are no U-tube legs; a U-tube with a plugged leg is counted apart, not dropped.
+TEST(CliUTubes, EditedBundleFilesCountTheUTubesAsBuilt) {
+  ScratchFolder folder;
+  const CliRun run = RunCli({"--Ds", "600", "--d0", "25", "--Pt", "32", "--pass", "2", "--u-tube", "--bend-radius",
+                             "40", "--tie-rods", "auto", "--hole", "1=removed", "--hole", "5=plugged",
+                             "--tube-length", "3000", "--json", "--bends", folder / "b.csv", "--csv", folder / "h.csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::map<int, std::vector<std::string>> kindsByUTube;
+  const std::vector<std::string> drilled = test::ScriptLines(ReadBytes(folder / "h.csv"));
+  ASSERT_EQ(drilled.front(), "no,x,y,row,col,pass,utube,kind");
+  int tieRods = 0;
+  for (size_t i = 1; i < drilled.size(); ++i) {
+    const std::vector<std::string> f = Fields(drilled[i]);
+    if (f[7] == "tie-rod") {
+      ++tieRods;
+      EXPECT_EQ(f[6], "0") << drilled[i];
+      continue;
+    }
+    if (f[6] != "0") kindsByUTube[std::stoi(f[6])].push_back(f[7]);
+  }
+  ASSERT_GT(tieRods, 0);
+  int fluid = 0, plugged = 0;
+  for (const auto& [number, kinds] : kindsByUTube) {
+    ASSERT_EQ(kinds.size(), 2u) << number;
+    (kinds[0] == "tube" && kinds[1] == "tube" ? fluid : plugged) += 1;
+  }
+  EXPECT_EQ(plugged, 1);
+
+  const std::vector<std::string> bends = test::ScriptLines(ReadBytes(folder / "b.csv"));
+  EXPECT_EQ(bends.front(), "radius,utubes,plugged,developed_length,total_length");
+  int listed = 0, listedPlugged = 0;
+  double length = 0;
+  for (size_t i = 1; i + 1 < bends.size(); ++i) {
+    const std::vector<std::string> f = Fields(bends[i]);
+    listed += std::stoi(f[1]);
+    listedPlugged += std::stoi(f[2]);
+    length += Number(f[4]);
+  }
+  const std::vector<std::string> total = Fields(bends.back());
+  ASSERT_EQ(total.size(), 5u);
+  EXPECT_EQ(total[0], "total");
+  EXPECT_EQ(std::stoi(total[1]), fluid);
+  EXPECT_EQ(std::stoi(total[2]), plugged);
+  EXPECT_EQ(listed, fluid);
+  EXPECT_EQ(listedPlugged, plugged);
+  EXPECT_NEAR(Number(total[4]), length, 1e-6);
+  EXPECT_EQ(JsonInt(run.out, "uTubes"), fluid);
+  EXPECT_EQ(JsonInt(run.out, "pluggedUTubes"), plugged);
 }
 
 // One input, --tube-length, gives both the bend schedule's developed lengths and the area, which

@@ -36,9 +36,10 @@ TEST(Pictures, SvgIsTheSheetInMillimetres) {
     texts.Ds = Ds;
     texts.d0 = "57";  // few tubes, whatever the shell
     texts.Pt = "72";
-    const LayoutResult result = test::LayOut(texts);
-    const SheetBox extent = SheetOf(result).extent;
-    const QString svg = QString::fromStdString(SvgOf(result));
+    const BuiltLayout built = UneditedTubeSheet(test::LayOut(texts));
+    const LayoutResult& result = built.layout;
+    const SheetBox extent = SheetOf(built).extent;
+    const QString svg = QString::fromStdString(SvgOf(built));
     // The generator writes six significant digits.
     const double tolerance = 1e-5 * extent.width();
     EXPECT_NEAR(Attribute(svg, R"re(<svg width="([0-9.]+)mm")re"), extent.width(), tolerance) << Ds;
@@ -46,7 +47,7 @@ TEST(Pictures, SvgIsTheSheetInMillimetres) {
     EXPECT_NEAR(Attribute(svg, R"re(viewBox="0 0 ([0-9.]+) )re"), extent.width(), tolerance) << Ds;
     EXPECT_NEAR(Attribute(svg, R"re(viewBox="0 0 [0-9.]+ ([0-9.]+)")re"), extent.height(), tolerance) << Ds;
     // The shell where the window's diagram has it, a pixel being the sheet's pixel in mm.
-    const double pixel = SheetOf(result).pixel;
+    const double pixel = SheetOf(built).pixel;
     const Pixel centre = DiagramView(kDiagramFrame, result.LayoutShellDiameter).WorldToPixel(0, 0);
     const QRegularExpressionMatch shell =
         QRegularExpression(R"re(<circle cx="([0-9.]+)" cy="([0-9.]+)" r="([0-9.]+)"/>)re").match(svg);
@@ -58,7 +59,7 @@ TEST(Pictures, SvgIsTheSheetInMillimetres) {
 }
 
 TEST(Pictures, PngIsAsWideAsAskedInTheSheetsProportion) {
-  const LayoutResult result = test::LayOut();
+  const BuiltLayout result = UneditedTubeSheet(test::LayOut());
   for (int width : {1, 37, 740, 2000}) {
     QImage image;
     ASSERT_TRUE(image.loadFromData(QByteArray::fromStdString(PngOf(result, width)), "PNG")) << width;
@@ -70,7 +71,7 @@ TEST(Pictures, PngIsAsWideAsAskedInTheSheetsProportion) {
 
 // A scale that the paper asked for cannot hold is refused; without a paper a sheet is found.
 TEST(Pictures, PdfBeyondThePaperIsRefused) {
-  const LayoutResult result = test::LayOut();
+  const BuiltLayout result = UneditedTubeSheet(test::LayOut());
   EXPECT_EQ(PdfOf(result, {.scale = 2}).substr(0, 5), "%PDF-");
   try {
     PdfOf(result, {.scale = 2, .paper = PaperRequest{"A4", std::nullopt}});
@@ -84,7 +85,7 @@ TEST(Pictures, PdfBeyondThePaperIsRefused) {
 // corner of the sheet shows on its layer's pen, and nothing else of the picture moves.
 TEST(Pictures, ElementsAddedToTheSheetArePainted) {
   EnsureGuiApplication();  // the fonts of the texts
-  const LayoutResult result = test::LayOut();
+  const BuiltLayout result = UneditedTubeSheet(test::LayOut());
   Sheet sheet = SheetOf(result);
   const SheetBox& e = sheet.extent;
   auto paint = [&](const Sheet& s) {
@@ -127,7 +128,8 @@ TEST(Pictures, TheReleaseDrawingPaintsTheTubeSheetAsBuilt) {
     return image;
   };
   const QImage asBuilt = paint(SheetOf(built));
-  const QImage laidOut = paint(SheetOf(layout));
+  const BuiltLayout unedited = UneditedTubeSheet(layout);
+  const QImage laidOut = paint(SheetOf(unedited));
   // Points along the plate's edge toward the nozzle, on paper.
   const ImpingementPlate& plate = *built.plate;
   int onPlate = 0, onLayout = 0, points = 0;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "built/built_layout.h"
 #include "drawing/diagram.h"
 #include "drawing/recording_surface.h"
 #include "engine/layout.h"
@@ -39,6 +40,11 @@ inline RequestTexts LargeShellTexts() { return {.Ds = "4200", .d0 = "10", .Pt = 
 inline const LayoutResult& LargeShellLayout() {
   static const LayoutResult result = LayoutTubes(ReadRequest(LargeShellTexts(), '.'));
   return result;
+}
+// Its tube sheet as built, without edits.
+inline const BuiltLayout& LargeShellSheet() {
+  static const BuiltLayout built = UneditedTubeSheet(LargeShellLayout());
+  return built;
 }
 
 }  // namespace ruvo::test
