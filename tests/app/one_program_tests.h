@@ -9,16 +9,16 @@
 #include <QApplication>
 #include <QtTest/qtest.h>
 
-namespace ruvo::app::test {
+namespace ruvo::qt_test_cases {
 
 // What QTEST_MAIN's main() does for one case, given the arguments without the case's name.
-using QtTestCaseMain = int (*)(int argc, char** argv);
+using CaseMain = int (*)(int argc, char** argv);
 
 // Registers a case under the name of its source file without folder and extension
 // ("qt_surface_test"); returns true so that a static flag can hold the call.
-bool RegisterQtTestCase(const char* sourceFile, QtTestCaseMain run);
+bool Register(const char* sourceFile, CaseMain run);
 
-}  // namespace ruvo::app::test
+}  // namespace ruvo::qt_test_cases
 
 // The body is that of Qt's QTEST_MAIN for a widgets program.
 #undef QTEST_MAIN
@@ -31,5 +31,5 @@ bool RegisterQtTestCase(const char* sourceFile, QtTestCaseMain run);
     QTEST_SET_MAIN_SOURCE_PATH                                                                        \
     return QTest::qExec(&tc, argc, argv);                                                             \
   }                                                                                                   \
-  [[maybe_unused]] const bool qtTestCaseRegistered = ruvo::app::test::RegisterQtTestCase(__FILE__, RunQtTestCase); \
+  [[maybe_unused]] const bool qtTestCaseRegistered = ruvo::qt_test_cases::Register(__FILE__, RunQtTestCase); \
   }

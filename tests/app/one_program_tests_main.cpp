@@ -10,12 +10,12 @@
 
 #include "one_program_tests.h"
 
-namespace ruvo::app::test {
+namespace ruvo::qt_test_cases {
 namespace {
 
 // Built on first use: the cases register themselves from static initialisers in other files.
-std::map<std::string, QtTestCaseMain>& Cases() {
-  static std::map<std::string, QtTestCaseMain> cases;
+std::map<std::string, CaseMain>& Cases() {
+  static std::map<std::string, CaseMain> cases;
   return cases;
 }
 
@@ -28,15 +28,15 @@ std::string Stem(const std::string& path) {
 
 }  // namespace
 
-bool RegisterQtTestCase(const char* sourceFile, QtTestCaseMain run) {
+bool Register(const char* sourceFile, CaseMain run) {
   Cases()[Stem(sourceFile)] = run;
   return true;
 }
 
-}  // namespace ruvo::app::test
+}  // namespace ruvo::qt_test_cases
 
 int main(int argc, char** argv) {
-  using ruvo::app::test::Cases;
+  using ruvo::qt_test_cases::Cases;
   if (argc > 1) {
     const auto found = Cases().find(argv[1]);
     if (found != Cases().end()) {
