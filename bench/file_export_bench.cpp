@@ -9,7 +9,7 @@
 
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 #include "support/layout_fixture.h"
 
 namespace ruvo {

@@ -1,5 +1,6 @@
 // An edit in 布管图 on the largest layout (Ds 4200, d0 10, Pt 13: 91 933 tubes), as the window makes
-// it: one hole's kind set through the hole editor (the tube sheet built again, the scene prepared)
+// it: one hole's kind set through the hole editor (the document's tube sheet built again, the scene
+// prepared)
 // and the canvas's picture of the whole sheet repainted (1600 x 1000 pixels). The goal is 50 ms.
 #include <benchmark/benchmark.h>
 
@@ -17,8 +18,9 @@ const QSize kCanvas(1600, 1000);  // pixels
 
 // Arg: 0 a hand edit alone, 1 with the tie rods and dummy tubes laid out by rule as well.
 void BM_EditAndRepaint(benchmark::State& state) {
-  HoleEditor editor;
-  editor.SetLayout(test::LargeShellLayout());
+  DesignDocument document('.');
+  HoleEditor editor(&document);
+  document.ShowLayout(test::LargeShellTexts(), test::LargeShellLayout());
   if (state.range(0) == 1) {
     TubeSheetComponents components;
     components.tieRods = TieRodRequest{};

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 #include "support/layout_fixture.h"
 #include "picture/picture_writer.h"
 

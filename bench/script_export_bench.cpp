@@ -11,7 +11,7 @@
 #include "drawing/recording_surface.h"
 #include "engine/layout.h"
 #include "engine/request_inputs.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 #include "export/script_writer.h"
 
 namespace ruvo {

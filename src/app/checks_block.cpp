@@ -4,9 +4,6 @@
 #include <QGridLayout>
 
 #include "app/added_controls.h"
-#include "app/form_vorn.h"
-#include "app/hole_editor.h"
-#include "app/layout_view_controls.h"
 #include "checks/check_text.h"
 #include "checks/layout_checks.h"
 #include "standards/standards_data.h"
@@ -19,7 +16,7 @@ constexpr const char* kPassedColour = "#007000";
 
 }  // namespace
 
-ChecksBlock::ChecksBlock(TFormVORN* form) : QWidget(form), form_(form) {
+ChecksBlock::ChecksBlock(DesignDocument* document, QWidget* window) : QWidget(window), document_(document) {
   setObjectName(QStringLiteral("checksBlock"));
   setGeometry(AddedControlRect("checksBlock"));
   // Three checks to a row, under a head line with the option.
@@ -51,13 +48,8 @@ ChecksBlock::ChecksBlock(TFormVORN* form) : QWidget(form), form_(form) {
     ++index;
   }
   layout->setRowStretch(layout->rowCount(), 1);
-  connect(form, &TFormVORN::layoutShown, this, &ChecksBlock::LayoutShown);
+  connect(document, &DesignDocument::sheetChanged, this, &ChecksBlock::SheetChanged);
   show();
-}
-
-void ChecksBlock::FollowEditor(HoleEditor* editor) {
-  editor_ = editor;
-  connect(editor, &HoleEditor::changed, this, &ChecksBlock::EditorChanged);
 }
 
 void ChecksBlock::Run(const std::function<std::vector<checks::CheckResult>()>& run) {
@@ -68,34 +60,14 @@ void ChecksBlock::Run(const std::function<std::vector<checks::CheckResult>()>& r
   }
 }
 
-void ChecksBlock::LayoutShown() {
-  // With edits the editor builds the new layout's tube sheet at once, and its change brings the checks.
-  if (editor_ != nullptr && !editor_->edits().empty()) {
-    current_ = false;
-    return;
-  }
-  Run([this] {
-    const standards::Gb151& values = standards::Gb151Values();
-    return checks::RunChecks(UneditedTubeSheet(form_->lastLayout(), Gb151TubeSheetRules(values)), values);
-  });
-  current_ = true;
-  resultsEdited_ = false;
-}
-
-void ChecksBlock::EditorChanged() {
-  const SharedScene scene = editor_->scene();
-  if (!scene || !scene->built) return;
-  const BuiltLayout& built = *scene->built;
-  // The unedited sheet of the layout whose checks are shown: nothing new.
-  if (current_ && !resultsEdited_ && !built.edited) return;
-  Run([&built] { return checks::RunChecks(built, standards::Gb151Values()); });
-  current_ = true;
-  resultsEdited_ = built.edited;
+void ChecksBlock::SheetChanged() {
+  if (!document_->hasLayout()) return;
+  Run([this] { return checks::RunChecks(document_->built(), standards::Gb151Values()); });
 }
 
 void ChecksBlock::Show(const std::vector<checks::CheckResult>& results) {
   results_ = results;
-  const char sep = form_->decimalSeparator();
+  const char sep = document_->decimalSeparator();
   for (size_t i = 0; i < lines_.size() && i < results.size(); ++i) {
     const checks::CheckResult& r = results[i];
     const QString title = QString::fromUtf8(checks::CheckTitle(r.id).data(), static_cast<int>(checks::CheckTitle(r.id).size()));
@@ -133,12 +105,7 @@ void ChecksBlock::ShowRefusal(const QString& message) {
 void ChecksBlock::ShowHolesOf(const QString& id) {
   for (const checks::CheckResult& r : results_) {
     if (QString::fromStdString(r.id) != id || r.passed || r.holes.empty()) continue;
-    LayoutViewControls* controls = form_->viewControls();
-    controls->OpenView();
-    const TubeIndex& index = controls->Scene()->index;
-    std::vector<int> tubes;
-    for (const int hole : r.holes) tubes.push_back(index.TubeAt(hole - 1));
-    controls->view()->canvas()->SetMarkedTubes(std::move(tubes));
+    emit holesAsked(QList<int>(r.holes.begin(), r.holes.end()));
   }
 }
 

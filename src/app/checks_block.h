@@ -5,23 +5,22 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QList>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
+#include "app/design_document.h"
 #include "checks/check.h"
 
 namespace ruvo::app {
-
-class HoleEditor;
-class TFormVORN;
 
 class ChecksBlock : public QWidget {
   Q_OBJECT
 
  public:
-  // Placed in `form`'s right panel; follows every layout the form shows.
-  explicit ChecksBlock(TFormVORN* form);
+  // Placed in `window` under the picture; checks `document`'s tube sheet as built whenever it changes.
+  ChecksBlock(DesignDocument* document, QWidget* window);
 
   // Off by default: lay out against the exact limit circle Ds/2 - ss.
   bool exactLimit() const { return exactLimit_->isChecked(); }
@@ -31,28 +30,25 @@ class ChecksBlock : public QWidget {
   // The line of check `index` in the registry's order.
   QLabel* line(int index) const { return lines_[static_cast<size_t>(index)]; }
 
-  // Opens 布管图 with the holes of the failed check `id` ringed; nothing for an unknown or passed one.
+  // Asks for 布管图 with the holes of the failed check `id` ringed (`holesAsked`); nothing for an
+  // unknown or passed one.
   void ShowHolesOf(const QString& id);
 
-  // From now on the checks follow every edit of `editor`, and a layout with edits is checked as the
-  // editor builds it.
-  void FollowEditor(HoleEditor* editor);
+ signals:
+  // The holes of a failed check, numbered as the drilling list numbers them, to be ringed in 布管图.
+  void holesAsked(const QList<int>& holes);
 
  private:
-  void LayoutShown();
-  void EditorChanged();
+  void SheetChanged();
   // Runs the checks with the GB 151 values; a data file that cannot be read is shown instead.
   void Run(const std::function<std::vector<checks::CheckResult>()>& run);
   void Show(const std::vector<checks::CheckResult>& results);
   void ShowRefusal(const QString& message);
 
-  TFormVORN* form_;
+  DesignDocument* document_;
   QCheckBox* exactLimit_ = nullptr;
   std::vector<QLabel*> lines_;
   std::vector<checks::CheckResult> results_;
-  HoleEditor* editor_ = nullptr;
-  bool current_ = false;        // the results are those of the layout on screen
-  bool resultsEdited_ = false;  // and of an edited tube sheet
 };
 
 }  // namespace ruvo::app

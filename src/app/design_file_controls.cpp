@@ -7,17 +7,15 @@
 #include <functional>
 
 #include "app/added_controls.h"
-#include "app/form_vorn.h"
-#include "app/layout_view_controls.h"
 #include "document/design_file.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 
 namespace ruvo::app {
 namespace {
 
 const OutputFileKind kDesignKind{QString::fromUtf8("Ruvo 设计文件 (*.ruvo)"), QString::fromUtf8(kDesignFileSuffix)};
 
-QPushButton* FileButton(TFormVORN* form, const char* name, const char* caption, const char* tip) {
+QPushButton* FileButton(QWidget* form, const char* name, const char* caption, const char* tip) {
   auto* button = new QPushButton(QString::fromUtf8(caption), form);
   button->setObjectName(QString::fromUtf8(name));
   button->setGeometry(AddedControlRect(name));
@@ -33,7 +31,8 @@ std::string FileName(const QString& path) { return QFile::encodeName(path).toStd
 
 }  // namespace
 
-DesignFileControls::DesignFileControls(TFormVORN* form) : QObject(form), form_(form) {
+DesignFileControls::DesignFileControls(DesignDocument* document, QWidget* form, std::function<UserPrompts&()> prompts)
+    : QObject(form), document_(document), prompts_(std::move(prompts)) {
   QPushButton* open = FileButton(form, "btOpen", "打开…", "打开设计文件（Ctrl+O）");
   QPushButton* save = FileButton(form, "btSave", "保存", "把当前输入保存到设计文件（Ctrl+S）");
   QPushButton* saveAs = FileButton(form, "btSaveAs", "另存为…", "把当前输入保存到新的设计文件（Ctrl+Shift+S）");
@@ -56,31 +55,29 @@ DesignFileControls::DesignFileControls(TFormVORN* form) : QObject(form), form_(f
     connect(action, &QAction::triggered, this, command);
     form->addAction(action);
   }
-  connect(form, &TFormVORN::inputsChanged, this, &DesignFileControls::UpdateTitle);
-  // The hand edits and components are part of the design too.
-  connect(form->viewControls()->editor(), &HoleEditor::changed, this, &DesignFileControls::UpdateTitle);
-}
-
-bool DesignFileControls::HasUnsavedChanges() const {
-  return !filePath_.isEmpty() && form_->CurrentDesign() != saved_;
+  // The inputs, the hand edits and components, the file's settings: all of them the design's.
+  connect(document, &DesignDocument::designChanged, this, &DesignFileControls::UpdateTitle);
+  title_ = Title();
 }
 
 QString DesignFileControls::Title() const {
   const QString caption = QString::fromUtf8(kWindowCaption);
-  if (filePath_.isEmpty()) return caption;
+  if (filePath().isEmpty()) return caption;
   const QString mark = HasUnsavedChanges() ? QStringLiteral("*") : QString();
-  return QFileInfo(filePath_).fileName() + mark + QStringLiteral(" - ") + caption;
+  return QFileInfo(filePath()).fileName() + mark + QStringLiteral(" - ") + caption;
 }
 
 void DesignFileControls::UpdateTitle() {
   const QString title = Title();
-  if (form_->windowTitle() != title) form_->setWindowTitle(title);
+  if (title == title_) return;
+  title_ = title;
+  emit titleChanged(title);
 }
 
 void DesignFileControls::Open() {
   if (!MaySetAside()) return;
-  const QString folder = filePath_.isEmpty() ? folders_.StartFolder(kDesignKind.suffix) : QFileInfo(filePath_).absolutePath();
-  if (const std::optional<QString> chosen = form_->prompts().AskOpenFileName(kDesignKind, folder)) Read(*chosen);
+  const QString folder = filePath().isEmpty() ? folders_.StartFolder(kDesignKind.suffix) : QFileInfo(filePath()).absolutePath();
+  if (const std::optional<QString> chosen = prompts_().AskOpenFileName(kDesignKind, folder)) Read(*chosen);
 }
 
 bool DesignFileControls::OpenFile(const QString& path) { return MaySetAside() && Read(path); }
@@ -90,51 +87,48 @@ bool DesignFileControls::Read(const QString& path) {
   try {
     design = ReadDesignFile(FileName(path));
   } catch (const UserError& error) {
-    form_->prompts().ShowError(QString::fromStdString(error.shownText()));
+    prompts_().ShowError(QString::fromStdString(error.shownText()));
     if (!QFileInfo::exists(path)) recent_.Remove(path);
     return false;
   }
-  filePath_ = QFileInfo(path).absoluteFilePath();
-  folders_.Remember(kDesignKind.suffix, filePath_);
-  recent_.Add(filePath_);
-  form_->ShowDesign(design);
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  folders_.Remember(kDesignKind.suffix, absolute);
+  recent_.Add(absolute);
+  document_->ReplaceDesign(design);
   // What the window shows of it: a selector's index it has no item for is not a change of the user's.
-  saved_ = form_->CurrentDesign();
-  UpdateTitle();
+  document_->MarkSaved(absolute);
   return true;
 }
 
 bool DesignFileControls::Save() {
-  if (filePath_.isEmpty()) return SaveAs();
-  return WriteTo(filePath_);
+  if (filePath().isEmpty()) return SaveAs();
+  return WriteTo(filePath());
 }
 
 bool DesignFileControls::SaveAs() {
-  const QString folder = filePath_.isEmpty() ? folders_.StartFolder(kDesignKind.suffix) : QFileInfo(filePath_).absolutePath();
-  const QString offered = filePath_.isEmpty() ? QStringLiteral("design.ruvo") : QFileInfo(filePath_).fileName();
-  const std::optional<QString> chosen = form_->prompts().AskSaveFileName(kDesignKind, folder, offered);
+  const QString folder = filePath().isEmpty() ? folders_.StartFolder(kDesignKind.suffix) : QFileInfo(filePath()).absolutePath();
+  const QString offered = filePath().isEmpty() ? QStringLiteral("design.ruvo") : QFileInfo(filePath()).fileName();
+  const std::optional<QString> chosen = prompts_().AskSaveFileName(kDesignKind, folder, offered);
   return chosen && WriteTo(*chosen);
 }
 
 bool DesignFileControls::WriteTo(const QString& path) {
-  const Design design = form_->CurrentDesign();
   try {
-    WriteDesignFile(FileName(path), design);
+    WriteDesignFile(FileName(path), document_->design());
   } catch (const UserError& error) {
-    form_->prompts().ShowError(QString::fromStdString(error.shownText()));
+    prompts_().ShowError(QString::fromStdString(error.shownText()));
     return false;
   }
-  filePath_ = QFileInfo(path).absoluteFilePath();
-  saved_ = design;
-  folders_.Remember(kDesignKind.suffix, filePath_);
-  recent_.Add(filePath_);
-  UpdateTitle();
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  document_->MarkSaved(absolute);
+  folders_.Remember(kDesignKind.suffix, absolute);
+  recent_.Add(absolute);
   return true;
 }
 
 bool DesignFileControls::MaySetAside() {
   if (!HasUnsavedChanges()) return true;
-  switch (form_->prompts().AskSaveChanges(QFileInfo(filePath_).fileName())) {
+  switch (prompts_().AskSaveChanges(QFileInfo(filePath()).fileName())) {
     case UnsavedChoice::Save: return Save();
     case UnsavedChoice::Discard: return true;
     case UnsavedChoice::Cancel: return false;

@@ -8,25 +8,29 @@
 #include <QObject>
 #include <QPushButton>
 #include <QString>
+#include <functional>
 
+#include "app/design_document.h"
 #include "app/recent_files.h"
 #include "app/save_folders.h"
+#include "app/user_prompts.h"
+#include "app/window_caption.h"
 #include "document/design.h"
 
 namespace ruvo::app {
-
-class TFormVORN;
 
 class DesignFileControls : public QObject {
   Q_OBJECT
 
  public:
-  explicit DesignFileControls(TFormVORN* form);
+  // Adds the buttons and shortcuts to `window`; keeps `document`'s file. Questions and refusals go
+  // through `prompts()`.
+  DesignFileControls(DesignDocument* document, QWidget* window, std::function<UserPrompts&()> prompts);
 
   // The file's path; empty while the window has no file.
-  const QString& filePath() const { return filePath_; }
+  const QString& filePath() const { return document_->filePath(); }
   // A file is open and the window's design is not the one it holds.
-  bool HasUnsavedChanges() const;
+  bool HasUnsavedChanges() const { return document_->HasUnsavedChanges(); }
   // "a.ruvo* - Ruvo排管引擎" while changed, "a.ruvo - Ruvo排管引擎" when saved, "Ruvo排管引擎" without a file.
   QString Title() const;
   RecentFiles& recent() { return recent_; }
@@ -34,8 +38,9 @@ class DesignFileControls : public QObject {
 
   // 打开…: asks for unsaved changes, then for the file, and opens it.
   void Open();
-  // Asks for unsaved changes, then reads `path` and shows and lays out its design. A file that
-  // cannot be read is shown in the error box and changes nothing. False when nothing was opened.
+  // Asks for unsaved changes, then reads `path` and puts its design in the document, which the
+  // window shows and lays out. A file that cannot be read is shown in the error box and changes
+  // nothing. False when nothing was opened.
   bool OpenFile(const QString& path);
   // 保存: writes the window's design to its file (asking for one when there is none). False when
   // cancelled or refused (the error box says why).
@@ -46,15 +51,19 @@ class DesignFileControls : public QObject {
   // changes asks 保存 / 不保存 / 取消. True when the caller may go on.
   bool MaySetAside();
 
+ signals:
+  // The window's title, as Title() says, whenever it may have changed.
+  void titleChanged(const QString& title);
+
  private:
   bool Read(const QString& path);
   bool WriteTo(const QString& path);
   void UpdateTitle();
   void FillRecentMenu();
 
-  TFormVORN* form_;
-  QString filePath_;
-  Design saved_;  // the design as the file holds it
+  DesignDocument* document_;
+  std::function<UserPrompts&()> prompts_;
+  QString title_;
   RecentFiles recent_;
   SaveFolders folders_;
   QMenu* recentMenu_;

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 
-#include "export/drilling_order.h"
+#include "built/drilling_order.h"
 
 namespace ruvo::app {
 

@@ -81,6 +81,7 @@ TFormVORN::TFormVORN(QWidget* parent)
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setFont(WindowFont());
   logo_ = LogoPicture();
+  document_ = new DesignDocument(decimalSeparator_, this);
   CreateControls();
   SetTabOrder();
   ConnectEvents();
@@ -89,15 +90,16 @@ TFormVORN::TFormVORN(QWidget* parent)
   CreateUTubeInputs();
   FormCreate();
   // After the window's own events, so they see the inputs and the shift as those events left them.
-  checksBlock_ = new ChecksBlock(this);
+  const std::function<UserPrompts&()> prompts = [this]() -> UserPrompts& { return *prompts_; };
+  checksBlock_ = new ChecksBlock(document_, this);
   connect(checksBlock_->exactLimitBox(), &QCheckBox::toggled, this, &TFormVORN::inputsChanged);
-  inputNotice_ = new InputChangeNotice(this);
+  inputNotice_ = new InputChangeNotice(document_, this);
   outputNotice_ = new OutputNotice(this);
-  viewControls_ = new LayoutViewControls(this, PaintBox1);
-  checksBlock_->FollowEditor(viewControls_->editor());
-  // The drilling list's and the title block's settings are the design's too.
-  connect(viewControls_->outputs(), &LayoutOutputs::designSettingsChanged, this, &TFormVORN::inputsChanged);
-  designFile_ = new DesignFileControls(this);
+  viewControls_ = new LayoutViewControls(document_, this, PaintBox1, prompts, outputNotice_);
+  connect(checksBlock_, &ChecksBlock::holesAsked, viewControls_, &LayoutViewControls::RingHoles);
+  designFile_ = new DesignFileControls(document_, this, prompts);
+  connect(designFile_, &DesignFileControls::titleChanged, this, &QWidget::setWindowTitle);
+  FollowDocument();
 }
 
 TFormVORN::~TFormVORN() = default;

@@ -16,12 +16,14 @@
 #include <optional>
 
 #include "app/def_edit.h"
+#include "app/design_document.h"
 #include "app/input_combo_box.h"
 #include "app/input_edit.h"
 #include "app/paint_box.h"
 #include "app/pass_balance_block.h"
 #include "app/save_folders.h"
 #include "app/user_prompts.h"
+#include "app/window_caption.h"
 #include "design/best_layout.h"
 #include "document/design.h"
 #include "engine/layout_result.h"
@@ -34,8 +36,6 @@ class DesignFileControls;
 class InputChangeNotice;
 class LayoutViewControls;
 class OutputNotice;
-
-inline constexpr const char* kWindowCaption = "Ruvo排管引擎";
 
 class TFormVORN : public QWidget {
   Q_OBJECT
@@ -56,10 +56,12 @@ class TFormVORN : public QWidget {
   // The inverse: every box and selector shows `texts` (a selector's index outside its items shows no
   // item), then the partition offset. The pass selector's rules run as for a choice of the user's.
   void SetInputTexts(const RequestTexts& texts);
-  // What the user set: the inputs, the script scale and the window's decimal separator.
-  Design CurrentDesign() const;
-  // Shows `design` (its decimal separator is the window's own) and lays it out.
+  // What the user set: the document's design, whose inputs and script scale are the boxes' texts.
+  const Design& CurrentDesign() const { return document_->design(); }
+  // Puts `design` in the document (its decimal separator is the window's own), shows it and lays it out.
   void ShowDesign(const Design& design);
+  // The design, the layout on screen and its tube sheet as built, the design file, the undo stack.
+  DesignDocument* document() const { return document_; }
 
   InputChangeNotice* inputNotice() const { return inputNotice_; }
   OutputNotice* outputNotice() const { return outputNotice_; }
@@ -74,15 +76,16 @@ class TFormVORN : public QWidget {
   // Where the script dialog opens: ScriptFolder() where the user can write it and it is not a system
   // folder (an installed program's /usr/bin), else the folder last used for scripts, else documents.
   QString ScriptDialogFolder() const;
-  // The layout on screen; empty before the first.
-  const LayoutResult& lastLayout() const { return lastLayout_; }
+  // The layout on screen as laid out (what the diagram draws); empty before the first.
+  const LayoutResult& lastLayout() const { return document_->layout(); }
   const QImage& logo() const { return logo_; }
 
   // The layout command: reads every input, lays out and draws, shows the clearances used, stamps
-  // the logo. A refused input or layout changes nothing and is shown to the user.
+  // the logo. A refused input or layout changes nothing and is shown to the user. With inputs other
+  // than the last layout's it is one step of the document's undo stack.
   void btDoClick();
-  // The export command: asks for the script file, writes the last layout at the chosen scale, then
-  // lays out again; a failure of the export is shown after that redraw.
+  // The export command: asks for the script file, writes the tube sheet as built at the chosen scale,
+  // then lays out again; a failure of the export is shown after that redraw.
   void Button2Click();
   void Button3Click();
   // Warns when the pitch leaves less than 2 mm between tubes.
@@ -105,9 +108,7 @@ class TFormVORN : public QWidget {
   // the vertical axis), the turn and the offset of `candidate`, then lays out.
   void ApplyCandidate(const design::Candidate& candidate);
  signals:
-  // A layout is on screen: lastLayout() and the diagram have just changed.
-  void layoutShown();
-  // An input, the script scale or the partition offset may have changed.
+  // An input, the script scale or the partition offset may have changed (the document follows).
   void inputsChanged();
 
  protected:
@@ -128,10 +129,19 @@ class TFormVORN : public QWidget {
   void CreateControls();
   void CreateDesignButtons();
   void CreateAddedInputs();
-  // The heat-transfer area of the last layout beside the tube length box; empty without a length.
+  // The heat-transfer area of the tube sheet as built beside the tube length box; empty without a length.
   void ShowArea();
   void CreateUTubeInputs();
   void ConnectEvents();
+  void FollowDocument();
+  // The boxes' texts and the script scale into the document.
+  void TypedInputsChanged();
+  // The document's inputs and script scale into the boxes (undo, redo, an opened design).
+  void ShowDocumentInputs();
+  // The document's layout as laid out: the diagram, the clearances used, the offset.
+  void ShowLaidOut();
+  // The document's tube sheet as built: the area.
+  void ShowSheet();
   void SetTabOrder();
   void FormCreate();
   std::optional<Failure> RunLayout();
@@ -199,7 +209,9 @@ class TFormVORN : public QWidget {
   ChecksBlock* checksBlock_ = nullptr;  // 校核 and the option 精确限定圆
 
   std::unique_ptr<UserPrompts> prompts_;
-  LayoutResult lastLayout_;
+  DesignDocument* document_ = nullptr;
+  std::optional<QImage> drawn_;  // the diagram of the layout being put in the document, drawn already
+  bool showingDocument_ = false;  // the boxes are being set from the document
   QImage logo_;
   const char decimalSeparator_;
   double partitionOffset_ = 0;

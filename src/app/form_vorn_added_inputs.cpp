@@ -3,7 +3,6 @@
 // which is the described window's.
 #include "app/added_controls.h"
 #include "app/form_vorn.h"
-#include "engine/compartments.h"
 #include "engine/heat_transfer_area.h"
 #include "engine/pass_code.h"
 
@@ -49,7 +48,8 @@ void TFormVORN::CreateAddedInputs() {
 }
 
 void TFormVORN::ShowArea() {
-  const std::optional<HeatTransferArea> area = HeatTransferAreaOf(lastLayout_, TubeCompartments(lastLayout_));
+  // Of the tubes that carry fluid in the tube sheet as built.
+  const std::optional<HeatTransferArea> area = HeatTransferAreaOf(document_->built());
   areaLabel->setText(area ? QString::fromUtf8("换热面积 %1 m²").arg(QString::fromStdString(AreaText(area->total, decimalSeparator_)))
                           : QString());
 }

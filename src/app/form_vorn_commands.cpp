@@ -89,26 +89,9 @@ void TFormVORN::SetInputTexts(const RequestTexts& texts) {
   SetPartitionOffset(texts.partitionOffset);
 }
 
-Design TFormVORN::CurrentDesign() const {
-  const OutputSettings& outputs = viewControls_->outputs()->settings();
-  return Design{.inputs = InputTexts(),
-                .scriptScale = Utf8(cbScale->currentText()),
-                .decimalSeparator = decimalSeparator_,
-                .drillingList = outputs.drilling,
-                .titleBlock = outputs.sheet.titleBlock,
-                .tubeSheet = viewControls_->editor()->edits()};
-}
-
 void TFormVORN::ShowDesign(const Design& design) {
-  // The output settings before the edits (a new numbering rebuilds the scene of the last layout), the
-  // edits before the layout below, which builds the tube sheet with them.
-  viewControls_->outputs()->SetDesignSettings(design.drillingList, design.titleBlock);
-  viewControls_->SetEdits(design.tubeSheet);
-  SetInputTexts(design.inputs);
-  cbScale->setEditText(QString::fromStdString(design.scriptScale));
-  const int scale = cbScale->SelectedIndex();
-  if (scale >= 0) cbScale->setCurrentIndex(scale);
-  btDoClick();
+  // The document shows it in the boxes and lays it out (designReplaced).
+  document_->ReplaceDesign(design);
 }
 
 std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
@@ -116,28 +99,39 @@ std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
   try {
     const LayoutRequest request = ReadRequest(texts, decimalSeparator_);
     // Laid out and drawn on a picture of its own, both kept only once both have succeeded: a refused
-    // layout leaves the diagram and the last layout as they were.
+    // layout leaves the diagram and the document as they were.
     const QSize size = PaintBox1->size();
     LayoutResult result = LayoutTubes(request, FrameOfSize(size.width(), size.height()));
-    QImage picture = RenderDiagramPicture(result, size, PaintBox1->font(), logo_);
-    if (edss->text() == edss->defaultText()) {
-      edssGB->setText(QString::fromStdString(FormatNumber(result.ss, decimalSeparator_)));
-    }
-    if (edbs->text() == edbs->defaultText()) {
-      edbsGB->setText(QString::fromStdString(FormatNumber(result.bs, decimalSeparator_)));
-    }
-    lastLayout_ = std::move(result);
-    PaintBox1->ShowPicture(std::move(picture));
-    passBalance->ShowBalance(BalanceOf(lastLayout_), decimalSeparator_);
-    ShowPartitionOffset();
-    ShowArea();
+    drawn_ = RenderDiagramPicture(result, size, PaintBox1->font(), logo_);
+    document_->ShowLayout(texts, std::move(result));
   } catch (const UserError& error) {
+    drawn_.reset();
     return FailureOf(error);
   } catch (const std::exception& error) {
+    drawn_.reset();
     return Failure{true, ErrorBoxText(error)};
   }
-  emit layoutShown();
   return std::nullopt;
+}
+
+void TFormVORN::ShowLaidOut() {
+  const LayoutResult& layout = document_->layout();
+  if (layout.CircleTable.empty()) return;
+  // Drawn by the layout command already, else (undo, redo) drawn now.
+  QImage picture = drawn_ ? std::move(*drawn_) : RenderDiagramPicture(layout, PaintBox1->size(), PaintBox1->font(), logo_);
+  drawn_.reset();
+  if (edss->text() == edss->defaultText()) {
+    edssGB->setText(QString::fromStdString(FormatNumber(layout.ss, decimalSeparator_)));
+  }
+  if (edbs->text() == edbs->defaultText()) {
+    edbsGB->setText(QString::fromStdString(FormatNumber(layout.bs, decimalSeparator_)));
+  }
+  PaintBox1->ShowPicture(std::move(picture));
+  ShowPartitionOffset();
+}
+
+void TFormVORN::ShowSheet() {
+  if (document_->hasLayout()) ShowArea();
 }
 
 void TFormVORN::Show(const Failure& failure) {
@@ -161,9 +155,10 @@ void TFormVORN::Button2Click() {
     scriptFolders_.Remember(QString::fromLatin1(kScriptKind), *chosen);
     try {
       const double scale = ReadNumber(cbScale->currentText());
-      const LayoutResult& last = lastLayout_;
-      WriteScript(QFile::encodeName(scriptFileName_).toStdString(), UneditedTubeSheet(last), ScriptOffset(last),
-                  ScriptOffset(last), scale);
+      // The tube sheet as built: its tie rods, plugged holes and dummy tubes are in the script.
+      const BuiltLayout& built = document_->built();
+      const double offset = ScriptOffset(built.layout);
+      WriteScript(QFile::encodeName(scriptFileName_).toStdString(), built, offset, offset, scale);
       outputNotice_->Show(SavedNotice(scriptFileName_));
     } catch (const std::exception& error) {
       exportFailure = Failure{true, ErrorBoxText(error)};

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QObject>
 
-namespace ruvo::app {
+#include "app/design_document.h"
 
-class TFormVORN;
+namespace ruvo::app {
 
 inline constexpr const char* kInputChangedNotice = "输入已更改，\n按 排管 更新";
 
@@ -15,8 +15,8 @@ class InputChangeNotice : public QObject {
   Q_OBJECT
 
  public:
-  // Adds the notice to `form` (hidden) and follows its inputs and layouts.
-  explicit InputChangeNotice(TFormVORN* form);
+  // Adds the notice to `window` (hidden) and follows `document`'s inputs and layouts.
+  InputChangeNotice(DesignDocument* document, QWidget* window);
 
   QLabel* label() const { return label_; }
   // Whether the inputs as they stand would lay out differently from the layout on screen.
@@ -25,7 +25,7 @@ class InputChangeNotice : public QObject {
  private:
   void Check();
 
-  TFormVORN* form_;
+  DesignDocument* document_;
   QLabel* label_;
 };
 

@@ -24,12 +24,11 @@ QString SavedNotice(const QString& path) { return Utf8("已保存 ") + QDir::toN
 
 QString CopiedNotice() { return Utf8("已复制图片到剪贴板"); }
 
-LayoutOutputs::LayoutOutputs(QWidget* owner, std::function<UserPrompts&()> prompts,
-                             std::function<SharedScene()> scene)
+LayoutOutputs::LayoutOutputs(QWidget* owner, std::function<UserPrompts&()> prompts, DesignDocument* document)
     : QObject(owner),
       owner_(owner),
       prompts_(std::move(prompts)),
-      scene_(std::move(scene)),
+      document_(document),
       outputs_(WindowFileOutputs()),
       menu_(new QMenu(owner)) {
   menu_->setObjectName(QStringLiteral("OutputMenu"));
@@ -54,29 +53,27 @@ void LayoutOutputs::SetAvailable(bool available) {
   }
   // The bend schedule belongs to a U-tube bundle alone.
   if (QAction* bends = files_.value(QStringLiteral("bends"))) {
-    const SharedScene scene = available ? scene_() : nullptr;
-    bends->setEnabled(scene && !scene->empty() && scene->result.request.uTube);
+    bends->setEnabled(available && document_->hasLayout() && document_->layout().request.uTube);
   }
 }
 
+OutputSettings LayoutOutputs::settings() const {
+  OutputSettings settings{document_->design().drillingList, sheet_};
+  settings.sheet.titleBlock = document_->design().titleBlock;
+  return settings;
+}
+
 void LayoutOutputs::Print() {
-  const SharedScene scene = scene_();
+  const SharedScene scene = document_->scene();
   if (!scene || scene->empty()) return;
-  PrintWithPreview(owner_, *scene, settings_.sheet);
+  PrintWithPreview(owner_, *scene, settings().sheet);
 }
 
 void LayoutOutputs::CopyPicture() {
-  const SharedScene scene = scene_();
+  const SharedScene scene = document_->scene();
   if (!scene || scene->empty()) return;
   QGuiApplication::clipboard()->setImage(ClipboardPicture(*scene));
   emit done(CopiedNotice());
-}
-
-void LayoutOutputs::SetDesignSettings(const DrillingListOptions& drilling, const TitleBlockTexts& titleBlock) {
-  const bool drillingChanged = drilling != settings_.drilling;
-  settings_.drilling = drilling;
-  settings_.sheet.titleBlock = titleBlock;
-  if (drillingChanged) emit drillingOptionsChanged();
 }
 
 std::optional<QString> LayoutOutputs::AskFile(const QString& key, const OutputFileKind& kind,
@@ -91,31 +88,26 @@ std::optional<QString> LayoutOutputs::AskFile(const QString& key, const OutputFi
 }
 
 void LayoutOutputs::Save(const FileOutput& output) {
-  const SharedScene scene = scene_();
-  if (!scene || scene->empty()) return;
+  if (!document_->hasLayout()) return;
   if (output.asksDrillingOptions) {
-    const std::optional<DrillingListOptions> drilling = prompts_().AskDrillingListOptions(settings_.drilling);
+    const std::optional<DrillingListOptions> drilling = prompts_().AskDrillingListOptions(settings().drilling);
     if (!drilling) return;
-    if (*drilling != settings_.drilling) {
-      settings_.drilling = *drilling;
-      emit drillingOptionsChanged();
-      emit designSettingsChanged();
-    }
+    // The hole numbers of the view and the drawings follow.
+    document_->SetOutputSettings(*drilling, document_->design().titleBlock);
   }
   if (output.asksSheetOptions) {
-    const std::optional<ReleaseSheetOptions> sheet = prompts_().AskReleaseSheetOptions(settings_.sheet);
+    const std::optional<ReleaseSheetOptions> sheet = prompts_().AskReleaseSheetOptions(settings().sheet);
     if (!sheet) return;
-    const bool titleChanged = !(sheet->titleBlock == settings_.sheet.titleBlock);
-    settings_.sheet = *sheet;
-    if (titleChanged) emit designSettingsChanged();
+    sheet_ = *sheet;
+    document_->SetOutputSettings(document_->design().drillingList, sheet->titleBlock);
   }
   const std::optional<QString> chosen = AskFile(output.key, output.kind, output.defaultName);
   if (!chosen) return;
   try {
-    OutputSettings settings = settings_;
-    // The release drawing's data table names the checks the layout (as built) fails.
-    const std::vector<checks::CheckResult> results = checks::RunChecks(*scene->built, standards::Gb151Values());
-    settings.sheet.failedChecks = checks::FailedCheckLines(results);
+    const SharedScene scene = document_->scene();
+    OutputSettings settings = this->settings();
+    // The release drawing's data table names the checks the tube sheet as built fails.
+    settings.sheet.failedChecks = checks::FailedCheckLines(checks::RunChecks(document_->built(), standards::Gb151Values()));
     output.write(QFile::encodeName(*chosen).toStdString(), *scene, settings);
     emit done(SavedNotice(*chosen));
   } catch (const std::exception& error) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/design_document.h"
 #include "app/layout_scene.h"
 #include "app/save_folders.h"
 #include "app/user_prompts.h"
@@ -30,8 +31,6 @@ struct FileOutput {
   QString actionText;  // e.g. "保存为 PDF…"
   OutputFileKind kind;
   QString defaultName;  // offered the first time, e.g. "布管图.pdf"
-  // Writes the layout to `path` (local 8-bit file name), replacing a file only once the new one is
-  // complete; throws with the message the error box shows.
   // Writes the layout to `path` (local 8-bit file name), as built where the scene has a tube sheet as
   // built, replacing a file only once the new one is complete; throws with the message the error box
   // shows.
@@ -56,9 +55,9 @@ class LayoutOutputs : public QObject {
   Q_OBJECT
 
  public:
-  // Dialogs and boxes are modal over `owner` and go through `prompts()`; `scene()` gives the last
-  // layout, prepared.
-  LayoutOutputs(QWidget* owner, std::function<UserPrompts&()> prompts, std::function<SharedScene()> scene);
+  // Dialogs and boxes are modal over `owner` and go through `prompts()`; the files are those of
+  // `document`'s tube sheet as built, with its drilling list's and title block's settings.
+  LayoutOutputs(QWidget* owner, std::function<UserPrompts&()> prompts, DesignDocument* document);
 
   QMenu* menu() const { return menu_; }
   QAction* printAction() const { return print_; }
@@ -78,15 +77,8 @@ class LayoutOutputs : public QObject {
   std::optional<QString> AskFile(const QString& key, const OutputFileKind& kind, const QString& defaultName);
 
   SaveFolders& folders() { return folders_; }
-  const OutputSettings& settings() const { return settings_; }
-  // The settings a design file keeps: the drilling list's order and origin, the title block's texts.
-  void SetDesignSettings(const DrillingListOptions& drilling, const TitleBlockTexts& titleBlock);
-
- signals:
-  // The drilling list's order or origin changed: the hole numbers of the view and drawings follow.
-  void drillingOptionsChanged();
-  // A setting the design file keeps changed (the drilling list's or the title block's).
-  void designSettingsChanged();
+  // The paper and scale chosen last, with the document's drilling list and title block.
+  OutputSettings settings() const;
 
  signals:
   // A file was written or the picture copied: `notice` says which, in a short line.
@@ -95,7 +87,7 @@ class LayoutOutputs : public QObject {
  private:
   QWidget* owner_;
   std::function<UserPrompts&()> prompts_;
-  std::function<SharedScene()> scene_;
+  DesignDocument* document_;
   std::vector<FileOutput> outputs_;
   QMenu* menu_;
   QAction* print_;
@@ -103,7 +95,7 @@ class LayoutOutputs : public QObject {
   QHash<QString, QAction*> files_;
   QHash<QString, QString> lastNames_;  // by kind: the file name chosen last
   SaveFolders folders_;
-  OutputSettings settings_;
+  ReleaseSheetOptions sheet_;  // the title block is the document's
 };
 
 }  // namespace ruvo::app

@@ -132,12 +132,15 @@ void LayoutView::SetEditor(HoleEditor* editor) {
   // Below the tubes per pass, above the help.
   sideColumn_->insertSpacing(sideColumn_->count() - 2, 12);
   sideColumn_->insertWidget(sideColumn_->count() - 2, new TubeSheetPanel(editor, this));
-  connect(editor, &HoleEditor::changed, this, [this] { SetScene(editor_->scene()); });
+  // While shown: whoever opens the view gives it the scene as it stands then.
+  connect(editor, &HoleEditor::changed, this, [this] {
+    if (isVisible()) SetScene(editor_->scene());
+  });
   connect(editor, &HoleEditor::dropped, this, [this](int count) {
     status_->setText(Utf8("新的布管中有 %1 处编辑的管孔位置已不存在，这些编辑已删去").arg(count));
   });
   connect(editor, &HoleEditor::notice, this, [this](const QString& text) { status_->setText(text); });
-  if (editor->scene()) SetScene(editor->scene());
+  if (editor->hasLayout()) SetScene(editor->scene());
 }
 
 void LayoutView::MakeEditActions() {

@@ -1,11 +1,14 @@
 // The main window's way into the layout view and the outputs: the 查看… and 输出… buttons in the free
-// space of the right panel, double-click and right-click on the diagram, Ctrl+P. The view follows
-// every new layout while it is open.
+// space of the right panel, double-click and right-click (with 撤销 and 重做) on the diagram, Ctrl+P.
+// The view shows the document's tube sheet as built and follows it while it is open.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPushButton>
+#include <functional>
 
+#include "app/design_document.h"
 #include "app/hole_editor.h"
 #include "app/layout_outputs.h"
 #include "app/layout_scene.h"
@@ -13,14 +16,16 @@
 
 namespace ruvo::app {
 
-class TFormVORN;
+class OutputNotice;
 
 class LayoutViewControls : public QObject {
   Q_OBJECT
 
  public:
-  // Adds the buttons to `form` and opens the view on a double-click of its `diagram`.
-  LayoutViewControls(TFormVORN* form, QWidget* diagram);
+  // Adds the buttons to `window` and opens the view on a double-click of its `diagram`; dialogs and
+  // boxes go through `prompts()`, a save or a copy is confirmed on `notice`.
+  LayoutViewControls(DesignDocument* document, QWidget* window, QWidget* diagram,
+                     std::function<UserPrompts&()> prompts, OutputNotice* notice);
 
   QPushButton* viewButton() const { return viewButton_; }
   QPushButton* outputButton() const { return outputButton_; }
@@ -28,32 +33,28 @@ class LayoutViewControls : public QObject {
   // The view window; null until first opened.
   LayoutView* view() const { return view_; }
 
-  // Opens the view (or brings it to the front) on the last layout.
+  // Opens the view (or brings it to the front) on the document's tube sheet as built.
   void OpenView();
-  // The last layout as built with the hole editor's edits, prepared once per layout and only when
-  // something needs it.
-  SharedScene Scene();
+  // Opens the view with the holes numbered `holes` (as the drilling list numbers them) ringed.
+  void RingHoles(const QList<int>& holes);
+  // The document's tube sheet as built, prepared for the view.
+  SharedScene Scene() const { return document_->scene(); }
   HoleEditor* editor() const { return editor_; }
-  // The edits of an opened design, for the next layout (or, should it be refused, the last one).
-  void SetEdits(TubeSheetEdits edits);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void LayoutShown();
-  void DrillingOptionsChanged();
   void ShowDiagramMenu(const QPoint& globalPos);
 
-  TFormVORN* form_;
+  DesignDocument* document_;
+  QWidget* window_;  // the view's owner and the menus' parent
   QWidget* diagram_;
   QPushButton* viewButton_;
   QPushButton* outputButton_;
   LayoutOutputs* outputs_;
   LayoutView* view_ = nullptr;
   HoleEditor* editor_;
-  SharedScene scene_;
-  bool sceneStale_ = true;
 };
 
 }  // namespace ruvo::app

@@ -18,7 +18,7 @@
 #include "app/show_request.h"
 #include "app/single_instance_lock.h"
 #include "base/out_of_memory.h"
-#include "export/write_signals.h"
+#include "base/write_signals.h"
 #include "ruvo_version.h"
 
 namespace {

@@ -42,6 +42,12 @@ void PassBalanceBlock::ShowBalance(const PassBalance& balance, char decimalSepar
   deviation->setToolTip(tip);
 }
 
+void PassBalanceBlock::Follow(const DesignDocument* document) {
+  connect(document, &DesignDocument::sheetChanged, this, [this, document] {
+    if (document->hasLayout()) ShowBalance(document->built().passTubes, document->decimalSeparator());
+  });
+}
+
 QString PartitionOffsetText(double offset, char decimalSeparator) {
   const long double hundredths = RoundHalfEven(static_cast<long double>(offset) * 100);
   const long double magnitude = std::fabs(hundredths) / 100;

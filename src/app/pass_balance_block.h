@@ -1,10 +1,11 @@
-// The "各管程管数" block of the right panel: the tubes of every pass of the layout on screen and how
+// The "各管程管数" block of the right panel: the tubes of every pass of the tube sheet as built and how
 // far the passes are from equal, marked when beyond the usual 5 % target.
 #pragma once
 
 #include <QLabel>
 #include <QWidget>
 
+#include "app/design_document.h"
 #include "engine/compartments.h"
 
 namespace ruvo::app {
@@ -17,6 +18,8 @@ class PassBalanceBlock : public QWidget {
 
   // Shows `balance` with `decimalSeparator` in the deviation.
   void ShowBalance(const PassBalance& balance, char decimalSeparator);
+  // From now on shows the tubes per pass of `document`'s tube sheet as built.
+  void Follow(const DesignDocument* document);
 
   QLabel* title = nullptr;
   QLabel* counts = nullptr;     // "71 / 71 / 75 / 75 / 71 / 71"

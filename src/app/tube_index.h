@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/layout_result.h"
-#include "export/drilling_order.h"
+#include "built/drilling_order.h"
 
 namespace ruvo::app {
 

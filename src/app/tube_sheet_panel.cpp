@@ -79,8 +79,8 @@ void TubeSheetPanel::Show() {
   target_->setChecked(c.targetTubes.has_value());
   if (c.targetTubes) {
     targetTubes_->setValue(*c.targetTubes);
-  } else if (const SharedScene scene = editor_->scene(); scene && !scene->empty()) {
-    targetTubes_->setValue(scene->counts.tubes);  // offered: the count as it stands
+  } else if (editor_->hasLayout()) {
+    targetTubes_->setValue(editor_->document()->built().counts.tubes);  // offered: the count as it stands
   }
   showing_ = false;
 }

@@ -18,7 +18,7 @@
 #include "design/parallel_for.h"
 #include "design/shell_series.h"
 #include "design/table_text.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 
 namespace ruvo::app {
 namespace {

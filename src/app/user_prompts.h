@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "export/drilling_order.h"
+#include "built/drilling_order.h"
 #include "export/release_sheet.h"
 
 namespace ruvo::app {

@@ -31,10 +31,6 @@ DummyTubeSpacing Gb151TubeSheetRules::DummyTubes() const {
 
 double Gb151TubeSheetRules::ImpingementPlateMargin() const { return gb151_.impingement.plateMarginOverNozzle; }
 
-const TubeSheetRules& StandardTubeSheetRules() {
-  // Gb151Values() keeps its values for the process; a malformed file throws here on every call.
-  static const Gb151TubeSheetRules rules(standards::Gb151Values());
-  return rules;
-}
+Gb151TubeSheetRules StandardTubeSheetRules() { return Gb151TubeSheetRules(standards::Gb151Values()); }
 
 }  // namespace ruvo

@@ -44,8 +44,9 @@ class Gb151TubeSheetRules final : public TubeSheetRules {
   const standards::Gb151& gb151_;
 };
 
-// The rules of the GB 151 values this process reads (standards::Gb151Values()). Throws
-// standards::StandardsDataError when the data file found is malformed.
-const TubeSheetRules& StandardTubeSheetRules();
+// The rules of the GB 151 values this process reads (standards::Gb151Values(), which keeps them for
+// the process: the rules only refer to them). Throws standards::StandardsDataError when the data file
+// found is malformed.
+Gb151TubeSheetRules StandardTubeSheetRules();
 
 }  // namespace ruvo

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "built/drilling_order.h"
 #include "built/tube_sheet_rules.h"
 #include "checks/check_list.h"
-#include "export/drilling_list.h"
 
 namespace ruvo::checks {
 namespace {

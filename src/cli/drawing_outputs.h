@@ -7,7 +7,7 @@
 #include <string>
 
 #include "built/built_layout.h"
-#include "export/drilling_order.h"
+#include "built/drilling_order.h"
 #include "export/release_sheet.h"
 #include "picture/picture_writer.h"
 

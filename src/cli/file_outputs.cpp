@@ -7,7 +7,7 @@
 #include "base/user_error.h"
 #include "cli/exit_status.h"
 #include "export/bend_schedule.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 #include "export/script_writer.h"
 
 namespace ruvo::cli {

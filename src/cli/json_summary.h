@@ -8,7 +8,7 @@
 #include "built/built_layout.h"
 #include "checks/check.h"
 #include "engine/layout_result.h"
-#include "export/drilling_order.h"
+#include "built/drilling_order.h"
 
 namespace ruvo::cli {
 

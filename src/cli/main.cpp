@@ -9,7 +9,7 @@
 #include "base/out_of_memory.h"
 #include "cli/cli_run.h"
 #include "cli/standard_output.h"
-#include "export/write_signals.h"
+#include "base/write_signals.h"
 
 int main(int argc, char** argv) {
   // Also for the design aids' worker threads, where an exception cannot reach this function.

@@ -10,7 +10,7 @@
 
 #include "base/messages.h"
 #include "base/user_error.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 
 namespace ruvo::cli {
 

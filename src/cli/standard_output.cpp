@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "cli/exit_status.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 
 namespace ruvo::cli {
 

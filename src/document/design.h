@@ -5,8 +5,8 @@
 
 #include "built/tube_sheet_edits.h"
 #include "engine/request_inputs.h"
-#include "export/drilling_order.h"
-#include "export/title_block.h"
+#include "built/drilling_order.h"
+#include "document/title_block.h"
 
 namespace ruvo {
 

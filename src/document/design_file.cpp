@@ -12,7 +12,7 @@
 
 #include "document/design_fields.h"
 #include "document/json_fields.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 
 namespace ruvo {
 namespace {

@@ -12,7 +12,7 @@
 #include "built/hole_kind.h"
 #include "built/tube_sheet_edits.h"
 #include "document/design_format_error.h"
-#include "export/drilling_order.h"
+#include "built/drilling_order.h"
 
 namespace ruvo {
 

@@ -5,7 +5,7 @@
 
 #include "built/u_tubes_as_built.h"
 #include "engine/u_tubes.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 #include "export/shortest_number.h"
 
 namespace ruvo {

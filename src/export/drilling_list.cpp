@@ -7,7 +7,7 @@
 #include "base/user_error.h"
 #include "engine/compartments.h"
 #include "built/u_tubes_as_built.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 #include "export/shortest_number.h"
 
 namespace ruvo {

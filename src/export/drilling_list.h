@@ -7,7 +7,7 @@
 #include "built/built_layout.h"
 #include "built/tube_sheet_edits.h"
 #include "engine/layout_result.h"
-#include "export/drilling_order.h"
+#include "built/drilling_order.h"
 
 namespace ruvo {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "drawing/sheet.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 #include "export/shortest_number.h"
 
 namespace ruvo {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "export/release_paper.h"
-#include "export/title_block.h"
+#include "document/title_block.h"
 #include "built/built_layout.h"
 #include "engine/layout_result.h"
-#include "export/drilling_order.h"
+#include "built/drilling_order.h"
 
 namespace ruvo {
 

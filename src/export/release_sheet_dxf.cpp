@@ -3,7 +3,7 @@
 
 #include "export/dxf_writer.h"
 #include "export/release_sheet_parts.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 
 namespace ruvo {
 

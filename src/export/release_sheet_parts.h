@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/layout_result.h"
-#include "export/drilling_order.h"
+#include "built/drilling_order.h"
 #include "export/release_sheet.h"
 
 namespace ruvo {

@@ -16,7 +16,7 @@
 #include "base/messages.h"
 #include "base/user_error.h"
 #include "drawing/sheet.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 #include "picture/gui_application.h"
 #include "picture/release_painter.h"
 #include "picture/sheet_painter.h"

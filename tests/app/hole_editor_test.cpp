@@ -1,6 +1,7 @@
 // The hole editor of 布管图: selecting by click, Ctrl-click and band, setting kinds by key, action and
 // right-click menu, adding a hole, the components beside the legend, and undo / redo of each edit;
-// counts and tubes per pass follow every edit; edits kept or dropped by a new layout.
+// counts and tubes per pass follow every edit; edits kept or dropped by a new layout, which is a step
+// of the same undo stack.
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/design_document.h"
 #include "app/hole_editor.h"
 #include "app/layout_view.h"
 #include "app/tube_sheet_panel.h"
@@ -17,6 +19,7 @@
 using ruvo::HoleKind;
 using ruvo::HolePosition;
 using ruvo::RequestTexts;
+using ruvo::app::DesignDocument;
 using ruvo::app::HoleEditor;
 using ruvo::app::LayoutCanvas;
 using ruvo::app::LayoutView;
@@ -32,7 +35,8 @@ RequestTexts Texts(const char* pass = "1", const char* Pt = "32") {
 }
 
 struct Editing {
-  std::unique_ptr<HoleEditor> editor = std::make_unique<HoleEditor>();
+  std::unique_ptr<DesignDocument> document = std::make_unique<DesignDocument>('.');
+  std::unique_ptr<HoleEditor> editor = std::make_unique<HoleEditor>(document.get());
   std::unique_ptr<LayoutView> view = std::make_unique<LayoutView>(nullptr, '.');
   LayoutCanvas* canvas() const { return view->canvas(); }
   const ruvo::app::LayoutScene& scene() const { return *editor->scene(); }
@@ -46,7 +50,7 @@ struct Editing {
 // The default layout (475 tubes) in a shown view with an editor, its canvas 800 x 600 pixels.
 std::unique_ptr<Editing> Open(const RequestTexts& texts = Texts()) {
   auto e = std::make_unique<Editing>();
-  e->editor->SetLayout(ruvo::test::LayOut(texts));
+  e->document->ShowLayout(texts, ruvo::test::LayOut(texts));
   e->view->SetEditor(e->editor.get());
   e->view->show();
   if (!QTest::qWaitForWindowExposed(e->view.get())) qFatal("the view did not show");
@@ -182,15 +186,24 @@ class HoleEditorTest : public QObject {
     const ruvo::CircleRecord hole = e->scene().result.Tube(7);
     e->editor->SetKinds({{hole.x, hole.y}}, HoleKind::Plugged);
     QSignalSpy dropped(e->editor.get(), &HoleEditor::dropped);
-    e->editor->SetLayout(ruvo::test::LayOut(Texts()));
+    e->document->ShowLayout(Texts(), ruvo::test::LayOut(Texts()));
     QCOMPARE(e->scene().counts.plugged, 1);
     QCOMPARE(dropped.count(), 0);
-    e->editor->SetLayout(ruvo::test::LayOut(Texts("1", "33")));
+    e->document->ShowLayout(Texts("1", "33"), ruvo::test::LayOut(Texts("1", "33")));
     QCOMPARE(e->scene().counts.plugged, 0);
     QCOMPARE(dropped.count(), 1);
     QCOMPARE(dropped.at(0).at(0).toInt(), 1);
     QVERIFY(e->editor->edits().holes.empty());
     QVERIFY(e->view->statusText().contains(QStringLiteral("1")));
+    // The new layout is one step: its undo brings back the earlier layout with the edit it dropped,
+    // its redo drops it again.
+    e->editor->undoStack()->undo();
+    QCOMPARE(e->document->layout().request.Pt, 32.0);
+    QCOMPARE(e->scene().counts.plugged, 1);
+    QCOMPARE(e->editor->edits().holes.size(), size_t{1});
+    e->editor->undoStack()->redo();
+    QCOMPARE(e->document->layout().request.Pt, 33.0);
+    QVERIFY(e->editor->edits().holes.empty());
   }
 };
 

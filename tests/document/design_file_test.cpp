@@ -9,7 +9,7 @@
 
 #include "document/design_file.h"
 #include "export/export_test_support.h"
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 
 namespace ruvo {
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 #include "export_test_support.h"
 #include "support/small_tmpfs.h"
 

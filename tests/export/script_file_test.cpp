@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 #include "export/script_writer.h"
 #include "export_test_support.h"
 

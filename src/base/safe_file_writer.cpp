@@ -1,6 +1,6 @@
 // Replacing a file through a complete temporary file and a rename, or writing it in place where a
 // rename would lose something; devices and pipes are written in place.
-#include "export/safe_file_writer.h"
+#include "base/safe_file_writer.h"
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -17,7 +17,7 @@
 #include <functional>
 #include <optional>
 
-#include "export/write_signals.h"
+#include "base/write_signals.h"
 
 namespace ruvo {
 

@@ -1,5 +1,5 @@
 // Ignoring the signals of failed writes, and removing a temporary file on a termination signal.
-#include "export/write_signals.h"
+#include "base/write_signals.h"
 
 #include <fcntl.h>
 #include <limits.h>

@@ -1,5 +1,5 @@
 // The drilling order and the drilling list's coordinates.
-#include "export/drilling_order.h"
+#include "built/drilling_order.h"
 
 #include <algorithm>
 #include <cmath>

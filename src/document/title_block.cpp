@@ -1,5 +1,5 @@
 // Filling a title block's fields by name.
-#include "export/title_block.h"
+#include "document/title_block.h"
 
 namespace ruvo {
 
