@@ -2,6 +2,8 @@
 #include "drawing/bend_lane.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace ruvo {
 
@@ -14,8 +16,11 @@ void AddBendLane(const LayoutResult& result, Sheet& sheet) {
   for (const double y : {R, -R}) {
     sheet.shapes.push_back({{{-half, y}, {half, y}}, false, std::string(sheet_layer::kBendLane)});
   }
-  SheetText note{"R" + std::to_string(static_cast<long long>(std::lround(R))), half + sheet.pixel * 4,
-                 R + sheet.textHeight / 2, sheet.textHeight};
+  // The text is appended to its "R" rather than "R" put in front of the number: GCC 12 at -O3 takes
+  // the insertion at the front for an overlapping copy and warns (-Wrestrict).
+  std::string radius = "R";
+  radius += std::to_string(static_cast<long long>(std::lround(R)));
+  SheetText note{std::move(radius), half + sheet.pixel * 4, R + sheet.textHeight / 2, sheet.textHeight};
   note.layer = std::string(sheet_layer::kBendLane);
   sheet.notes.push_back(std::move(note));
 }

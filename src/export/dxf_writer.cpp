@@ -50,7 +50,8 @@ class DxfBuffer {
   void Code(int code) {
     char text[8];
     const auto [end, error] = std::to_chars(text, text + sizeof text, code);
-    out_.append(text, end);
+    // By pointer and length: GCC 12 at -O3 sees a false overlap (-Wrestrict) in append by iterators.
+    out_.append(text, static_cast<std::size_t>(end - text));
     out_ += "\r\n";
   }
 

@@ -64,7 +64,12 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
       {"布管数", std::to_string(built.counts.tubes), "中心排管数", std::to_string(result.centreRowCount)},
   };
   std::string perPass;
-  for (const int tubes : built.passTubes.tubes) perPass += (perPass.empty() ? "" : "/") + std::to_string(tubes);
+  for (const int tubes : built.passTubes.tubes) {
+    // Separator and number appended one by one: GCC 12 at -O3 warns falsely (-Wrestrict) about the
+    // temporary string of separator + number.
+    if (!perPass.empty()) perPass += '/';
+    perPass += std::to_string(tubes);
+  }
   rows.push_back({"各管程管数", perPass, "", ""});
   if (const std::optional<HeatTransferArea> area = HeatTransferAreaOf(built)) {
     rows.push_back({"管长 L", Millimetres(area->tubeLength), "换热面积", AreaText(area->total, '.') + " m²"});

@@ -200,7 +200,9 @@ void AddPassLabels(ReleaseSheet& sheet, const LayoutResult& result, const std::v
   std::vector<std::array<double, 4>> taken;  // the labels placed: left, bottom, right, top (mm)
 
   for (const CompartmentLabel& label : CompartmentLabels(result, compartments)) {
-    const std::string text = "P" + std::to_string(label.compartment);
+    // Appended to its "P": GCC 12 at -O3 warns falsely (-Wrestrict) when "P" is put in front.
+    std::string text = "P";
+    text += std::to_string(label.compartment);
     // The box of the label and its halo, in mm of the layout.
     // The text's box and its halo: the white ground may hide lines, never a hole.
     const double halfWidth = (TextWidth(text, kTextHeight) / 2 + kLabelRoom) * N;
