@@ -51,42 +51,6 @@ std::vector<int> UTubePartners(const LayoutResult& result) {
   return partners;
 }
 
-std::vector<int> UTubeNumbers(const LayoutResult& result, const std::vector<int>& order) {
-  const std::vector<int> partners = UTubePartners(result);
-  if (partners.empty()) return {};
-  std::vector<int> numbers(partners.size(), 0);
-  int next = 0;
-  for (const int k : order) {
-    const size_t i = static_cast<size_t>(k) - 1;
-    const int partner = partners[i];
-    if (partner < 0 || numbers[i] != 0) continue;
-    numbers[i] = ++next;
-    numbers[static_cast<size_t>(partner)] = next;
-  }
-  return numbers;
-}
-
-int UTubeCount(const LayoutResult& result) {
-  const std::vector<int> partners = UTubePartners(result);
-  return static_cast<int>(std::count_if(partners.begin(), partners.end(), [](int p) { return p >= 0; })) / 2;
-}
-
-std::vector<BendRadiusCount> BendRadii(const LayoutResult& result) {
-  const std::vector<int> partners = UTubePartners(result);
-  std::vector<double> radii;
-  for (size_t i = 0; i < partners.size(); ++i) {
-    const double y = result.Tube(static_cast<int>(i) + 1).y;
-    if (partners[i] >= 0 && y > 0) radii.push_back(y);  // each U-tube once, by its upper leg
-  }
-  std::sort(radii.begin(), radii.end());
-  std::vector<BendRadiusCount> counts;
-  for (const double r : radii) {
-    if (counts.empty() || counts.back().radius != r) counts.push_back({r, 0});
-    ++counts.back().uTubes;
-  }
-  return counts;
-}
-
 double DevelopedLength(double tubeLength, double bendRadius) {
   return 2 * tubeLength + std::numbers::pi * bendRadius;
 }

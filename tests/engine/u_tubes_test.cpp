@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/messages.h"
+#include "built/u_tubes_as_built.h"
 #include "engine/arrangement.h"
 #include "engine/compartments.h"
 #include "engine/heat_transfer_area.h"
@@ -54,12 +55,12 @@ TEST(UTubes, LegsAreMirrorImagesOutsideTheBendLane) {
             distances.insert(std::fabs(leg.y));
           }
           EXPECT_EQ(r.tubeCount % 2, 0);
-          EXPECT_EQ(UTubeCount(r), r.tubeCount / 2);
           // The bend radii are the distinct distances from the axis, and every U-tube has one.
-          const std::vector<BendRadiusCount> radii = BendRadii(r);
+          const std::vector<UTubeBend> radii = UTubeBends(UneditedTubeSheet(r));
+          EXPECT_EQ(TotalsOf(radii).uTubes, r.tubeCount / 2);
           std::vector<double> radiusValues;
           int sum = 0;
-          for (const BendRadiusCount& b : radii) radiusValues.push_back(b.radius), sum += b.uTubes;
+          for (const UTubeBend& b : radii) radiusValues.push_back(b.radius), sum += b.uTubes;
           EXPECT_EQ(radiusValues, std::vector<double>(distances.begin(), distances.end()));
           EXPECT_EQ(sum, r.tubeCount / 2);
         }
@@ -82,8 +83,8 @@ TEST(UTubes, AWiderBendTakesRowsFromTheCentre) {
   const LayoutResult narrow = LayoutTubes(UTubeRequest("2"));
   const LayoutResult wide = LayoutTubes(UTubeRequest("2", 0, false, 80));
   EXPECT_LT(wide.tubeCount, narrow.tubeCount);
-  EXPECT_EQ(BendRadii(wide).front().radius, 80);
-  EXPECT_EQ(BendRadii(narrow).front().radius, 50);
+  EXPECT_EQ(UTubeBends(UneditedTubeSheet(wide)).front().radius, 80);
+  EXPECT_EQ(UTubeBends(UneditedTubeSheet(narrow)).front().radius, 50);
 }
 
 TEST(UTubes, ArrangementsWithoutAPlateOnTheHorizontalAxisAreRefused) {
@@ -140,7 +141,7 @@ TEST(UTubes, BothLegsShareOneNumberInTheOrderGiven) {
   const LayoutResult r = LayoutTubes(UTubeRequest("4"));
   std::vector<int> order;
   for (int k = r.tubeCount; k >= 1; --k) order.push_back(k);
-  const std::vector<int> numbers = UTubeNumbers(r, order);
+  const std::vector<int> numbers = UTubeNumbers(UneditedTubeSheet(r), order);
   const std::vector<int> partners = UTubePartners(r);
   std::map<int, int> uses;
   for (int i = 0; i < r.tubeCount; ++i) {
@@ -157,8 +158,7 @@ TEST(UTubes, BothLegsShareOneNumberInTheOrderGiven) {
 TEST(UTubes, StraightTubesHaveNoPairs) {
   const LayoutResult r = LayoutTubes(test::Request({.pass = "2"}));
   EXPECT_TRUE(UTubePartners(r).empty());
-  EXPECT_TRUE(BendRadii(r).empty());
-  EXPECT_EQ(UTubeCount(r), 0);
+  EXPECT_TRUE(UTubeBends(UneditedTubeSheet(r)).empty());
 }
 
 // Ds 200, two passes: three U-tubes bent to 50 mm (legs at x -32, 0, 32 and y ±50), 1 m straight.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/u_tubes.h"
+#include "built/u_tubes_as_built.h"
 #include "export/bend_schedule.h"
 #include "export/drilling_list.h"
 #include "export_test_support.h"
@@ -49,7 +49,7 @@ LayoutResult UTubeLayout(const std::string& pass, const std::string& tubeLength 
 
 TEST(BendSchedule, OneLinePerRadiusWithDevelopedLengthsAndTotals) {
   const LayoutResult r = UTubeLayout("4", "6000");
-  const std::vector<BendRadiusCount> radii = BendRadii(r);
+  const std::vector<UTubeBend> radii = UTubeBends(UneditedTubeSheet(r));
   const std::vector<std::string> lines = test::ScriptLines(FormatBendSchedule(UneditedTubeSheet(r)));
   ASSERT_EQ(lines.size(), radii.size() + 2);
   EXPECT_EQ(lines.front(), "radius,utubes,developed_length,total_length");
