@@ -259,7 +259,9 @@ Gb151 ReadGb151(std::string_view text, const std::string& name) {
   try {
     // Strict JSON: no comments; a repeated key is not detected by the parser and keeps the last value.
     document = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // A syntax error, and a number beyond a double's range (1e400), which the parser throws as
+    // out_of_range while it reads.
     throw StandardsDataError(prefix + e.what());
   }
   try {

@@ -71,6 +71,10 @@ TEST(Gb151Reader, RefusesASyntaxErrorWithItsPlace) {
   EXPECT_NE(refusal.find("line 3"), std::string::npos) << refusal;
   EXPECT_NE(RefusalOf("").find("/etc/office/gb151.json"), std::string::npos);
   EXPECT_NE(RefusalOf("[]").find("应为对象"), std::string::npos);
+  // A number beyond a double's range stops the parser itself: refused as a fault of the file.
+  for (const char* huge : {"{\"format\": 1e400}", "{\"format\": -1e400}"}) {
+    EXPECT_NE(RefusalOf(huge).find("/etc/office/gb151.json"), std::string::npos) << huge;
+  }
 }
 
 }  // namespace
