@@ -19,16 +19,14 @@ LayoutScene::LayoutScene(LayoutResult laid, const DrillingListOptions& drilling)
     : LayoutScene(AsBuilt(std::move(laid)), drilling) {}
 
 LayoutScene::LayoutScene(BuiltLayout laid, const DrillingListOptions& drilling)
-    : result(laid.layout), drilling(drilling), index(result, drilling.path) {
-  if (empty()) return;
-  compartments = laid.compartments;
-  balance = laid.passTubes;
-  kinds = laid.kinds;
-  plate = laid.plate;
-  counts = laid.counts;
-  built = std::make_shared<const BuiltLayout>(std::move(laid));
-  // The sheet of the tube sheet as built views `built`, which the scene keeps.
-  sheet = SheetOf(*built);
+    : built(std::make_shared<const BuiltLayout>(std::move(laid))),
+      result(built->layout),
+      compartments(built->compartments),
+      balance(built->passTubes),
+      counts(built->counts),
+      drilling(drilling),
+      index(result, drilling.path) {
+  if (!empty()) sheet = SheetOf(*built);
 }
 
 }  // namespace ruvo::app

@@ -1,10 +1,8 @@
-// One layout prepared for the zoomable view, printing and pictures: the result with its hole numbers
-// in the drilling list's order and its coordinates from the list's origin, the compartment of every
-// tube, the tubes per pass and its sheet. Plain C++.
+// One tube sheet as built prepared for the zoomable view, printing and pictures: its hole numbers in
+// the drilling list's order and its coordinates from the list's origin, and its sheet. Plain C++.
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "app/tube_index.h"
@@ -16,27 +14,24 @@
 namespace ruvo::app {
 
 struct LayoutScene {
-  LayoutResult result;
+  // The tube sheet as built (a layout alone is its tube sheet without edits; before any layout, an
+  // empty one), shared with the files. Every figure below is a view of it, never a copy.
+  std::shared_ptr<const BuiltLayout> built;
+  const LayoutResult& result;              // built->layout: the holes as drilled
+  const std::vector<int>& compartments;    // of tube k at k - 1, 1-based
+  const PassBalance& balance;              // tubes that carry fluid per pass
+  const HoleCounts& counts;
   DrillingListOptions drilling;  // the numbers' order and the origin of the coordinates shown
   TubeIndex index;
-  std::vector<int> compartments;  // of tube k at k - 1, 1-based
-  PassBalance balance;
-  // The tube sheet as built: the kind of tube k at k - 1, the impingement plate, the counts by kind;
-  // the whole of it for the files (null only before a layout). A layout alone is its tube sheet as
-  // built without edits. The view draws the dummy tubes and the plate from the sheet.
-  std::vector<HoleKind> kinds;
-  std::optional<ImpingementPlate> plate;
-  HoleCounts counts;
-  std::shared_ptr<const BuiltLayout> built;
-  Sheet sheet;  // what the view, printing and pictures draw; views `result` (and `built`)
+  Sheet sheet;  // what the view, printing and pictures draw; views `built`
 
   explicit LayoutScene(LayoutResult laid, const DrillingListOptions& drilling = {});
   explicit LayoutScene(BuiltLayout laid, const DrillingListOptions& drilling = {});
-  // The sheet views the result's tubes: a scene stays where it was made.
+  // The references and the sheet view `built`: a scene stays where it was made.
   LayoutScene(const LayoutScene&) = delete;
   LayoutScene& operator=(const LayoutScene&) = delete;
 
-  HoleKind Kind(int k) const { return kinds.empty() ? HoleKind::Tube : kinds[static_cast<size_t>(k) - 1]; }
+  HoleKind Kind(int k) const { return built->kinds.empty() ? HoleKind::Tube : built->Kind(k); }
 
   bool empty() const { return result.CircleTable.empty(); }
   // The shell's radius in mm; 0 before a layout.

@@ -226,12 +226,9 @@ void LayoutView::SetScene(SharedScene scene) {
   } else {
     QStringList legend;
     for (const PlacedText& line : scene->result.legend) legend << QString::fromStdString(line.text);
-    if (scene->built) {
-      for (const PlacedText& line : scene->built->kindLegend) legend << QString::fromStdString(line.text);
-    }
+    for (const PlacedText& line : scene->built->kindLegend) legend << QString::fromStdString(line.text);
     // Of the tube sheet as built, the tubes that carry fluid.
-    const std::optional<HeatTransferArea> area =
-        scene->built ? HeatTransferAreaOf(*scene->built) : HeatTransferAreaOf(scene->result, scene->compartments);
+    const std::optional<HeatTransferArea> area = HeatTransferAreaOf(*scene->built);
     const char separator = decimalSeparator_;
     if (area) {
       legend << Utf8("管长:%1 mm").arg(QString::fromStdString(FormatNumber(area->tubeLength, separator)))

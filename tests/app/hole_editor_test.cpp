@@ -167,7 +167,7 @@ class HoleEditorTest : public QObject {
     panel->dummyTubes()->click();
     QVERIFY(e->scene().counts.dummyTubes > 0);
     panel->impingement()->click();
-    QVERIFY(e->scene().plate.has_value());
+    QVERIFY(e->scene().built->plate.has_value());
     panel->targetTubes()->setValue(400);
     panel->target()->click();
     QCOMPARE(e->scene().counts.tubes, 400);
@@ -176,7 +176,7 @@ class HoleEditorTest : public QObject {
     QVERIFY(!panel->target()->isChecked());
     e->view->undoAction()->trigger();
     QVERIFY(!panel->impingement()->isChecked());
-    QVERIFY(!e->scene().plate.has_value());
+    QVERIFY(!e->scene().built->plate.has_value());
     QVERIFY(panel->tieRods()->isChecked());
   }
 
