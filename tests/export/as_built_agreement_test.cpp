@@ -7,7 +7,6 @@
 #include <cmath>
 #include <map>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,14 +20,6 @@ using test::CliRun;
 using test::ReadBytes;
 using test::RunCli;
 using test::ScratchFolder;
-
-std::vector<std::string> Split(const std::string& line, char separator) {
-  std::vector<std::string> fields;
-  std::istringstream in(line);
-  for (std::string f; std::getline(in, f, separator);) fields.push_back(f);
-  if (!line.empty() && line.back() == separator) fields.emplace_back();
-  return fields;
-}
 
 // The number after "key": in the JSON summary (a flat key of ruvo-cli's output).
 double JsonNumber(const std::string& json, const std::string& key) {
@@ -83,7 +74,7 @@ TEST(AsBuiltAgreement, EveryFileCountsTheSameHoles) {
 
     std::map<std::string, int> kinds;
     const std::vector<std::string> rows = test::ScriptLines(ReadBytes(folder / "h.csv"));
-    for (size_t i = 1; i < rows.size(); ++i) ++kinds[Split(rows[i], ',').back()];
+    for (size_t i = 1; i < rows.size(); ++i) ++kinds[test::Fields(rows[i]).back()];
     const size_t holeKinds = json.find("\"holeKinds\": ");
     ASSERT_NE(holeKinds, std::string::npos);
     const std::string kindText = json.substr(holeKinds, json.find('}', holeKinds) - holeKinds);
@@ -117,7 +108,7 @@ TEST(AsBuiltAgreement, EveryFileCountsTheSameHoles) {
 
     if (uTube) {
       const std::vector<std::string> bends = test::ScriptLines(ReadBytes(folder / "b.csv"));
-      EXPECT_EQ(std::stoi(Split(bends.back(), ',')[1]), JsonNumber(json, "uTubes"));
+      EXPECT_EQ(std::stoi(test::Fields(bends.back())[1]), JsonNumber(json, "uTubes"));
     }
 
     // The design file written by the run lays out the same files.

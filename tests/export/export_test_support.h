@@ -34,6 +34,17 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The comma-separated fields of one CSV line (no quoting: the files' fields have no commas).
+inline std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
+    fields.push_back(line.substr(start, comma - start));
+  }
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
 // The lines of a script without their CR LF; throws when a line ends otherwise.
 inline std::vector<std::string> ScriptLines(const std::string& bytes) {
   std::vector<std::string> lines;

@@ -22,19 +22,10 @@ namespace ruvo {
 namespace {
 
 using test::CliRun;
+using test::Fields;
 using test::ReadBytes;
 using test::RunCli;
 using test::ScratchFolder;
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  size_t start = 0;
-  for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
-    fields.push_back(line.substr(start, comma - start));
-  }
-  fields.push_back(line.substr(start));
-  return fields;
-}
 
 double Number(const std::string& text) {
   double value = NAN;
