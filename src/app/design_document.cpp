@@ -60,7 +60,7 @@ const LayoutResult& DesignDocument::layout() const { return base_ ? base_->layou
 
 SharedScene DesignDocument::scene() const {
   // Before the first layout, a scene of nothing.
-  if (!scene_) scene_ = std::make_shared<const LayoutScene>(BuiltLayout(*built_), design_.drillingList);
+  if (!scene_) scene_ = std::make_shared<const LayoutScene>(built_, design_.drillingList);
   return scene_;
 }
 

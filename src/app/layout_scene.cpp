@@ -19,7 +19,10 @@ LayoutScene::LayoutScene(LayoutResult laid, const DrillingListOptions& drilling)
     : LayoutScene(AsBuilt(std::move(laid)), drilling) {}
 
 LayoutScene::LayoutScene(BuiltLayout laid, const DrillingListOptions& drilling)
-    : built(std::make_shared<const BuiltLayout>(std::move(laid))),
+    : LayoutScene(std::make_shared<const BuiltLayout>(std::move(laid)), drilling) {}
+
+LayoutScene::LayoutScene(std::shared_ptr<const BuiltLayout> laid, const DrillingListOptions& drilling)
+    : built(std::move(laid)),
       result(built->layout),
       compartments(built->compartments),
       balance(built->passTubes),

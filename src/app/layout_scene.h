@@ -27,6 +27,8 @@ struct LayoutScene {
 
   explicit LayoutScene(LayoutResult laid, const DrillingListOptions& drilling = {});
   explicit LayoutScene(BuiltLayout laid, const DrillingListOptions& drilling = {});
+  // Of a tube sheet as built that its owner shares (never null).
+  explicit LayoutScene(std::shared_ptr<const BuiltLayout> laid, const DrillingListOptions& drilling = {});
   // The references and the sheet view `built`: a scene stays where it was made.
   LayoutScene(const LayoutScene&) = delete;
   LayoutScene& operator=(const LayoutScene&) = delete;
