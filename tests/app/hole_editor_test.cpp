@@ -159,11 +159,12 @@ class HoleEditorTest : public QObject {
 
   // The components: each box one edit; undo unchecks it again.
   void componentsBesideTheLegend() {
-    const auto e = Open(Texts("2"));
+    // Four passes: a vertical lane, along the cross-flow of the default horizontal cuts, takes dummy tubes.
+    const auto e = Open(Texts("4"));
     auto* panel = e->view->findChild<TubeSheetPanel*>();
     QVERIFY(panel != nullptr);
     panel->tieRods()->click();
-    QCOMPARE(e->scene().counts.tieRods, 6);
+    QCOMPARE(e->scene().counts.tieRods, 8);
     panel->dummyTubes()->click();
     QVERIFY(e->scene().counts.dummyTubes > 0);
     panel->impingement()->click();
