@@ -29,7 +29,9 @@ std::vector<SealingStrip> PlaceSealingStrips(const Baffles& baffles, const std::
         edge = std::max(edge, std::fabs(baffles.Along(h.x, h.y)) + h.r);
       }
     }
-    const double reach = std::sqrt(std::max(outerRadius * outerRadius - level * level, 0.0));
+    // Out to the baffles' edge, which the strip's outer corners touch.
+    const double corner = std::fabs(level) + kSealingStripThickness / 2;
+    const double reach = std::sqrt(std::max(outerRadius * outerRadius - corner * corner, 0.0));
     const double inner = std::min(edge, reach);
     for (const double side : {1.0, -1.0}) {
       const double a = side * inner, b = side * reach;

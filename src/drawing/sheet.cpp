@@ -144,9 +144,9 @@ Sheet LayoutSheet(const LayoutResult& result, std::vector<int> compartments, std
 // it is, labelled with the cut.
 void DrawAskedBaffles(const Baffles& baffles, Sheet& sheet) {
   const SheetBox& e = sheet.extent;
-  std::string label = "折流板缺口 ";
+  std::string label = "折流板缺口";
   label += FormatNumber(baffles.request.cutPercent, '.');
-  label += "% Ds";
+  label += "%";
   LineRecord* lines[] = {&sheet.upperBaffle, &sheet.lowerBaffle};
   for (int side = 0; side < 2; ++side) {
     const LineRecord cut = baffles.CutLine(side);
