@@ -179,6 +179,22 @@ class HoleEditorTest : public QObject {
     QVERIFY(!panel->impingement()->isChecked());
     QVERIFY(!e->scene().built->plate.has_value());
     QVERIFY(panel->tieRods()->isChecked());
+
+    // Baffles cut vertically: the dummy tubes move to the horizontal lane, the figures appear, and the
+    // strips are drawn; undo takes the cut back.
+    QVERIFY(panel->bundleFigures()->text().isEmpty());
+    panel->baffles()->click();
+    panel->cutOrientation()->setCurrentIndex(1);
+    panel->sealingStrips()->click();
+    const ruvo::BuiltLayout& built = *e->scene().built;
+    QVERIFY(built.baffles.asked && built.baffles.Vertical());
+    for (const ruvo::CircleRecord& d : built.dummyTubes) QCOMPARE(d.y, 0.0);
+    QCOMPARE(static_cast<int>(built.sealingStrips.size()), 2 * built.standardSealingStripPairs);
+    QVERIFY(panel->bundleFigures()->text().contains(QString::fromUtf8("错流管比例")));
+    e->view->undoAction()->trigger();
+    e->view->undoAction()->trigger();
+    QVERIFY(!e->scene().built->baffles.Vertical());
+    QVERIFY(panel->tieRods()->isChecked());
   }
 
   // A new layout keeps the edits whose positions it has; another pitch drops them and says so.
