@@ -78,12 +78,11 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
   if (r.rotated) pattern = "转角" + pattern;
   std::string passes = info != nullptr ? std::string(info->text) : std::to_string(result.passes);
   passes += result.centred ? " (管排对中)" : " (管排跨中)";
-  const double limit = std::nearbyint(result.LayoutShellDiameter - 2 * result.ss);
   std::vector<TableRow> rows = {
       {"壳体内径 Ds", Millimetres(result.LayoutShellDiameter), "换热管外径 d0", Millimetres(r.d0)},
       {"管心距 Pt", Millimetres(r.Pt), "排列方式", pattern},
       {"壳壁间隙 ss", Millimetres(result.ss), "隔板间隙 bs", Millimetres(result.bs)},
-      {"管程", passes, "布管限定圆", "Ø" + Number(limit)},
+      {"管程", passes, "布管限定圆", "Ø" + Number(LimitDiameter(result))},
       {"布管数", std::to_string(built.counts.tubes), "中心排管数", std::to_string(result.centreRowCount)},
   };
   std::string perPass;

@@ -52,6 +52,18 @@ struct PaperArrow {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// A dimension as drawn: the two points it measures on paper and the text it writes, which is their
+// distance at the sheet's scale (a diameter with its "Ø"); `text` indexes it in the sheet's texts.
+enum class DimensionKind { Diameter, Pitch, Lane };
+enum class DimensionDirection { Horizontal, Vertical, Aligned };  // what it measures of the points' distance
+struct PaperDimension {
+  DimensionKind kind = DimensionKind::Lane;
+  DimensionDirection direction = DimensionDirection::Horizontal;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // mm of paper
+  double lineAt = 0;  // where its line runs: y of a horizontal one, x of a vertical one
+  size_t text = 0;
+};
+
 struct ReleaseSheetOptions {
   std::optional<double> scale{};        // N of 1 : N; default: chosen with the paper
   std::optional<PaperRequest> paper{};  // default: chosen with the scale
@@ -71,12 +83,14 @@ struct ReleaseSheet {
   // The layout's own lines, as the sheet of the layout draws them, on paper: the shell (thick), the
   // limit circle, the holes, the centre and baffle lines (thin, dash-dot) and the plates (thick).
   double holeLine = kThinLine;
+  double textHeight = kTextHeight;  // mm: the cap height of the sheet's texts, larger on larger paper
   // Frame, title block, data table and dimension lines.
   std::vector<PaperLine> lines;
   std::vector<PaperArrow> arrows;
   // Every text: title block, data table, dimensions, notes, pass labels (halo), hole numbers.
   std::vector<PaperText> texts;
   bool holeNumbers = false;  // whether the texts hold the hole numbers
+  std::vector<PaperDimension> dimensions;
 
   // The paper point of a layout point (x, y) in mm.
   double PaperX(double x) const { return centreX + x / scale; }

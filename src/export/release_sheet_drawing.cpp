@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/compartments.h"
@@ -35,14 +36,17 @@ void Arrow(ReleaseSheet& sheet, double tipX, double tipY, double dx, double dy) 
                           backX + dy * kArrowHalfWidth, backY - dx * kArrowHalfWidth});
 }
 
-// A horizontal dimension between x1 < x2 (paper) at height y, its extension lines from y1 and y2.
-void HorizontalDimension(ReleaseSheet& sheet, double x1, double y1, double x2, double y2, double y,
-                         const std::string& text) {
+// A horizontal dimension of the points (x1, y1) and (x2, y2), x1 < x2 (paper), its line at height y
+// and its extension lines from the points; it writes `prefix` and their distance at the sheet's scale.
+void HorizontalDimension(ReleaseSheet& sheet, DimensionKind kind, const std::string& prefix, double x1, double y1,
+                         double x2, double y2, double y) {
+  const std::string text = prefix + DimensionNumber((x2 - x1) * sheet.scale);
+  const double height = sheet.textHeight;
   for (const auto& [x, from] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
     const double sign = y > from ? 1 : -1;
     sheet.lines.push_back({x, from + sign * kExtensionGap, x, y + sign * kExtensionBeyond, kThinLine});
   }
-  const double width = TextWidth(text, kTextHeight);
+  const double width = TextWidth(text, height);
   if (x2 - x1 >= 2 * kArrowLength + 1) {
     sheet.lines.push_back({x1, y, x2, y, kThinLine});
     Arrow(sheet, x1, y, -1, 0);
@@ -53,18 +57,23 @@ void HorizontalDimension(ReleaseSheet& sheet, double x1, double y1, double x2, d
     Arrow(sheet, x1, y, 1, 0);
     Arrow(sheet, x2, y, -1, 0);
   }
+  sheet.dimensions.push_back({kind, DimensionDirection::Horizontal, x1, y1, x2, y2, y, sheet.texts.size()});
   if (width + 2 <= x2 - x1) {
-    sheet.texts.push_back({text, (x1 + x2) / 2, y + 1, kTextHeight, TextAlign::Centre, false});
+    sheet.texts.push_back({text, (x1 + x2) / 2, y + 1, height, TextAlign::Centre, false});
   } else {
-    sheet.texts.push_back({text, x2 + 2 * kArrowLength + 1, y + 1, kTextHeight, TextAlign::Left, false});
+    sheet.texts.push_back({text, x2 + 2 * kArrowLength + 1, y + 1, height, TextAlign::Left, false});
   }
 }
 
-// A vertical dimension between y1 < y2 (paper) at x, its extension lines from x1 and x2.
-void VerticalDimension(ReleaseSheet& sheet, double y1, double x1, double y2, double x2, double x,
-                       const std::string& text) {
+// A vertical dimension of the points (x1, y1) and (x2, y2), y1 < y2 (paper), its line at x and its
+// extension lines from the points; the text beyond the extension lines' ends, on the side away from
+// the points.
+void VerticalDimension(ReleaseSheet& sheet, DimensionKind kind, const std::string& prefix, double x1, double y1,
+                       double x2, double y2, double x) {
+  const std::string text = prefix + DimensionNumber((y2 - y1) * sheet.scale);
+  const double sign = x > x1 ? 1 : -1;
   for (const auto& [y, from] : {std::pair{y1, x1}, std::pair{y2, x2}}) {
-    sheet.lines.push_back({from + kExtensionGap, y, x + kExtensionBeyond, y, kThinLine});
+    sheet.lines.push_back({from + sign * kExtensionGap, y, x + sign * kExtensionBeyond, y, kThinLine});
   }
   if (y2 - y1 >= 2 * kArrowLength + 1) {
     sheet.lines.push_back({x, y1, x, y2, kThinLine});
@@ -75,13 +84,42 @@ void VerticalDimension(ReleaseSheet& sheet, double y1, double x1, double y2, dou
     Arrow(sheet, x, y1, 0, 1);
     Arrow(sheet, x, y2, 0, -1);
   }
-  sheet.texts.push_back({text, x + 1.5, (y1 + y2) / 2 - kTextHeight / 2, kTextHeight, TextAlign::Left, false});
+  sheet.dimensions.push_back({kind, DimensionDirection::Vertical, x1, y1, x2, y2, x, sheet.texts.size()});
+  sheet.texts.push_back({text, x + sign * (kExtensionBeyond + 1), (y1 + y2) / 2 - sheet.textHeight / 2,
+                         sheet.textHeight, sign > 0 ? TextAlign::Left : TextAlign::Right, false});
 }
 
-// The shell's half chord at height y (mm), or 0 outside it.
-double HalfChord(double R, double y) { return std::sqrt(std::max(0.0, R * R - y * y)); }
+// A dimension along the points p and q (paper), its line `offset` mm to the right of p -> q, the text
+// beside the line's middle on a white ground (it may lie among holes).
+void AlignedDimension(ReleaseSheet& sheet, DimensionKind kind, WorldPoint p, WorldPoint q, double offset) {
+  const double length = std::hypot(q.x - p.x, q.y - p.y);
+  const double ux = (q.x - p.x) / length;
+  const double uy = (q.y - p.y) / length;
+  const double nx = uy;  // the right of the direction p -> q
+  const double ny = -ux;
+  const WorldPoint a{p.x + nx * offset, p.y + ny * offset};
+  const WorldPoint b{q.x + nx * offset, q.y + ny * offset};
+  for (const WorldPoint& from : {p, q}) {
+    sheet.lines.push_back({from.x + nx * kExtensionGap, from.y + ny * kExtensionGap, from.x + nx * (offset + kExtensionBeyond),
+                           from.y + ny * (offset + kExtensionBeyond), kThinLine});
+  }
+  sheet.lines.push_back({a.x - ux * 2 * kArrowLength, a.y - uy * 2 * kArrowLength, b.x + ux * 2 * kArrowLength,
+                         b.y + uy * 2 * kArrowLength, kThinLine});
+  Arrow(sheet, a.x, a.y, ux, uy);
+  Arrow(sheet, b.x, b.y, -ux, -uy);
+  const std::string text = DimensionNumber(length * sheet.scale);
+  const double room = offset + kExtensionBeyond + 1 + sheet.textHeight;
+  sheet.dimensions.push_back({kind, DimensionDirection::Aligned, p.x, p.y, q.x, q.y, 0, sheet.texts.size()});
+  sheet.texts.push_back({text, (p.x + q.x) / 2 + nx * room, (p.y + q.y) / 2 + ny * room - sheet.textHeight / 2,
+                         sheet.textHeight, TextAlign::Centre, true});
+}
+
 
 }  // namespace
+
+double LimitDiameter(const LayoutResult& result) { return Measured(2 * result.LimitCircle().r); }
+
+std::string DimensionNumber(double mm) { return Number(Measured(mm)); }
 
 double TextWidth(const std::string& text, double height) {
   double width = 0;
@@ -92,6 +130,96 @@ double TextWidth(const std::string& text, double height) {
   return width;
 }
 
+namespace {
+
+// Dimensions on a side of the shell, in two levels: one whose text would run into the one before it
+// on its level goes to the other.
+class DimensionRow {
+ public:
+  explicit DimensionRow(double firstLevel, double step) : first_(firstLevel), step_(step) {}
+  // The level for a dimension from `start` to `end` along the row.
+  double Level(double start, double end) {
+    const int level = start > ends_[0] ? 0 : 1;
+    ends_[level] = end;
+    return first_ + step_ * level;
+  }
+
+ private:
+  double first_;
+  double step_;
+  double ends_[2] = {-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+};
+
+bool Near(double a, double b) { return std::fabs(a - b) < 1e-6; }
+
+// The pitch: two holes Pt apart, lattice neighbours. In a row (triangles, squares): the middle pair of
+// the lowest row that has one, measured below the shell; in a column (turned triangles): the lowest
+// pair of the leftmost column, measured left of it; on a diagonal (turned squares): beside the lowest
+// hole and its neighbour up to the right.
+void AddPitch(ReleaseSheet& sheet, const LayoutResult& result, DimensionRow& below) {
+  const double Pt = result.request.Pt;
+  const double N = sheet.scale;
+  std::map<double, std::vector<WorldPoint>> rows;     // y: its holes
+  std::map<double, std::vector<WorldPoint>> columns;  // x: its holes
+  for (int k = 1; k <= result.tubeCount; ++k) {
+    // Keyed to a micrometre: mirror images may differ in their last bits.
+    const auto key = [](double v) { return std::nearbyint(v * 1e3) / 1e3; };
+    const WorldPoint at{result.Tube(k).x, result.Tube(k).y};
+    rows[key(at.y)].push_back(at);
+    columns[key(at.x)].push_back(at);
+  }
+  const double R = result.LayoutShellDiameter / 2 / N;
+  for (auto& [unused, xs] : rows) {
+    std::sort(xs.begin(), xs.end(), [](const WorldPoint& a, const WorldPoint& b) { return a.x < b.x; });
+    std::optional<size_t> best;
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+      const auto off = [&](size_t j) { return std::fabs(xs[j].x + xs[j + 1].x); };  // from the middle
+      if (Near(xs[i + 1].x - xs[i].x, Pt) && (!best || off(i) < off(*best))) best = i;
+    }
+    if (!best) continue;
+    const double x1 = sheet.PaperX(xs[*best].x);
+    const double x2 = sheet.PaperX(xs[*best + 1].x);
+    const double level = below.Level(x1 - 2 * kArrowLength - 1, x2 + 2 * kArrowLength + 2 + TextWidth("000.00", sheet.textHeight));
+    HorizontalDimension(sheet, DimensionKind::Pitch, "", x1, sheet.PaperY(xs[*best].y), x2, sheet.PaperY(xs[*best + 1].y),
+                        sheet.centreY - R - level);
+    return;
+  }
+  for (auto& [unused, ys] : columns) {
+    std::sort(ys.begin(), ys.end(), [](const WorldPoint& a, const WorldPoint& b) { return a.y < b.y; });
+    for (size_t i = 0; i + 1 < ys.size(); ++i) {
+      if (!Near(ys[i + 1].y - ys[i].y, Pt)) continue;
+      VerticalDimension(sheet, DimensionKind::Pitch, "", sheet.PaperX(ys[i].x), sheet.PaperY(ys[i].y),
+                        sheet.PaperX(ys[i + 1].x), sheet.PaperY(ys[i + 1].y), sheet.centreX - R - 8);
+      return;
+    }
+  }
+  // Diagonal neighbours: the lowest hole (the leftmost of them) and the one Pt from it up to the right.
+  int lowest = 0;
+  for (int k = 1; k <= result.tubeCount; ++k) {
+    const CircleRecord& t = result.Tube(k);
+    if (lowest == 0 || t.y < result.Tube(lowest).y || (t.y == result.Tube(lowest).y && t.x < result.Tube(lowest).x)) lowest = k;
+  }
+  for (int k = 1; lowest != 0 && k <= result.tubeCount; ++k) {
+    const CircleRecord& p = result.Tube(lowest);
+    const CircleRecord& q = result.Tube(k);
+    if (q.x > p.x && q.y > p.y && Near(std::hypot(q.x - p.x, q.y - p.y), Pt)) {
+      AlignedDimension(sheet, DimensionKind::Pitch, {sheet.PaperX(p.x), sheet.PaperY(p.y)},
+                       {sheet.PaperX(q.x), sheet.PaperY(q.y)}, result.request.d0 / 2 / N + 2);
+      return;
+    }
+  }
+}
+
+// The holes beside a partition lane: `across` is the coordinate across the lane (x for a vertical
+// one), `along` the one along it, for a hole (x, y).
+struct LaneSide {
+  double across = 0;  // of the nearest holes on this side
+  double first = 0;   // the lowest `along` of those holes within the plate's span
+  double last = 0;    // the highest
+};
+
+}  // namespace
+
 void AddDimensions(ReleaseSheet& sheet, const LayoutResult& result) {
   const double N = sheet.scale;
   const double R = result.LayoutShellDiameter / 2;
@@ -100,80 +228,101 @@ void AddDimensions(ReleaseSheet& sheet, const LayoutResult& result) {
   const double Rp = R / N;  // the shell's radius on paper
 
   // Shell above, limit circle below, both from the points where the circle is vertical.
-  HorizontalDimension(sheet, cx - Rp, cy, cx + Rp, cy, cy + Rp + 18, "Ø" + Number(result.LayoutShellDiameter));
-  const double limitDiameter = std::nearbyint(result.LayoutShellDiameter - 2 * result.ss);
-  const double Rl = result.CircleTable.at(1).r / N;
-  HorizontalDimension(sheet, cx - Rl, cy, cx + Rl, cy, cy - Rp - 8, "Ø" + Number(limitDiameter));
+  HorizontalDimension(sheet, DimensionKind::Diameter, "Ø", cx - Rp, cy, cx + Rp, cy, cy + Rp + 18);
+  const double Rl = result.LimitCircle().r / N;
+  HorizontalDimension(sheet, DimensionKind::Diameter, "Ø", cx - Rl, cy, cx + Rl, cy, cy - Rp - 8);
 
-  // The pitch: two neighbours of the lowest row, left of the middle, and their distance along it.
-  if (result.tubeCount >= 2) {
-    double lowest = std::numeric_limits<double>::infinity();
-    for (int k = 1; k <= result.tubeCount; ++k) lowest = std::min(lowest, result.Tube(k).y);
-    std::vector<double> xs;
-    for (int k = 1; k <= result.tubeCount; ++k) {
-      if (result.Tube(k).y == lowest) xs.push_back(result.Tube(k).x);
-    }
-    std::sort(xs.begin(), xs.end());
-    if (xs.size() >= 2) {
-      const size_t i = (xs.size() - 2) / 2;
-      const double a = xs[i];
-      const double b = xs[i + 1];
-      const double y = cy + lowest / N;
-      HorizontalDimension(sheet, cx + a / N, y, cx + b / N, y, cy - Rp - 17, Number(Measured(b - a)));
-    }
-  }
+  DimensionRow above(6, 5.5);    // mm above the shell
+  DimensionRow below(17, 5.5);   // mm below it
+  DimensionRow right(8, 0);      // mm right of it (vertical dimensions, text beside)
+  DimensionRow left(8, 0);
+  if (result.tubeCount >= 2) AddPitch(sheet, result, below);
 
-  // Each partition lane: the centre distance of the holes on either side of its plate.
-  std::map<double, bool> horizontal;  // plate y (mm)
-  std::map<double, std::pair<double, double>> vertical;  // plate x (mm): its y range
+  // Each partition lane: the centre distance of the holes on either side of its plate, where the
+  // lane runs: from its holes nearest one side of the shell to that side, over no band the lane does
+  // not cross. A lane closed at both ends is dimensioned across itself, at its highest (or rightmost)
+  // holes.
+  struct Span {
+    double from = 0, to = 0;
+  };
+  std::map<double, Span> horizontal;  // plate y (mm): its x range
+  std::map<double, Span> vertical;    // plate x (mm): its y range
   for (const LineRecord& plate : PartitionPlateLines(result)) {
-    if (plate.y1 == plate.y2) horizontal[plate.y1] = true;
-    if (plate.x1 == plate.x2) {
-      auto [it, added] = vertical.try_emplace(plate.x1, std::min(plate.y1, plate.y2), std::max(plate.y1, plate.y2));
-      if (!added) {
-        it->second.first = std::min({it->second.first, plate.y1, plate.y2});
-        it->second.second = std::max({it->second.second, plate.y1, plate.y2});
+    const bool isHorizontal = plate.y1 == plate.y2;
+    if (!isHorizontal && plate.x1 != plate.x2) continue;
+    std::map<double, Span>& plates = isHorizontal ? horizontal : vertical;
+    const double at = isHorizontal ? plate.y1 : plate.x1;
+    const double a = isHorizontal ? std::min(plate.x1, plate.x2) : std::min(plate.y1, plate.y2);
+    const double b = isHorizontal ? std::max(plate.x1, plate.x2) : std::max(plate.y1, plate.y2);
+    auto [it, added] = plates.try_emplace(at, Span{a, b});
+    if (!added) it->second = {std::min(it->second.from, a), std::max(it->second.to, b)};
+  }
+  // A plate whose holes on either side are no farther apart than the lattice's pitch has no lane to
+  // dimension; a lane narrower than the standard's d0 + 2 bs is dimensioned (the checks name it).
+  const double lane = result.request.Pt + 1e-9;
+  const auto dimensionLanes = [&](const std::map<double, Span>& plates, bool isVertical) {
+    const auto across = [&](const CircleRecord& t) { return isVertical ? t.x : t.y; };
+    const auto along = [&](const CircleRecord& t) { return isVertical ? t.y : t.x; };
+    for (const auto& [at, span] : plates) {
+      std::optional<LaneSide> low;   // the side of smaller `across`
+      std::optional<LaneSide> high;
+      for (int k = 1; k <= result.tubeCount; ++k) {
+        const CircleRecord& t = result.Tube(k);
+        if (along(t) < span.from - 1e-9 || along(t) > span.to + 1e-9) continue;
+        std::optional<LaneSide>& side = across(t) < at ? low : high;
+        const bool nearer = !side || (across(t) < at ? across(t) > side->across : across(t) < side->across);
+        if (nearer) {
+          side = LaneSide{across(t), along(t), along(t)};
+        } else if (Near(across(t), side->across)) {
+          side->first = std::min(side->first, along(t));
+          side->last = std::max(side->last, along(t));
+        }
+      }
+      if (!low || !high || high->across - low->across <= lane) continue;
+      // Open towards the end of greater `along` when no hole lies in the lane beyond the span.
+      bool openHigh = true;
+      bool openLow = true;
+      for (int k = 1; k <= result.tubeCount; ++k) {
+        const CircleRecord& t = result.Tube(k);
+        if (across(t) <= low->across + 1e-9 || across(t) >= high->across - 1e-9) continue;
+        if (along(t) > span.to) openHigh = false;
+        if (along(t) < span.from) openLow = false;
+      }
+      const bool toHigh = openHigh || !openLow;
+      const double a1 = toHigh ? low->last : low->first;
+      const double a2 = toHigh ? high->last : high->first;
+      if (isVertical) {
+        const double x1 = sheet.PaperX(low->across);
+        const double x2 = sheet.PaperX(high->across);
+        const double y1 = sheet.PaperY(a1);
+        const double y2 = sheet.PaperY(a2);
+        const double end = x2 + 2 * kArrowLength + 2 + TextWidth("000.00", sheet.textHeight);
+        if (openHigh || openLow) {
+          DimensionRow& row = toHigh ? above : below;
+          const double level = row.Level(x1 - 2 * kArrowLength - 1, end);
+          HorizontalDimension(sheet, DimensionKind::Lane, "", x1, y1, x2, y2, toHigh ? cy + Rp + level : cy - Rp - level);
+        } else {
+          // Within the sheet: the line through the highest holes beside the lane, its text above it.
+          HorizontalDimension(sheet, DimensionKind::Lane, "", x1, y1, x2, y2, std::max(y1, y2));
+          sheet.texts.back().halo = true;
+        }
+      } else {
+        const double y1 = sheet.PaperY(low->across);
+        const double y2 = sheet.PaperY(high->across);
+        const double x1 = sheet.PaperX(a1);
+        const double x2 = sheet.PaperX(a2);
+        if (openHigh || openLow) {
+          const double level = (toHigh ? right : left).Level(0, 0);
+          VerticalDimension(sheet, DimensionKind::Lane, "", x1, y1, x2, y2, toHigh ? cx + Rp + level : cx - Rp - level);
+        } else {
+          VerticalDimension(sheet, DimensionKind::Lane, "", x1, y1, x2, y2, std::max(x1, x2));
+          sheet.texts.back().halo = true;
+        }
       }
     }
-  }
-  const double inf = std::numeric_limits<double>::infinity();
-  // A plate with holes closer than a lane's width on either side has no lane to dimension.
-  const double lane = result.request.d0 + 2 * result.bs - 1e-9;
-  for (const auto& [yp, unused] : horizontal) {
-    double below = -inf;
-    double above = inf;
-    for (int k = 1; k <= result.tubeCount; ++k) {
-      const double y = result.Tube(k).y;
-      if (y < yp) below = std::max(below, y);
-      if (y > yp) above = std::min(above, y);
-    }
-    if (!std::isfinite(below) || !std::isfinite(above) || above - below < lane) continue;
-    VerticalDimension(sheet, cy + below / N, cx + HalfChord(R, below) / N, cy + above / N,
-                      cx + HalfChord(R, above) / N, cx + Rp + 8, Number(Measured(above - below)));
-  }
-  // Above the shell, left to right; a dimension whose text would run into the one before it on its
-  // level goes a level higher (two levels below the shell's diameter).
-  double levelEnd[2] = {-inf, -inf};
-  for (const auto& [xp, span] : vertical) {
-    double left = -inf;
-    double right = inf;
-    for (int k = 1; k <= result.tubeCount; ++k) {
-      const CircleRecord& t = result.Tube(k);
-      if (t.y < span.first || t.y > span.second) continue;
-      if (t.x < xp) left = std::max(left, t.x);
-      if (t.x > xp) right = std::min(right, t.x);
-    }
-    if (!std::isfinite(left) || !std::isfinite(right) || right - left < lane) continue;
-    const std::string text = Number(Measured(right - left));
-    const double x1 = cx + left / N;
-    const double x2 = cx + right / N;
-    const double start = x1 - 2 * kArrowLength - 1;
-    const double end = x2 + 2 * kArrowLength + 2 + TextWidth(text, kTextHeight);
-    const int level = start > levelEnd[0] ? 0 : 1;
-    levelEnd[level] = end;
-    HorizontalDimension(sheet, x1, cy + HalfChord(R, left) / N, x2, cy + HalfChord(R, right) / N,
-                        cy + Rp + 6 + 5.5 * level, text);
-  }
+  };
+  dimensionLanes(horizontal, false);
+  dimensionLanes(vertical, true);
 }
 
 void AddPassLabels(ReleaseSheet& sheet, const LayoutResult& result, const std::vector<int>& compartments) {
@@ -205,8 +354,8 @@ void AddPassLabels(ReleaseSheet& sheet, const LayoutResult& result, const std::v
     text += std::to_string(label.compartment);
     // The box of the label and its halo, in mm of the layout.
     // The text's box and its halo: the white ground may hide lines, never a hole.
-    const double halfWidth = (TextWidth(text, kTextHeight) / 2 + kLabelRoom) * N;
-    const double halfHeight = (kTextHeight / 2 + kLabelRoom) * N;
+    const double halfWidth = (TextWidth(text, sheet.textHeight) / 2 + kLabelRoom) * N;
+    const double halfHeight = (sheet.textHeight / 2 + kLabelRoom) * N;
     const int reach = static_cast<int>(std::ceil((std::max(halfWidth, halfHeight) + r) / cell)) + 1;
     auto clear = [&](double x, double y) {
       if (std::hypot(std::fabs(x) + halfWidth, std::fabs(y) + halfHeight) > R) return false;
@@ -263,7 +412,7 @@ void AddPassLabels(ReleaseSheet& sheet, const LayoutResult& result, const std::v
       }
     }
     taken.push_back({x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight});
-    sheet.texts.push_back({text, sheet.PaperX(x), sheet.PaperY(y) - kTextHeight / 2, kTextHeight, TextAlign::Centre, true});
+    sheet.texts.push_back({text, sheet.PaperX(x), sheet.PaperY(y) - sheet.textHeight / 2, sheet.textHeight, TextAlign::Centre, true});
   }
 }
 

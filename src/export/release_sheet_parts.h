@@ -13,6 +13,14 @@ namespace ruvo {
 // any other character a little over half that (the fonts used are no wider).
 double TextWidth(const std::string& text, double height);
 
+// The limit circle's diameter as drawn (twice the radius of the circle on the sheet), to 0.01 mm:
+// what its dimension and the data table both write. With the exact limit circle it is the exact
+// value, 1767.5 rather than 1768.
+double LimitDiameter(const LayoutResult& result);
+
+// A length (mm) as a dimension writes it: to 0.01 mm, no trailing zeros.
+std::string DimensionNumber(double mm);
+
 // The diameters of the shell (above it) and the limit circle (below it), the pitch (below that) and
 // the centre distance across every partition lane (to the right for horizontal lanes, above for
 // vertical ones).

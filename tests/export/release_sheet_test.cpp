@@ -35,9 +35,9 @@ struct Case {
 
 TEST(ReleaseSheet, ChosenPaperHoldsEverythingReadably) {
   const Case cases[] = {
-      {"defaults", RequestTexts{}, "A3", 5, {"Ø800", "Ø755", "32"}},
-      {"12 passes, 1200/19/25", RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12"}, "A2", 5, {"Ø1200", "Ø1153", "25"}},
-      {"6 passes", RequestTexts{.pass = "6"}, "A3", 5, {"Ø800", "Ø755"}},
+      {"defaults", RequestTexts{}, "A3", 5, {"Ø800", "Ø756", "32"}},
+      {"12 passes, 1200/19/25", RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12"}, "A2", 5, {"Ø1200", "Ø1152", "25"}},
+      {"6 passes", RequestTexts{.pass = "6"}, "A3", 5, {"Ø800", "Ø756"}},
       {"largest shell", RequestTexts{.Ds = "4200", .d0 = "10", .Pt = "13", .pass = "6"}, "A1", 10, {"Ø4200"}},
   };
   for (const Case& c : cases) {
@@ -89,7 +89,7 @@ TEST(ReleaseSheet, PassLabelsClearOfTheHoles) {
     const ReleaseSheet sheet = ComposeReleaseSheet(UneditedTubeSheet(result));
     int labels = 0;
     for (const PaperText& t : sheet.texts) {
-      if (!t.halo) continue;
+      if (!t.halo || t.text[0] != 'P') continue;
       ++labels;
       const double w = TextWidth(t.text, t.height) / 2;
       for (int k = 1; k <= result.tubeCount; ++k) {
