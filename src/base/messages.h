@@ -50,6 +50,9 @@ inline constexpr const char* kDrawingBeyondA3 = "按此比例图纸超出 A3 幅
 inline constexpr const char* kDrawingBeyondPaper = "按此比例图纸超出所选幅面";
 // A scale at which the shell would be drawn smaller than 1 mm: a blank page.
 inline constexpr const char* kShellBelowOneMillimetre = "按此比例壳体图形小于 1 mm";
+// A title-block text too long for its cell at the smallest height, wrapped: followed by "：" and the
+// field's name.
+inline constexpr const char* kTitleBlockTextTooLong = "标题栏文字过长，缩小换行后仍放不下";
 inline constexpr const char* kPictureFailed = "无法生成图片";
 
 // The design aids: tube-count tables and the smallest shell.

@@ -1,6 +1,8 @@
 // GB/T 14689 sheets and GB/T 14690 scales.
 #include "export/release_paper.h"
 
+#include <cmath>
+
 namespace ruvo {
 namespace {
 
@@ -10,7 +12,16 @@ struct Size {
   double longSide;
   double border;
 };
-constexpr Size kSizes[] = {{"A4", 210, 297, 10}, {"A3", 297, 420, 10}, {"A2", 420, 594, 10}, {"A1", 594, 841, 20}};
+constexpr Size kSizes[] = {
+    {"A4", 210, 297, 10}, {"A3", 297, 420, 10}, {"A2", 420, 594, 10}, {"A1", 594, 841, 20}, {"A0", 841, 1189, 20}};
+constexpr double kScaleSteps[] = {1, 1.5, 2, 2.5, 3, 4, 5, 6};
+
+// The power of ten of N's decade: 10^k <= n < 10^(k+1), for n >= 1.
+double Decade(double n) {
+  double decade = 1;
+  while (decade * 10 <= n) decade *= 10;
+  return decade;
+}
 
 }  // namespace
 
@@ -24,12 +35,26 @@ std::optional<PaperSheet> PaperNamed(const std::string& name, bool landscape) {
   return std::nullopt;
 }
 
-double PreferredScaleAtLeast(double n) {
+const std::vector<std::string>& PaperNames() {
+  static const std::vector<std::string> names = {"A4", "A3", "A2", "A1", "A0"};
+  return names;
+}
+
+bool IsStandardScale(double n) {
+  if (!(n >= 1) || !std::isfinite(n)) return false;
+  const double decade = Decade(n);
+  for (const double step : kScaleSteps) {
+    // Relative: 1.5e3 read from text is 1500 exactly, but 1.5 times a large decade may round.
+    if (std::fabs(n - step * decade) <= 1e-12 * n) return true;
+  }
+  return false;
+}
+
+double StandardScaleAtLeast(double n) {
   if (!(n > 1)) return 1;
-  double decade = 1;
-  while (decade * 10 < n) decade *= 10;
-  for (double step : {2.0, 5.0}) {
-    if (decade * step >= n) return decade * step;
+  const double decade = Decade(n);
+  for (const double step : kScaleSteps) {
+    if (step * decade >= n) return step * decade;
   }
   return decade * 10;
 }

@@ -18,8 +18,7 @@ namespace ruvo {
 namespace {
 
 constexpr double kColumnWidth = 180;  // the title block's width, and the data table's
-constexpr double kRowHeight = 8;      // a row of the title block or the table: 3.5 mm text and room
-constexpr double kDimensionRoom = 24;  // mm kept around the shell for the dimensions
+constexpr double kRowHeight = 8;      // a row of the title block or the table, mm
 constexpr double kHoleOnPaper = 3;     // mm: a hole smaller than this asks for a larger sheet
 
 std::string Number(double value) {
@@ -135,25 +134,43 @@ Area DrawingArea(const PaperSheet& paper, double columnHeight) {
   return left.Side() >= above.Side() ? left : above;
 }
 
+// The box of the layout's drawing about its shell centre at 1 : n, mm of paper: the shell, its
+// dimensions and their texts, `textHeight` high.
+PaperBox DrawingBox(const LayoutResult& result, double n, double textHeight) {
+  ReleaseSheet trial;
+  trial.scale = n;
+  trial.textHeight = textHeight;
+  AddDimensions(trial, result);
+  const double R = result.LayoutShellDiameter / 2 / n;
+  PaperBox box{-R, -R, R, R};
+  for (const PaperLine& l : trial.lines) box = box.Including(l.x1, l.y1).Including(l.x2, l.y2);
+  for (const PaperText& t : trial.texts) {
+    const PaperBox b = TextBox(t);
+    box = box.Including(b.left, b.bottom).Including(b.right, b.top);
+  }
+  return box;
+}
+
 struct Choice {
   PaperSheet paper;
   double scale = 1;
   Area area;
+  PaperBox drawing;  // the drawing's box about the shell centre
 };
 
-// The scale at which the shell and its dimensions fit `area`, if any may (a given scale must fit).
-std::optional<double> ScaleFor(double Ds, const Area& area, std::optional<double> scale) {
-  const double room = area.Side() - 2 * kDimensionRoom;
-  if (!(room > 0)) return std::nullopt;
-  const double n = scale ? *scale : PreferredScaleAtLeast(Ds / room);
-  if (DrawingRoom(Ds, n) > area.Side()) return std::nullopt;
-  return n;
+// Whether the drawing's box fits the area.
+bool Fits(const PaperBox& box, const Area& area) {
+  return box.right - box.left <= area.width + 1e-9 && box.top - box.bottom <= area.height + 1e-9;
 }
 
-Choice ChooseSheet(const LayoutResult& result, const ReleaseSheetOptions& options, double columnHeight) {
+// Of the sheets asked for (all, smallest first, each way round), the first on which the layout fits at
+// a scale whose holes are large enough to read (kHoleOnPaper), at the largest standard scale that fits
+// there; else the largest scale on the largest sheet. A scale asked for is kept.
+Choice ChooseSheet(const LayoutResult& result, const ReleaseSheetOptions& options, double columnHeight,
+                   size_t firstPaper) {
   const double Ds = result.LayoutShellDiameter;
-  const std::vector<std::string> names =
-      options.paper ? std::vector<std::string>{options.paper->name} : std::vector<std::string>{"A4", "A3", "A2", "A1"};
+  std::vector<std::string> names = options.paper ? std::vector<std::string>{options.paper->name} : PaperNames();
+  names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(firstPaper, names.size() - 1)));
   std::optional<Choice> best;
   for (const std::string& name : names) {
     std::optional<Choice> here;
@@ -161,10 +178,20 @@ Choice ChooseSheet(const LayoutResult& result, const ReleaseSheetOptions& option
       if (options.paper && options.paper->landscape && *options.paper->landscape != landscape) continue;
       const PaperSheet paper = *PaperNamed(name, landscape);
       const Area area = DrawingArea(paper, columnHeight);
-      const std::optional<double> n = ScaleFor(Ds, area, options.scale);
-      // Of the two ways round, the one with the larger scale (then the larger area).
-      if (n && (!here || *n < here->scale || (*n == here->scale && area.Side() > here->area.Side()))) {
-        here = Choice{paper, *n, area};
+      if (!(area.Side() > 0)) continue;
+      double n = options.scale ? *options.scale : StandardScaleAtLeast(Ds / area.Side());
+      // Larger standard scales until the drawing and its dimensions fit (a scale asked for, once).
+      for (int tries = 0; tries < 40; ++tries) {
+        const PaperBox box = DrawingBox(result, n, TextHeightOn(paper));
+        if (Fits(box, area)) {
+          // Of the two ways round, the one with the larger scale (then the larger area).
+          if (!here || n < here->scale || (n == here->scale && area.Side() > here->area.Side())) {
+            here = Choice{paper, n, area, box};
+          }
+          break;
+        }
+        if (options.scale) break;
+        n = StandardScaleAtLeast(n * (1 + 1e-9));
       }
     }
     if (!here) continue;
@@ -183,11 +210,92 @@ void Box(std::vector<PaperLine>& lines, double left, double bottom, double right
   lines.push_back({left, top, left, bottom, width});
 }
 
-// A text in the middle of a cell, vertically centred (its characters' height).
-PaperText CellText(const std::string& text, double left, double right, double bottom, double top,
-                   double height = kTextHeight, TextAlign align = TextAlign::Centre) {
-  const double x = align == TextAlign::Left ? left + 1.5 : (left + right) / 2;
-  return {text, x, (bottom + top) / 2 - height / 2, height, align, false};
+constexpr double kCellMargin = 1;  // mm between a cell's lines and its text
+
+// The UTF-8 characters of a text, each as its bytes.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) == 0x80 && !out.empty()) {
+      out.back() += c;
+    } else {
+      out.emplace_back(1, c);
+    }
+  }
+  return out;
+}
+
+// `text` broken into lines no wider than `width` mm at `height`, between characters (a word of
+// Latin letters may break: a cell's text is a name or a number, rarely prose).
+std::vector<std::string> Wrapped(const std::string& text, double width, double height) {
+  std::vector<std::string> lines(1);
+  for (const std::string& c : Characters(text)) {
+    if (!lines.back().empty() && TextWidth(lines.back() + c, height) > width) lines.emplace_back();
+    if (lines.back().empty() && c == " ") continue;
+    lines.back() += c;
+  }
+  return lines;
+}
+
+// The line pitch of wrapped text, mm: an em and a little.
+double LinePitch(double height) { return 1.15 * height * kEmPerCapHeight; }
+
+// `text` in its cell, vertically centred, as large as `height` or smaller to fit its width, down to
+// kSmallestTextHeight; then wrapped at that height. Nothing when it fits neither way.
+std::optional<std::vector<PaperText>> FitInCell(const std::string& text, const PaperBox& cell, double height,
+                                                TextAlign align) {
+  const double width = cell.right - cell.left - 2 * kCellMargin;
+  const double room = cell.top - cell.bottom - 2 * kCellMargin * 0.5;
+  const double x = align == TextAlign::Left ? cell.left + kCellMargin : (cell.left + cell.right) / 2;
+  const double middle = (cell.bottom + cell.top) / 2;
+  const double natural = TextWidth(text, 1);  // per mm of cap height
+  // One line: as large as asked, or as the width and the height of the cell allow.
+  const double h = std::min({height, natural > 0 ? width / natural : height, room / kEmPerCapHeight});
+  if (h >= kSmallestTextHeight - 1e-9) {
+    return std::vector<PaperText>{{text, x, middle - 0.4 * h * kEmPerCapHeight, h, align, false}};
+  }
+  const double small = kSmallestTextHeight;
+  const std::vector<std::string> lines = Wrapped(text, width, small);
+  const double em = small * kEmPerCapHeight;
+  const double block = em + LinePitch(small) * static_cast<double>(lines.size() - 1);
+  if (block > room) return std::nullopt;
+  for (const std::string& line : lines) {
+    if (TextWidth(line, small) > width) return std::nullopt;  // one character wider than the cell
+  }
+  std::vector<PaperText> out;
+  double baseline = middle + block / 2 - 0.9 * em;
+  for (const std::string& line : lines) {
+    out.push_back({line, x, baseline, small, align, false});
+    baseline -= LinePitch(small);
+  }
+  return out;
+}
+
+// Adds `text` fitted to its cell (FitInCell) to the sheet, recording the cell; refused with the
+// title block's message naming `field` when it does not fit.
+void AddCellText(ReleaseSheet& sheet, const std::string& text, const PaperBox& cell, double height,
+                 TextAlign align, const char* field) {
+  const std::optional<std::vector<PaperText>> fitted = FitInCell(text, cell, height, align);
+  if (!fitted) throw UserError(std::string(messages::kTitleBlockTextTooLong) + "：" + field);
+  for (const PaperText& t : *fitted) {
+    sheet.cellTexts.push_back({sheet.texts.size(), cell});
+    sheet.texts.push_back(t);
+  }
+}
+
+// A data-table text: fitted like a title block's, or at the smallest height on one line when even
+// wrapped it does not fit (a table's text is the program's own, never refused).
+void AddTableText(ReleaseSheet& sheet, const std::string& text, const PaperBox& cell, double height) {
+  if (const auto fitted = FitInCell(text, cell, height, TextAlign::Left)) {
+    for (const PaperText& t : *fitted) {
+      sheet.cellTexts.push_back({sheet.texts.size(), cell});
+      sheet.texts.push_back(t);
+    }
+    return;
+  }
+  const double em = kSmallestTextHeight * kEmPerCapHeight;
+  sheet.texts.push_back({text, cell.left + kCellMargin, (cell.bottom + cell.top) / 2 - 0.4 * em,
+                         kSmallestTextHeight, TextAlign::Left, false});
 }
 
 void AddTitleBlock(ReleaseSheet& sheet, const TitleBlockTexts& t, double right, double bottom) {
@@ -215,14 +323,20 @@ void AddTitleBlock(ReleaseSheet& sheet, const TitleBlockTexts& t, double right, 
       {"审核", t.checker, 1, left},        {"张次", t.sheet, 1, left + 50},
       {"比例", scale, 2, left},            {"图号", t.number, 2, left + 50},
   };
+  const double h = sheet.textHeight;
   for (const auto& c : cells) {
     const double cellTop = top - c.row * kRowHeight;
-    sheet.texts.push_back(CellText(c.label, c.x, c.x + 15, cellTop - kRowHeight, cellTop));
-    if (!c.value.empty()) sheet.texts.push_back(CellText(c.value, c.x + 15, c.x + 50, cellTop - kRowHeight, cellTop));
+    AddCellText(sheet, c.label, {c.x, cellTop - kRowHeight, c.x + 15, cellTop}, h, TextAlign::Centre, c.label);
+    if (!c.value.empty()) {
+      AddCellText(sheet, c.value, {c.x + 15, cellTop - kRowHeight, c.x + 50, cellTop}, h, TextAlign::Centre, c.label);
+    }
   }
-  sheet.texts.push_back(CellText("单位", split, split + 15, bottom, bottom + kRowHeight));
-  if (!t.company.empty()) sheet.texts.push_back(CellText(t.company, split + 15, right, bottom, bottom + kRowHeight));
-  sheet.texts.push_back(CellText(t.title.empty() ? "图名" : t.title, split, right, bottom + kRowHeight, top, kTitleHeight));
+  AddCellText(sheet, "单位", {split, bottom, split + 15, bottom + kRowHeight}, h, TextAlign::Centre, "单位");
+  if (!t.company.empty()) {
+    AddCellText(sheet, t.company, {split + 15, bottom, right, bottom + kRowHeight}, h, TextAlign::Centre, "单位");
+  }
+  AddCellText(sheet, t.title.empty() ? "图名" : t.title, {split, bottom + kRowHeight, right, top}, h + 1.5,
+              TextAlign::Centre, "图名");
 }
 
 void AddDataTable(ReleaseSheet& sheet, const std::vector<TableRow>& rows, double right, double bottom) {
@@ -236,21 +350,24 @@ void AddDataTable(ReleaseSheet& sheet, const std::vector<TableRow>& rows, double
     const TableRow& row = rows[i];
     const bool pairs = !row.label2.empty();
     sheet.lines.push_back({left + 40, rowBottom, left + 40, rowTop, kThinLine});
-    sheet.texts.push_back(CellText(row.label1, left, left + 40, rowBottom, rowTop, kTextHeight, TextAlign::Left));
+    const double h = sheet.textHeight;
+    AddTableText(sheet, row.label1, {left, rowBottom, left + 40, rowTop}, h);
     const double valueRight = pairs ? left + 90 : right;
-    sheet.texts.push_back(CellText(row.value1, left + 40, valueRight, rowBottom, rowTop, kTextHeight, TextAlign::Left));
+    AddTableText(sheet, row.value1, {left + 40, rowBottom, valueRight, rowTop}, h);
     if (pairs) {
       sheet.lines.push_back({left + 90, rowBottom, left + 90, rowTop, kThinLine});
       sheet.lines.push_back({left + 130, rowBottom, left + 130, rowTop, kThinLine});
-      sheet.texts.push_back(CellText(row.label2, left + 90, left + 130, rowBottom, rowTop, kTextHeight, TextAlign::Left));
-      sheet.texts.push_back(CellText(row.value2, left + 130, right, rowBottom, rowTop, kTextHeight, TextAlign::Left));
+      AddTableText(sheet, row.label2, {left + 90, rowBottom, left + 130, rowTop}, h);
+      AddTableText(sheet, row.value2, {left + 130, rowBottom, right, rowTop}, h);
     }
   }
 }
 
-}  // namespace
+// The sheet of `choice` with its frame, title block, data table and dimensions.
+ReleaseSheet Compose(const BuiltLayout& built, const ReleaseSheetOptions& options, const std::vector<TableRow>& rows,
+                     const Choice& choice);
 
-double DrawingRoom(double Ds, double scale) { return Ds / scale + 2 * kDimensionRoom; }
+}  // namespace
 
 ReleaseSheet ComposeReleaseSheet(const BuiltLayout& built, const ReleaseSheetOptions& options) {
   const LayoutResult& result = built.layout;
@@ -260,21 +377,39 @@ ReleaseSheet ComposeReleaseSheet(const BuiltLayout& built, const ReleaseSheetOpt
   }
   const std::vector<TableRow> rows = DataRows(built, options);
   const double columnHeight = (3 + static_cast<double>(rows.size())) * kRowHeight;
-  const Choice choice = ChooseSheet(result, options, columnHeight);
+  // A sheet on which a pass label finds no place clear of the holes gives way to the next larger.
+  const bool chosen = !options.paper && !options.scale;
+  for (size_t first = 0;;) {
+    ReleaseSheet sheet = Compose(built, options, rows, ChooseSheet(result, options, columnHeight, first));
+    const auto& names = PaperNames();
+    first = static_cast<size_t>(std::find(names.begin(), names.end(), sheet.paper.name) - names.begin()) + 1;
+    if (AddPassLabels(sheet, result, built.compartments) || !chosen || first >= names.size()) {
+      AddHoleNumbers(sheet, result, options.numbering);
+      return sheet;
+    }
+  }
+}
 
+namespace {
+
+ReleaseSheet Compose(const BuiltLayout& built, const ReleaseSheetOptions& options, const std::vector<TableRow>& rows,
+                     const Choice& choice) {
   ReleaseSheet sheet;
   sheet.paper = choice.paper;
   sheet.scale = choice.scale;
-  sheet.centreX = choice.area.left + choice.area.width / 2;
-  sheet.centreY = choice.area.bottom + choice.area.height / 2;
+  sheet.textHeight = TextHeightOn(choice.paper);
+  // The drawing's box in the middle of the area.
+  const PaperBox& box = choice.drawing;
+  sheet.centreX = choice.area.left + (choice.area.width - (box.right - box.left)) / 2 - box.left;
+  sheet.centreY = choice.area.bottom + (choice.area.height - (box.top - box.bottom)) / 2 - box.bottom;
   const double e = sheet.paper.border;
   Box(sheet.lines, e, e, sheet.paper.width - e, sheet.paper.height - e, kFrameLine);
   AddTitleBlock(sheet, options.titleBlock, sheet.paper.width - e, e);
   AddDataTable(sheet, rows, sheet.paper.width - e, e + 3 * kRowHeight);
-  AddDimensions(sheet, result);
-  AddPassLabels(sheet, result, built.compartments);
-  AddHoleNumbers(sheet, result, options.numbering);
+  AddDimensions(sheet, built.layout);
   return sheet;
 }
+
+}  // namespace
 
 }  // namespace ruvo

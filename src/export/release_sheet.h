@@ -4,8 +4,10 @@
 // printer and the DXF writer only draw the primitives.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "export/release_paper.h"
@@ -16,14 +18,18 @@
 
 namespace ruvo {
 
-// Line widths on paper, mm (GB/T 17450: thick 0.5 ... 0.7, thin half of it), and text heights
-// (GB/T 14691: 3.5 mm at least for texts, 2.5 mm for the hole numbers among the holes).
+// Line widths on paper, mm (GB/T 17450: thick 0.5 ... 0.7, thin half of it), and text heights as
+// GB/T 14691 measures them for digits and Latin letters: the capitals' height (2.5 mm at least; the
+// Chinese characters of the same text are larger, about 1.5 times).
 inline constexpr double kFrameLine = 0.7;
 inline constexpr double kThickLine = 0.5;
 inline constexpr double kThinLine = 0.25;
 inline constexpr double kTextHeight = 3.5;
-inline constexpr double kTitleHeight = 5;
 inline constexpr double kHoleNumberHeight = 2.5;
+inline constexpr double kSmallestTextHeight = 2.5;  // a fitted text is made no smaller
+// The em of the sheet's Song face per mm of cap height: its capitals stand 0.6 to 0.65 of its em, and
+// widths reckoned at 0.6 are never short of the text as printed.
+inline constexpr double kEmPerCapHeight = 1 / 0.6;
 inline constexpr double kLabelHalo = 0.2;  // the white ground around a halo text, mm
 inline constexpr double kSmallestShellOnPaper = 1;  // mm: a smaller shell is a blank page
 
@@ -35,8 +41,16 @@ struct PaperLine {
 
 enum class TextAlign { Left, Centre, Right };
 
-// A text whose character height is `height` mm, standing on its baseline at (x, y), aligned there.
+// A text whose capitals stand `height` mm high, standing on its baseline at (x, y), aligned there.
 // A halo text is drawn on a white ground a little larger than it, over whatever lies beneath.
+// A box on paper, mm.
+struct PaperBox {
+  double left = 0, bottom = 0, right = 0, top = 0;
+  PaperBox Including(double x, double y) const {
+    return {std::min(left, x), std::min(bottom, y), std::max(right, x), std::max(top, y)};
+  }
+};
+
 struct PaperText {
   std::string text;
   double x = 0;
@@ -91,6 +105,8 @@ struct ReleaseSheet {
   std::vector<PaperText> texts;
   bool holeNumbers = false;  // whether the texts hold the hole numbers
   std::vector<PaperDimension> dimensions;
+  // The texts of the title block and the data table, by index in `texts`, each with its cell.
+  std::vector<std::pair<size_t, PaperBox>> cellTexts;
 
   // The paper point of a layout point (x, y) in mm.
   double PaperX(double x) const { return centreX + x / scale; }
@@ -105,8 +121,11 @@ struct ReleaseSheet {
 // kSmallestShellOnPaper.
 ReleaseSheet ComposeReleaseSheet(const BuiltLayout& built, const ReleaseSheetOptions& options = {});
 
-// The room the layout takes around its shell centre on paper, mm: the shell of diameter `Ds` at
-// 1 : `scale` with the dimensions around it.
-double DrawingRoom(double Ds, double scale);
+// The cap height (mm) of the main texts on `paper`: 3.5 on A4 and A3, 5 on the larger sheets.
+double TextHeightOn(const PaperSheet& paper);
+
+// The box a text takes on paper: its width (TextWidth) and, about its baseline, what a Chinese
+// character of its em reaches, a tenth of the em below and nine tenths above.
+PaperBox TextBox(const PaperText& text);
 
 }  // namespace ruvo

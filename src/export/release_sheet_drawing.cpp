@@ -122,12 +122,22 @@ double LimitDiameter(const LayoutResult& result) { return Measured(2 * result.Li
 std::string DimensionNumber(double mm) { return Number(Measured(mm)); }
 
 double TextWidth(const std::string& text, double height) {
+  const double em = height * kEmPerCapHeight;
   double width = 0;
   for (const unsigned char c : text) {
-    if (c >= 0xE0) width += height;                     // the lead byte of a Chinese character
-    else if (c < 0x80 || c >= 0xC0) width += 0.6 * height;  // ASCII, or the lead of Ø
+    if (c >= 0xE0) width += em;                     // the lead byte of a Chinese character
+    else if (c < 0x80 || c >= 0xC0) width += 0.55 * em;  // ASCII (half width), or the lead of Ø
   }
   return width;
+}
+
+double TextHeightOn(const PaperSheet& paper) { return paper.name == "A4" || paper.name == "A3" ? 3.5 : 5; }
+
+PaperBox TextBox(const PaperText& t) {
+  const double width = TextWidth(t.text, t.height);
+  const double left = t.align == TextAlign::Left ? t.x : t.align == TextAlign::Centre ? t.x - width / 2 : t.x - width;
+  const double em = t.height * kEmPerCapHeight;
+  return {left, t.y - 0.1 * em, left + width, t.y + 0.9 * em};
 }
 
 namespace {
@@ -325,8 +335,9 @@ void AddDimensions(ReleaseSheet& sheet, const LayoutResult& result) {
   dimensionLanes(vertical, true);
 }
 
-void AddPassLabels(ReleaseSheet& sheet, const LayoutResult& result, const std::vector<int>& compartments) {
-  if (CompartmentCount(result) < 2 || result.tubeCount == 0) return;
+bool AddPassLabels(ReleaseSheet& sheet, const LayoutResult& result, const std::vector<int>& compartments) {
+  if (CompartmentCount(result) < 2 || result.tubeCount == 0) return true;
+  bool allClear = true;
   const double N = sheet.scale;
   const double r = result.request.d0 / 2;
   const double cell = std::max(result.request.Pt, result.request.d0);
@@ -354,9 +365,19 @@ void AddPassLabels(ReleaseSheet& sheet, const LayoutResult& result, const std::v
     text += std::to_string(label.compartment);
     // The box of the label and its halo, in mm of the layout.
     // The text's box and its halo: the white ground may hide lines, never a hole.
-    const double halfWidth = (TextWidth(text, sheet.textHeight) / 2 + kLabelRoom) * N;
-    const double halfHeight = (sheet.textHeight / 2 + kLabelRoom) * N;
-    const int reach = static_cast<int>(std::ceil((std::max(halfWidth, halfHeight) + r) / cell)) + 1;
+    // At the sheet's text height, or the smallest where that finds no clear place.
+    double height = sheet.textHeight;
+    double halfWidth = 0;
+    double em = 0;
+    double halfHeight = 0;
+    int reach = 0;
+    const auto size = [&](double h) {
+      height = h;
+      halfWidth = (TextWidth(text, h) / 2 + kLabelRoom) * N;
+      em = h * kEmPerCapHeight;
+      halfHeight = (em / 2 + kLabelRoom) * N;
+      reach = static_cast<int>(std::ceil((std::max(halfWidth, halfHeight) + r) / cell)) + 1;
+    };
     auto clear = [&](double x, double y) {
       if (std::hypot(std::fabs(x) + halfWidth, std::fabs(y) + halfHeight) > R) return false;
       for (const auto& t : taken) {
@@ -402,18 +423,26 @@ void AddPassLabels(ReleaseSheet& sheet, const LayoutResult& result, const std::v
     std::sort(candidates.begin(), candidates.end());
     double x = label.x;
     double y = label.y;
-    for (const auto& [unused, ij] : candidates) {
-      const double cx = label.x + ij.first * step;
-      const double cy = label.y + ij.second * step;
-      if (clear(cx, cy)) {
-        x = cx;
-        y = cy;
-        break;
+    bool found = false;
+    for (const double h : {sheet.textHeight, kSmallestTextHeight}) {
+      size(h);
+      for (const auto& [unused, ij] : candidates) {
+        const double cx = label.x + ij.first * step;
+        const double cy = label.y + ij.second * step;
+        if (clear(cx, cy)) {
+          x = cx;
+          y = cy;
+          found = true;
+          break;
+        }
       }
+      if (found) break;
     }
+    allClear = allClear && found;
     taken.push_back({x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight});
-    sheet.texts.push_back({text, sheet.PaperX(x), sheet.PaperY(y) - sheet.textHeight / 2, sheet.textHeight, TextAlign::Centre, true});
+    sheet.texts.push_back({text, sheet.PaperX(x), sheet.PaperY(y) - 0.4 * em, height, TextAlign::Centre, true});
   }
+  return allClear;
 }
 
 void AddHoleNumbers(ReleaseSheet& sheet, const LayoutResult& result, DrillingPath numbering) {

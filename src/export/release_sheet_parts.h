@@ -9,8 +9,8 @@
 
 namespace ruvo {
 
-// The width (mm) of `text` written `height` mm high: a Chinese character is as wide as it is high,
-// any other character a little over half that (the fonts used are no wider).
+// The width (mm) of `text` whose capitals are `height` mm high: a Chinese character as wide as the
+// em (kEmPerCapHeight), any other character 0.55 of it (the fonts used set them at half the em).
 double TextWidth(const std::string& text, double height);
 
 // The limit circle's diameter as drawn (twice the radius of the circle on the sheet), to 0.01 mm:
@@ -28,8 +28,9 @@ void AddDimensions(ReleaseSheet& sheet, const LayoutResult& result);
 
 // "P1" ... on a white halo in each compartment, where no hole lies under it, nearest the middle of
 // the compartment's holes.
-// `compartments` is the compartment of every hole (TubeCompartments).
-void AddPassLabels(ReleaseSheet& sheet, const LayoutResult& result, const std::vector<int>& compartments);
+// `compartments` is the compartment of every hole (TubeCompartments). False when a label found no
+// such place even at kSmallestTextHeight (it stands at its compartment's middle).
+bool AddPassLabels(ReleaseSheet& sheet, const LayoutResult& result, const std::vector<int>& compartments);
 
 // The hole numbers, kHoleNumberHeight high, in every hole when the largest number fits in one.
 void AddHoleNumbers(ReleaseSheet& sheet, const LayoutResult& result, DrillingPath numbering);

@@ -116,9 +116,12 @@ void PaintReleaseSheet(QPainter& painter, const Sheet& layout, const ReleaseShee
   const QFont font = SheetFont();
   painter.setFont(font);
   const QFontMetricsF metrics(font, painter.device());
+  // A text's height is its capitals' (GB/T 14691 measures digits and Latin letters so): the face is
+  // scaled until its capitals stand that high.
+  const double capHeight = metrics.capHeight() > 0 ? metrics.capHeight() : 0.6 * kFontPixels;
   for (const PaperText& t : sheet.texts) {
     const QString text = QString::fromStdString(t.text);
-    const double scale = t.height * u / kFontPixels;
+    const double scale = t.height * u / capHeight;
     const double width = metrics.horizontalAdvance(text);
     double x = 0;
     if (t.align == TextAlign::Centre) x = -width / 2;
@@ -128,11 +131,12 @@ void PaintReleaseSheet(QPainter& painter, const Sheet& layout, const ReleaseShee
     painter.scale(scale, scale);
     if (t.halo) {
       // A white ground under the label, so it reads over the lines it may lie on.
-      // Over the text's box as composed: its width and its characters' height above the baseline.
-      const double halo = kLabelHalo * kFontPixels / t.height;
+      // Over the text's box: its width, an em from a tenth below the baseline.
+      const double halo = kLabelHalo * capHeight / t.height;
+      const double em = capHeight * kEmPerCapHeight;
       painter.setPen(Qt::NoPen);
       painter.setBrush(Qt::white);
-      painter.drawRect(QRectF(x - halo, -kFontPixels - halo, width + 2 * halo, kFontPixels + 2 * halo));
+      painter.drawRect(QRectF(x - halo, -0.9 * em - halo, width + 2 * halo, em + 2 * halo));
     }
     painter.setPen(Qt::black);
     painter.drawText(QPointF(x, 0), text);

@@ -35,10 +35,10 @@ struct Case {
 
 TEST(ReleaseSheet, ChosenPaperHoldsEverythingReadably) {
   const Case cases[] = {
-      {"defaults", RequestTexts{}, "A3", 5, {"Ø800", "Ø756", "32"}},
-      {"12 passes, 1200/19/25", RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12"}, "A2", 5, {"Ø1200", "Ø1152", "25"}},
-      {"6 passes", RequestTexts{.pass = "6"}, "A3", 5, {"Ø800", "Ø756"}},
-      {"largest shell", RequestTexts{.Ds = "4200", .d0 = "10", .Pt = "13", .pass = "6"}, "A1", 10, {"Ø4200"}},
+      {"defaults", RequestTexts{}, "A4", 6, {"Ø800", "Ø756", "32"}},
+      {"12 passes, 1200/19/25", RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12"}, "A2", 4, {"Ø1200", "Ø1152", "25"}},
+      {"6 passes", RequestTexts{.pass = "6"}, "A4", 6, {"Ø800", "Ø756"}},
+      {"largest shell", RequestTexts{.Ds = "4200", .d0 = "10", .Pt = "13", .pass = "6"}, "A0", 6, {"Ø4200"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -51,7 +51,9 @@ TEST(ReleaseSheet, ChosenPaperHoldsEverythingReadably) {
                               "换热管外径 d0", "管心距 Pt", "布管数"}) {
       EXPECT_TRUE(HasText(sheet, field)) << field;
     }
-    EXPECT_TRUE(HasText(sheet, "1:" + std::to_string(static_cast<int>(c.scale))));
+    std::string scale = "1:";
+    scale += std::to_string(static_cast<int>(c.scale));
+    EXPECT_TRUE(HasText(sheet, scale));
     EXPECT_TRUE(HasText(sheet, std::to_string(result.tubeCount)));
 
     // Inside the frame; the shell clear of the data table and title block's column.
@@ -64,7 +66,7 @@ TEST(ReleaseSheet, ChosenPaperHoldsEverythingReadably) {
       EXPECT_GE(l.width, kThinLine);
     }
     for (const PaperText& t : sheet.texts) {
-      EXPECT_GE(t.height, sheet.holeNumbers ? kHoleNumberHeight : kTextHeight) << t.text;
+      EXPECT_GE(t.height, kSmallestTextHeight) << t.text;
       const double w = TextWidth(t.text, t.height);
       const double left = t.align == TextAlign::Left ? t.x : t.align == TextAlign::Centre ? t.x - w / 2 : t.x - w;
       ASSERT_TRUE(inside(left, t.y) && inside(left + w, t.y + t.height)) << t.text;
@@ -91,13 +93,13 @@ TEST(ReleaseSheet, PassLabelsClearOfTheHoles) {
     for (const PaperText& t : sheet.texts) {
       if (!t.halo || t.text[0] != 'P') continue;
       ++labels;
-      const double w = TextWidth(t.text, t.height) / 2;
+      const PaperBox box = TextBox(t);
       for (int k = 1; k <= result.tubeCount; ++k) {
         const double x = sheet.PaperX(result.Tube(k).x);
         const double y = sheet.PaperY(result.Tube(k).y);
         const double r = result.Tube(k).r / sheet.scale;
-        const double dx = std::max(std::fabs(x - t.x) - w, 0.0);
-        const double dy = std::max(std::fabs(y - (t.y + t.height / 2)) - t.height / 2, 0.0);
+        const double dx = std::max({box.left - x, x - box.right, 0.0});
+        const double dy = std::max({box.bottom - y, y - box.top, 0.0});
         ASSERT_GE(dx * dx + dy * dy, r * r) << t.text << " over hole " << k << " of " << result.request.passCode;
       }
     }
@@ -168,9 +170,11 @@ TEST(ReleaseSheet, TitleBlockFieldsAndPaperNames) {
     EXPECT_EQ(read->landscape, p.landscape);
   }
   for (const char* bad : {"", "A5", "a4", "A3X", "Letter"}) EXPECT_FALSE(ReadPaperRequest(bad)) << bad;
-  EXPECT_EQ(PreferredScaleAtLeast(3), 5);
-  EXPECT_EQ(PreferredScaleAtLeast(0.5), 1);
-  EXPECT_EQ(PreferredScaleAtLeast(11), 20);
+  EXPECT_EQ(StandardScaleAtLeast(3), 3);
+  EXPECT_EQ(StandardScaleAtLeast(0.5), 1);
+  EXPECT_EQ(StandardScaleAtLeast(7), 10);
+  EXPECT_EQ(StandardScaleAtLeast(11), 15);
+  EXPECT_EQ(StandardScaleAtLeast(4100), 5000);
 }
 
 // The data table gives the tube length and the area when a length is given, and the failed checks.
