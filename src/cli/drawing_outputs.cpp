@@ -17,9 +17,9 @@ namespace ruvo::cli {
 double ReadPdfScaleOption(const std::string& text) {
   double scale = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(scale) ||
-      !(scale > 0)) {
-    throw UsageError("invalid value for --pdf-scale: '" + text + "' (expected N > 0 of the scale 1 : N)");
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !IsStandardScale(scale)) {
+    throw UsageError("invalid value for --pdf-scale: '" + text + "' (expected N of a GB/T 14690 scale 1 : N: " +
+                     kStandardScalesText + ")");
   }
   return scale;
 }
@@ -27,7 +27,7 @@ double ReadPdfScaleOption(const std::string& text) {
 PaperRequest ReadPaperOption(const std::string& text) {
   const std::optional<PaperRequest> paper = ReadPaperRequest(text);
   if (!paper) {
-    throw UsageError("invalid value for --paper: '" + text + "' (expected A4, A3, A2 or A1, optionally with L or P)");
+    throw UsageError("invalid value for --paper: '" + text + "' (expected A4, A3, A2, A1 or A0, optionally with L or P)");
   }
   return *paper;
 }
@@ -36,7 +36,8 @@ void ReadTitleBlockOption(const std::string& text, TitleBlockTexts& block) {
   const size_t eq = text.find('=');
   if (eq == std::string::npos || !SetTitleBlockField(block, text.substr(0, eq), text.substr(eq + 1))) {
     throw UsageError("invalid value for --title-block: '" + text +
-                     "' (expected KEY=VALUE, KEY one of title number designer checker date sheet company)");
+                     "' (expected KEY=VALUE, KEY one of title number designer checker date sheet company "
+                     "standardizer process approver material weight stage)");
   }
 }
 

@@ -27,7 +27,7 @@ struct DrawingOutputs {
 };
 
 // The values of the drawings' options (the table of options, option_table.cpp, reads them). Each
-// throws UsageError for a value the usage does not describe: --pdf-scale N > 0, --paper A4 ... A1 with
+// throws UsageError for a value the usage does not describe: --pdf-scale N of GB/T 14690, --paper A4 ... A0 with
 // L or P, --title-block KEY=VALUE, --csv-order and --csv-origin by name, --png-width 1 to 16384.
 double ReadPdfScaleOption(const std::string& text);
 PaperRequest ReadPaperOption(const std::string& text);

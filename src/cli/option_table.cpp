@@ -135,13 +135,15 @@ constexpr OptionRow kOptions[] = {
      "write the release drawing: the layout at 1 : N on an A4 ... A1 sheet\n"
      "with frame, title block, data table, dimensions and pass labels",
      kLayoutOnly, [](V v, O& o) { o.drawings.pdf = v; }},
-    {"--pdf-scale", "N", "the PDF's scale 1 : N (default: chosen with the paper)", kLayoutOnly,
+    {"--pdf-scale", "N", "the PDF's scale 1 : N, of GB/T 14690 (default: chosen with the paper)", kLayoutOnly,
      [](V v, O& o) { o.drawings.sheet.scale = ReadPdfScaleOption(v); }},
-    {"--paper", "A4|A3|A2|A1[L|P]", "the PDF's paper, landscape (L) or portrait (P) (default: chosen)", kLayoutOnly,
+    {"--paper", "A4...A0[L|P]", "the PDF's paper, landscape (L) or portrait (P) (default: chosen)", kLayoutOnly,
      [](V v, O& o) { o.drawings.sheet.paper = ReadPaperOption(v); }},
     {"--title-block", "KEY=VALUE",
      "a title block field: title (default 管板布管图), number, designer,\n"
-     "checker, date, sheet, company (or 图名 图号 设计 审核 日期 张次 单位)",
+     "checker, date, sheet, company, standardizer, process, approver,\n"
+     "material, weight, stage (or 图名 图号 设计 审核 日期 张次 单位 标准化\n"
+     "工艺 批准 材料 重量 阶段标记)",
      kLayoutOnly, [](V v, O& o) { ReadTitleBlockOption(v, o.drawings.sheet.titleBlock); }},
     {"--svg", "FILE", "write the diagram as SVG in millimetres (1 : 1)", kLayoutOnly,
      [](V v, O& o) { o.drawings.svg = v; }},

@@ -58,6 +58,12 @@ void DescribeDesign(Fields& fields, DesignType& design) {
     block.Field("date", design.titleBlock.date);
     block.Field("sheet", design.titleBlock.sheet);
     block.Field("company", design.titleBlock.company);
+    block.Since(3).Field("standardizer", design.titleBlock.standardizer);
+    block.Since(3).Field("process", design.titleBlock.process);
+    block.Since(3).Field("approver", design.titleBlock.approver);
+    block.Since(3).Field("material", design.titleBlock.material);
+    block.Since(3).Field("weight", design.titleBlock.weight);
+    block.Since(3).Field("stage", design.titleBlock.stage);
   });
   fields.Since(2).Object("tubeSheet", [&](auto& sheet) {
     auto& components = design.tubeSheet.components;

@@ -12,7 +12,10 @@ bool SetTitleBlockField(TitleBlockTexts& texts, const std::string& key, const st
       {"title", "图名", &TitleBlockTexts::title},       {"number", "图号", &TitleBlockTexts::number},
       {"designer", "设计", &TitleBlockTexts::designer}, {"checker", "审核", &TitleBlockTexts::checker},
       {"date", "日期", &TitleBlockTexts::date},         {"sheet", "张次", &TitleBlockTexts::sheet},
-      {"company", "单位", &TitleBlockTexts::company},
+      {"company", "单位", &TitleBlockTexts::company},   {"standardizer", "标准化", &TitleBlockTexts::standardizer},
+      {"process", "工艺", &TitleBlockTexts::process},   {"approver", "批准", &TitleBlockTexts::approver},
+      {"material", "材料", &TitleBlockTexts::material}, {"weight", "重量", &TitleBlockTexts::weight},
+      {"stage", "阶段标记", &TitleBlockTexts::stage},
   };
   for (const auto& f : fields) {
     if (key == f.english || key == f.chinese) {

@@ -13,12 +13,15 @@
 #include "engine/heat_transfer_area.h"
 #include "export/release_sheet_parts.h"
 #include "export/shortest_number.h"
+#include "drawing/segment_clip.h"
+#include "drawing/sheet.h"
 
 namespace ruvo {
 namespace {
 
 constexpr double kColumnWidth = 180;  // the title block's width, and the data table's
-constexpr double kRowHeight = 8;      // a row of the title block or the table, mm
+constexpr double kRowHeight = 8;      // a row of the data table, mm
+constexpr double kTitleBlockHeight = 56;  // GB/T 10609.1's title block, mm
 constexpr double kHoleOnPaper = 3;     // mm: a hole smaller than this asks for a larger sheet
 
 std::string Number(double value) {
@@ -94,13 +97,6 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
   rows.push_back({"各管程管数", perPass, "", ""});
   if (const std::optional<HeatTransferArea> area = HeatTransferAreaOf(built)) {
     rows.push_back({"管长 L", Millimetres(area->tubeLength), "换热面积", AreaText(area->total, '.') + " m²"});
-  }
-  if (!result.bandLabels.empty()) {
-    // The numbers the window writes beside the shell: each pass's tubes estimated from the bands
-    // between the main partition lanes.
-    std::string bands;
-    for (const PlacedText& t : result.bandLabels) bands += (bands.empty() ? "" : " / ") + t.text;
-    rows.push_back({"隔板带估算每程", bands + " 根 (示意图右侧数字)", "", ""});
   }
   if (built.baffles.asked) AddBundleRows(built, rows);
   auto joined = [](const std::vector<std::string>& items) {
@@ -210,7 +206,7 @@ void Box(std::vector<PaperLine>& lines, double left, double bottom, double right
   lines.push_back({left, top, left, bottom, width});
 }
 
-constexpr double kCellMargin = 1;  // mm between a cell's lines and its text
+constexpr double kCellMargin = 0.5;  // mm between a cell's lines and its text
 
 // The UTF-8 characters of a text, each as its bytes.
 std::vector<std::string> Characters(const std::string& text) {
@@ -245,7 +241,7 @@ double LinePitch(double height) { return 1.15 * height * kEmPerCapHeight; }
 std::optional<std::vector<PaperText>> FitInCell(const std::string& text, const PaperBox& cell, double height,
                                                 TextAlign align) {
   const double width = cell.right - cell.left - 2 * kCellMargin;
-  const double room = cell.top - cell.bottom - 2 * kCellMargin * 0.5;
+  const double room = cell.top - cell.bottom - 2 * kCellMargin;
   const double x = align == TextAlign::Left ? cell.left + kCellMargin : (cell.left + cell.right) / 2;
   const double middle = (cell.bottom + cell.top) / 2;
   const double natural = TextWidth(text, 1);  // per mm of cap height
@@ -255,6 +251,10 @@ std::optional<std::vector<PaperText>> FitInCell(const std::string& text, const P
     return std::vector<PaperText>{{text, x, middle - 0.4 * h * kEmPerCapHeight, h, align, false}};
   }
   const double small = kSmallestTextHeight;
+  // Narrowed to the long Fangsong proportion before it is wrapped.
+  if (natural * small * kNarrowWidth <= width && room >= small * kEmPerCapHeight) {
+    return std::vector<PaperText>{{text, x, middle - 0.4 * small * kEmPerCapHeight, small, align, false, kNarrowWidth}};
+  }
   const std::vector<std::string> lines = Wrapped(text, width, small);
   const double em = small * kEmPerCapHeight;
   const double block = em + LinePitch(small) * static_cast<double>(lines.size() - 1);
@@ -298,45 +298,91 @@ void AddTableText(ReleaseSheet& sheet, const std::string& text, const PaperBox& 
                          kSmallestTextHeight, TextAlign::Left, false});
 }
 
+// GB/T 10609.1's title block, 180 x 56 mm in rows of 7: to the left the revision area above the
+// signatures (设计, 审核, 工艺; 标准化, 批准), in the middle the material above the stage marks, weight,
+// scale and the sheet count, to the right the company, the title and the drawing's number.
 void AddTitleBlock(ReleaseSheet& sheet, const TitleBlockTexts& t, double right, double bottom) {
   const double left = right - kColumnWidth;
-  const double top = bottom + 3 * kRowHeight;
-  Box(sheet.lines, left, bottom, right, top, kThickLine);
-  const double split = left + 100;  // the signatures to the left, the title to the right
-  sheet.lines.push_back({split, bottom, split, top, kThickLine});
-  for (int row = 1; row < 3; ++row) {
-    const double y = bottom + row * kRowHeight;
-    sheet.lines.push_back({left, y, split, y, kThinLine});
-  }
-  sheet.lines.push_back({split, bottom + kRowHeight, right, bottom + kRowHeight, kThinLine});
-  for (const double x : {left + 15, left + 50, left + 65}) sheet.lines.push_back({x, bottom, x, top, kThinLine});
-  sheet.lines.push_back({split + 15, bottom, split + 15, bottom + kRowHeight, kThinLine});
+  const double top = bottom + kTitleBlockHeight;
+  constexpr double row = 7;
+  std::vector<PaperLine>& lines = sheet.lines;
+  Box(lines, left, bottom, right, top, kThickLine);
+  const double middle = left + 80;
+  const double names = left + 130;
+  lines.push_back({middle, bottom, middle, top, kThickLine});
+  lines.push_back({names, bottom, names, top, kThickLine});
+  const double h = sheet.textHeight;
+  const auto cell = [&](const std::string& text, double x1, double y1, double x2, double y2, const char* field) {
+    if (!text.empty()) AddCellText(sheet, text, {x1, y1, x2, y2}, h, TextAlign::Centre, field);
+  };
+  const auto rowY = [&](int r) { return bottom + r * row; };  // the bottom of row r, 0 the lowest
 
-  const std::string scale = "1:" + Number(sheet.scale);
+  // The revision area: three rows for changes over their header; the signatures below.
+  const double revision[] = {0, 10, 20, 36, 52, 64, 80};
+  const char* revisionHeads[] = {"标记", "处数", "分区", "更改文件号", "签名", "年、月、日"};
+  for (int r = 4; r < 8; ++r) lines.push_back({left, rowY(r), middle, rowY(r), r == 4 ? kThickLine : kThinLine});
+  for (int c = 1; c < 6; ++c) lines.push_back({left + revision[c], rowY(4), left + revision[c], top, kThinLine});
+  for (int c = 0; c < 6; ++c) {
+    cell(revisionHeads[c], left + revision[c], rowY(4), left + revision[c + 1], rowY(5), revisionHeads[c]);
+  }
+  const double signature[] = {0, 12, 24, 40, 52, 64, 80};
+  for (int r = 1; r < 4; ++r) lines.push_back({left, rowY(r), middle, rowY(r), kThinLine});
+  for (int c = 1; c < 6; ++c) lines.push_back({left + signature[c], bottom, left + signature[c], rowY(4), kThinLine});
   const struct {
     const char* label;
-    const std::string& value;
-    int row;  // from the top
-    double x;
-  } cells[] = {
-      {"设计", t.designer, 0, left},       {"日期", t.date, 0, left + 50},
-      {"审核", t.checker, 1, left},        {"张次", t.sheet, 1, left + 50},
-      {"比例", scale, 2, left},            {"图号", t.number, 2, left + 50},
+    const std::string* name;
+    const std::string* date;
+    int row;
+    int column;  // 0 the left three cells, 3 the right three
+  } signatures[] = {
+      {"设计", &t.designer, &t.date, 3, 0}, {"标准化", &t.standardizer, nullptr, 3, 3},
+      {"审核", &t.checker, nullptr, 1, 0},  {"工艺", &t.process, nullptr, 0, 0},
+      {"批准", &t.approver, nullptr, 0, 3},
   };
-  const double h = sheet.textHeight;
-  for (const auto& c : cells) {
-    const double cellTop = top - c.row * kRowHeight;
-    AddCellText(sheet, c.label, {c.x, cellTop - kRowHeight, c.x + 15, cellTop}, h, TextAlign::Centre, c.label);
-    if (!c.value.empty()) {
-      AddCellText(sheet, c.value, {c.x + 15, cellTop - kRowHeight, c.x + 50, cellTop}, h, TextAlign::Centre, c.label);
-    }
+  for (const auto& s : signatures) {
+    const double* x = signature + s.column;
+    cell(s.label, left + x[0], rowY(s.row), left + x[1], rowY(s.row + 1), s.label);
+    cell(*s.name, left + x[1], rowY(s.row), left + x[2], rowY(s.row + 1), s.label);
+    if (s.date != nullptr) cell(*s.date, left + x[2], rowY(s.row), left + x[3], rowY(s.row + 1), "日期");
   }
-  AddCellText(sheet, "单位", {split, bottom, split + 15, bottom + kRowHeight}, h, TextAlign::Centre, "单位");
-  if (!t.company.empty()) {
-    AddCellText(sheet, t.company, {split + 15, bottom, right, bottom + kRowHeight}, h, TextAlign::Centre, "单位");
-  }
-  AddCellText(sheet, t.title.empty() ? "图名" : t.title, {split, bottom + kRowHeight, right, top}, h + 1.5,
+
+  // The middle: material (four rows), the heads of the stage marks, weight and scale, their values
+  // (two rows, the stage in four cells), the sheet count.
+  lines.push_back({middle, rowY(4), names, rowY(4), kThinLine});
+  lines.push_back({middle, rowY(3), names, rowY(3), kThinLine});
+  lines.push_back({middle, rowY(1), names, rowY(1), kThinLine});
+  for (const double x : {26.0, 38.0}) lines.push_back({middle + x, rowY(1), middle + x, rowY(4), kThinLine});
+  for (const double x : {6.5, 13.0, 19.5}) lines.push_back({middle + x, rowY(1), middle + x, rowY(3), kThinLine});
+  cell(t.material.empty() ? "材料标记" : t.material, middle, rowY(4), names, top, "材料");
+  cell("阶段标记", middle, rowY(3), middle + 26, rowY(4), "阶段标记");
+  cell("重量", middle + 26, rowY(3), middle + 38, rowY(4), "重量");
+  cell("比例", middle + 38, rowY(3), names, rowY(4), "比例");
+  cell(t.stage, middle, rowY(1), middle + 6.5, rowY(3), "阶段标记");
+  cell(t.weight, middle + 26, rowY(1), middle + 38, rowY(3), "重量");
+  cell("1:" + Number(sheet.scale), middle + 38, rowY(1), names, rowY(3), "比例");
+  cell(t.sheet, middle, bottom, names, rowY(1), "张次");
+
+  // The names: company, title, number.
+  lines.push_back({names, top - 18, right, top - 18, kThinLine});
+  lines.push_back({names, bottom + 18, right, bottom + 18, kThinLine});
+  cell(t.company.empty() ? "单位名称" : t.company, names, top - 18, right, top, "单位");
+  AddCellText(sheet, t.title.empty() ? "图名" : t.title, {names, bottom + 18, right, top - 18}, h + 1.5,
               TextAlign::Centre, "图名");
+  cell(t.number.empty() ? "图样代号" : t.number, names, bottom, right, bottom + 18, "图号");
+}
+
+// GB/T 14689's centring marks: thick lines from the middle of each edge of the paper into the frame.
+// Where one meets the column of the title block and table (`columnLeft`, `columnTop`), it stops at
+// the frame.
+void AddCentringMarks(ReleaseSheet& sheet, double columnLeft, double columnTop) {
+  const PaperSheet& p = sheet.paper;
+  const double into = p.border + 5;
+  const double bottomInto = p.width / 2 >= columnLeft ? p.border : into;
+  const double rightInto = p.height / 2 <= columnTop ? p.border : into;
+  sheet.lines.push_back({p.width / 2, 0, p.width / 2, bottomInto, kFrameLine});
+  sheet.lines.push_back({p.width / 2, p.height, p.width / 2, p.height - into, kFrameLine});
+  sheet.lines.push_back({0, p.height / 2, into, p.height / 2, kFrameLine});
+  sheet.lines.push_back({p.width, p.height / 2, p.width - rightInto, p.height / 2, kFrameLine});
 }
 
 void AddDataTable(ReleaseSheet& sheet, const std::vector<TableRow>& rows, double right, double bottom) {
@@ -363,11 +409,61 @@ void AddDataTable(ReleaseSheet& sheet, const std::vector<TableRow>& rows, double
   }
 }
 
+// "流动方向" beside the flow arrow's tail, above the shell and left of the vertical centre line, as
+// the layout's other drawings label it.
+void AddFlowLabel(ReleaseSheet& sheet, const LayoutResult& result) {
+  const FlowArrow& arrow = result.decorations.arrow;
+  sheet.texts.push_back({"流动方向", sheet.PaperX(arrow.top.x) - 8, sheet.PaperY(arrow.top.y) + 1.5, sheet.textHeight,
+                         TextAlign::Right, false});
+}
+
+// A text that a line of the sheet or of the layout crosses (a centre line through a dimension's
+// text or a hole number, the flow arrow, an extension line) is set on a white ground: the PDF and
+// the printed page break the line there.
+void KeepTextsClearOfLines(ReleaseSheet& sheet, const BuiltLayout& built) {
+  std::vector<PaperLine> lines = sheet.lines;
+  for (const PaperLine& l : LayoutLinesOnPaper(sheet, SheetOf(built))) lines.push_back(l);
+  std::vector<bool> inCell(sheet.texts.size(), false);
+  for (const auto& [index, cell] : sheet.cellTexts) inCell[index] = true;
+  for (size_t i = 0; i < sheet.texts.size(); ++i) {
+    PaperText& t = sheet.texts[i];
+    if (inCell[i] || t.halo) continue;
+    const PaperBox box = TextBox(t);
+    t.halo = std::any_of(lines.begin(), lines.end(), [&](const PaperLine& l) { return Crosses(l, box); });
+  }
+}
+
 // The sheet of `choice` with its frame, title block, data table and dimensions.
 ReleaseSheet Compose(const BuiltLayout& built, const ReleaseSheetOptions& options, const std::vector<TableRow>& rows,
                      const Choice& choice);
 
 }  // namespace
+
+std::vector<PaperLine> LayoutLinesOnPaper(const ReleaseSheet& sheet, const Sheet& layout) {
+  std::vector<PaperLine> lines;
+  const auto add = [&](double x1, double y1, double x2, double y2) {
+    lines.push_back({sheet.PaperX(x1), sheet.PaperY(y1), sheet.PaperX(x2), sheet.PaperY(y2), kThinLine});
+  };
+  for (const LineRecord* l : {&layout.horizontalAxis, &layout.verticalAxis, &layout.upperBaffle, &layout.lowerBaffle}) {
+    add(l->x1, l->y1, l->x2, l->y2);
+  }
+  for (const LineRecord& l : layout.plates) add(l.x1, l.y1, l.x2, l.y2);
+  const auto polyline = [&](const SheetShape& shape) {
+    for (size_t i = 0; i + 1 < shape.points.size(); ++i) {
+      add(shape.points[i].x, shape.points[i].y, shape.points[i + 1].x, shape.points[i + 1].y);
+    }
+    if (shape.closed && shape.points.size() > 2) {
+      add(shape.points.back().x, shape.points.back().y, shape.points.front().x, shape.points.front().y);
+    }
+  };
+  polyline(layout.flowArrow);
+  for (const SheetShape& shape : layout.shapes) polyline(shape);
+  return lines;
+}
+
+bool Crosses(const PaperLine& l, const PaperBox& box) {
+  return ClipToBox({l.x1, l.y1, l.x2, l.y2}, box.left, box.bottom, box.right, box.top).has_value();
+}
 
 ReleaseSheet ComposeReleaseSheet(const BuiltLayout& built, const ReleaseSheetOptions& options) {
   const LayoutResult& result = built.layout;
@@ -376,7 +472,7 @@ ReleaseSheet ComposeReleaseSheet(const BuiltLayout& built, const ReleaseSheetOpt
     throw UserError(messages::kShellBelowOneMillimetre);
   }
   const std::vector<TableRow> rows = DataRows(built, options);
-  const double columnHeight = (3 + static_cast<double>(rows.size())) * kRowHeight;
+  const double columnHeight = kTitleBlockHeight + static_cast<double>(rows.size()) * kRowHeight;
   // A sheet on which a pass label finds no place clear of the holes gives way to the next larger.
   const bool chosen = !options.paper && !options.scale;
   for (size_t first = 0;;) {
@@ -385,6 +481,7 @@ ReleaseSheet ComposeReleaseSheet(const BuiltLayout& built, const ReleaseSheetOpt
     first = static_cast<size_t>(std::find(names.begin(), names.end(), sheet.paper.name) - names.begin()) + 1;
     if (AddPassLabels(sheet, result, built.compartments) || !chosen || first >= names.size()) {
       AddHoleNumbers(sheet, result, options.numbering);
+      KeepTextsClearOfLines(sheet, built);
       return sheet;
     }
   }
@@ -404,9 +501,12 @@ ReleaseSheet Compose(const BuiltLayout& built, const ReleaseSheetOptions& option
   sheet.centreY = choice.area.bottom + (choice.area.height - (box.top - box.bottom)) / 2 - box.bottom;
   const double e = sheet.paper.border;
   Box(sheet.lines, e, e, sheet.paper.width - e, sheet.paper.height - e, kFrameLine);
+  AddCentringMarks(sheet, sheet.paper.width - e - kColumnWidth,
+                   e + kTitleBlockHeight + static_cast<double>(rows.size()) * kRowHeight);
   AddTitleBlock(sheet, options.titleBlock, sheet.paper.width - e, e);
-  AddDataTable(sheet, rows, sheet.paper.width - e, e + 3 * kRowHeight);
+  AddDataTable(sheet, rows, sheet.paper.width - e, e + kTitleBlockHeight);
   AddDimensions(sheet, built.layout);
+  AddFlowLabel(sheet, built.layout);
   return sheet;
 }
 

@@ -58,7 +58,12 @@ struct PaperText {
   double height = kTextHeight;
   TextAlign align = TextAlign::Left;
   bool halo = false;
+  // Its characters' width over their natural width: 1, or kNarrowWidth for a text narrowed to its cell.
+  double widthFactor = 1;
 };
+
+// A narrowed text's width factor: the proportion of GB/T 14691's long Fangsong characters.
+inline constexpr double kNarrowWidth = 0.7;
 
 // A filled arrowhead: its tip and the two corners of its back.
 struct PaperArrow {
@@ -120,6 +125,14 @@ struct ReleaseSheet {
 // UserError(messages::kShellBelowOneMillimetre) when it would draw the shell smaller than
 // kSmallestShellOnPaper.
 ReleaseSheet ComposeReleaseSheet(const BuiltLayout& built, const ReleaseSheetOptions& options = {});
+
+// The lines the layout's own drawing (`layout`, SheetOf the sheet's tube sheet) puts on the paper of
+// `sheet`: the centre and baffle lines, the plates, the flow arrow and the further shapes.
+struct Sheet;
+std::vector<PaperLine> LayoutLinesOnPaper(const ReleaseSheet& sheet, const Sheet& layout);
+
+// Whether the segment `line` passes through `box`.
+bool Crosses(const PaperLine& line, const PaperBox& box);
 
 // The cap height (mm) of the main texts on `paper`: 3.5 on A4 and A3, 5 on the larger sheets.
 double TextHeightOn(const PaperSheet& paper);

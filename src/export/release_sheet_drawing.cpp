@@ -134,7 +134,7 @@ double TextWidth(const std::string& text, double height) {
 double TextHeightOn(const PaperSheet& paper) { return paper.name == "A4" || paper.name == "A3" ? 3.5 : 5; }
 
 PaperBox TextBox(const PaperText& t) {
-  const double width = TextWidth(t.text, t.height);
+  const double width = TextWidth(t.text, t.height) * t.widthFactor;
   const double left = t.align == TextAlign::Left ? t.x : t.align == TextAlign::Centre ? t.x - width / 2 : t.x - width;
   const double em = t.height * kEmPerCapHeight;
   return {left, t.y - 0.1 * em, left + width, t.y + 0.9 * em};
@@ -151,13 +151,17 @@ class DimensionRow {
   double Level(double start, double end) {
     const int level = start > ends_[0] ? 0 : 1;
     ends_[level] = end;
+    used_ = std::max(used_, level + 1);
     return first_ + step_ * level;
   }
+  // The level beyond every one used.
+  double Next() const { return first_ + step_ * used_; }
 
  private:
   double first_;
   double step_;
   double ends_[2] = {-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  int used_ = 0;
 };
 
 bool Near(double a, double b) { return std::fabs(a - b) < 1e-6; }
@@ -237,13 +241,14 @@ void AddDimensions(ReleaseSheet& sheet, const LayoutResult& result) {
   const double cy = sheet.centreY;
   const double Rp = R / N;  // the shell's radius on paper
 
-  // Shell above, limit circle below, both from the points where the circle is vertical.
-  HorizontalDimension(sheet, DimensionKind::Diameter, "Ø", cx - Rp, cy, cx + Rp, cy, cy + Rp + 18);
+  // Limit circle below, shell above (after the lanes), both from the points where the circle is vertical.
+  // Dimension lines a text and a little apart: the text stands 1 mm over its line.
+  const double step = 2 + 0.9 * sheet.textHeight * kEmPerCapHeight;
   const double Rl = result.LimitCircle().r / N;
   HorizontalDimension(sheet, DimensionKind::Diameter, "Ø", cx - Rl, cy, cx + Rl, cy, cy - Rp - 8);
 
-  DimensionRow above(6, 5.5);    // mm above the shell
-  DimensionRow below(17, 5.5);   // mm below it
+  DimensionRow above(6, step);     // mm above the shell
+  DimensionRow below(8 + step, step);  // mm below it, under the limit circle's
   DimensionRow right(8, 0);      // mm right of it (vertical dimensions, text beside)
   DimensionRow left(8, 0);
   if (result.tubeCount >= 2) AddPitch(sheet, result, below);
@@ -333,6 +338,8 @@ void AddDimensions(ReleaseSheet& sheet, const LayoutResult& result) {
   };
   dimensionLanes(horizontal, false);
   dimensionLanes(vertical, true);
+  // The shell's diameter above the lanes' dimensions.
+  HorizontalDimension(sheet, DimensionKind::Diameter, "Ø", cx - Rp, cy, cx + Rp, cy, cy + Rp + above.Next());
 }
 
 bool AddPassLabels(ReleaseSheet& sheet, const LayoutResult& result, const std::vector<int>& compartments) {

@@ -11,8 +11,12 @@ void AddReleaseSheet(Sheet& sheet, const ReleaseSheet& release) {
   const double N = release.scale;
   auto at = [&](double x, double y) { return WorldPoint{(x - release.centreX) * N, (y - release.centreY) * N}; };
   sheet.layers.push_back({std::string(kReleaseSheetLayer), 7, LineType::Continuous, 1});
+  sheet.layers.push_back({std::string(kReleaseSheetThickLayer), 7, LineType::Continuous, 2});
   const std::string layer(kReleaseSheetLayer);
-  for (const PaperLine& l : release.lines) sheet.shapes.push_back({{at(l.x1, l.y1), at(l.x2, l.y2)}, false, layer});
+  const std::string thick(kReleaseSheetThickLayer);
+  for (const PaperLine& l : release.lines) {
+    sheet.shapes.push_back({{at(l.x1, l.y1), at(l.x2, l.y2)}, false, l.width >= kThickLine ? thick : layer});
+  }
   for (const PaperArrow& a : release.arrows) {
     sheet.shapes.push_back({{at(a.tipX, a.tipY), at(a.x1, a.y1), at(a.x2, a.y2)}, true, layer});
   }
@@ -22,7 +26,7 @@ void AddReleaseSheet(Sheet& sheet, const ReleaseSheet& release) {
   sheet.passNumbers.clear();
   for (const PaperText& t : release.texts) {
     // A sheet's text stands by its top-left corner: the left edge from the width it is composed for.
-    const double width = TextWidth(t.text, t.height);
+    const double width = TextWidth(t.text, t.height) * t.widthFactor;
     const double left = t.align == TextAlign::Left ? t.x : t.align == TextAlign::Centre ? t.x - width / 2 : t.x - width;
     const WorldPoint corner = at(left, t.y + t.height);
     sheet.notes.push_back({t.text, corner.x, corner.y, t.height * N, false, layer});

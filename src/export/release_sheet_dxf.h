@@ -9,12 +9,15 @@
 
 namespace ruvo {
 
+// The release sheet's layers by line weight: the thin lines, dimensions and texts; the frame, the
+// title block's and the table's outlines and the centring marks.
 inline constexpr std::string_view kReleaseSheetLayer = "SHEET";
+inline constexpr std::string_view kReleaseSheetThickLayer = "SHEET-THICK";
 
 // Adds `release` (composed for the sheet's layout) to `sheet` at true size, the paper scaled by N
-// about the shell centre: its lines and arrowheads as shapes, its texts as notes, all on the layer
-// SHEET. The window's captions, legend, band labels and pass numbers give way to its title block,
-// data table and pass labels.
+// about the shell centre: its lines and arrowheads as shapes, its texts as notes, on the layer SHEET
+// (the thick lines on SHEET-THICK). The window's captions, legend, band labels and pass numbers give
+// way to its title block, data table and pass labels.
 void AddReleaseSheet(Sheet& sheet, const ReleaseSheet& release);
 
 // The DXF of the tube sheet as built (its own layers, TIE-RODS, ..., beside SHEET) with its release

@@ -122,7 +122,7 @@ void PaintReleaseSheet(QPainter& painter, const Sheet& layout, const ReleaseShee
   for (const PaperText& t : sheet.texts) {
     const QString text = QString::fromStdString(t.text);
     const double scale = t.height * u / capHeight;
-    const double width = metrics.horizontalAdvance(text);
+    const double width = metrics.horizontalAdvance(text) * t.widthFactor;
     double x = 0;
     if (t.align == TextAlign::Centre) x = -width / 2;
     if (t.align == TextAlign::Right) x = -width;
@@ -139,7 +139,8 @@ void PaintReleaseSheet(QPainter& painter, const Sheet& layout, const ReleaseShee
       painter.drawRect(QRectF(x - halo, -0.9 * em - halo, width + 2 * halo, em + 2 * halo));
     }
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(x, 0), text);
+    painter.scale(t.widthFactor, 1);  // a narrowed text: its characters only, not its place
+    painter.drawText(QPointF(x / t.widthFactor, 0), text);
     painter.restore();
   }
   painter.restore();

@@ -63,7 +63,12 @@ TEST(CliFileOutputs, RefusalsExitTwoAndKeepTheEarlierFile) {
     std::string err;  // the start of stderr
   };
   const Case cases[] = {
-      {{"--pdf-scale", "0"}, "ruvo-cli: invalid value for --pdf-scale: '0' (expected N > 0 of the scale 1 : N)" + usage},
+      {{"--pdf-scale", "0"},
+       "ruvo-cli: invalid value for --pdf-scale: '0' (expected N of a GB/T 14690 scale 1 : N: 1:1, 1:1.5, 1:2, "
+       "1:2.5, 1:3, 1:4, 1:5, 1:6, 1:10 and these times 10^n)" + usage},
+      {{"--pdf-scale", "7"}, "ruvo-cli: invalid value for --pdf-scale: '7'"},
+      {{"--pdf-scale", "0.5"}, "ruvo-cli: invalid value for --pdf-scale: '0.5'"},
+      {{"--pdf-scale", "12"}, "ruvo-cli: invalid value for --pdf-scale: '12'"},
       {{"--pdf-scale", "-5"}, "ruvo-cli: invalid value for --pdf-scale: '-5'"},
       {{"--pdf-scale", "inf"}, "ruvo-cli: invalid value for --pdf-scale: 'inf'"},
       {{"--pdf-scale", "1:10"}, "ruvo-cli: invalid value for --pdf-scale: '1:10'"},
@@ -83,9 +88,11 @@ TEST(CliFileOutputs, RefusalsExitTwoAndKeepTheEarlierFile) {
 #if RUVO_HAS_PICTURES
       // The default 800 mm shell at 1 : 2 (400 mm and its dimensions) is beyond A4.
       {{"--pdf", folder / "old.dxf", "--pdf-scale", "2", "--paper", "A4"}, "按此比例图纸超出所选幅面.\n"},
-      // 800 mm at 1 : 1e308 (or 1 : 801) would be a blank page with a 309-digit scale.
+      // 800 mm at 1 : 1e308 (or 1 : 1000) would be a blank page with a 309-digit scale.
       {{"--pdf", folder / "old.dxf", "--pdf-scale", "1e308"}, "按此比例壳体图形小于 1 mm.\n"},
-      {{"--pdf", folder / "old.dxf", "--pdf-scale", "801"}, "按此比例壳体图形小于 1 mm.\n"},
+      {{"--pdf", folder / "old.dxf", "--pdf-scale", "1000"}, "按此比例壳体图形小于 1 mm.\n"},
+      {{"--pdf", folder / "old.dxf", "--title-block", "company=" + std::string(200, 'X')},
+       "标题栏文字过长，缩小换行后仍放不下：单位.\n"},
 #else
       {{"--pdf", folder / "old.dxf"}, "ruvo-cli: --pdf is not available in this build of ruvo-cli (built without Qt)\n"},
       {{"--png", folder / "old.dxf"}, "ruvo-cli: --png is not available in this build"},

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/messages.h"
+#include "base/user_error.h"
 #include "built/built_layout.h"
 #include "drawing/sheet.h"
 #include "export/release_sheet.h"
@@ -73,8 +75,8 @@ TEST(ReleaseSheetProperties, DimensionsWriteWhatTheyDraw) {
     }
     EXPECT_EQ(pitches, 1);
     // The limit circle's label is the diameter of the circle drawn.
-    EXPECT_EQ(diameters, (std::vector<std::string>{"Ø" + DimensionNumber(2 * result.Shell().r),
-                                                   "Ø" + DimensionNumber(2 * result.LimitCircle().r)}));
+    EXPECT_EQ(diameters, (std::vector<std::string>{"Ø" + DimensionNumber(2 * result.LimitCircle().r),
+                                                   "Ø" + DimensionNumber(2 * result.Shell().r)}));
   }
   const LayoutResult exact = test::LayOut(RequestTexts{.Ds = "1800", .ss = "16.25", .pass = "2", .exactLimit = true});
   EXPECT_EQ(DimensionNumber(2 * exact.LimitCircle().r), "1767.5");
@@ -111,6 +113,97 @@ TEST(ReleaseSheetProperties, LanesDimensionedWhereTheyRun) {
       EXPECT_GE(vertical, 1);
     }
   }
+}
+
+bool Inside(const PaperBox& inner, const PaperBox& outer) {
+  return inner.left >= outer.left - 1e-9 && inner.right <= outer.right + 1e-9 && inner.bottom >= outer.bottom - 1e-9 &&
+         inner.top <= outer.top + 1e-9;
+}
+
+// Texts of at least 2.5 mm capitals, the title block's and the table's inside their cells, and none
+// that a line crosses unless it stands on a white ground; paper and scale from the standards' lists.
+TEST(ReleaseSheetProperties, TextsReadableInTheirCellsAndClearOfLines) {
+  for (const Named& c : Layouts()) {
+    SCOPED_TRACE(c.name);
+    const LayoutResult result = test::LayOut(c.texts);
+    const BuiltLayout built = UneditedTubeSheet(result);
+    const ReleaseSheet sheet = ComposeReleaseSheet(built);
+    EXPECT_TRUE(IsStandardScale(sheet.scale)) << sheet.scale;
+    EXPECT_NE(std::find(PaperNames().begin(), PaperNames().end(), sheet.paper.name), PaperNames().end());
+    for (const PaperText& t : sheet.texts) EXPECT_GE(t.height, kSmallestTextHeight) << t.text;
+    for (const auto& [index, cell] : sheet.cellTexts) {
+      EXPECT_TRUE(Inside(TextBox(sheet.texts.at(index)), cell)) << sheet.texts[index].text;
+    }
+    std::vector<PaperLine> lines = sheet.lines;
+    for (const PaperLine& l : LayoutLinesOnPaper(sheet, SheetOf(built))) lines.push_back(l);
+    for (const PaperText& t : sheet.texts) {
+      if (t.halo) continue;
+      for (const PaperLine& l : lines) {
+        ASSERT_FALSE(Crosses(l, TextBox(t))) << t.text << " crossed by " << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+      }
+    }
+  }
+}
+
+// A long title-block text is made smaller, then wrapped, inside its cell; one that fits neither way
+// is refused, naming its field.
+TEST(ReleaseSheetProperties, TitleBlockTextsFittedOrRefused) {
+  const BuiltLayout built = UneditedTubeSheet(test::LayOut(RequestTexts{}));
+  const struct {
+    const char* key;
+    std::string value;
+    const char* refusedField;  // nullptr: fitted
+  } cases[] = {
+      {"title", "管板布管图 BEM800-2.5/1.6-100-6/25-1 I 型换热器", nullptr},
+      {"company", "某某市某某区化工机械设备有限公司研究院", nullptr},
+      {"designer", "张建国", nullptr},
+      {"designer", "Alexander Konstantinopolsky", "设计"},
+      {"company", std::string(200, 'X'), "单位"},
+      {"title", std::string(400, 'W'), "图名"},
+      {"number", std::string(200, '9'), "图号"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    TitleBlockTexts texts;
+    ASSERT_TRUE(SetTitleBlockField(texts, c.key, c.value));
+    if (c.refusedField != nullptr) {
+      try {
+        ComposeReleaseSheet(built, {.titleBlock = texts});
+        ADD_FAILURE() << "no refusal";
+      } catch (const UserError& e) {
+        EXPECT_EQ(e.shownText(), std::string(messages::kTitleBlockTextTooLong) + "：" + c.refusedField + ".");
+      }
+      continue;
+    }
+    const ReleaseSheet sheet = ComposeReleaseSheet(built, {.titleBlock = texts});
+    std::string written;
+    for (const auto& [index, cell] : sheet.cellTexts) {
+      const PaperText& t = sheet.texts.at(index);
+      if (c.value.find(t.text) != std::string::npos) written += t.text;
+      EXPECT_TRUE(Inside(TextBox(t), cell)) << t.text;
+      EXPECT_GE(t.height, kSmallestTextHeight);
+    }
+    EXPECT_EQ(written, c.value);  // every character, in order, over one or more lines
+  }
+}
+
+// Only GB/T 14690's scales; a scale the paper holds is kept on the paper asked for.
+TEST(ReleaseSheetProperties, StandardScalesOnly) {
+  for (const double n : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 10.0, 15.0, 40.0, 600.0, 2500.0}) {
+    EXPECT_TRUE(IsStandardScale(n)) << n;
+  }
+  for (const double n : {0.5, 7.0, 8.0, 12.0, 3.5, 70.0, 1.25}) EXPECT_FALSE(IsStandardScale(n)) << n;
+  TubeSheetEdits edits;
+  edits.components.tieRods = TieRodRequest{};
+  edits.components.dummyTubes = DummyTubeRequest{};
+  edits.components.impingement = ImpingementRequest{200, NozzleSide::Top};
+  const BuiltLayout built = BuildTubeSheet(BaseLayout(test::LayOut(RequestTexts{.Ds = "1200", .pass = "4"})), edits);
+  const ReleaseSheet asked = ComposeReleaseSheet(built, {.scale = 5, .paper = PaperRequest{"A3", std::nullopt}});
+  EXPECT_EQ(asked.paper.name, "A3");
+  EXPECT_EQ(asked.scale, 5);
+  const ReleaseSheet chosen = ComposeReleaseSheet(built);
+  EXPECT_EQ(chosen.paper.name, "A3");
+  EXPECT_EQ(chosen.scale, 5);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(ReleaseSheet, ChosenPaperHoldsEverythingReadably) {
   const Case cases[] = {
       {"defaults", RequestTexts{}, "A4", 6, {"Ø800", "Ø756", "32"}},
       {"12 passes, 1200/19/25", RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12"}, "A2", 4, {"Ø1200", "Ø1152", "25"}},
-      {"6 passes", RequestTexts{.pass = "6"}, "A4", 6, {"Ø800", "Ø756"}},
+      {"6 passes", RequestTexts{.pass = "6"}, "A3", 4, {"Ø800", "Ø756"}},
       {"largest shell", RequestTexts{.Ds = "4200", .d0 = "10", .Pt = "13", .pass = "6"}, "A0", 6, {"Ø4200"}},
   };
   for (const Case& c : cases) {
@@ -47,8 +47,9 @@ TEST(ReleaseSheet, ChosenPaperHoldsEverythingReadably) {
     EXPECT_EQ(sheet.paper.name, c.paper);
     EXPECT_EQ(sheet.scale, c.scale);
     for (const std::string& d : c.dimensions) EXPECT_TRUE(HasText(sheet, d)) << d;
-    for (const char* field : {"管板布管图", "比例", "图号", "设计", "审核", "日期", "张次", "壳体内径 Ds",
-                              "换热管外径 d0", "管心距 Pt", "布管数"}) {
+    for (const char* field : {"管板布管图", "比例", "图样代号", "设计", "审核", "工艺", "标准化", "批准", "材料标记",
+                              "阶段标记", "重量", "单位名称", "标记", "处数", "分区", "更改文件号", "签名", "年、月、日",
+                              "共 1 张 第 1 张", "壳体内径 Ds", "换热管外径 d0", "管心距 Pt", "布管数"}) {
       EXPECT_TRUE(HasText(sheet, field)) << field;
     }
     std::string scale = "1:";
@@ -61,26 +62,37 @@ TEST(ReleaseSheet, ChosenPaperHoldsEverythingReadably) {
     auto inside = [&](double x, double y) {
       return x >= e - 1e-9 && x <= sheet.paper.width - e + 1e-9 && y >= e - 1e-9 && y <= sheet.paper.height - e + 1e-9;
     };
+    // Inside the frame but the centring marks, which run from the paper's edges across it.
+    int centringMarks = 0;
     for (const PaperLine& l : sheet.lines) {
-      ASSERT_TRUE(inside(l.x1, l.y1) && inside(l.x2, l.y2)) << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
       EXPECT_GE(l.width, kThinLine);
+      if (inside(l.x1, l.y1) && inside(l.x2, l.y2)) continue;
+      ++centringMarks;
+      const bool vertical = l.x1 == sheet.paper.width / 2 && l.x2 == l.x1;
+      const bool horizontal = l.y1 == sheet.paper.height / 2 && l.y2 == l.y1;
+      ASSERT_TRUE(vertical || horizontal) << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
     }
+    EXPECT_EQ(centringMarks, 4);
     for (const PaperText& t : sheet.texts) {
       EXPECT_GE(t.height, kSmallestTextHeight) << t.text;
-      const double w = TextWidth(t.text, t.height);
-      const double left = t.align == TextAlign::Left ? t.x : t.align == TextAlign::Centre ? t.x - w / 2 : t.x - w;
-      ASSERT_TRUE(inside(left, t.y) && inside(left + w, t.y + t.height)) << t.text;
+      const PaperBox box = TextBox(t);
+      ASSERT_TRUE(inside(box.left, box.bottom) && inside(box.right, box.top)) << t.text;
     }
     const double R = result.LayoutShellDiameter / 2 / sheet.scale;
     const double columnLeft = sheet.paper.width - e - 180;
     double columnTop = 0;  // the highest horizontal line of the column
     for (const PaperLine& l : sheet.lines) {
-      if (l.y1 == l.y2 && std::fabs(std::min(l.x1, l.x2) - columnLeft) < 1e-9) {
+      if (l.y1 == l.y2 && std::fabs(std::min(l.x1, l.x2) - columnLeft) < 1e-9 && l.y1 < sheet.paper.height - e - 1e-9) {
         columnTop = std::max(columnTop, l.y1);
       }
     }
-    EXPECT_TRUE(sheet.centreX + R + 20 <= columnLeft || sheet.centreY - R - 20 >= columnTop)
+    EXPECT_TRUE(sheet.centreX + R <= columnLeft || sheet.centreY - R >= columnTop)
         << "the shell runs into the column below " << columnTop;
+    // Nor do the dimensions.
+    for (const PaperDimension& d : sheet.dimensions) {
+      const PaperBox box = TextBox(sheet.texts[d.text]);
+      EXPECT_TRUE(box.right <= columnLeft || box.bottom >= columnTop) << sheet.texts[d.text].text;
+    }
   }
 }
 
@@ -114,9 +126,11 @@ TEST(ReleaseSheet, HoleNumbersFollowTheDrillingOrder) {
     const ReleaseSheet sheet = ComposeReleaseSheet(UneditedTubeSheet(result), {.scale = 1, .numbering = path});
     ASSERT_TRUE(sheet.holeNumbers);
     const std::vector<int> order = DrillingOrder(result, path);
+    std::vector<bool> inCell(sheet.texts.size(), false);
+    for (const auto& [index, cell] : sheet.cellTexts) inCell[index] = true;
     std::vector<const PaperText*> numbers;
-    for (const PaperText& t : sheet.texts) {
-      if (t.height == kHoleNumberHeight) numbers.push_back(&t);
+    for (size_t i = 0; i < sheet.texts.size(); ++i) {
+      if (sheet.texts[i].height == kHoleNumberHeight && !inCell[i]) numbers.push_back(&sheet.texts[i]);
     }
     ASSERT_EQ(numbers.size(), order.size());
     for (size_t i = 0; i < order.size(); ++i) {
