@@ -132,7 +132,7 @@ constexpr OptionRow kOptions[] = {
      "its upper-left corner (y down)",
      kLayoutOnly, [](V v, O& o) { o.drawings.csvOptions.origin = ReadCsvOriginOption(v); }, 3},
     {"--pdf", "FILE",
-     "write the release drawing: the layout at 1 : N on an A4 ... A1 sheet\n"
+     "write the release drawing: the layout at 1 : N on an A4 ... A0 sheet\n"
      "with frame, title block, data table, dimensions and pass labels",
      kLayoutOnly, [](V v, O& o) { o.drawings.pdf = v; }},
     {"--pdf-scale", "N", "the PDF's scale 1 : N, of GB/T 14690 (default: chosen with the paper)", kLayoutOnly,

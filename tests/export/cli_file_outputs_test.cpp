@@ -1,6 +1,7 @@
 // ruvo-cli --dxf, --csv, --pdf, --svg, --png: all of them in one run, and their refusals with exit 2.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,29 @@ TEST(CliFileOutputs, RefusalsExitTwoAndKeepTheEarlierFile) {
   EXPECT_EQ(ReadBytes(folder / "old.dxf"), "earlier");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"old.dxf"});
 }
+
+#if RUVO_HAS_PICTURES
+// The release drawing read back as a reader of PDF files reads it (poppler's pdftotext): its
+// dimensions, labels and title block are text, the limit circle's label the exact diameter drawn.
+TEST(CliFileOutputs, ReleaseDrawingReadsBackWithPoppler) {
+  ScratchFolder folder;
+  const CliRun run = RunCli({"--Ds", "1800", "--ss", "16.25", "--exact-limit", "--pass", "4", "--pdf", folder / "a.pdf",
+                             "--title-block", "company=某某化工机械有限公司", "--title-block", "approver=李四"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string command = "pdftotext -enc UTF-8 '" + std::string(folder / "a.pdf") + "' - 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  if (pclose(pipe) != 0 && text.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  for (const char* expected : {"Ø1767.5", "Ø1800", "流动方向", "某某化工机械有限公司", "李四", "批准", "阶段标记",
+                               "共 1 张 第 1 张", "各管程管数"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
+  EXPECT_EQ(text.find("隔板带估算每程"), std::string::npos);
+}
+#endif
 
 }  // namespace
 }  // namespace ruvo
