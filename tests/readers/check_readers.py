@@ -163,9 +163,9 @@ def check_dxf_ezdxf(cli):
 
     each_layout(cli, ["dxf"], body)
 
-    # --dxf-sheet: the same holes, and the release sheet at true size on layer SHEET: the frame as
-    # large as the paper less its border times N, the title block's and the table's texts, the
-    # dimensions.
+    # --dxf-sheet: the same holes, and the release sheet at true size on the layers SHEET (thin
+    # lines, texts) and SHEET-THICK (frame, outlines, centring marks): the centring marks reaching the
+    # paper's edges, the paper times N, the title block's and the table's texts, the dimensions.
     def sheet_body(layout):
         doc, auditor = recover.readfile(layout.files["dxf"])
         problems = [e.message for e in auditor.errors] + [f.message for f in auditor.fixes]
@@ -176,19 +176,21 @@ def check_dxf_ezdxf(cli):
         check(len(msp.query("CIRCLE")) == layout.tube_count + 2, "the holes are not all there")
         texts = [t.dxf.text for t in msp.query("TEXT[layer=='SHEET']")]
         shell = 2 * layout.circles[0][2]
-        for field in ["管板布管图", "比例", "图号", "设计", "审核", "日期", "布管数", f"Ø{shell:g}"]:
+        number = "HX-7" if any("number=HX-7" in a for a in layout.args) else "图样代号"
+        for field in ["管板布管图", "比例", number, "设计", "审核", "批准", "阶段标记", "布管数", f"Ø{shell:g}"]:
             check(field in texts, f"no text {field!r} on layer SHEET")
-        scale = [t for t in texts if re.fullmatch(r"1:\d+", t)]
+        scale = [t for t in texts if re.fullmatch(r"1:\d+(\.\d+)?", t)]
         check(len(scale) == 1, f"scale texts {scale}")
-        n = int(scale[0][2:])
-        lines = list(msp.query("LINE[layer=='SHEET']"))
+        n = float(scale[0][2:])
+        check(len(msp.query("LINE[layer=='SHEET-THICK']")) > 0, "no thick lines on SHEET-THICK")
+        lines = list(msp.query("LINE[layer=='SHEET' | layer=='SHEET-THICK']"))
         xs = [p for line in lines for p in (line.dxf.start.x, line.dxf.end.x)]
         ys = [p for line in lines for p in (line.dxf.start.y, line.dxf.end.y)]
         width, height = (max(xs) - min(xs)) / n, (max(ys) - min(ys)) / n
-        frames = {(w - 2 * e, h - 2 * e) for w, h, e in [(297, 210, 10), (420, 297, 10), (594, 420, 10), (841, 594, 20)]}
-        frames |= {(h, w) for w, h in frames}
-        check(any(close(width, w, 1e-6) and close(height, h, 1e-6) for w, h in frames),
-              f"the frame is {width} x {height} mm of paper at 1:{n}")
+        papers = {(297, 210), (420, 297), (594, 420), (841, 594), (1189, 841)}
+        papers |= {(h, w) for w, h in papers}
+        check(any(close(width, w, 1e-6) and close(height, h, 1e-6) for w, h in papers),
+              f"the centring marks span {width} x {height} mm of paper at 1:{n}")
 
     each_layout(cli, ["dxf"], sheet_body, [LAYOUTS[0] + ["--dxf-sheet"], ["--dxf-sheet", "--title-block", "number=HX-7"]])
 
@@ -369,9 +371,9 @@ def check_pdf(cli):
     # The release sheet of the defaults and of 1200/19/25 with 12 passes: title block, data table,
     # dimensions, readable text, nothing but the frame near the paper's edge.
     cases = [
-        ([], "800", "755"),
-        (LAYOUTS[0], "1200", "1153"),
-        (LAYOUTS[2] + ["--paper", "A2L", "--title-block", "number=HX-01", "--title-block", "设计=张三"], "800", "755"),
+        ([], "800", "756"),
+        (LAYOUTS[0], "1200", "1152"),
+        (LAYOUTS[2] + ["--paper", "A2L", "--title-block", "number=HX-01", "--title-block", "设计=张三"], "800", "756"),
     ]
     for args, shell, limit in cases:
         with tempfile.TemporaryDirectory(prefix="ruvo-readers-") as folder:
@@ -382,7 +384,7 @@ def check_pdf(cli):
             check(info.returncode == 0, f"pdfinfo: {info.stderr}")
             check(re.search(r"^Pages:\s+1$", info.stdout, re.M), f"{name}: not one page:\n{info.stdout}")
             text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
-            for field in ["管板布管图", "比例", "图号", "设计", "审核", "日期", "张次",
+            for field in ["管板布管图", "比例", "设计", "审核", "工艺", "标准化", "批准", "阶段标记", "重量", "共 1 张 第 1 张",
                           "Ds", "d0", "Pt", f"{shell} mm", str(layout.tube_count), "布管数",
                           f"Ø{shell}", f"Ø{limit}"]:
                 check(field in text, f"{name}: no {field!r} in the page's text: {text!r}")
@@ -395,16 +397,21 @@ def check_pdf(cli):
             low = [(w, round(h, 2)) for w, h, _ in words if h < 3.3]
             check(not low, f"{name}: words lower than 3.3 mm: {low[:10]}")
 
-            # Rendered at 300 dpi: within 5 mm of the paper's edge only the frame, 10 mm (A4 ... A2)
-            # or 20 mm (A1) in, has ink; the band between 5 mm and the frame is empty.
+            # Rendered at 300 dpi: within 5 mm of the paper's edge only the centring marks in the
+            # middle of each edge have ink; the frame is 10 mm (A4 ... A2) or 20 mm (A1, A0) in.
             dpi = 300
             w, h, grey = pdf_page_grey(pdf, dpi)
             px = dpi / 25.4
             edge = int(5 * px)
+            mark = 1.5 * px  # half the width of a centring mark's strip
+
+            def off_mark(x, y):
+                return abs(x - w / 2) > mark and abs(y - h / 2) > mark
+
             inked = [(x, y) for y in range(h) for x in (list(range(0, edge)) + list(range(w - edge, w)))
-                     if grey[y * w + x] < 200]
+                     if grey[y * w + x] < 200 and off_mark(x, y)]
             inked += [(x, y) for y in list(range(0, edge)) + list(range(h - edge, h)) for x in range(w)
-                      if grey[y * w + x] < 200]
+                      if grey[y * w + x] < 200 and off_mark(x, y)]
             check(not inked, f"{name}: ink within 5 mm of the paper's edge at {inked[:5]}")
             check(ink(grey) > 1000, f"{name}: the rendered page is blank")
 
