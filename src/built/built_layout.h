@@ -51,6 +51,8 @@ struct BuiltLayout {
   int tieRodsAsked = 0;    // by the rule (0 without it)
   int tieRodsPlaced = 0;
   std::optional<int> targetTubes;  // the target count asked for
+  InletStream inlet;               // what says whether the bundle needs an impingement plate
+  bool mechanicalCleaning = false; // the tubes' outsides are cleaned mechanically
   bool edited = false;     // the holes, the plate or the dummy tubes differ from the unedited layout
 
   HoleKind Kind(int k) const { return kinds[static_cast<size_t>(k) - 1]; }

@@ -31,6 +31,20 @@ DummyTubeSpacing Gb151TubeSheetRules::DummyTubes() const {
 
 double Gb151TubeSheetRules::ImpingementPlateMargin() const { return gb151_.impingement.plateMarginOverNozzle; }
 
+double Gb151TubeSheetRules::ImpingementSetBackFraction() const { return gb151_.impingement.setBackFraction; }
+
+std::optional<double> Gb151TubeSheetRules::ImpingementNeededAbove(NozzleFluid fluid) const {
+  switch (fluid) {
+    case NozzleFluid::Clean:
+      return gb151_.impingement.neededAboveRhoV2SinglePhase;
+    case NozzleFluid::Liquid:
+      return gb151_.impingement.neededAboveRhoV2OtherLiquids;
+    case NozzleFluid::TwoPhase:
+      break;
+  }
+  return std::nullopt;
+}
+
 Gb151TubeSheetRules StandardTubeSheetRules() { return Gb151TubeSheetRules(standards::Gb151Values()); }
 
 }  // namespace ruvo

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "built/tube_sheet_edits.h"
+
 namespace ruvo::standards {
 class Gb151;
 }
@@ -27,8 +29,14 @@ class TubeSheetRules {
   // between the table's columns counts as the thinner column (more rods); none below the table.
   virtual std::optional<int> MinimumTieRods(double DN, double diameter) const = 0;
   virtual DummyTubeSpacing DummyTubes() const = 0;
-  // What the impingement plate's side adds to the nozzle's inside diameter, mm.
+  // What the impingement plate's side adds to the nozzle's outside diameter, mm.
   virtual double ImpingementPlateMargin() const = 0;
+  // The least distance from the plate's outer face to the shell's inside wall, as a fraction of the
+  // nozzle's outside diameter.
+  virtual double ImpingementSetBackFraction() const = 0;
+  // The rho v2 at the nozzle (kg/(m·s²)) above which a stream of `fluid` needs an impingement plate;
+  // none when it always needs one.
+  virtual std::optional<double> ImpingementNeededAbove(NozzleFluid fluid) const = 0;
 };
 
 // The rules of the GB 151 values `gb151`, which must outlive them.
@@ -39,6 +47,8 @@ class Gb151TubeSheetRules final : public TubeSheetRules {
   std::optional<int> MinimumTieRods(double DN, double diameter) const override;
   DummyTubeSpacing DummyTubes() const override;
   double ImpingementPlateMargin() const override;
+  double ImpingementSetBackFraction() const override;
+  std::optional<double> ImpingementNeededAbove(NozzleFluid fluid) const override;
 
  private:
   const standards::Gb151& gb151_;

@@ -28,6 +28,12 @@ WholeRange DummyTubePitches();
 // The impingement plate's nozzle bore, mm: a finite number above 0.
 bool NozzleBoreAllowed(double bore);
 
+// The nozzle's outside diameter, mm: a finite number not below its bore.
+bool NozzleOutsideAllowed(double outside, double bore);
+
+// rho v2 at the inlet nozzle, kg/(m·s²): a finite number, 0 or more.
+bool RhoV2Allowed(double rhoV2);
+
 // The tubes a target leaves: 0 or more.
 bool TargetTubesAllowed(int tubes);
 
