@@ -45,17 +45,37 @@ struct ImpingementRequest {
   bool operator==(const ImpingementRequest&) const = default;
 };
 
+enum class BaffleCutOrientation { Horizontal, Vertical };
+
+// Segmental baffles: the cut's height in % of the shell's inside diameter, the cut lines horizontal
+// (single-phase shell side) or vertical (condensing or boiling), and the spacing between baffles (mm,
+// 0: not given). The default cut is the one the layout diagram has always marked: lines at 0.3 Ds
+// from the centre, a window 20 % of Ds high.
+struct BaffleRequest {
+  double cutPercent = 20;
+  BaffleCutOrientation orientation = BaffleCutOrientation::Horizontal;
+  double spacing = 0;
+  bool operator==(const BaffleRequest&) const = default;
+};
+
+// Sealing strips in the gap between the bundle and the shell: `pairs` of them, or the standard's
+// number for the baffle cut when 0.
+struct SealingStripRequest {
+  int pairs = 0;
+  bool operator==(const SealingStripRequest&) const = default;
+};
+
 // The shell-side fluid entering at the inlet nozzle, as far as the bundle's protection goes: a clean
 // (non-corrosive, non-abrasive) single phase, another liquid (boiling liquids included), or a
 // saturated vapour, gas or two-phase mixture.
 enum class NozzleFluid { Clean, Liquid, TwoPhase };
 
-// The stream at the inlet nozzle: rho v2 (kg/(m·s²), none when not known) and its fluid, which
-// together say whether the bundle needs an impingement plate.
 // The fluid's name in files and on the command line: "clean", "liquid", "two-phase".
 const char* NameOf(NozzleFluid fluid);
 std::optional<NozzleFluid> NozzleFluidNamed(std::string_view name);
 
+// The stream at the inlet nozzle: rho v2 (kg/(m·s²), none when not known) and its fluid, which
+// together say whether the bundle needs an impingement plate.
 struct InletStream {
   std::optional<double> rhoV2{};
   NozzleFluid fluid = NozzleFluid::Clean;
@@ -67,6 +87,8 @@ struct TubeSheetComponents {
   std::optional<DummyTubeRequest> dummyTubes{};
   std::optional<ImpingementRequest> impingement{};
   std::optional<int> targetTubes{};  // tubes (kind tube) the sheet should keep
+  std::optional<BaffleRequest> baffles{};
+  std::optional<SealingStripRequest> sealingStrips{};
   InletStream inlet{};
   // The tubes' outsides are cleaned mechanically: the lanes of a square pitch must let the tools through.
   bool mechanicalCleaning = false;

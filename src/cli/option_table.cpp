@@ -148,7 +148,7 @@ constexpr OptionRow kOptions[] = {
     {"--png", "FILE", "write the diagram as a PNG picture", kLayoutOnly, [](V v, O& o) { o.drawings.png = v; }},
     {"--png-width", "N", "the PNG's width in pixels, 1 to 16384 (default 2000)", kLayoutOnly,
      [](V v, O& o) { o.drawings.pngWidth = ReadPngWidthOption(v); }},
-    {"--tie-rods", "auto|N", "tie rods on the bundle's edge: the GB 151 number for Ds, or N", kLayoutOnly,
+    {"--tie-rods", "auto|N", "tie rods between the baffle cuts: the GB 151 number for Ds, or N", kLayoutOnly,
      [](V v, O& o) { o.tubeSheet.components.tieRods = ReadTieRodsOption(v); }},
     {"--dummy-tubes", "auto|N", "dummy tubes in the pass lanes, one every N pitches (4 to 6; auto 5)", kLayoutOnly,
      [](V v, O& o) { o.tubeSheet.components.dummyTubes = ReadDummyTubesOption(v); }},
@@ -170,6 +170,15 @@ constexpr OptionRow kOptions[] = {
      "the tubes are cleaned mechanically: the minimum-pitch check asks\n"
      "for a square pitch with a ligament Pt - d0 of at least 6.4 mm",
      kLayoutOnly, [](V, O& o) { o.tubeSheet.components.mechanicalCleaning = true; }},
+    {"--baffle-cut", "P[,vertical]",
+     "segmental baffles cut P % of Ds (15 to 45; default 20), the cut\n"
+     "lines horizontal unless ,vertical; tie rods and dummy tubes keep out of\n"
+     "the windows, dummy tubes stand only in lanes along the cross-flow",
+     kLayoutOnly, [](V v, O& o) { ReadBaffleCutOption(v, o.tubeSheet.components.baffles); }},
+    {"--baffle-spacing", "S", "baffle spacing S mm: with --tube-length, the number of baffles", kLayoutOnly,
+     [](V v, O& o) { ReadBaffleSpacingOption(v, o.tubeSheet.components.baffles); }},
+    {"--sealing-strips", "auto|N", "sealing-strip pairs in the bundle-to-shell gap: GB 151's number, or N",
+     kLayoutOnly, [](V v, O& o) { o.tubeSheet.components.sealingStrips = ReadSealingStripsOption(v); }},
     {"--target-tubes", "N", "remove outermost tubes until N tubes remain", kLayoutOnly,
      [](V v, O& o) { o.tubeSheet.components.targetTubes = ReadTargetTubesOption(v); }},
     {"--hole", "NO=KIND",

@@ -42,6 +42,10 @@ NozzleFluid ReadNozzleFluidOption(const std::string& text);
 // Gives the impingement plate's request the outside diameter of --nozzle-od, if given. Throws
 // UsageError when there is no plate to size, or the diameter is below the plate's bore.
 void ApplyNozzleOutside(TubeSheetOptions& options);
+// --baffle-cut P[,horizontal|vertical] and --baffle-spacing S set the one request of `baffles`.
+void ReadBaffleCutOption(const std::string& text, std::optional<BaffleRequest>& baffles);
+void ReadBaffleSpacingOption(const std::string& text, std::optional<BaffleRequest>& baffles);
+SealingStripRequest ReadSealingStripsOption(const std::string& text);
 std::pair<int, HoleKind> ReadHoleOption(const std::string& text);
 
 // The edits of `options` on the unedited `layout`: the positions, then the --hole numbers (of its

@@ -38,6 +38,7 @@ class JsonFieldWriter {
   void Field(const char* key, const std::optional<double>& value);  // null when absent
   void Field(const char* key, HoleKind value);    // its name: "tube", "tie-rod", "plugged", "removed"
   void Field(const char* key, NozzleSide value);  // "top", "bottom"
+  void Field(const char* key, BaffleCutOrientation value);  // "horizontal", "vertical"
   void Field(const char* key, NozzleFluid value);  // "clean", "liquid", "two-phase"
 
   // A group that may be absent: null when it is.
@@ -106,6 +107,7 @@ class JsonFieldReader {
   void Field(const char* key, std::optional<double>& value);  // null, or any JSON number
   void Field(const char* key, HoleKind& value);    // "tube", "tie-rod", "plugged" or "removed"
   void Field(const char* key, NozzleSide& value);  // "top" or "bottom"
+  void Field(const char* key, BaffleCutOrientation& value);  // "horizontal" or "vertical"
   void Field(const char* key, NozzleFluid& value);  // "clean", "liquid" or "two-phase"
 
   // null: absent; an object: the group, read from its default.

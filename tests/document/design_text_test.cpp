@@ -21,7 +21,7 @@ TEST(DesignText, StartValuesAreWrittenInTheFieldOrder) {
   EXPECT_EQ(DesignText(Design{}),
             "{\n"
             "  \"format\": \"ruvo-design\",\n"
-            "  \"version\": 2,\n"
+            "  \"version\": 3,\n"
             "  \"inputs\": {\n"
             "    \"headType\": 0,\n"
             "    \"Ds\": \"800\",\n"
@@ -60,7 +60,14 @@ TEST(DesignText, StartValuesAreWrittenInTheFieldOrder) {
             "    \"dummyTubes\": null,\n"
             "    \"impingement\": null,\n"
             "    \"targetTubes\": null,\n"
-            "    \"holes\": []\n"
+            "    \"holes\": [],\n"
+            "    \"baffles\": null,\n"
+            "    \"sealingStrips\": null,\n"
+            "    \"inlet\": {\n"
+            "      \"rhoV2\": null,\n"
+            "      \"fluid\": \"clean\"\n"
+            "    },\n"
+            "    \"mechanicalCleaning\": false\n"
             "  }\n"
             "}\n");
 }
@@ -92,6 +99,13 @@ TEST(DesignText, EveryDesignComesBackAsTyped) {
       Typed({}, "1", '.',
             {.holes = {},
              .components = {.tieRods = TieRodRequest{.count = 14}, .dummyTubes = {}, .impingement = {}, .targetTubes = 0}}),
+      // The nozzle's outside diameter, its stream and mechanical cleaning.
+      Typed({.pattern = 1}, "1", '.',
+            {.holes = {},
+             .components = {.impingement = ImpingementRequest{.nozzle = 202.7, .outsideDiameter = 219.1},
+                            .inlet = {.rhoV2 = 2232.5, .fluid = NozzleFluid::TwoPhase},
+                            .mechanicalCleaning = true}}),
+      Typed({}, "1", '.', {.holes = {}, .components = {.inlet = {.rhoV2 = 0, .fluid = NozzleFluid::Liquid}}}),
   };
   Design released;
   released.drillingList = {DrillingPath::Serpentine, DrillingOrigin::LowerLeft};
@@ -132,6 +146,7 @@ struct Refused {
 TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
   const std::string head = R"({"format": "ruvo-design", "version": 1, )";
   const std::string head2 = R"({"format": "ruvo-design", "version": 2, )";
+  const std::string head3 = R"({"format": "ruvo-design", "version": 3, )";
   const std::vector<Refused> cases = {
       {"empty", "", "文件不完整", 1, 1},
       {"truncated", "{\n  \"format\": \"ruvo-design\",\n  \"version\": 1,\n  \"inputs\": {\"Ds\": \"8", "文件不完整", 4, 22},
@@ -146,7 +161,7 @@ TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
       {"version 0", R"({"format": "ruvo-design", "version": 0})", "没有有效的格式版本"},
       {"version as text", R"({"format": "ruvo-design", "version": "1"})", "version 应为整数"},
       {"newer version", R"({"format": "ruvo-design", "version": 99})",
-       "由较新的 Ruvo 保存（格式版本 99），本程序只读到版本 2"},
+       "由较新的 Ruvo 保存（格式版本 99），本程序只读到版本 3"},
       {"a number where text belongs", head + R"("inputs": {"Ds": 1200}})", "inputs.Ds 应为文字"},
       {"a text where a number belongs", head + R"("partitionOffset": "0.01"})", "partitionOffset 应为数"},
       {"a fraction for an index", head + R"("inputs": {"pattern": 1.0}})", "inputs.pattern 应为整数"},
@@ -163,6 +178,13 @@ TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
       {"no nozzle", head2 + R"("tubeSheet": {"impingement": {"side": "top"}}})", "tubeSheet.impingement.nozzle 应大于 0"},
       {"a side of its own", head2 + R"("tubeSheet": {"impingement": {"nozzle": 200, "side": "left"}}})",
        "tubeSheet.impingement.side 应为“top”或“bottom”"},
+      {"an outside diameter below the bore",
+       head3 + R"("tubeSheet": {"impingement": {"nozzle": 200, "side": "top", "outsideDiameter": 199}}})",
+       "tubeSheet.impingement.outsideDiameter 应不小于接管内径 nozzle"},
+      {"a negative rho v2", head3 + R"("tubeSheet": {"inlet": {"rhoV2": -1}}})", "tubeSheet.inlet.rhoV2 应不小于 0"},
+      {"a fluid of its own", head3 + R"("tubeSheet": {"inlet": {"fluid": "steam"}}})",
+       "tubeSheet.inlet.fluid 应为“clean”“liquid”或“two-phase”"},
+      {"the inlet in version 2", head2 + R"("tubeSheet": {"inlet": {}}})", "tubeSheet.inlet 属于格式版本 3，而文件是版本 2"},
       {"a fraction of tubes", head2 + R"("tubeSheet": {"targetTubes": 450.5}})", "tubeSheet.targetTubes 应为整数"},
       {"negative target", head2 + R"("tubeSheet": {"targetTubes": -1}})", "tubeSheet.targetTubes 应不小于 0"},
       {"a kind no edit makes", head2 + R"("tubeSheet": {"holes": [{"x": 0, "y": 0, "kind": "dummy-tube"}]}})",
