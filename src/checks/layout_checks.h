@@ -40,6 +40,14 @@ namespace ruvo::checks {
 //                  when none is needed. count: holes closer, plus 1 for each of size, set-back and
 //                  escape area short, or 1 for a plate needed and missing; worst: the smallest
 //                  clearance between the plate's zone and a hole's surface, mm.
+//   dummy-tubes    (only when dummy tubes were asked for) every dummy tube on a lane along the
+//                  cross-flow, between the baffle cuts, outside the impingement plate's zone, with a
+//                  ligament of at least 2 mm to every hole and every other dummy tube; count: dummy
+//                  tubes that are not; worst: the smallest such ligament, mm.
+//   baffle-supports (only with tie rods) each baffle, cut on alternate sides, rests on at least 3 tie
+//                  rods whose holes lie wholly inside it; count: the supports missing, both kinds of
+//                  baffle together; worst: the fewer rods a baffle rests on. Holes: rods in a window.
+// A check whose part the sheet lacks is left out of the results (CheckDefinition::applies).
 // The checks read the plates where the unedited layout's lanes put them, and name holes by the
 // drilling list of the holes as drilled.
 std::span<const CheckDefinition> RegisteredChecks();
