@@ -1,6 +1,7 @@
 // The components of the tube sheet beside 布管图's legend: 自动布置拉杆, 布置挡管, 防冲区 (the nozzle's
-// bore and side), 目标管数, 折流板 (cut, its orientation and the spacing) and 旁路挡板, with the
-// bundle's figures over the baffles. Each change is one edit of the hole editor; undo brings the
+// bore and side), 目标管数, 折流板 (cut, its orientation and the spacing) and 旁路挡板; what the checks
+// are told of the service: the nozzle's outside diameter, the stream at the inlet (rho v2, fluid) and
+// 机械清洗; with the bundle's figures over the baffles. Each change is one edit of the hole editor; undo brings the
 // boxes back. A component the panel has no box for (a tie-rod count from a design file) is kept.
 #pragma once
 
@@ -33,6 +34,12 @@ class TubeSheetPanel : public QWidget {
   QComboBox* cutOrientation() const { return cutOrientation_; }
   QSpinBox* baffleSpacing() const { return baffleSpacing_; }
   QCheckBox* sealingStrips() const { return sealingStrips_; }
+  // 0: not given (the bore stands for it).
+  QDoubleSpinBox* nozzleOutside() const { return nozzleOutside_; }
+  // 0: not given.
+  QDoubleSpinBox* nozzleRhoV2() const { return rhoV2_; }
+  QComboBox* nozzleFluid() const { return fluid_; }  // clean, liquid, two-phase
+  QCheckBox* mechanicalCleaning() const { return mechanicalCleaning_; }
   // The bundle's figures over the baffles asked for; empty without them.
   QLabel* bundleFigures() const { return bundleFigures_; }
 
@@ -55,6 +62,10 @@ class TubeSheetPanel : public QWidget {
   QComboBox* cutOrientation_;
   QSpinBox* baffleSpacing_;
   QCheckBox* sealingStrips_;
+  QDoubleSpinBox* nozzleOutside_;
+  QDoubleSpinBox* rhoV2_;
+  QComboBox* fluid_;
+  QCheckBox* mechanicalCleaning_;
   QLabel* bundleFigures_;
   bool showing_ = false;
 };
