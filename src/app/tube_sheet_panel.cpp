@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "built/bundle_figures.h"
+#include "document/value_rules.h"
 
 namespace ruvo::app {
 namespace {
@@ -127,11 +128,30 @@ TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(pa
   bundleFigures_->setObjectName(QStringLiteral("lbBundleFigures"));
   bundleFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+  tieRodCount_ = new QSpinBox;
+  tieRodCount_->setObjectName(QStringLiteral("edTieRodCount"));
+  tieRodCount_->setRange(0, kTieRodCounts.most);
+  tieRodCount_->setSpecialValueText(Utf8("按 GB 151"));
+  tieRodCount_->setSuffix(Utf8(" 根"));
+  tieRodCount_->setToolTip(Utf8("拉杆根数；“按 GB 151”取标准的最少根数（对称时向上取整）"));
+  dummySpacing_ = new QComboBox;
+  dummySpacing_->setObjectName(QStringLiteral("cbDummySpacing"));
+  dummySpacing_->addItem(Utf8("间距按标准"), 0);
+  const WholeRange pitches = DummyTubePitches();
+  for (int n = pitches.least; n <= pitches.most; ++n) dummySpacing_->addItem(Utf8("每 %1 个管心距").arg(n), n);
+  dummySpacing_->setToolTip(Utf8("挡管沿通道的间距"));
+  bundleClass_ = new QComboBox;
+  bundleClass_->setObjectName(QStringLiteral("cbBundleClass"));
+  bundleClass_->addItems({Utf8("I 级管束"), Utf8("II 级管束")});
+  bundleClass_->setToolTip(Utf8("管束级别：按 GB 151 定管板管孔直径和公差（钻孔表的 diameter、tolerance 列）"));
+
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->addWidget(new QLabel(Utf8("<b>管板构件</b>")), 0, 0, 1, 2);
-  grid->addWidget(tieRods_, 1, 0, 1, 2);
-  grid->addWidget(dummyTubes_, 2, 0, 1, 2);
+  grid->addWidget(tieRods_, 1, 0);
+  grid->addWidget(tieRodCount_, 1, 1);
+  grid->addWidget(dummyTubes_, 2, 0);
+  grid->addWidget(dummySpacing_, 2, 1);
   grid->addWidget(impingement_, 3, 0);
   grid->addWidget(side_, 3, 1);
   grid->addWidget(nozzle_, 4, 1);
@@ -147,7 +167,8 @@ TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(pa
   grid->addWidget(new QLabel(Utf8("入口")), 11, 0);
   grid->addWidget(rhoV2_, 11, 1);
   grid->addWidget(fluid_, 12, 1);
-  grid->addWidget(mechanicalCleaning_, 13, 0, 1, 2);
+  grid->addWidget(mechanicalCleaning_, 13, 0);
+  grid->addWidget(bundleClass_, 13, 1);
   grid->addWidget(bundleFigures_, 14, 0, 1, 2);
 
   for (QCheckBox* box : {tieRods_, dummyTubes_, impingement_, target_, baffles_, sealingStrips_, mechanicalCleaning_}) {
@@ -156,6 +177,10 @@ TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(pa
   connect(side_, &QComboBox::currentIndexChanged, this, [this] {
     if (impingement_->isChecked()) Edit();
   });
+  connect(dummySpacing_, &QComboBox::currentIndexChanged, this, [this] {
+    if (dummyTubes_->isChecked()) Edit();
+  });
+  connect(bundleClass_, &QComboBox::currentIndexChanged, this, &TubeSheetPanel::Edit);
   connect(cutOrientation_, &QComboBox::currentIndexChanged, this, [this] {
     if (baffles_->isChecked()) Edit();
   });
@@ -171,7 +196,7 @@ TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(pa
   connect(rhoV2_, &QDoubleSpinBox::valueChanged, this, &TubeSheetPanel::Edit);
   connect(fluid_, &QComboBox::currentIndexChanged, this, &TubeSheetPanel::Edit);
   // A number takes effect when typed in full (Enter or leaving the box) or stepped.
-  for (QSpinBox* box : {nozzle_, targetTubes_, baffleSpacing_}) {
+  for (QSpinBox* box : {nozzle_, targetTubes_, baffleSpacing_, tieRodCount_}) {
     box->setKeyboardTracking(false);
     connect(box, &QSpinBox::valueChanged, this, &TubeSheetPanel::Edit);
   }
@@ -183,7 +208,10 @@ void TubeSheetPanel::Show() {
   showing_ = true;
   const TubeSheetComponents& c = editor_->edits().components;
   tieRods_->setChecked(c.tieRods.has_value());
+  if (c.tieRods) tieRodCount_->setValue(c.tieRods->count);
   dummyTubes_->setChecked(c.dummyTubes.has_value());
+  if (c.dummyTubes) dummySpacing_->setCurrentIndex(std::max(dummySpacing_->findData(c.dummyTubes->pitches), 0));
+  bundleClass_->setCurrentIndex(c.bundleClass == 2 ? 1 : 0);
   impingement_->setChecked(c.impingement.has_value());
   if (c.impingement) {
     nozzle_->setValue(static_cast<int>(c.impingement->nozzle));
@@ -212,11 +240,13 @@ void TubeSheetPanel::Show() {
 
 void TubeSheetPanel::Edit() {
   if (showing_) return;
-  // From the components as they stand, so that what no box shows (a tie-rod count, a spacing of dummy
-  // tubes from a design file) stays while its box stays checked.
+  // From the components as they stand, so that what no box shows stays while its box stays checked.
   TubeSheetComponents c = editor_->edits().components;
   Keep(tieRods_->isChecked(), c.tieRods);
+  if (c.tieRods) c.tieRods->count = tieRodCount_->value();
   Keep(dummyTubes_->isChecked(), c.dummyTubes);
+  if (c.dummyTubes) c.dummyTubes->pitches = dummySpacing_->currentData().toInt();
+  c.bundleClass = bundleClass_->currentIndex() == 1 ? 2 : 1;
   Keep(impingement_->isChecked(), c.impingement);
   if (c.impingement) {
     c.impingement->nozzle = static_cast<double>(nozzle_->value());

@@ -195,6 +195,17 @@ class HoleEditorTest : public QObject {
     e->view->undoAction()->trigger();
     QVERIFY(!e->scene().built->baffles.Vertical());
     QVERIFY(panel->tieRods()->isChecked());
+
+    // Numbers typed instead of the standard's: ten tie rods, a dummy tube every four pitches, class II.
+    panel->tieRodCount()->setValue(10);
+    QCOMPARE(e->scene().counts.tieRods, 10);
+    panel->dummySpacing()->setCurrentIndex(panel->dummySpacing()->findData(4));
+    QCOMPARE(e->editor->edits().components.dummyTubes->pitches, 4);
+    panel->bundleClass()->setCurrentIndex(1);
+    QCOMPARE(e->scene().built->bundleClass, 2);
+    QCOMPARE(e->scene().built->tubeHole->diameter, 25.40);
+    e->view->undoAction()->trigger();
+    QCOMPARE(panel->bundleClass()->currentIndex(), 0);
   }
 
   // What the checks are told of the service: each control one edit; an outside diameter below the bore
