@@ -31,6 +31,12 @@ DummyTubeSpacing Gb151TubeSheetRules::DummyTubes() const {
 
 double Gb151TubeSheetRules::ImpingementPlateMargin() const { return gb151_.impingement.plateMarginOverNozzle; }
 
+double Gb151TubeSheetRules::UBendMinimumRadius(double d0) const { return gb151_.UBendMinimumRadius(d0); }
+
 Gb151TubeSheetRules StandardTubeSheetRules() { return Gb151TubeSheetRules(standards::Gb151Values()); }
+
+BendRadiusStandard StandardBendRadius() {
+  return [](double d0) { return StandardTubeSheetRules().UBendMinimumRadius(d0); };
+}
 
 }  // namespace ruvo
