@@ -118,6 +118,7 @@ BuiltLayout Unedited(const LayoutResult& layout, std::vector<int> compartments, 
                      double tieRodDiameter) {
   BuiltLayout built;
   built.layout = layout;
+  built.baffles = BafflesOf(layout, std::nullopt, nullptr);
   built.kinds.assign(At(layout.tubeCount), HoleKind::Tube);
   built.compartments = std::move(compartments);
   built.partitionPlates = std::move(plates);
@@ -166,6 +167,7 @@ BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, 
   const TubeSheetComponents& components = edits.components;
   BuiltLayout built;
   built.tieRodDiameter = TieRodDiameterOf(layout, rules);
+  built.baffles = BafflesOf(layout, components.baffles, &rules);
   built.targetTubes = components.targetTubes;
   if (components.impingement) built.plate = PlaceImpingementPlate(layout.LayoutShellDiameter, *components.impingement, rules.ImpingementPlateMargin());
   const ImpingementPlate* plate = built.plate ? &*built.plate : nullptr;
@@ -186,17 +188,19 @@ BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, 
   if (components.tieRods) {
     const int asked = components.tieRods->count;
     const int least = rules.MinimumTieRods(layout.LayoutShellDiameter, built.tieRodDiameter).value_or(0);
-    built.tieRodsAsked = asked > 0 ? asked : SymmetricTieRodCount(base, holes, least);
+    built.tieRodsAsked = asked > 0 ? asked : SymmetricTieRodCount({base, holes, built.baffles, built.tieRodDiameter / 2}, least);
   }
   if (components.targetTubes) RemoveToTarget(base, holes, *components.targetTubes + built.tieRodsAsked);
   if (built.tieRodsAsked > 0) {
-    const std::vector<int> rods = ChooseTieRods(base, holes, built.tieRodsAsked);
+    const std::vector<int> rods = ChooseTieRods({base, holes, built.baffles, built.tieRodDiameter / 2}, built.tieRodsAsked);
     for (const int i : rods) holes.kind[At(i)] = HoleKind::TieRod;
     built.tieRodsPlaced = static_cast<int>(rods.size());
   }
   if (components.dummyTubes) {
     const int pitches = components.dummyTubes->pitches > 0 ? components.dummyTubes->pitches : rules.DummyTubes().usual;
-    built.dummyTubes = PlaceDummyTubes(base, pitches);
+    DummyTubePlacement placement = PlaceDummyTubes({base, holes, built.baffles, plate, built.tieRodDiameter / 2}, pitches);
+    built.dummyTubes = std::move(placement.tubes);
+    built.emptyDummyLanes = std::move(placement.emptyLanes);
   }
 
   // The holes as drilled.
@@ -230,6 +234,13 @@ BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, 
     built.layout.legend[kTubeCountLine].text = "布管数:" + FormatNumber(built.counts.tubes, layout.request.decimalSeparator);
   }
   built.kindLegend = KindLegend(built);
+  const SealingStripSpacing strips = rules.SealingStrips();
+  built.standardSealingStripPairs = StandardSealingStripPairs(built.baffles, layout.request.Pt, strips);
+  if (components.sealingStrips) {
+    const int pairs = components.sealingStrips->pairs > 0 ? components.sealingStrips->pairs : built.standardSealingStripPairs;
+    const std::vector<CircleRecord> drilled(table.begin() + 2, table.end());
+    built.sealingStrips = PlaceSealingStrips(built.baffles, drilled, pairs, strips);
+  }
   return built;
 }
 

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "built/baffles.h"
 #include "built/base_layout.h"
 #include "built/hole_kind.h"
 #include "built/impingement.h"
+#include "built/sealing_strips.h"
 #include "built/tube_sheet_edits.h"
 #include "built/tube_sheet_rules.h"
 #include "engine/compartments.h"
@@ -39,6 +42,10 @@ struct BuiltLayout {
   PartitionPlates partitionPlates;
   std::vector<CircleRecord> dummyTubes;  // in the lanes, mm: in the shell, not in the tube sheet
   std::optional<ImpingementPlate> plate;
+  // The baffles the parts hang on: those asked for, else the default cut (baffles.asked false).
+  Baffles baffles;
+  std::vector<SealingStrip> sealingStrips;  // both strips of each pair, pair by pair
+  int standardSealingStripPairs = 0;  // the standard's number for the cut (0 without its rules)
   double tieRodDiameter = 0;  // mm: the standard's for the layout's tubes, else the tubes' own
   HoleCounts counts;
   PassBalance passTubes;      // tubes of kind tube per compartment, reading order
@@ -50,6 +57,8 @@ struct BuiltLayout {
   std::vector<size_t> droppedEditIndices;  // their indices in the edits' list
   int tieRodsAsked = 0;    // by the rule (0 without it)
   int tieRodsPlaced = 0;
+  // The lanes along the cross-flow that dummy tubes were asked for but none fitted, each with why.
+  std::vector<std::string> emptyDummyLanes;
   std::optional<int> targetTubes;  // the target count asked for
   bool edited = false;     // the holes, the plate or the dummy tubes differ from the unedited layout
 
@@ -59,7 +68,8 @@ struct BuiltLayout {
 // `base` with `edits` applied, in this order: the hand edits (each pinned, so no rule changes it;
 // a position the layout lacks is added where it is a free lattice position, else the edit is
 // dropped and counted), the impingement plate's zone, the target count (leaving room for the tie
-// rods to come, which take tube positions), the tie rods, the dummy tubes. Throws UserError when the
+// rods to come, which take tube positions), the tie rods (between the baffle cuts), the dummy tubes
+// (in the lanes along the cross-flow), the sealing strips. Throws UserError when the
 // impingement plate does not fit in the shell. Without `rules`, by the GB 151 values this process
 // reads: edits then throw standards::StandardsDataError when its data file is malformed.
 BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits);

@@ -4,32 +4,82 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number_text.h"
 #include "built/plane_geometry.h"
 
 namespace ruvo {
+namespace {
 
-std::vector<CircleRecord> PlaceDummyTubes(const BaseLayout& base, int pitches) {
+size_t At(int i) { return static_cast<size_t>(i); }
+
+// Whether a dummy tube centred at (x, y) keeps the ligament to every hole of the field.
+bool ClearOfHoles(const DummyTubeField& field, double x, double y) {
+  const HoleSet& holes = field.holes;
+  const double d0 = field.base.layout().request.d0;
+  const double reach = d0 / 2 + std::max(d0 / 2, field.tieRodRadius) + kDummyTubeLigament;
+  auto clearOf = [&](size_t i) {
+    if (holes.kind[i] == HoleKind::Removed) return true;
+    const double r = holes.kind[i] == HoleKind::TieRod ? field.tieRodRadius : d0 / 2;
+    return std::hypot(holes.at[i].x - x, holes.at[i].y - y) >= d0 / 2 + r + kDummyTubeLigament - 1e-9;
+  };
+  bool clear = true;
+  if (reach <= field.base.layout().request.Pt) {
+    field.base.index().ForEachNear(x, y, reach, [&](int i) { clear = clear && clearOf(At(i)); });
+  } else {
+    for (int i = 0; i < holes.baseCount && clear; ++i) clear = clearOf(At(i));
+  }
+  for (size_t a = At(holes.baseCount); a < holes.at.size() && clear; ++a) clear = clearOf(a);
+  return clear;
+}
+
+std::string EmptyLaneNote(bool horizontal, double at, char separator) {
+  std::string note = horizontal ? "y = " : "x = ";
+  note += FormatNumber(at, separator);
+  note += " mm 的分程通道放不下挡管：在折流板缺口之间、限定圆内、防冲板外，找不到与各管孔中心距不小于 d0 + ";
+  note += FormatNumber(kDummyTubeLigament, separator);
+  note += " mm 的位置";
+  return note;
+}
+
+std::string NoLaneAlongTheFlowNote(bool verticalCut) {
+  std::string note = "没有顺着错流方向的分程通道 (折流板缺口";
+  note += verticalCut ? "竖直时为水平通道" : "水平时为竖直通道";
+  note += ")：横穿错流的通道不放挡管";
+  return note;
+}
+
+}  // namespace
+
+DummyTubePlacement PlaceDummyTubes(const DummyTubeField& field, int pitches) {
+  const BaseLayout& base = field.base;
   const LayoutResult& layout = base.layout();
   const double d0 = layout.request.d0;
   const double spacing = pitches * layout.request.Pt;
   const double inside = layout.effectiveLimitRadius - d0 / 2;
   const std::vector<LineRecord>& plates = base.plates();
-  std::vector<CircleRecord> tubes;
-  if (!(spacing > 0) || !(inside > 0)) return tubes;
+  DummyTubePlacement placement;
+  std::vector<CircleRecord>& tubes = placement.tubes;
+  if (!(spacing > 0) || !(inside > 0)) return placement;
 
-  // Clear of the tubes (centres a diameter apart) and of every other plate by d0 / 2 + bs.
   auto fits = [&](size_t p, double x, double y) {
     if (!(inside > std::sqrt(x * x + y * y))) return false;
+    if (!field.baffles.Holds(x, y, d0 / 2)) return false;
+    if (field.plate != nullptr && InImpingementZone(*field.plate, x, y, d0 / 2 + layout.bs)) return false;
     for (size_t q = 0; q < plates.size(); ++q) {
       if (q != p && DistanceToSegment(plates[q], x, y) < d0 / 2 + layout.bs) return false;
     }
-    bool clear = true;
-    base.index().ForEachNear(x, y, d0, [&](int) { clear = false; });
-    return clear;
+    for (const CircleRecord& t : tubes) {
+      if (std::hypot(t.x - x, t.y - y) < d0 + kDummyTubeLigament - 1e-9) return false;
+    }
+    return ClearOfHoles(field, x, y);
   };
+  bool anyLane = false;
   for (size_t p = 0; p < plates.size(); ++p) {
     const LineRecord& plate = plates[p];
     const bool horizontal = plate.y1 == plate.y2;
+    // The cross-flow runs across the cut lines: along a vertical plate under horizontal cuts.
+    if (horizontal != field.baffles.Vertical()) continue;
+    anyLane = true;
     // Along the plate: x for a horizontal one, y for a vertical one; the plates run only so.
     const double from = std::max(std::min(horizontal ? plate.x1 : plate.y1, horizontal ? plate.x2 : plate.y2), -inside);
     const double to = std::min(std::max(horizontal ? plate.x1 : plate.y1, horizontal ? plate.x2 : plate.y2), inside);
@@ -86,14 +136,21 @@ std::vector<CircleRecord> PlaceDummyTubes(const BaseLayout& base, int pitches) {
         bestDeviation = deviation;
       }
     }
+    size_t added = 0;
     for (const CircleRecord& d : best) {
-      const bool placed = std::any_of(tubes.begin(), tubes.end(), [&](const CircleRecord& t) {
-        return std::hypot(t.x - d.x, t.y - d.y) < kPositionTolerance;
+      // Marks a spacing apart may still take places closer than the ligament allows on a short spacing.
+      const bool clash = std::any_of(tubes.begin(), tubes.end(), [&](const CircleRecord& t) {
+        return std::hypot(t.x - d.x, t.y - d.y) < d0 + kDummyTubeLigament - 1e-9;
       });
-      if (!placed) tubes.push_back(d);
+      if (!clash) {
+        tubes.push_back(d);
+        ++added;
+      }
     }
+    if (added == 0) placement.emptyLanes.push_back(EmptyLaneNote(horizontal, horizontal ? plate.y1 : plate.x1, layout.request.decimalSeparator));
   }
-  return tubes;
+  if (!anyLane && !plates.empty()) placement.emptyLanes.push_back(NoLaneAlongTheFlowNote(field.baffles.Vertical()));
+  return placement;
 }
 
 }  // namespace ruvo

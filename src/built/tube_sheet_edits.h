@@ -42,11 +42,33 @@ struct ImpingementRequest {
   bool operator==(const ImpingementRequest&) const = default;
 };
 
+enum class BaffleCutOrientation { Horizontal, Vertical };
+
+// Segmental baffles: the cut's height in % of the shell's inside diameter, the cut lines horizontal
+// (single-phase shell side) or vertical (condensing or boiling), and the spacing between baffles (mm,
+// 0: not given). The default cut is the one the layout diagram has always marked: lines at 0.3 Ds
+// from the centre, a window 20 % of Ds high.
+struct BaffleRequest {
+  double cutPercent = 20;
+  BaffleCutOrientation orientation = BaffleCutOrientation::Horizontal;
+  double spacing = 0;
+  bool operator==(const BaffleRequest&) const = default;
+};
+
+// Sealing strips in the gap between the bundle and the shell: `pairs` of them, or the standard's
+// number for the baffle cut when 0.
+struct SealingStripRequest {
+  int pairs = 0;
+  bool operator==(const SealingStripRequest&) const = default;
+};
+
 struct TubeSheetComponents {
   std::optional<TieRodRequest> tieRods{};
   std::optional<DummyTubeRequest> dummyTubes{};
   std::optional<ImpingementRequest> impingement{};
   std::optional<int> targetTubes{};  // tubes (kind tube) the sheet should keep
+  std::optional<BaffleRequest> baffles{};
+  std::optional<SealingStripRequest> sealingStrips{};
   bool operator==(const TubeSheetComponents&) const = default;
 };
 

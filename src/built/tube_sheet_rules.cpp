@@ -31,6 +31,15 @@ DummyTubeSpacing Gb151TubeSheetRules::DummyTubes() const {
 
 double Gb151TubeSheetRules::ImpingementPlateMargin() const { return gb151_.impingement.plateMarginOverNozzle; }
 
+SealingStripSpacing Gb151TubeSheetRules::SealingStrips() const {
+  const standards::SealingStripRule& rule = gb151_.sealingStrips;
+  // The middle of the standard's range of pitches for each further pair.
+  return {rule.onePairBelowPitches, (rule.furtherPairEveryPitchesFrom + rule.furtherPairEveryPitchesTo) / 2.0,
+          rule.outermostWithin};
+}
+
+std::optional<double> Gb151TubeSheetRules::BaffleClearance(double DN) const { return gb151_.BaffleClearance(DN); }
+
 double Gb151TubeSheetRules::UBendMinimumRadius(double d0) const { return gb151_.UBendMinimumRadius(d0); }
 
 Gb151TubeSheetRules StandardTubeSheetRules() { return Gb151TubeSheetRules(standards::Gb151Values()); }

@@ -20,6 +20,15 @@ struct DummyTubeSpacing {
   int usual = 5;
 };
 
+// Sealing strips: one pair when the distance between the baffle cuts is below `onePairBelowPitches`
+// tube pitches, one more for every further `furtherPairEveryPitches`; the outermost pair within
+// `outermostWithin` mm of a cut.
+struct SealingStripSpacing {
+  int onePairBelowPitches = 6;
+  double furtherPairEveryPitches = 6;
+  double outermostWithin = 75;
+};
+
 class TubeSheetRules {
  public:
   virtual ~TubeSheetRules() = default;
@@ -31,6 +40,10 @@ class TubeSheetRules {
   virtual DummyTubeSpacing DummyTubes() const = 0;
   // What the impingement plate's side adds to the nozzle's inside diameter, mm.
   virtual double ImpingementPlateMargin() const = 0;
+  virtual SealingStripSpacing SealingStrips() const = 0;
+  // Shell inside diameter minus the baffles' outer diameter (mm) in a shell of nominal diameter DN;
+  // none beyond the table.
+  virtual std::optional<double> BaffleClearance(double DN) const = 0;
   // The smallest bend radius (mm) of a U-tube of outer diameter d0 (mm): what a U-tube bundle bends
   // its innermost tubes to when no radius is asked for, and what the u-bend check holds it to.
   virtual double UBendMinimumRadius(double d0) const = 0;
@@ -44,6 +57,8 @@ class Gb151TubeSheetRules final : public TubeSheetRules {
   std::optional<int> MinimumTieRods(double DN, double diameter) const override;
   DummyTubeSpacing DummyTubes() const override;
   double ImpingementPlateMargin() const override;
+  SealingStripSpacing SealingStrips() const override;
+  std::optional<double> BaffleClearance(double DN) const override;
   double UBendMinimumRadius(double d0) const override;
 
  private:

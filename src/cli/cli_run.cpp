@@ -39,8 +39,9 @@ void ReportTubeSheetShortfalls(const BuiltLayout& built, std::ostream& err) {
   }
   if (built.tieRodsPlaced < built.tieRodsAsked) {
     err << "ruvo-cli: only " << built.tieRodsPlaced << " of " << built.tieRodsAsked
-        << " tie rods found a tube position on the bundle's edge\n";
+        << " tie rods found a tube position between the baffle cuts\n";
   }
+  for (const std::string& lane : built.emptyDummyLanes) err << "ruvo-cli: " << lane << "\n";
   if (built.droppedEdits > 0) err << "ruvo-cli: " << built.droppedEdits << " hole edits found no position\n";
 }
 

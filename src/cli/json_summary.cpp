@@ -1,6 +1,8 @@
 // JSON summary writer.
 #include "cli/json_summary.h"
 
+#include "built/bundle_figures.h"
+
 #include <vector>
 
 #include "cli/json_text.h"
@@ -21,6 +23,30 @@ std::string JsonCheck(const checks::CheckResult& check) {
          ", \"count\": " + std::to_string(check.count) +
          ", \"worst\": " + (check.worst ? JsonNumber(*check.worst) : "null") + ", \"holes\": " +
          JsonIntArray(check.holes) + ", \"message\": " + JsonString(check.message) + "}";
+}
+
+// The baffles asked for and the bundle's figures over them (built/bundle_figures.h).
+std::string BafflesAndBundle(const BuiltLayout& built) {
+  const Baffles& b = built.baffles;
+  std::string out = "  \"baffles\": {\"cutPercent\": " + JsonNumber(b.request.cutPercent) + ", \"orientation\": " +
+                    JsonString(b.Vertical() ? "vertical" : "horizontal") + ", \"cutDistance\": " + JsonNumber(b.cutDistance) +
+                    ", \"spacing\": " + (b.request.spacing > 0 ? JsonNumber(b.request.spacing) : "null") +
+                    ", \"count\": " + (b.count ? std::to_string(*b.count) : "null") +
+                    ", \"outerDiameter\": " + (b.outerDiameter ? JsonNumber(*b.outerDiameter) : "null") + "},\n";
+  const BundleFigures f = BundleFiguresOf(built);
+  std::string lanes;
+  for (const PassLaneBypass& lane : f.passLanes) {
+    lanes += (lanes.empty() ? "" : ", ") + std::string("{\"at\": ") + JsonNumber(lane.at) + ", \"width\": " + JsonNumber(lane.width) + "}";
+  }
+  out += "  \"bundle\": {\"tubes\": " + std::to_string(f.tubes) + ", \"tubesBetweenCuts\": " +
+         std::to_string(f.tubesBetweenCuts) + ", \"windowTubes\": [" + std::to_string(f.windows[0].tubes) + ", " +
+         std::to_string(f.windows[1].tubes) + "], \"crossFlowFraction\": " + JsonNumber(f.crossFlowFraction) +
+         ", \"rowsBetweenCuts\": " + std::to_string(f.rowsBetweenCuts) + ", \"windowRows\": [" +
+         std::to_string(f.windows[0].rows) + ", " + std::to_string(f.windows[1].rows) + "], \"bundleDiameter\": " +
+         JsonNumber(f.bundleDiameter) + ", \"shellBundleGap\": " + JsonNumber(f.shellBundleGap) +
+         ", \"baffleShellGap\": " + (f.baffleShellGap ? JsonNumber(*f.baffleShellGap) : "null") + ", \"passLanes\": [" +
+         lanes + "], \"sealingStripPairs\": " + std::to_string(f.sealingStripPairs) + "},\n";
+  return out;
 }
 
 }  // namespace
@@ -69,6 +95,8 @@ std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::Chec
          ", \"plugged\": " + std::to_string(c.plugged) + ", \"removed\": " + std::to_string(c.removed) + "},\n";
   out += "  \"dummyTubes\": " + std::to_string(c.dummyTubes) + ",\n";
   out += "  \"tieRodDiameter\": " + JsonNumber(built.tieRodDiameter) + ",\n";
+  if (!built.sealingStrips.empty()) out += "  \"sealingStripPairs\": " + std::to_string(built.sealingStrips.size() / 2) + ",\n";
+  if (built.baffles.asked) out += BafflesAndBundle(built);
   if (csv) {
     out += "  \"csvOrder\": " + JsonString(NameOf(csv->path)) + ",\n";
     out += "  \"csvOrigin\": " + JsonString(NameOf(csv->origin)) + ",\n";

@@ -2,6 +2,7 @@
 // target tube count and hole edits by number.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,10 @@ TieRodRequest ReadTieRodsOption(const std::string& text);
 DummyTubeRequest ReadDummyTubesOption(const std::string& text);
 ImpingementRequest ReadImpingementOption(const std::string& text);
 int ReadTargetTubesOption(const std::string& text);
+// --baffle-cut P[,horizontal|vertical] and --baffle-spacing S set the one request of `baffles`.
+void ReadBaffleCutOption(const std::string& text, std::optional<BaffleRequest>& baffles);
+void ReadBaffleSpacingOption(const std::string& text, std::optional<BaffleRequest>& baffles);
+SealingStripRequest ReadSealingStripsOption(const std::string& text);
 std::pair<int, HoleKind> ReadHoleOption(const std::string& text);
 
 // The edits of `options` on the unedited `layout`: the positions, then the --hole numbers (of its

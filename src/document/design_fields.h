@@ -75,6 +75,14 @@ void DescribeDesign(Fields& fields, DesignType& design) {
       hole.Field("y", edit.y);
       hole.Field("kind", edit.kind);
     });
+    // cutPercent in % of Ds; spacing 0: not given. pairs 0: the standard's number.
+    sheet.Since(3).Optional("baffles", components.baffles, [](auto& baffles, auto& request) {
+      baffles.Field("cutPercent", request.cutPercent);
+      baffles.Field("orientation", request.orientation);
+      baffles.Field("spacing", request.spacing);
+    });
+    sheet.Since(3).Optional("sealingStrips", components.sealingStrips,
+                            [](auto& strips, auto& request) { strips.Field("pairs", request.pairs); });
   });
 }
 

@@ -26,6 +26,10 @@ void JsonFieldWriter::Field(const char* key, NozzleSide value) {
   object_[key] = value == NozzleSide::Top ? "top" : "bottom";
 }
 
+void JsonFieldWriter::Field(const char* key, BaffleCutOrientation value) {
+  object_[key] = value == BaffleCutOrientation::Horizontal ? "horizontal" : "vertical";
+}
+
 JsonFieldReader::JsonFieldReader(const nlohmann::json& object, std::string path, int version)
     : object_(object), path_(std::move(path)), version_(version) {
   if (!object_.is_object()) {
@@ -150,6 +154,17 @@ void JsonFieldReader::Field(const char* key, NozzleSide& value) {
   };
   if (const nlohmann::json* json = Find(key)) {
     if (!ReadChoice(*json, value, named)) throw WrongType(key, "“top”或“bottom”");
+  }
+}
+
+void JsonFieldReader::Field(const char* key, BaffleCutOrientation& value) {
+  const auto named = [](std::string_view name) -> std::optional<BaffleCutOrientation> {
+    if (name == "horizontal") return BaffleCutOrientation::Horizontal;
+    if (name == "vertical") return BaffleCutOrientation::Vertical;
+    return std::nullopt;
+  };
+  if (const nlohmann::json* json = Find(key)) {
+    if (!ReadChoice(*json, value, named)) throw WrongType(key, "“horizontal”或“vertical”");
   }
 }
 

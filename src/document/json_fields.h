@@ -37,6 +37,7 @@ class JsonFieldWriter {
   void Field(const char* key, const std::optional<int>& value);  // null when absent
   void Field(const char* key, HoleKind value);    // its name: "tube", "tie-rod", "plugged", "removed"
   void Field(const char* key, NozzleSide value);  // "top", "bottom"
+  void Field(const char* key, BaffleCutOrientation value);  // "horizontal", "vertical"
 
   // A group that may be absent: null when it is.
   template <typename Value, typename Describe>
@@ -103,6 +104,7 @@ class JsonFieldReader {
   void Field(const char* key, std::optional<int>& value);  // null, or a whole number within int
   void Field(const char* key, HoleKind& value);    // "tube", "tie-rod", "plugged" or "removed"
   void Field(const char* key, NozzleSide& value);  // "top" or "bottom"
+  void Field(const char* key, BaffleCutOrientation& value);  // "horizontal" or "vertical"
 
   // null: absent; an object: the group, read from its default.
   template <typename Value, typename Describe>

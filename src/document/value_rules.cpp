@@ -28,6 +28,10 @@ double ReadScriptScale(std::string_view text, char separator) {
   return scale;
 }
 
+bool BaffleCutAllowed(double percent) { return percent >= kLeastBaffleCut && percent <= kMostBaffleCut; }
+
+bool BaffleSpacingAllowed(double spacing) { return spacing == 0 || (spacing >= 10 && spacing <= 100000); }
+
 std::vector<DesignValueRule> DesignValueRules() {
   const WholeRange pitches = DummyTubePitches();
   const auto zeroOr = [](WholeRange range) {
@@ -70,6 +74,24 @@ std::vector<DesignValueRule> DesignValueRules() {
          return !target || TargetTubesAllowed(*target);
        },
        "应不小于 0"},
+      {"tubeSheet.baffles.cutPercent",
+       [](const Design& d) {
+         const auto& baffles = d.tubeSheet.components.baffles;
+         return !baffles || BaffleCutAllowed(baffles->cutPercent);
+       },
+       "应为 15 到 45 之间的数（壳内径的百分数）"},
+      {"tubeSheet.baffles.spacing",
+       [](const Design& d) {
+         const auto& baffles = d.tubeSheet.components.baffles;
+         return !baffles || BaffleSpacingAllowed(baffles->spacing);
+       },
+       "应为 0（未给出）或 10 到 100000 mm"},
+      {"tubeSheet.sealingStrips.pairs",
+       [](const Design& d) {
+         const auto& strips = d.tubeSheet.components.sealingStrips;
+         return !strips || strips->pairs == 0 || kSealingStripPairs.Holds(strips->pairs);
+       },
+       zeroOr(kSealingStripPairs)},
   };
 }
 

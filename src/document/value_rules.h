@@ -28,6 +28,19 @@ WholeRange DummyTubePitches();
 // The impingement plate's nozzle bore, mm: a finite number above 0.
 bool NozzleBoreAllowed(double bore);
 
+// The baffle cut, % of the shell's inside diameter: 15 to 45, the range the shell-side methods cover
+// (GB 151 asks 20 to 45, 25 usual).
+inline constexpr double kLeastBaffleCut = 15;
+inline constexpr double kMostBaffleCut = 45;
+bool BaffleCutAllowed(double percent);
+
+// The baffle spacing, mm: 0 (not given) or from 10 to 100 000.
+bool BaffleSpacingAllowed(double spacing);
+
+// Sealing-strip pairs asked for by number; a design's 0 (the command line's auto) asks for the
+// standard's.
+inline constexpr WholeRange kSealingStripPairs{1, 50};
+
 // The tubes a target leaves: 0 or more.
 bool TargetTubesAllowed(int tubes);
 

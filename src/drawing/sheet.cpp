@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "base/number_text.h"
 #include "drawing/bend_lane.h"
 #include "drawing/segment_clip.h"
 #include "engine/compartments.h"
@@ -139,10 +140,39 @@ Sheet LayoutSheet(const LayoutResult& result, std::vector<int> compartments, std
   return sheet;
 }
 
+// The baffles asked for in place of the diagram's marks: each cut line as the chord of the shell
+// it is, labelled with the cut.
+void DrawAskedBaffles(const Baffles& baffles, Sheet& sheet) {
+  const SheetBox& e = sheet.extent;
+  std::string label = "折流板缺口";
+  label += FormatNumber(baffles.request.cutPercent, '.');
+  label += "%";
+  LineRecord* lines[] = {&sheet.upperBaffle, &sheet.lowerBaffle};
+  for (int side = 0; side < 2; ++side) {
+    const LineRecord cut = baffles.CutLine(side);
+    *lines[side] = ClipToBox(cut, e.left, e.bottom, e.right, e.top).value_or(cut);
+    // The labels sit where the diagram puts its baffle captions: beside the line's right (or upper) end.
+    const PlacedText text = baffles.Vertical() ? PlacedText{label, cut.x2, cut.y2, -40, -16}
+                                               : PlacedText{label, cut.x2, cut.y2 + (side == 0 ? -6 : 6), 16, 8};
+    if (static_cast<size_t>(side) < sheet.captions.size()) sheet.captions[static_cast<size_t>(side)] = PlaceText(text, sheet.pixel, sheet.textHeight);
+  }
+}
+
+void DrawSealingStrips(const std::vector<SealingStrip>& strips, Sheet& sheet) {
+  sheet.layers.push_back(Layer(sheet_layer::kSealingStrips, 3, LineType::Continuous, 1, ScreenLook{}));
+  for (const SealingStrip& s : strips) {
+    sheet.shapes.push_back({{{s.left, s.top}, {s.right, s.top}, {s.right, s.bottom}, {s.left, s.bottom}},
+                            true,
+                            std::string(sheet_layer::kSealingStrips)});
+  }
+}
+
 }  // namespace
 
 Sheet SheetOf(const BuiltLayout& built) {
   Sheet sheet = LayoutSheet(built.layout, built.compartments, built.partitionPlates.lines);
+  if (built.baffles.asked) DrawAskedBaffles(built.baffles, sheet);
+  if (!built.sealingStrips.empty()) DrawSealingStrips(built.sealingStrips, sheet);
   if (!built.edited) return sheet;
   const double d0 = built.layout.request.d0;
   // A group on a layer of its own for each kind the sheet has; the holes of the first run name it.

@@ -164,6 +164,7 @@ inline constexpr std::string_view kTieRods = "TIE-RODS";
 inline constexpr std::string_view kPlugged = "PLUGGED";
 inline constexpr std::string_view kDummyTubes = "DUMMY-TUBES";
 inline constexpr std::string_view kImpingement = "IMPINGEMENT";
+inline constexpr std::string_view kSealingStrips = "SEALING-STRIPS";
 }  // namespace sheet_layer
 
 // The sheet of the tube sheet as built: its holes as drilled, tie rods (of their diameter) and plugged

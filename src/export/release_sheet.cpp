@@ -7,6 +7,7 @@
 
 #include "base/messages.h"
 #include "base/user_error.h"
+#include "built/bundle_figures.h"
 #include "engine/arrangement.h"
 #include "engine/compartments.h"
 #include "engine/heat_transfer_area.h"
@@ -40,11 +41,33 @@ std::vector<std::string> ComponentTexts(const BuiltLayout& built) {
   if (c.tieRods > 0) texts.push_back("拉杆 " + std::to_string(c.tieRods) + " 根 Ø" + Number(built.tieRodDiameter));
   if (c.plugged > 0) texts.push_back("堵管 " + std::to_string(c.plugged) + " 根");
   if (c.dummyTubes > 0) texts.push_back("挡管 " + std::to_string(c.dummyTubes) + " 根");
+  if (!built.sealingStrips.empty()) texts.push_back("旁路挡板 " + std::to_string(built.sealingStrips.size() / 2) + " 对");
   if (built.plate) {
     texts.push_back("防冲板 " + Number(built.plate->side) + " mm (接管 Ø" + Number(built.plate->nozzle.nozzle) +
                     (built.plate->nozzle.side == NozzleSide::Top ? "，上)" : "，下)"));
   }
   return texts;
+}
+
+// The baffles asked for and the bundle's figures over them (built/bundle_figures.h), for the shell
+// side's thermal design.
+void AddBundleRows(const BuiltLayout& built, std::vector<TableRow>& rows) {
+  const Baffles& b = built.baffles;
+  const BundleFigures f = BundleFiguresOf(built);
+  std::string cut = Number(b.request.cutPercent) + "% Ds，";
+  cut += b.Vertical() ? "竖直" : "水平";
+  std::string count = b.count ? std::to_string(*b.count) + " 块" : "";
+  if (b.request.spacing > 0) count = "间距 " + Number(b.request.spacing) + (count.empty() ? "" : "，" + count);
+  rows.push_back({"折流板缺口", cut, "折流板", count.empty() ? "-" : count});
+  std::string windows = std::to_string(f.windows[0].tubes);
+  windows += " / ";
+  windows += std::to_string(f.windows[1].tubes);
+  rows.push_back({"缺口间管数", std::to_string(f.tubesBetweenCuts), "缺口内管数", windows});
+  rows.push_back({"错流管比例", Number(std::round(f.crossFlowFraction * 1000) / 1000), "缺口间管排数",
+                  std::to_string(f.rowsBetweenCuts)});
+  std::string gaps = Number(std::round(f.shellBundleGap * 10) / 10);
+  if (f.baffleShellGap) gaps += " / " + Number(*f.baffleShellGap);
+  rows.push_back({"管束外径", "Ø" + Number(std::round(f.bundleDiameter * 10) / 10), "壳体间隙 (管束/板)", gaps});
 }
 
 std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptions& options) {
@@ -81,6 +104,7 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
     for (const PlacedText& t : result.bandLabels) bands += (bands.empty() ? "" : " / ") + t.text;
     rows.push_back({"隔板带估算每程", bands + " 根 (示意图右侧数字)", "", ""});
   }
+  if (built.baffles.asked) AddBundleRows(built, rows);
   auto joined = [](const std::vector<std::string>& items) {
     std::string out;
     for (const std::string& item : items) out += (out.empty() ? "" : "；") + item;

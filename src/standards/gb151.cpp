@@ -46,4 +46,10 @@ std::optional<int> Gb151::MinimumTieRods(double DN, double rodDiameter) const {
   return std::max(count, tieRodCount.atLeast);
 }
 
+std::optional<double> Gb151::BaffleClearance(double DN) const {
+  const auto band = std::upper_bound(baffleClearance.dnBelow.begin(), baffleClearance.dnBelow.end(), DN);
+  if (band == baffleClearance.dnBelow.end()) return std::nullopt;
+  return baffleClearance.clearances[static_cast<size_t>(band - baffleClearance.dnBelow.begin())];
+}
+
 }  // namespace ruvo::standards

@@ -92,6 +92,14 @@ struct MechanicalCleaningRule {
   double minimumLigament = 0;  // tube-to-tube ligament of square pitches cleaned mechanically, mm
 };
 
+// The baffles' outer diameter: the shell's inside diameter less a clearance that grows with the
+// nominal diameter DN (a band holds every DN below its limit and not below the previous one).
+struct BaffleClearanceTable {
+  std::string source;
+  std::vector<double> dnBelow;     // band limits, mm, ascending
+  std::vector<double> clearances;  // one per band, mm
+};
+
 // Every table of the data file.
 class Gb151 {
  public:
@@ -103,6 +111,7 @@ class Gb151 {
   SealingStripRule sealingStrips;
   UBendRule uBend;
   ImpingementRule impingement;
+  BaffleClearanceTable baffleClearance;
 
   // The smallest tube pitch for tubes of outer diameter d0 (mm), in mm: the table's row for d0
   // (within 1e-9 mm), else otherDiametersFactor * d0.
@@ -115,6 +124,9 @@ class Gb151 {
   // The smallest U-bend radius for tubes of outer diameter d0 (mm), in mm: the table's row for d0
   // (within 1e-9 mm), else minimumRadiusFactor * d0.
   double UBendMinimumRadius(double d0) const;
+  // Shell inside diameter minus the baffles' outer diameter for a shell of nominal diameter DN, mm;
+  // none beyond the last band.
+  std::optional<double> BaffleClearance(double DN) const;
   // The smallest side or diameter of an impingement plate before a nozzle of this inside diameter, mm.
   double ImpingementPlateSize(double nozzleInsideDiameter) const {
     return nozzleInsideDiameter + impingement.plateMarginOverNozzle;

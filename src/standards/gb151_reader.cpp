@@ -244,6 +244,23 @@ MechanicalCleaningRule ReadMechanicalCleaning(Fields fields) {
   return rule;
 }
 
+BaffleClearanceTable ReadBaffleClearance(Fields fields) {
+  BaffleClearanceTable table;
+  table.source = fields.Text("source");
+  const Json& limits = fields.Array("dnBelow");
+  for (size_t i = 0; i < limits.size(); ++i) {
+    table.dnBelow.push_back(Fields::PositiveNumber(limits[i], Item(fields.Path("dnBelow"), i)));
+  }
+  RequireAscending(table.dnBelow, fields.Path("dnBelow"));
+  const Json& clearances = fields.Array("clearances");
+  if (clearances.size() != table.dnBelow.size()) throw Fault(fields.Path("clearances"), "项数应与 dnBelow 相同");
+  for (size_t i = 0; i < clearances.size(); ++i) {
+    table.clearances.push_back(Fields::PositiveNumber(clearances[i], Item(fields.Path("clearances"), i)));
+  }
+  fields.Finish();
+  return table;
+}
+
 Gb151 ReadDocument(const Json& document) {
   Fields top(document, "");
   if (top.Text("format") != kGb151Format) throw Fault("format", std::string("应为 \"") + kGb151Format + "\"");
@@ -262,6 +279,7 @@ Gb151 ReadDocument(const Json& document) {
   data.sealingStrips = ReadSealingStrips(top.Object("sealingStrips"));
   data.uBend = ReadUBend(top.Object("uBend"));
   data.impingement = ReadImpingement(top.Object("impingement"));
+  data.baffleClearance = ReadBaffleClearance(top.Object("baffleClearance"));
   top.Finish();
   return data;
 }

@@ -135,7 +135,8 @@ class DesignFileWindowTest : public QObject {
     {
       FormWindow window;
       TFormVORN& form = window.form;
-      form.SetInputTexts({.pass = "2"});
+      // Four passes: a vertical lane, along the cross-flow of the default horizontal cuts, takes dummy tubes.
+      form.SetInputTexts({.pass = "4"});
       form.btDoClick();
       window.prompts->answers = {file};
       Click(form, "btSave");

@@ -159,11 +159,12 @@ class HoleEditorTest : public QObject {
 
   // The components: each box one edit; undo unchecks it again.
   void componentsBesideTheLegend() {
-    const auto e = Open(Texts("2"));
+    // Four passes: a vertical lane, along the cross-flow of the default horizontal cuts, takes dummy tubes.
+    const auto e = Open(Texts("4"));
     auto* panel = e->view->findChild<TubeSheetPanel*>();
     QVERIFY(panel != nullptr);
     panel->tieRods()->click();
-    QCOMPARE(e->scene().counts.tieRods, 6);
+    QCOMPARE(e->scene().counts.tieRods, 8);
     panel->dummyTubes()->click();
     QVERIFY(e->scene().counts.dummyTubes > 0);
     panel->impingement()->click();
@@ -177,6 +178,22 @@ class HoleEditorTest : public QObject {
     e->view->undoAction()->trigger();
     QVERIFY(!panel->impingement()->isChecked());
     QVERIFY(!e->scene().built->plate.has_value());
+    QVERIFY(panel->tieRods()->isChecked());
+
+    // Baffles cut vertically: the dummy tubes move to the horizontal lane, the figures appear, and the
+    // strips are drawn; undo takes the cut back.
+    QVERIFY(panel->bundleFigures()->text().isEmpty());
+    panel->baffles()->click();
+    panel->cutOrientation()->setCurrentIndex(1);
+    panel->sealingStrips()->click();
+    const ruvo::BuiltLayout& built = *e->scene().built;
+    QVERIFY(built.baffles.asked && built.baffles.Vertical());
+    for (const ruvo::CircleRecord& d : built.dummyTubes) QCOMPARE(d.y, 0.0);
+    QCOMPARE(static_cast<int>(built.sealingStrips.size()), 2 * built.standardSealingStripPairs);
+    QVERIFY(panel->bundleFigures()->text().contains(QString::fromUtf8("错流管比例")));
+    e->view->undoAction()->trigger();
+    e->view->undoAction()->trigger();
+    QVERIFY(!e->scene().built->baffles.Vertical());
     QVERIFY(panel->tieRods()->isChecked());
   }
 

@@ -111,7 +111,7 @@ std::vector<std::map<int, std::string>> Entities(const std::string& dxf, const s
   return found;
 }
 
-TEST(TubeSheetCli, TieRodsEdgeDummyTubesAndPlateOnTheirLayers) {
+TEST(TubeSheetCli, TieRodsDummyTubesAndPlateOnTheirLayers) {
   const std::string dxf = Scratch("built.dxf");
   ASSERT_EQ(RunCli({"--tie-rods", "auto", "--dxf", dxf}).status, 0);
   std::string text = ReadFile(dxf);
@@ -129,10 +129,11 @@ TEST(TubeSheetCli, TieRodsEdgeDummyTubesAndPlateOnTheirLayers) {
   for (int pass = 1; pass <= 1; ++pass) holes += static_cast<int>(Entities(text, "CIRCLE", "TUBES-P1").size());
   EXPECT_EQ(holes, 469);
 
+  // Under vertical cuts the cross-flow runs along the lane on the horizontal axis.
   ASSERT_EQ(RunCli({"--pass", "2", "--dummy-tubes", "auto", "--impingement", "200", "--hole", "3=plugged",
-                    "--dxf", dxf}).status, 0);
+                    "--baffle-cut", "20,vertical", "--dxf", dxf}).status, 0);
   text = ReadFile(dxf);
-  EXPECT_EQ(Entities(text, "CIRCLE", "DUMMY-TUBES").size(), 4u);
+  EXPECT_EQ(Entities(text, "CIRCLE", "DUMMY-TUBES").size(), 2u);
   EXPECT_EQ(Entities(text, "CIRCLE", "PLUGGED").size(), 1u);
   EXPECT_EQ(Entities(text, "LINE", "IMPINGEMENT").size(), 4u);
   std::filesystem::remove(dxf);
@@ -163,9 +164,9 @@ TEST(TubeSheetCli, TargetTubesMirrorSymmetricAboutTheVerticalAxis) {
 TEST(TubeSheetCli, DummyTubesInTheLaneNotInTheDrillingList) {
   const std::string csv = Scratch("dummy.csv");
   const CliRun plain = RunCli({"--pass", "2", "--json"});
-  const CliRun run = RunCli({"--pass", "2", "--dummy-tubes", "auto", "--csv", csv, "--json"});
+  const CliRun run = RunCli({"--pass", "2", "--dummy-tubes", "auto", "--baffle-cut", "20,vertical", "--csv", csv, "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(Has(run.out, "\"dummyTubes\": 4,"));
+  EXPECT_TRUE(Has(run.out, "\"dummyTubes\": 2,"));
   EXPECT_TRUE(Has(plain.out, "\"tubeCount\": 458,"));
   EXPECT_TRUE(Has(run.out, "\"tubeCount\": 458,"));
   const std::vector<Row> rows = Rows(ReadFile(csv));

@@ -1,4 +1,4 @@
-// The components laid out by rule: tie rods on the edge, dummy tubes in the lanes, the impingement
+// The components laid out by rule: tie rods between the baffle cuts, dummy tubes in the lanes, the impingement
 // plate's zone, a target tube count. Checked by their properties: counts, symmetry, places.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ double OutermostHole(const LayoutResult& layout) {
   return r;
 }
 
-TEST(TieRods, TheStandardsNumberOnTheEdgeSymmetricAboutBothAxes) {
+TEST(TieRods, TheStandardsNumberBetweenTheCutsSymmetricAboutBothAxes) {
   struct Case {
     const char* name;
     RequestTexts texts;
@@ -35,7 +35,7 @@ TEST(TieRods, TheStandardsNumberOnTheEdgeSymmetricAboutBothAxes) {
   const Case cases[] = {
       {"DN 800, d0 25: six of 16", RequestTexts{}, 6, 16},
       {"DN 1600, d0 19: fourteen of 12", RequestTexts{.Ds = "1600", .d0 = "19", .Pt = "25"}, 14, 12},
-      // No tube on either axis at the edge: six cannot lie symmetric, so eight.
+      // No tube on either axis at the band's boundary: six cannot lie symmetric, so eight.
       {"4 passes", RequestTexts{.pass = "4"}, 8, 16},
       {"12 passes, turned", RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12", .rotated = true}, 10, 12},
       {"2 passes, square", RequestTexts{.pass = "2", .pattern = 1}, 6, 16},
@@ -52,12 +52,17 @@ TEST(TieRods, TheStandardsNumberOnTheEdgeSymmetricAboutBothAxes) {
     EXPECT_EQ(rods, Mirrored(rods, false, true));
     const BaseLayout index(base);
     const double edge = OutermostHole(base);
+    const double cut = built.baffles.cutDistance;
+    EXPECT_EQ(cut, 0.3 * base.LayoutShellDiameter) << "the diagram's cut when none is asked for";
     for (int k = 1; k <= built.layout.tubeCount; ++k) {
       if (built.Kind(k) != HoleKind::TieRod) continue;
       const CircleRecord& rod = built.layout.Tube(k);
       EXPECT_GE(index.Find(rod.x, rod.y), 0) << "a tie rod off the tube positions";
       EXPECT_EQ(rod.r, c.diameter / 2);
-      EXPECT_GE(std::hypot(rod.x, rod.y), edge - 2 * base.request.Pt) << "a tie rod inside the bundle";
+      EXPECT_LE(std::fabs(rod.y) + rod.r, cut) << "a tie rod in a baffle window";
+      // On the band's boundary: near the rim or near a cut edge.
+      EXPECT_LE(std::min(edge - std::hypot(rod.x, rod.y), cut - std::fabs(rod.y)), 3 * base.request.Pt)
+          << "a tie rod off the band's boundary";
     }
   }
 }
@@ -69,33 +74,32 @@ TEST(TieRods, AnOddNumberKeepsOneMirror) {
   EXPECT_TRUE(rods == Mirrored(rods, true, false) || rods == Mirrored(rods, false, true));
 }
 
-TEST(DummyTubes, OnThePlatesEveryFivePitchesClearOfTheTubes) {
-  for (const char* pass : {"2", "4", "6", "2-2"}) {
+TEST(DummyTubes, OnThePlatesAlongTheCrossFlowEveryFivePitchesClearOfTheHoles) {
+  for (const char* pass : {"4", "6", "2-2"}) {
     SCOPED_TRACE(pass);
-    const LayoutResult base = test::LayOut(RequestTexts{.pass = pass});
+    const LayoutResult base = test::LayOut(RequestTexts{.Ds = "1200", .pass = pass});
     const BuiltLayout built = BuildTubeSheet(BaseLayout(base), With({.dummyTubes = DummyTubeRequest{}}));
     ASSERT_FALSE(built.dummyTubes.empty());
     EXPECT_EQ(built.layout.tubeCount, base.tubeCount) << "dummy tubes are no holes";
     const std::vector<LineRecord> plates = PartitionPlateLines(base);
     std::set<test::Position> dummies;
     std::vector<std::pair<size_t, double>> along;  // each dummy's plate and place along it
+    const double d0 = base.request.d0;
     for (const CircleRecord& d : built.dummyTubes) {
       dummies.insert(test::At(d.x, d.y));
-      // On a plate's centre line, within half a pitch of a whole or odd half number of spacings
-      // (5 pitches) from the axis across it.
+      // On a vertical plate's centre line (the cross-flow under horizontal cuts runs up and down),
+      // within half a pitch of a whole or odd half number of spacings (5 pitches) from the x axis.
       const auto plate = std::find_if(plates.begin(), plates.end(), [&](const LineRecord& p) {
-        const bool horizontal = p.y1 == p.y2;
-        const double along = horizontal ? d.x : d.y;
-        const double halves = 2 * along / (5 * base.request.Pt);
-        return (horizontal ? d.y == p.y1 && d.x >= std::min(p.x1, p.x2) && d.x <= std::max(p.x1, p.x2)
-                           : d.x == p.x1 && d.y >= std::min(p.y1, p.y2) && d.y <= std::max(p.y1, p.y2)) &&
+        const double halves = 2 * d.y / (5 * base.request.Pt);
+        return p.x1 == p.x2 && d.x == p.x1 && d.y >= std::min(p.y1, p.y2) && d.y <= std::max(p.y1, p.y2) &&
                std::fabs(halves - std::round(halves)) * 2.5 * base.request.Pt <= base.request.Pt / 2 + 1e-9;
       });
       ASSERT_NE(plate, plates.end()) << d.x << ", " << d.y;
-      along.push_back({static_cast<size_t>(plate - plates.begin()), plate->y1 == plate->y2 ? d.x : d.y});
-      EXPECT_LT(std::hypot(d.x, d.y), base.effectiveLimitRadius - base.request.d0 / 2);
+      along.push_back({static_cast<size_t>(plate - plates.begin()), d.y});
+      EXPECT_LT(std::hypot(d.x, d.y), base.effectiveLimitRadius - d0 / 2);
+      EXPECT_LE(std::fabs(d.y) + d0 / 2, built.baffles.cutDistance) << "in a baffle window";
       for (int k = 1; k <= base.tubeCount; ++k) {
-        ASSERT_GE(std::hypot(base.Tube(k).x - d.x, base.Tube(k).y - d.y), base.request.d0) << "overlaps a tube";
+        ASSERT_GE(std::hypot(base.Tube(k).x - d.x, base.Tube(k).y - d.y), d0 + 2 - 1e-9) << "a ligament below 2 mm";
       }
     }
     EXPECT_EQ(dummies, Mirrored(dummies, true, false));
@@ -109,7 +113,12 @@ TEST(DummyTubes, OnThePlatesEveryFivePitchesClearOfTheTubes) {
       }
     }
   }
-  EXPECT_TRUE(Build(RequestTexts{}, With({.dummyTubes = DummyTubeRequest{}})).dummyTubes.empty());
+  // Lanes the cross-flow crosses (the horizontal one of 2 passes) and no lanes: none, and why.
+  for (const char* pass : {"1", "2"}) {
+    const BuiltLayout built = Build(RequestTexts{.pass = pass}, With({.dummyTubes = DummyTubeRequest{}}));
+    EXPECT_TRUE(built.dummyTubes.empty()) << pass;
+    EXPECT_EQ(built.emptyDummyLanes.size(), pass[0] == '2' ? 1u : 0u) << pass;
+  }
 }
 
 TEST(Impingement, ClearsThePlatesZoneAndLeavesTheEscapeArea) {
@@ -213,7 +222,9 @@ TEST(TargetCount, TieRodsTakeTheirPlacesBeforeTheCountIsMet) {
   const double edge = OutermostHole(built.layout);
   for (int k = 1; k <= built.layout.tubeCount; ++k) {
     if (built.Kind(k) == HoleKind::TieRod) {
-      EXPECT_GE(std::hypot(built.layout.Tube(k).x, built.layout.Tube(k).y), edge - 64);
+      const CircleRecord& rod = built.layout.Tube(k);
+      EXPECT_TRUE(built.baffles.Holds(rod.x, rod.y, rod.r));
+      EXPECT_LE(std::min(edge - std::hypot(rod.x, rod.y), built.baffles.cutDistance - std::fabs(rod.y)), 3 * 32.0);
     }
   }
 }

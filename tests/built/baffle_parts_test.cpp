@@ -1,0 +1,222 @@
+// The parts that hang on the baffles, over random layouts and random combinations of components:
+// every part stands where the baffles can hold it, or the tube sheet says why it does not.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "base/user_error.h"
+#include "built/bundle_figures.h"
+#include "built/dummy_tubes.h"
+#include "built_fixture.h"
+#include "export/drilling_list.h"
+
+namespace ruvo {
+namespace {
+
+const char* const kPasses[] = {"1", "2", "4", "6", "8", "10", "12", "2-2", "4-2", "4-3", "6-2", "6-3", "8-2"};
+
+struct Combination {
+  RequestTexts texts;
+  TubeSheetComponents components;
+  int plugged = 0;  // hand edits: this many holes plugged
+  std::string Describe() const {
+    std::ostringstream out;
+    out << "Ds " << texts.Ds << " d0 " << texts.d0 << " Pt " << texts.Pt << " pass " << texts.pass << " pattern "
+        << texts.pattern << (texts.rotated ? " turned" : "") << (components.tieRods ? " tie-rods" : "")
+        << (components.dummyTubes ? " dummy-tubes" : "") << (components.sealingStrips ? " strips" : "");
+    if (components.impingement) out << " plate " << components.impingement->nozzle;
+    if (components.targetTubes) out << " target " << *components.targetTubes;
+    if (components.baffles) {
+      out << " cut " << components.baffles->cutPercent
+          << (components.baffles->orientation == BaffleCutOrientation::Vertical ? " vertical" : "");
+    }
+    out << " plugged " << plugged;
+    return out.str();
+  }
+};
+
+Combination RandomCombination(std::mt19937& random) {
+  struct Tubes {
+    const char* d0;
+    const char* Pt;
+  };
+  const Tubes tubes[] = {{"19", "25"}, {"25", "32"}, {"14", "19"}, {"38", "48"}};
+  const char* const shells[] = {"400", "600", "800", "1000", "1200", "1600"};
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  auto chance = [&] { return pick(2) == 1; };
+  Combination c;
+  const Tubes& t = tubes[pick(4)];
+  c.texts = RequestTexts{.Ds = shells[pick(6)], .d0 = t.d0, .Pt = t.Pt, .pass = kPasses[pick(13)], .pattern = pick(2),
+                         .rotated = chance()};
+  if (chance()) c.components.tieRods = TieRodRequest{};
+  if (chance()) c.components.dummyTubes = DummyTubeRequest{};
+  if (chance()) c.components.sealingStrips = SealingStripRequest{};
+  if (chance()) c.components.baffles = BaffleRequest{.cutPercent = 15.0 + pick(31), .orientation = chance() ? BaffleCutOrientation::Vertical : BaffleCutOrientation::Horizontal};
+  if (pick(3) == 0) c.components.impingement = ImpingementRequest{100.0 + 25 * pick(5), chance() ? NozzleSide::Top : NozzleSide::Bottom};
+  c.plugged = pick(3) == 0 ? 1 + pick(4) : 0;
+  return c;
+}
+
+// The target, when there is one, a random share of the unedited count.
+void MaybeAimAt(std::mt19937& random, const LayoutResult& layout, Combination& c) {
+  if (std::uniform_int_distribution<int>(0, 2)(random) != 0) return;
+  c.components.targetTubes = static_cast<int>(layout.tubeCount * std::uniform_real_distribution<double>(0.6, 0.98)(random));
+}
+
+TEST(BaffleParts, EveryPartStandsWhereTheBafflesHoldItOrTheSheetSaysWhy) {
+  std::mt19937 random(20261217);
+  int checked = 0;
+  for (int round = 0; round < 240; ++round) {
+    Combination c = RandomCombination(random);
+    LayoutResult layout;
+    try {
+      layout = test::LayOut(c.texts);
+    } catch (const UserError&) {
+      continue;  // a shell too small for the tubes or the passes
+    }
+    if (layout.tubeCount < 20) continue;
+    MaybeAimAt(random, layout, c);
+    TubeSheetEdits edits{{}, c.components};
+    for (int k = 0; k < c.plugged; ++k) {
+      const CircleRecord& hole = layout.Tube(1 + (k * 37) % layout.tubeCount);
+      edits.holes.push_back({hole.x, hole.y, HoleKind::Plugged});
+    }
+    SCOPED_TRACE(c.Describe());
+    BuiltLayout built;
+    try {
+      built = BuildTubeSheet(BaseLayout(layout), edits);
+    } catch (const UserError&) {
+      continue;  // the impingement plate does not fit this shell
+    }
+    ++checked;
+    const Baffles& baffles = built.baffles;
+    const double d0 = layout.request.d0;
+
+    // Tie rods: the number asked, each held by every baffle, so each baffle rests on all of them.
+    if (c.components.tieRods) {
+      EXPECT_EQ(built.tieRodsPlaced, built.tieRodsAsked);
+      EXPECT_GE(built.tieRodsPlaced, 3);
+    }
+    for (int k = 1; k <= built.layout.tubeCount; ++k) {
+      const CircleRecord& h = built.layout.Tube(k);
+      if (built.Kind(k) == HoleKind::TieRod) {
+        EXPECT_TRUE(baffles.Holds(h.x, h.y, h.r)) << h.x << ", " << h.y;
+      }
+    }
+
+    // Dummy tubes: between the cuts, on a lane along the cross-flow, off the plate, a ligament of
+    // 2 mm to every hole and every other dummy tube.
+    for (size_t i = 0; i < built.dummyTubes.size(); ++i) {
+      const CircleRecord& d = built.dummyTubes[i];
+      EXPECT_TRUE(baffles.Holds(d.x, d.y, d0 / 2)) << "in a window: " << d.x << ", " << d.y;
+      const bool onLaneAlongFlow = std::any_of(
+          built.partitionPlates.lines.begin(), built.partitionPlates.lines.end(), [&](const LineRecord& p) {
+            return baffles.Vertical() ? p.y1 == p.y2 && d.y == p.y1 : p.x1 == p.x2 && d.x == p.x1;
+          });
+      EXPECT_TRUE(onLaneAlongFlow) << d.x << ", " << d.y;
+      if (built.plate) {
+        EXPECT_FALSE(InImpingementZone(*built.plate, d.x, d.y, d0 / 2)) << d.x << ", " << d.y;
+      }
+      for (int k = 1; k <= built.layout.tubeCount; ++k) {
+        const CircleRecord& h = built.layout.Tube(k);
+        ASSERT_GE(std::hypot(h.x - d.x, h.y - d.y), d0 / 2 + h.r + kDummyTubeLigament - 1e-9) << d.x << ", " << d.y;
+      }
+      for (size_t j = 0; j < i; ++j) {
+        const CircleRecord& o = built.dummyTubes[j];
+        EXPECT_GE(std::hypot(o.x - d.x, o.y - d.y), d0 + kDummyTubeLigament - 1e-9);
+      }
+    }
+    if (c.components.dummyTubes && built.dummyTubes.empty()) {
+      EXPECT_FALSE(built.emptyDummyLanes.empty() && !built.partitionPlates.lines.empty()) << "no dummy tube and no word why";
+    }
+
+    // The target: reached whenever the tie rods found their places, never missed silently.
+    if (c.components.targetTubes && built.tieRodsPlaced == built.tieRodsAsked) {
+      EXPECT_EQ(built.counts.tubes, std::min(*c.components.targetTubes, layout.tubeCount - built.counts.plugged -
+                                                                             built.counts.tieRods - built.counts.removed));
+    }
+
+    // Sealing strips: pairs, between the cuts, inside the baffles' edge.
+    if (c.components.sealingStrips) {
+      EXPECT_EQ(built.sealingStrips.size(), 2u * static_cast<size_t>(built.standardSealingStripPairs));
+      const double R = baffles.outerDiameter.value_or(baffles.Ds) / 2;
+      for (const SealingStrip& s : built.sealingStrips) {
+        const double level = baffles.Vertical() ? (s.left + s.right) / 2 : (s.bottom + s.top) / 2;
+        EXPECT_LE(std::fabs(level), baffles.cutDistance);
+        for (const double x : {s.left, s.right}) {
+          for (const double y : {s.bottom, s.top}) EXPECT_LE(std::hypot(x, y), R + 1e-9);
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 150);
+}
+
+// The bundle's figures against a count of the drilling list's rows, made here from its text alone.
+TEST(BaffleParts, BundleFiguresAgreeWithTheDrillingList) {
+  struct Case {
+    RequestTexts texts;
+    BaffleRequest baffles;
+  };
+  const Case cases[] = {
+      {RequestTexts{.Ds = "1000", .d0 = "19", .Pt = "25", .pass = "6"}, {25, BaffleCutOrientation::Horizontal, 400}},
+      {RequestTexts{.Ds = "800", .pass = "2", .pattern = 1}, {30, BaffleCutOrientation::Vertical, 0}},
+      {RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "4-2", .rotated = true}, {20, BaffleCutOrientation::Horizontal, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texts.pass);
+    const LayoutResult layout = test::LayOut(c.texts);
+    const BuiltLayout built = BuildTubeSheet(BaseLayout(layout), {{}, {.tieRods = TieRodRequest{}, .baffles = c.baffles}});
+    const BundleFigures figures = BundleFiguresOf(built);
+
+    // no,x,y,row,col,pass,kind per line after the header; x and y in mm from the centre, y up.
+    std::istringstream list(FormatDrillingList(built, {}));
+    std::string line;
+    std::getline(list, line);
+    const double Ds = layout.LayoutShellDiameter, d0 = layout.request.d0;
+    const double cut = Ds / 2 - c.baffles.cutPercent / 100 * Ds;
+    const bool vertical = c.baffles.orientation == BaffleCutOrientation::Vertical;
+    int tubes = 0, between = 0, above = 0, below = 0;
+    std::set<std::string> rowsBetween, rowsAbove;
+    double outer = 0;
+    while (std::getline(list, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      std::vector<std::string> f;
+      std::istringstream fields(line);
+      for (std::string v; std::getline(fields, v, ',');) f.push_back(v);
+      if (f.size() < 7 || f[6] == "tie-rod") continue;
+      const double x = std::stod(f[1]), y = std::stod(f[2]);
+      const double across = vertical ? x : y;
+      ++tubes;
+      outer = std::max(outer, std::hypot(x, y));
+      if (across > cut) {
+        ++above;
+        rowsAbove.insert(vertical ? f[1] : f[2]);
+      } else if (across < -cut) {
+        ++below;
+      } else {
+        ++between;
+        rowsBetween.insert(vertical ? f[1] : f[2]);
+      }
+    }
+    EXPECT_EQ(figures.tubes, tubes);
+    EXPECT_EQ(figures.tubesBetweenCuts, between);
+    EXPECT_EQ(figures.windows[0].tubes, above);
+    EXPECT_EQ(figures.windows[1].tubes, below);
+    EXPECT_EQ(figures.rowsBetweenCuts, static_cast<int>(rowsBetween.size()));
+    EXPECT_EQ(figures.windows[0].rows, static_cast<int>(rowsAbove.size()));
+    EXPECT_DOUBLE_EQ(figures.crossFlowFraction, static_cast<double>(between) / tubes);
+    EXPECT_NEAR(figures.bundleDiameter, 2 * outer + d0, 1e-9);
+    EXPECT_NEAR(figures.shellBundleGap, (Ds - 2 * outer - d0) / 2, 1e-9);
+    ASSERT_TRUE(figures.baffleShellGap);
+    EXPECT_GT(*figures.baffleShellGap, 0);
+    EXPECT_FALSE(built.baffles.count) << "no tube length: no number of baffles";
+  }
+}
+
+}  // namespace
+}  // namespace ruvo
