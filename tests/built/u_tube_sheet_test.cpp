@@ -43,5 +43,17 @@ TEST(UTubeSheet, ATargetCountRemovesWholeUTubes) {
   }
 }
 
+// A U-tube with a leg under the impingement plate goes whole, at the top or the bottom nozzle.
+TEST(UTubeSheet, TheImpingementPlateTakesWholeUTubes) {
+  for (const NozzleSide side : {NozzleSide::Top, NozzleSide::Bottom}) {
+    const BuiltLayout built = test::Build({.pass = "4", .uTube = true}, With({.impingement = ImpingementRequest{200, side}}));
+    EXPECT_GT(built.counts.removed, 0);
+    EXPECT_EQ(built.counts.removed % 2, 0);
+    EXPECT_EQ(2 * TotalsOf(UTubeBends(built)).uTubes, built.counts.tubes);
+    const std::vector<int>& passTubes = built.passTubes.tubes;
+    for (size_t p = 0; p + 1 < passTubes.size(); p += 2) EXPECT_EQ(passTubes[p], passTubes[p + 1]) << p + 1;
+  }
+}
+
 }  // namespace
 }  // namespace ruvo
