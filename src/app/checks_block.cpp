@@ -1,6 +1,9 @@
 // The checks block.
 #include "app/checks_block.h"
 
+#include <algorithm>
+#include <span>
+
 #include <QGridLayout>
 
 #include "app/added_controls.h"
@@ -20,7 +23,7 @@ ChecksBlock::ChecksBlock(DesignDocument* document, QWidget* window) : QWidget(wi
   setObjectName(QStringLiteral("checksBlock"));
   setGeometry(AddedControlRect("checksBlock"));
   // Three checks to a row, under a head line with the option.
-  constexpr int kColumns = 3;
+  constexpr int kColumns = 4;
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setHorizontalSpacing(12);
@@ -68,8 +71,18 @@ void ChecksBlock::SheetChanged() {
 void ChecksBlock::Show(const std::vector<checks::CheckResult>& results) {
   results_ = results;
   const char sep = document_->decimalSeparator();
-  for (size_t i = 0; i < lines_.size() && i < results.size(); ++i) {
-    const checks::CheckResult& r = results[i];
+  const std::span<const checks::CheckDefinition> registered = checks::RegisteredChecks();
+  for (size_t i = 0; i < lines_.size() && i < registered.size(); ++i) {
+    const auto found = std::find_if(results.begin(), results.end(),
+                                    [&](const checks::CheckResult& r) { return r.id == registered[i].id; });
+    if (found == results.end()) {
+      // A check of a part this sheet does not have (dummy tubes, tie rods): nothing to judge.
+      lines_[i]->setText(QString::fromUtf8("· ") + QString::fromUtf8(registered[i].title.data(), static_cast<int>(registered[i].title.size())) +
+                         QStringLiteral("  -"));
+      lines_[i]->setToolTip(QString::fromUtf8("这块管板没有此构件"));
+      continue;
+    }
+    const checks::CheckResult& r = *found;
     const QString title = QString::fromUtf8(checks::CheckTitle(r.id).data(), static_cast<int>(checks::CheckTitle(r.id).size()));
     const QString worst = r.worst ? QString::fromStdString(checks::MessageNumber(*r.worst, sep)) + QStringLiteral(" mm") : QStringLiteral("-");
     const QString figures = QStringLiteral("  %1 · %2").arg(r.count).arg(worst);

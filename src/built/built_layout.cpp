@@ -201,6 +201,7 @@ BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, 
   }
   if (components.dummyTubes) {
     const int pitches = components.dummyTubes->pitches > 0 ? components.dummyTubes->pitches : rules.DummyTubes().usual;
+    built.dummyTubesAsked = true;
     DummyTubePlacement placement = PlaceDummyTubes({base, holes, built.baffles, plate, built.tieRodDiameter / 2}, pitches);
     built.dummyTubes = std::move(placement.tubes);
     built.emptyDummyLanes = std::move(placement.emptyLanes);

@@ -57,6 +57,7 @@ struct BuiltLayout {
   std::vector<size_t> droppedEditIndices;  // their indices in the edits' list
   int tieRodsAsked = 0;    // by the rule (0 without it)
   int tieRodsPlaced = 0;
+  bool dummyTubesAsked = false;
   // The lanes along the cross-flow that dummy tubes were asked for but none fitted, each with why.
   std::vector<std::string> emptyDummyLanes;
   std::optional<int> targetTubes;  // the target count asked for

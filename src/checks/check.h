@@ -41,6 +41,9 @@ struct CheckDefinition {
   std::string_view id;
   std::string_view title;
   CheckResult (*run)(const CheckInput& input);
+  // Whether the check has something to judge on this tube sheet; none: every sheet. A check of a part
+  // the sheet does not have is left out of the results rather than passed.
+  bool (*applies)(const BuiltLayout& built) = nullptr;
 };
 
 }  // namespace ruvo::checks

@@ -13,5 +13,7 @@ CheckResult CheckPlates(const CheckInput& input);
 CheckResult CheckUBend(const CheckInput& input);
 CheckResult CheckTieRods(const CheckInput& input);
 CheckResult CheckImpingement(const CheckInput& input);
+CheckResult CheckDummyTubes(const CheckInput& input);
+CheckResult CheckBaffleSupports(const CheckInput& input);
 
 }  // namespace ruvo::checks

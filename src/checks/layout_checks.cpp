@@ -20,6 +20,9 @@ constexpr std::array kChecks{
     CheckDefinition{"u-bend", "U形管弯管", CheckUBend},
     CheckDefinition{"tie-rods", "拉杆", CheckTieRods},
     CheckDefinition{"impingement", "防冲板", CheckImpingement},
+    CheckDefinition{"dummy-tubes", "挡管", CheckDummyTubes, [](const BuiltLayout& b) { return b.dummyTubesAsked; }},
+    CheckDefinition{"baffle-supports", "折流板支承", CheckBaffleSupports,
+                    [](const BuiltLayout& b) { return b.counts.tieRods > 0 || b.tieRodsAsked > 0; }},
 };
 
 }  // namespace
@@ -31,6 +34,7 @@ std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb
   const CheckInput input{layout, gb151, built};
   std::vector<CheckResult> results;
   for (const CheckDefinition& check : kChecks) {
+    if (check.applies != nullptr && !check.applies(built)) continue;
     results.push_back(check.run(input));
     results.back().id = check.id;
   }

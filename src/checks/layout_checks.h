@@ -32,6 +32,14 @@ namespace ruvo::checks {
 //                  area, and no hole within bs of the plate or between it and the shell; passed
 //                  without a plate. count: holes closer, plus 1 for an escape area short of the
 //                  nozzle's; worst: the smallest clearance between that zone and a hole's surface, mm.
+//   dummy-tubes    (only when dummy tubes were asked for) every dummy tube on a lane along the
+//                  cross-flow, between the baffle cuts, outside the impingement plate's zone, with a
+//                  ligament of at least 2 mm to every hole and every other dummy tube; count: dummy
+//                  tubes that are not; worst: the smallest such ligament, mm.
+//   baffle-supports (only with tie rods) each baffle, cut on alternate sides, rests on at least 3 tie
+//                  rods whose holes lie wholly inside it; count: the supports missing, both kinds of
+//                  baffle together; worst: the fewer rods a baffle rests on. Holes: rods in a window.
+// A check whose part the sheet lacks is left out of the results (CheckDefinition::applies).
 // The checks read the plates where the unedited layout's lanes put them, and name holes by the
 // drilling list of the holes as drilled.
 std::span<const CheckDefinition> RegisteredChecks();

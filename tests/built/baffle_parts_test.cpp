@@ -12,7 +12,9 @@
 #include "built/bundle_figures.h"
 #include "built/dummy_tubes.h"
 #include "built_fixture.h"
+#include "checks/layout_checks.h"
 #include "export/drilling_list.h"
+#include "standards/standards_data.h"
 
 namespace ruvo {
 namespace {
@@ -216,6 +218,72 @@ TEST(BaffleParts, BundleFiguresAgreeWithTheDrillingList) {
     EXPECT_GT(*figures.baffleShellGap, 0);
     EXPECT_FALSE(built.baffles.count) << "no tube length: no number of baffles";
   }
+}
+
+}  // namespace
+}  // namespace ruvo
+
+namespace ruvo {
+namespace {
+
+const checks::CheckResult* FindCheck(const std::vector<checks::CheckResult>& results, const std::string& id) {
+  const auto it = std::find_if(results.begin(), results.end(), [&](const checks::CheckResult& r) { return r.id == id; });
+  return it == results.end() ? nullptr : &*it;
+}
+
+TEST(BaffleParts, ChecksOfTheSupportsAndTheDummyTubes) {
+  const standards::Gb151& gb151 = standards::Gb151Values();
+  const LayoutResult layout = test::LayOut(RequestTexts{.Ds = "1200", .pass = "4"});
+  const BaseLayout base(layout);
+
+  // The standard's tie rods and dummy tubes: both checks run and pass.
+  BuiltLayout built = BuildTubeSheet(base, {{}, {.tieRods = TieRodRequest{}, .dummyTubes = DummyTubeRequest{}}});
+  std::vector<checks::CheckResult> results = checks::RunChecks(built, gb151);
+  ASSERT_NE(FindCheck(results, "baffle-supports"), nullptr);
+  EXPECT_TRUE(FindCheck(results, "baffle-supports")->passed) << FindCheck(results, "baffle-supports")->message;
+  EXPECT_EQ(FindCheck(results, "baffle-supports")->worst, built.counts.tieRods);
+  ASSERT_NE(FindCheck(results, "dummy-tubes"), nullptr);
+  EXPECT_TRUE(FindCheck(results, "dummy-tubes")->passed) << FindCheck(results, "dummy-tubes")->message;
+  EXPECT_GE(*FindCheck(results, "dummy-tubes")->worst, kDummyTubeLigament);
+
+  // Without either part neither check is shown: an unedited sheet's results stay as they were.
+  results = checks::RunChecks(UneditedTubeSheet(layout), gb151);
+  EXPECT_EQ(FindCheck(results, "baffle-supports"), nullptr);
+  EXPECT_EQ(FindCheck(results, "dummy-tubes"), nullptr);
+
+  // Three tie rods by hand, one in the upper window: the baffles cut at the top rest on two.
+  TubeSheetEdits edits;
+  const double cut = 0.3 * 1200;
+  int inWindow = 0, between = 0;
+  for (int k = 1; k <= layout.tubeCount && (inWindow < 1 || between < 2); ++k) {
+    const CircleRecord& h = layout.Tube(k);
+    if (h.y > cut + 20 && inWindow < 1) {
+      edits.holes.push_back({h.x, h.y, HoleKind::TieRod});
+      ++inWindow;
+    } else if (std::fabs(h.y) < cut - 40 && between < 2 && h.x > 0) {
+      edits.holes.push_back({h.x, h.y, HoleKind::TieRod});
+      ++between;
+    }
+  }
+  built = BuildTubeSheet(base, edits);
+  results = checks::RunChecks(built, gb151);
+  const checks::CheckResult* supports = FindCheck(results, "baffle-supports");
+  ASSERT_NE(supports, nullptr);
+  EXPECT_FALSE(supports->passed);
+  EXPECT_EQ(supports->worst, 2);
+  EXPECT_EQ(supports->count, 1 + 0);  // the top-cut baffles miss one; the others rest on all three
+  EXPECT_EQ(supports->holes.size(), 1u);
+
+  // A dummy tube moved onto a tube's place: no ligament, and off the lane.
+  built = BuildTubeSheet(base, {{}, {.dummyTubes = DummyTubeRequest{}}});
+  ASSERT_FALSE(built.dummyTubes.empty());
+  built.dummyTubes.front() = layout.Tube(layout.tubeCount / 2);
+  const checks::CheckResult* dummies = FindCheck(checks::RunChecks(built, gb151), "dummy-tubes");
+  ASSERT_NE(dummies, nullptr);
+  EXPECT_FALSE(dummies->passed);
+  EXPECT_EQ(dummies->count, 1);
+  EXPECT_LT(*dummies->worst, 0);
+  EXPECT_FALSE(dummies->holes.empty());
 }
 
 }  // namespace

@@ -232,5 +232,26 @@ TEST(TubeSheetCli, MalformedValuesAreUsageErrors) {
   EXPECT_EQ(large.err, "防冲板放不下：接管内径对壳径太大.\n");
 }
 
+// The baffles and sealing strips go into a design file and come back: the same sheet, the same figures.
+TEST(TubeSheetCli, BafflesAndSealingStripsRoundTripThroughADesignFile) {
+  const std::string design = Scratch("baffles.ruvo");
+  const std::vector<std::string> options = {"--Ds", "1000", "--d0", "19", "--Pt", "25", "--pass", "6", "--tube-length",
+                                            "6000", "--baffle-cut", "25,vertical", "--baffle-spacing", "450",
+                                            "--sealing-strips", "auto", "--tie-rods", "auto", "--dummy-tubes", "auto"};
+  std::vector<std::string> saving = options;
+  saving.insert(saving.end(), {"--save-design", design, "--json"});
+  const CliRun saved = RunCli(saving);
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  EXPECT_NE(saved.out.find("\"baffles\": {\"cutPercent\": 25, \"orientation\": \"vertical\", \"cutDistance\": 250, "
+                           "\"spacing\": 450, \"count\": 13, \"outerDiameter\": 994}"),
+            std::string::npos)
+      << saved.out;
+  EXPECT_NE(saved.out.find("\"bundle\": {"), std::string::npos);
+  const CliRun opened = RunCli({"--design", design, "--json"});
+  ASSERT_EQ(opened.status, 0) << opened.err;
+  EXPECT_EQ(opened.out, saved.out);
+  std::filesystem::remove(design);
+}
+
 }  // namespace
 }  // namespace ruvo

@@ -35,7 +35,7 @@ TEST(LayoutChecks, RegistryOrder) {
   std::vector<std::string> ids;
   for (const CheckDefinition& check : RegisteredChecks()) ids.emplace_back(check.id);
   EXPECT_EQ(ids, (std::vector<std::string>{"limit-circle", "pitch", "minimum-pitch", "lanes", "plates", "u-bend",
-                                            "tie-rods", "impingement"}));
+                                            "tie-rods", "impingement", "dummy-tubes", "baffle-supports"}));
   EXPECT_EQ(CheckTitle("pitch"), "管心距");
 }
 

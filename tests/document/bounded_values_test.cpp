@@ -45,12 +45,18 @@ const std::vector<BoundedValue>& Refused() {
       {"--scale", "abc", "scriptScale", R"("scriptScale": "abc")"},
       {"--decimal-separator", "1", "decimalSeparator", R"("decimalSeparator": "1")"},
       {"--decimal-separator", ";", "decimalSeparator", R"("decimalSeparator": ";")"},
+      {"--baffle-cut", "14.9", "tubeSheet.baffles.cutPercent", R"("tubeSheet": {"baffles": {"cutPercent": 14.9}})"},
+      {"--baffle-cut", "46", "tubeSheet.baffles.cutPercent", R"("tubeSheet": {"baffles": {"cutPercent": 46}})"},
+      {"--baffle-spacing", "9", "tubeSheet.baffles.spacing", R"("tubeSheet": {"baffles": {"spacing": 9}})"},
+      {"--baffle-spacing", "-500", "tubeSheet.baffles.spacing", R"("tubeSheet": {"baffles": {"spacing": -500}})"},
+      {"--sealing-strips", "51", "tubeSheet.sealingStrips.pairs", R"("tubeSheet": {"sealingStrips": {"pairs": 51}})"},
+      {"--sealing-strips", "-1", "tubeSheet.sealingStrips.pairs", R"("tubeSheet": {"sealingStrips": {"pairs": -1}})"},
   };
   return cases;
 }
 
 std::string DesignWith(const std::string& json) {
-  return R"({"format": "ruvo-design", "version": 2, )" + json + "}";
+  return R"({"format": "ruvo-design", "version": 3, )" + json + "}";
 }
 
 TEST(BoundedValues, RefusedOnTheCommandLineAndInADesignFile) {
@@ -107,6 +113,12 @@ TEST(BoundedValues, ValuesAtTheBoundsAreTakenByBoth) {
       {"--scale", "0.001", "", R"("scriptScale": "0.001")"},
       {"--scale", "1e6", "", R"("scriptScale": "1e6")"},
       {"--decimal-separator", ",", "", R"("decimalSeparator": ",")"},
+      {"--baffle-cut", "15", "", R"("tubeSheet": {"baffles": {"cutPercent": 15}})"},
+      {"--baffle-cut", "45,vertical", "", R"("tubeSheet": {"baffles": {"cutPercent": 45, "orientation": "vertical"}})"},
+      {"--baffle-spacing", "10", "", R"("tubeSheet": {"baffles": {"spacing": 10}})"},
+      {"--baffle-spacing", "100000", "", R"("tubeSheet": {"baffles": {"spacing": 100000}})"},
+      {"--sealing-strips", "50", "", R"("tubeSheet": {"sealingStrips": {"pairs": 50}})"},
+      {"--sealing-strips", "auto", "", R"("tubeSheet": {"sealingStrips": {"pairs": 0}})"},
   };
   for (const BoundedValue& c : taken) {
     SCOPED_TRACE(c.option + " " + c.text);

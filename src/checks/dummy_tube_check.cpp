@@ -1,0 +1,62 @@
+// dummy-tubes: every dummy tube stands where the baffles hold it and the shell-side flow needs it: on a
+// lane along the cross-flow, between the cut lines, clear of the impingement plate, with a ligament of
+// at least 2 mm to every hole and every other dummy tube.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "built/dummy_tubes.h"
+#include "checks/check_list.h"
+#include "checks/check_text.h"
+
+namespace ruvo::checks {
+
+CheckResult CheckDummyTubes(const CheckInput& input) {
+  const BuiltLayout& built = input.built;
+  const LayoutResult& layout = input.layout;
+  const Baffles& baffles = built.baffles;
+  const double d0 = layout.request.d0;
+  const char sep = layout.request.decimalSeparator;
+  CheckResult result;
+  if (built.dummyTubes.empty()) {
+    result.message = built.emptyDummyLanes.empty() ? "没有挡管" : "没有挡管：" + built.emptyDummyLanes.front();
+    return result;
+  }
+  double least = std::numeric_limits<double>::infinity();
+  for (size_t i = 0; i < built.dummyTubes.size(); ++i) {
+    const CircleRecord& d = built.dummyTubes[i];
+    double ligament = std::numeric_limits<double>::infinity();
+    for (int k = 1; k <= layout.tubeCount; ++k) {
+      const CircleRecord& h = layout.Tube(k);
+      const double l = std::hypot(h.x - d.x, h.y - d.y) - d0 / 2 - h.r;
+      if (l < kDummyTubeLigament - kCheckTolerance) result.holes.push_back(k);
+      ligament = std::min(ligament, l);
+    }
+    for (size_t j = 0; j < built.dummyTubes.size(); ++j) {
+      if (j != i) ligament = std::min(ligament, std::hypot(built.dummyTubes[j].x - d.x, built.dummyTubes[j].y - d.y) - d0);
+    }
+    least = std::min(least, ligament);
+    const bool alongFlow = std::any_of(built.partitionPlates.lines.begin(), built.partitionPlates.lines.end(),
+                                       [&](const LineRecord& p) {
+                                         return baffles.Vertical() ? p.y1 == p.y2 && std::fabs(d.y - p.y1) <= kCheckTolerance
+                                                                   : p.x1 == p.x2 && std::fabs(d.x - p.x1) <= kCheckTolerance;
+                                       });
+    const bool underPlate = built.plate && InImpingementZone(*built.plate, d.x, d.y, d0 / 2);
+    if (ligament < kDummyTubeLigament - kCheckTolerance || !alongFlow || underPlate || !baffles.Holds(d.x, d.y, d0 / 2)) {
+      ++result.count;
+    }
+  }
+  result.worst = least;
+  std::sort(result.holes.begin(), result.holes.end());
+  result.holes.erase(std::unique(result.holes.begin(), result.holes.end()), result.holes.end());
+  result.passed = result.count == 0;
+  const std::string have = "挡管 " + std::to_string(built.dummyTubes.size()) + " 根";
+  result.message = result.passed ? have + "，均在顺错流的通道内、折流板缺口之间，与管孔的最小间距 " +
+                                       MessageNumber(least, sep) + " mm，不小于 " + MessageNumber(kDummyTubeLigament, sep) + " mm"
+                                 : have + "，其中 " + std::to_string(result.count) +
+                                       " 根不在顺错流的通道内、进了折流板缺口或防冲区，或与管孔间距小于 " +
+                                       MessageNumber(kDummyTubeLigament, sep) + " mm (最小 " + MessageNumber(least, sep) + " mm)";
+  return result;
+}
+
+}  // namespace ruvo::checks
