@@ -47,6 +47,11 @@ struct BuiltLayout {
   std::vector<SealingStrip> sealingStrips;  // both strips of each pair, pair by pair
   int standardSealingStripPairs = 0;  // the standard's number for the cut (0 without its rules)
   double tieRodDiameter = 0;  // mm: the standard's for the layout's tubes, else the tubes' own
+  // The holes as drilled: the tube holes' size for the bundle's class (none beyond the standard's table
+  // or without its data), the tie rods' threaded blind holes (M tieRodDiameter, this deep, mm).
+  int bundleClass = 1;
+  std::optional<HoleSize> tubeHole;
+  double tieRodThreadDepth = 0;
   HoleCounts counts;
   PassBalance passTubes;      // tubes of kind tube per compartment, reading order
   // The counts of tie rods, plugged tubes and dummy tubes (each where there are any) for the legend,

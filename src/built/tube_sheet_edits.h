@@ -69,6 +69,8 @@ struct TubeSheetComponents {
   std::optional<int> targetTubes{};  // tubes (kind tube) the sheet should keep
   std::optional<BaffleRequest> baffles{};
   std::optional<SealingStripRequest> sealingStrips{};
+  // The bundle's class, 1 (I: higher-grade cold-drawn tubes) or 2 (II), which sizes the tube holes.
+  int bundleClass = 1;
   bool operator==(const TubeSheetComponents&) const = default;
 };
 

@@ -29,6 +29,14 @@ struct SealingStripSpacing {
   double outermostWithin = 75;
 };
 
+// A drilled hole's nominal diameter and tolerance (+upper / -lower), mm.
+struct HoleSize {
+  double diameter = 0;
+  double upper = 0;
+  double lower = 0;
+  bool operator==(const HoleSize&) const = default;
+};
+
 class TubeSheetRules {
  public:
   virtual ~TubeSheetRules() = default;
@@ -44,6 +52,10 @@ class TubeSheetRules {
   // Shell inside diameter minus the baffles' outer diameter (mm) in a shell of nominal diameter DN;
   // none beyond the table.
   virtual std::optional<double> BaffleClearance(double DN) const = 0;
+  // The tube hole for tubes of outer diameter d0 (mm) in a bundle of class 1 or 2; none beyond the table.
+  virtual std::optional<HoleSize> TubeHole(double d0, int bundleClass) const = 0;
+  // A tie rod's threaded hole is this many thread diameters deep.
+  virtual double TieRodThreadDepthFactor() const = 0;
   // The smallest bend radius (mm) of a U-tube of outer diameter d0 (mm): what a U-tube bundle bends
   // its innermost tubes to when no radius is asked for, and what the u-bend check holds it to.
   virtual double UBendMinimumRadius(double d0) const = 0;
@@ -59,6 +71,8 @@ class Gb151TubeSheetRules final : public TubeSheetRules {
   double ImpingementPlateMargin() const override;
   SealingStripSpacing SealingStrips() const override;
   std::optional<double> BaffleClearance(double DN) const override;
+  std::optional<HoleSize> TubeHole(double d0, int bundleClass) const override;
+  double TieRodThreadDepthFactor() const override;
   double UBendMinimumRadius(double d0) const override;
 
  private:

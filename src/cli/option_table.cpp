@@ -117,8 +117,8 @@ constexpr OptionRow kOptions[] = {
      "dimensions on layer SHEET, the paper scaled by N (true-size layout)",
      kLayoutOnly, [](V, O& o) { o.drawings.dxfSheet = true; }},
     {"--csv", "FILE",
-     "write the drilling list: no,x,y,row,col,pass,kind (mm, CR LF); U-tubes\n"
-     "add utube",
+     "write the drilling list: no,x_c,y_c,row,col,pass,kind,diameter,\n"
+     "tolerance (mm to 0.001, CR LF); U-tubes add utube before kind",
      kLayoutOnly, [](V v, O& o) { o.drawings.csv = v; }},
     {"--bends", "FILE", "write the bend schedule of a U-tube bundle (CSV, CR LF)", kLayoutOnly,
      [](V v, O& o) { o.bendsPath = v; }},
@@ -163,6 +163,8 @@ constexpr OptionRow kOptions[] = {
      [](V v, O& o) { ReadBaffleSpacingOption(v, o.tubeSheet.components.baffles); }},
     {"--sealing-strips", "auto|N", "sealing-strip pairs in the bundle-to-shell gap: GB 151's number, or N",
      kLayoutOnly, [](V v, O& o) { o.tubeSheet.components.sealingStrips = ReadSealingStripsOption(v); }},
+    {"--bundle-class", "I|II", "the bundle's class, which sizes the tube holes (GB 151; default I)",
+     kLayoutOnly, [](V v, O& o) { o.tubeSheet.components.bundleClass = ReadBundleClassOption(v); }},
     {"--target-tubes", "N", "remove outermost tubes until N tubes remain", kLayoutOnly,
      [](V v, O& o) { o.tubeSheet.components.targetTubes = ReadTargetTubesOption(v); }},
     {"--hole", "NO=KIND",

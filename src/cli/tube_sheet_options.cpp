@@ -90,6 +90,12 @@ SealingStripRequest ReadSealingStripsOption(const std::string& text) {
   return SealingStripRequest{AutoOrWhole("--sealing-strips", text, kSealingStripPairs, "auto or a number of pairs")};
 }
 
+int ReadBundleClassOption(const std::string& text) {
+  if (text == "I" || text == "1") return 1;
+  if (text == "II" || text == "2") return 2;
+  throw UsageError("invalid value for --bundle-class: '" + text + "' (expected I or II)");
+}
+
 int ReadTargetTubesOption(const std::string& text) {
   int target = 0;
   if (!ReadWhole(text, target) || !TargetTubesAllowed(target)) {

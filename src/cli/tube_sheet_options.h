@@ -35,6 +35,8 @@ int ReadTargetTubesOption(const std::string& text);
 void ReadBaffleCutOption(const std::string& text, std::optional<BaffleRequest>& baffles);
 void ReadBaffleSpacingOption(const std::string& text, std::optional<BaffleRequest>& baffles);
 SealingStripRequest ReadSealingStripsOption(const std::string& text);
+// --bundle-class I|II (or 1|2): the bundle's class, 1 or 2.
+int ReadBundleClassOption(const std::string& text);
 std::pair<int, HoleKind> ReadHoleOption(const std::string& text);
 
 // The edits of `options` on the unedited `layout`: the positions, then the --hole numbers (of its

@@ -83,6 +83,8 @@ void DescribeDesign(Fields& fields, DesignType& design) {
     });
     sheet.Since(3).Optional("sealingStrips", components.sealingStrips,
                             [](auto& strips, auto& request) { strips.Field("pairs", request.pairs); });
+    // 1: class I (higher-grade cold-drawn tubes), 2: class II; sizes the tube holes.
+    sheet.Since(3).Field("bundleClass", components.bundleClass);
   });
 }
 

@@ -92,6 +92,9 @@ std::vector<DesignValueRule> DesignValueRules() {
          return !strips || strips->pairs == 0 || kSealingStripPairs.Holds(strips->pairs);
        },
        zeroOr(kSealingStripPairs)},
+      {"tubeSheet.bundleClass",
+       [](const Design& d) { return kBundleClasses.Holds(d.tubeSheet.components.bundleClass); },
+       "应为 1（I 级管束）或 2（II 级管束）"},
   };
 }
 

@@ -41,6 +41,9 @@ bool BaffleSpacingAllowed(double spacing);
 // standard's.
 inline constexpr WholeRange kSealingStripPairs{1, 50};
 
+// The bundle's class: 1 (I) or 2 (II).
+inline constexpr WholeRange kBundleClasses{1, 2};
+
 // The tubes a target leaves: 0 or more.
 bool TargetTubesAllowed(int tubes);
 

@@ -52,4 +52,12 @@ std::optional<double> Gb151::BaffleClearance(double DN) const {
   return baffleClearance.clearances[static_cast<size_t>(band - baffleClearance.dnBelow.begin())];
 }
 
+std::optional<TubeHoleTable::Row> Gb151::TubeHole(double d0, int bundleClass) const {
+  const std::vector<TubeHoleTable::Row>& rows = bundleClass == 2 ? tubeHoles.classII : tubeHoles.classI;
+  for (const TubeHoleTable::Row& row : rows) {
+    if (std::fabs(row.d0 - d0) <= kSameSize) return row;
+  }
+  return std::nullopt;
+}
+
 }  // namespace ruvo::standards

@@ -100,6 +100,25 @@ struct BaffleClearanceTable {
   std::vector<double> clearances;  // one per band, mm
 };
 
+// Tube-hole diameters in the tube sheet by tube outer diameter, for class I and class II bundles.
+struct TubeHoleTable {
+  struct Row {
+    double d0 = 0;        // mm
+    double diameter = 0;  // the hole's nominal diameter, mm
+    double upper = 0;     // its tolerance, mm: +upper / -lower
+    double lower = 0;
+  };
+  std::string source;
+  std::vector<Row> classI;
+  std::vector<Row> classII;
+};
+
+// Tie-rod holes: blind holes threaded for the rod, this many thread diameters deep.
+struct TieRodHoleRule {
+  std::string source;
+  double threadDepthFactor = 0;
+};
+
 // Every table of the data file.
 class Gb151 {
  public:
@@ -112,6 +131,8 @@ class Gb151 {
   UBendRule uBend;
   ImpingementRule impingement;
   BaffleClearanceTable baffleClearance;
+  TubeHoleTable tubeHoles;
+  TieRodHoleRule tieRodHoles;
 
   // The smallest tube pitch for tubes of outer diameter d0 (mm), in mm: the table's row for d0
   // (within 1e-9 mm), else otherDiametersFactor * d0.
@@ -124,6 +145,9 @@ class Gb151 {
   // The smallest U-bend radius for tubes of outer diameter d0 (mm), in mm: the table's row for d0
   // (within 1e-9 mm), else minimumRadiusFactor * d0.
   double UBendMinimumRadius(double d0) const;
+  // The tube hole for tubes of outer diameter d0 (mm, matched within 1e-9) in a bundle of class 1 or 2;
+  // none for a size the table lacks.
+  std::optional<TubeHoleTable::Row> TubeHole(double d0, int bundleClass) const;
   // Shell inside diameter minus the baffles' outer diameter for a shell of nominal diameter DN, mm;
   // none beyond the last band.
   std::optional<double> BaffleClearance(double DN) const;

@@ -62,7 +62,8 @@ TEST(DesignText, StartValuesAreWrittenInTheFieldOrder) {
             "    \"targetTubes\": null,\n"
             "    \"holes\": [],\n"
             "    \"baffles\": null,\n"
-            "    \"sealingStrips\": null\n"
+            "    \"sealingStrips\": null,\n"
+            "    \"bundleClass\": 1\n"
             "  }\n"
             "}\n");
 }
