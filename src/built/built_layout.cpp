@@ -190,7 +190,9 @@ BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, 
   SetHoleSizes(built, HoleSizesOf(layout, rules, components.bundleClass), components.bundleClass);
   built.baffles = BafflesOf(layout, components.baffles, &rules);
   built.targetTubes = components.targetTubes;
-  if (components.impingement) built.plate = PlaceImpingementPlate(layout.LayoutShellDiameter, *components.impingement, rules.ImpingementPlateMargin());
+  built.inlet = components.inlet;
+  built.mechanicalCleaning = components.mechanicalCleaning;
+  if (components.impingement) built.plate = PlaceImpingementPlate(layout.LayoutShellDiameter, *components.impingement, rules);
   const ImpingementPlate* plate = built.plate ? &*built.plate : nullptr;
 
   HoleSet holes = HolesOf(base);

@@ -66,6 +66,8 @@ struct BuiltLayout {
   // The lanes along the cross-flow that dummy tubes were asked for but none fitted, each with why.
   std::vector<std::string> emptyDummyLanes;
   std::optional<int> targetTubes;  // the target count asked for
+  InletStream inlet;               // what says whether the bundle needs an impingement plate
+  bool mechanicalCleaning = false; // the tubes' outsides are cleaned mechanically
   bool edited = false;     // the holes, the plate or the dummy tubes differ from the unedited layout
 
   HoleKind Kind(int k) const { return kinds[static_cast<size_t>(k) - 1]; }

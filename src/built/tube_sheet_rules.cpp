@@ -48,6 +48,20 @@ std::optional<HoleSize> Gb151TubeSheetRules::TubeHole(double d0, int bundleClass
 
 double Gb151TubeSheetRules::TieRodThreadDepthFactor() const { return gb151_.tieRodHoles.threadDepthFactor; }
 
+double Gb151TubeSheetRules::ImpingementSetBackFraction() const { return gb151_.impingement.setBackFraction; }
+
+std::optional<double> Gb151TubeSheetRules::ImpingementNeededAbove(NozzleFluid fluid) const {
+  switch (fluid) {
+    case NozzleFluid::Clean:
+      return gb151_.impingement.neededAboveRhoV2SinglePhase;
+    case NozzleFluid::Liquid:
+      return gb151_.impingement.neededAboveRhoV2OtherLiquids;
+    case NozzleFluid::TwoPhase:
+      break;
+  }
+  return std::nullopt;
+}
+
 double Gb151TubeSheetRules::UBendMinimumRadius(double d0) const { return gb151_.UBendMinimumRadius(d0); }
 
 Gb151TubeSheetRules StandardTubeSheetRules() { return Gb151TubeSheetRules(standards::Gb151Values()); }

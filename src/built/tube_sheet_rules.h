@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "built/tube_sheet_edits.h"
 #include "engine/request_inputs.h"
 
 namespace ruvo::standards {
@@ -46,7 +47,7 @@ class TubeSheetRules {
   // between the table's columns counts as the thinner column (more rods); none below the table.
   virtual std::optional<int> MinimumTieRods(double DN, double diameter) const = 0;
   virtual DummyTubeSpacing DummyTubes() const = 0;
-  // What the impingement plate's side adds to the nozzle's inside diameter, mm.
+  // What the impingement plate's side adds to the nozzle's outside diameter, mm.
   virtual double ImpingementPlateMargin() const = 0;
   virtual SealingStripSpacing SealingStrips() const = 0;
   // Shell inside diameter minus the baffles' outer diameter (mm) in a shell of nominal diameter DN;
@@ -56,6 +57,12 @@ class TubeSheetRules {
   virtual std::optional<HoleSize> TubeHole(double d0, int bundleClass) const = 0;
   // A tie rod's threaded hole is this many thread diameters deep.
   virtual double TieRodThreadDepthFactor() const = 0;
+  // The least distance from the plate's outer face to the shell's inside wall, as a fraction of the
+  // nozzle's outside diameter.
+  virtual double ImpingementSetBackFraction() const = 0;
+  // The rho v2 at the nozzle (kg/(m·s²)) above which a stream of `fluid` needs an impingement plate;
+  // none when it always needs one.
+  virtual std::optional<double> ImpingementNeededAbove(NozzleFluid fluid) const = 0;
   // The smallest bend radius (mm) of a U-tube of outer diameter d0 (mm): what a U-tube bundle bends
   // its innermost tubes to when no radius is asked for, and what the u-bend check holds it to.
   virtual double UBendMinimumRadius(double d0) const = 0;
@@ -73,6 +80,8 @@ class Gb151TubeSheetRules final : public TubeSheetRules {
   std::optional<double> BaffleClearance(double DN) const override;
   std::optional<HoleSize> TubeHole(double d0, int bundleClass) const override;
   double TieRodThreadDepthFactor() const override;
+  double ImpingementSetBackFraction() const override;
+  std::optional<double> ImpingementNeededAbove(NozzleFluid fluid) const override;
   double UBendMinimumRadius(double d0) const override;
 
  private:

@@ -60,6 +60,7 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
   if (options.designPath) options = ScanOptions(args, OptionsOf(ReadDesignFile(*options.designPath)));
   // After the design, which may be the one that asks for U-tubes.
   if (options.bendsPath && !options.inputs.uTube) throw UsageError("--bends needs --u-tube");
+  ApplyNozzleOutside(options.tubeSheet);
   // With the separator it is read with, wherever that was given: the rule a design file's scale obeys.
   ReadScriptScale(options.scaleText, options.decimalSeparator.value_or(LocaleDecimalSeparator()));
   return options;

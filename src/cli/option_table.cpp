@@ -154,6 +154,22 @@ constexpr OptionRow kOptions[] = {
      [](V v, O& o) { o.tubeSheet.components.dummyTubes = ReadDummyTubesOption(v); }},
     {"--impingement", "D[,top|bottom]", "impingement plate under an inlet nozzle of bore D mm (default top)",
      kLayoutOnly, [](V v, O& o) { o.tubeSheet.components.impingement = ReadImpingementOption(v); }, 3},
+    {"--nozzle-od", "OD",
+     "the inlet nozzle's outside diameter in mm, which sizes the impingement\n"
+     "plate: OD + 50, at least OD/4 from the shell (default: the bore)",
+     kLayoutOnly, [](V v, O& o) { o.tubeSheet.nozzleOutside = ReadNozzleOutsideOption(v); }},
+    {"--nozzle-rho-v2", "X",
+     "rho v2 at the inlet nozzle in kg/(m s2): above TEMA's limit for the\n"
+     "fluid (2232 clean, 744 liquid) the impingement check asks for a plate",
+     kLayoutOnly, [](V v, O& o) { o.tubeSheet.components.inlet.rhoV2 = ReadRhoV2Option(v); }},
+    {"--nozzle-fluid", "clean|liquid|two-phase",
+     "the inlet's fluid: clean single phase (default), another\n"
+     "liquid (boiling included), or vapour, gas or two-phase (always a plate)",
+     kLayoutOnly, [](V v, O& o) { o.tubeSheet.components.inlet.fluid = ReadNozzleFluidOption(v); }, 3},
+    {"--mechanical-cleaning", "",
+     "the tubes are cleaned mechanically: the minimum-pitch check asks\n"
+     "for a square pitch with a ligament Pt - d0 of at least 6.4 mm",
+     kLayoutOnly, [](V, O& o) { o.tubeSheet.components.mechanicalCleaning = true; }},
     {"--baffle-cut", "P[,vertical]",
      "segmental baffles cut P % of Ds (15 to 45; default 20), the cut\n"
      "lines horizontal unless ,vertical; tie rods and dummy tubes keep out of\n"

@@ -26,6 +26,12 @@ int AutoOrWhole(const char* option, const std::string& text, WholeRange range, c
   return value;
 }
 
+// A finite number written whole, as std::from_chars reads it.
+bool ReadNumber(const std::string& text, double& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
+}
+
 }  // namespace
 
 TieRodRequest ReadTieRodsOption(const std::string& text) {
@@ -102,6 +108,38 @@ int ReadTargetTubesOption(const std::string& text) {
     throw UsageError("invalid value for --target-tubes: '" + text + "' (expected a whole number of tubes)");
   }
   return target;
+}
+
+double ReadNozzleOutsideOption(const std::string& text) {
+  double outside = 0;
+  if (!ReadNumber(text, outside) || !NozzleBoreAllowed(outside)) {
+    throw UsageError("invalid value for --nozzle-od: '" + text + "' (expected the nozzle's outside diameter > 0 in mm)");
+  }
+  return outside;
+}
+
+double ReadRhoV2Option(const std::string& text) {
+  double rhoV2 = 0;
+  if (!ReadNumber(text, rhoV2) || !RhoV2Allowed(rhoV2)) {
+    throw UsageError("invalid value for --nozzle-rho-v2: '" + text + "' (expected rho v2 >= 0 in kg/(m s2))");
+  }
+  return rhoV2;
+}
+
+NozzleFluid ReadNozzleFluidOption(const std::string& text) {
+  const std::optional<NozzleFluid> fluid = NozzleFluidNamed(text);
+  if (!fluid) throw UsageError("invalid value for --nozzle-fluid: '" + text + "' (expected clean, liquid or two-phase)");
+  return *fluid;
+}
+
+void ApplyNozzleOutside(TubeSheetOptions& options) {
+  if (!options.nozzleOutside) return;
+  std::optional<ImpingementRequest>& plate = options.components.impingement;
+  if (!plate) throw UsageError("--nozzle-od needs --impingement");
+  if (!NozzleOutsideAllowed(*options.nozzleOutside, plate->nozzle)) {
+    throw UsageError("--nozzle-od is below the nozzle's bore given with --impingement");
+  }
+  plate->outsideDiameter = options.nozzleOutside;
 }
 
 std::pair<int, HoleKind> ReadHoleOption(const std::string& text) {

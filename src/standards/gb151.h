@@ -80,11 +80,20 @@ struct UBendRule {
 
 struct ImpingementRule {
   std::string source;
-  double plateMarginOverNozzle = 0;  // plate side or diameter >= nozzle inside diameter + this, mm
+  double plateMarginOverNozzle = 0;  // plate side or diameter >= nozzle outside diameter + this, mm
   double plateThicknessCarbonSteel = 0;  // mm
   double plateThicknessStainless = 0;    // mm
   int rodRowsSquarePitch = 0;  // rows of impingement rods instead of a plate
   int rodRowsOtherPitch = 0;
+  // The plate's outer face stands at least this fraction of the nozzle's outside diameter from the
+  // shell's inside wall.
+  double setBackFraction = 0;
+  std::string setBackSource;
+  // A plate is needed when rho v2 at the nozzle (kg/(m·s²)) exceeds the first for a clean single-phase
+  // fluid, the second for any other liquid; a saturated vapour, gas or two-phase mixture always needs one.
+  std::string neededSource;
+  double neededAboveRhoV2SinglePhase = 0;
+  double neededAboveRhoV2OtherLiquids = 0;
 };
 
 struct MechanicalCleaningRule {
@@ -151,9 +160,9 @@ class Gb151 {
   // Shell inside diameter minus the baffles' outer diameter for a shell of nominal diameter DN, mm;
   // none beyond the last band.
   std::optional<double> BaffleClearance(double DN) const;
-  // The smallest side or diameter of an impingement plate before a nozzle of this inside diameter, mm.
-  double ImpingementPlateSize(double nozzleInsideDiameter) const {
-    return nozzleInsideDiameter + impingement.plateMarginOverNozzle;
+  // The smallest side or diameter of an impingement plate before a nozzle of this outside diameter, mm.
+  double ImpingementPlateSize(double nozzleOutsideDiameter) const {
+    return nozzleOutsideDiameter + impingement.plateMarginOverNozzle;
   }
 };
 

@@ -239,6 +239,11 @@ ImpingementRule ReadImpingement(Fields fields) {
   rule.plateThicknessStainless = fields.Positive("plateThicknessStainless");
   rule.rodRowsSquarePitch = fields.Count("rodRowsSquarePitch");
   rule.rodRowsOtherPitch = fields.Count("rodRowsOtherPitch");
+  rule.setBackFraction = fields.Positive("setBackFraction");
+  rule.setBackSource = fields.Text("setBackSource");
+  rule.neededSource = fields.Text("neededSource");
+  rule.neededAboveRhoV2SinglePhase = fields.Positive("neededAboveRhoV2SinglePhase");
+  rule.neededAboveRhoV2OtherLiquids = fields.Positive("neededAboveRhoV2OtherLiquids");
   fields.Finish();
   return rule;
 }

@@ -54,6 +54,9 @@ TEST(Gb151Values, RulesOfThumb) {
   EXPECT_EQ(BuiltIn().dummyTubes.everyPitchesDefault, 5);
   EXPECT_DOUBLE_EQ(BuiltIn().UBendMinimumRadius(25), 50);
   EXPECT_DOUBLE_EQ(BuiltIn().ImpingementPlateSize(200), 250);
+  EXPECT_DOUBLE_EQ(BuiltIn().impingement.setBackFraction, 0.25);
+  EXPECT_DOUBLE_EQ(BuiltIn().impingement.neededAboveRhoV2SinglePhase, 2232);
+  EXPECT_DOUBLE_EQ(BuiltIn().impingement.neededAboveRhoV2OtherLiquids, 744);
   EXPECT_DOUBLE_EQ(BuiltIn().mechanicalCleaning.minimumLigament, 6.4);
   EXPECT_EQ(BuiltIn().sealingStrips.onePairBelowPitches, 6);
 }
@@ -64,7 +67,8 @@ TEST(Gb151Values, EveryTableNamesItsSource) {
                                     &v.mechanicalCleaning.source, &v.tieRodDiameter.source, &v.tieRodCount.source,
                                     &v.dummyTubes.source, &v.sealingStrips.source, &v.uBend.source,
                                     &v.uBend.otherDiametersSource,
-                                    &v.impingement.source}) {
+                                    &v.impingement.source, &v.impingement.setBackSource,
+                                    &v.impingement.neededSource}) {
     EXPECT_GT(source->size(), 20u);
   }
 }
