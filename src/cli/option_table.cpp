@@ -67,7 +67,9 @@ constexpr OptionRow kOptions[] = {
     {"--Pt", "TEXT", "as typed in their boxes (defaults 800, 25, 32)", kEvery, [](V v, O& o) { o.inputs.Pt = v; }, 5},
     {"--ss", "TEXT", "", kEvery, [](V v, O& o) { o.inputs.ss = v; }},
     {"--bs", "TEXT",
-     "as typed; blank, \"[GB 151]\" or \"[默认]\" asks for the standard value (default \"[GB 151]\")", kEvery,
+     "as typed; blank, \"[GB 151]\", \"[默认]\" or 0 asks for the standard value\n"
+     "(default \"[GB 151]\"); a limit circle at the shell: --ss 0.001",
+     kEvery,
      [](V v, O& o) { o.inputs.bs = v; }},
     {"--pass", "TEXT", "pass text as in the pass box: 1 2 4 6 8 10 12 2-2 4-2 4-3 6-2 6-3 8-2 (default 1)",
      kLayoutCommand | kBestCommand | kSizeCommand, [](V v, O& o) { o.inputs.pass = v; }},

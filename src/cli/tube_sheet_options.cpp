@@ -158,7 +158,7 @@ TubeSheetEdits EditsOf(const TubeSheetOptions& options, const LayoutResult& layo
   TubeSheetEdits edits;
   edits.components = options.components;
   edits.holes = options.positions;
-  for (const auto& [number, kind] : options.holes) edits.holes.push_back(HoleEditOfNumber(layout, number, kind, numbering));
+  for (const HoleEdit& edit : HoleEditsOfNumbers(layout, options.holes, numbering)) edits.holes.push_back(edit);
   return edits;
 }
 

@@ -134,11 +134,23 @@ void WriteDrillingList(const std::string& path, const BuiltLayout& built, const 
 }
 
 HoleEdit HoleEditOfNumber(const LayoutResult& layout, int number, HoleKind kind, DrillingPath numbering) {
-  if (number < 1 || number > layout.tubeCount) {
-    throw UserError(messages::kNoSuchHolePrefix + std::to_string(number) + messages::kNoSuchHoleSuffix);
+  return HoleEditsOfNumbers(layout, {{number, kind}}, numbering).front();
+}
+
+std::vector<HoleEdit> HoleEditsOfNumbers(const LayoutResult& layout, const std::vector<std::pair<int, HoleKind>>& numbers,
+                                         DrillingPath numbering) {
+  std::vector<HoleEdit> edits;
+  if (numbers.empty()) return edits;
+  const std::vector<int> order = DrillingOrder(layout, numbering);
+  edits.reserve(numbers.size());
+  for (const auto& [number, kind] : numbers) {
+    if (number < 1 || number > layout.tubeCount) {
+      throw UserError(messages::kNoSuchHolePrefix + std::to_string(number) + messages::kNoSuchHoleSuffix);
+    }
+    const CircleRecord& hole = layout.Tube(order[static_cast<size_t>(number) - 1]);
+    edits.push_back({hole.x, hole.y, kind});
   }
-  const CircleRecord& hole = layout.Tube(DrillingOrder(layout, numbering)[static_cast<size_t>(number) - 1]);
-  return {hole.x, hole.y, kind};
+  return edits;
 }
 
 }  // namespace ruvo

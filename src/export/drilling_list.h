@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "built/built_layout.h"
@@ -33,5 +34,10 @@ void WriteDrillingList(const std::string& path, const BuiltLayout& built, const 
 // The hole numbered `number` in the drilling list (in the order `numbering`) of the unedited `layout`,
 // as an edit to `kind`. Throws UserError when the list has no such number.
 HoleEdit HoleEditOfNumber(const LayoutResult& layout, int number, HoleKind kind, DrillingPath numbering = DrillingPath::Rows);
+
+// The holes numbered `numbers` (with their kinds, in order) as edits: the drilling order is sorted
+// out once, so a long list of numbers costs linear time. Throws as HoleEditOfNumber.
+std::vector<HoleEdit> HoleEditsOfNumbers(const LayoutResult& layout, const std::vector<std::pair<int, HoleKind>>& numbers,
+                                         DrillingPath numbering = DrillingPath::Rows);
 
 }  // namespace ruvo
