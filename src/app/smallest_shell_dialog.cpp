@@ -10,6 +10,7 @@
 
 #include "base/number_text.h"
 #include "base/user_error.h"
+#include "built/tube_sheet_rules.h"
 #include "design/parallel_for.h"
 #include "engine/pass_balance_text.h"
 
@@ -81,6 +82,7 @@ void SmallestShellDialog::Compute() {
   design::SizeSpec plan;
   plan.inputs = inputs_;
   plan.decimalSeparator = decimalSeparator_;
+  plan.standardBendRadius = StandardBendRadius();
   plan.threads = design::DefaultThreadCount();
   plan.cancel = &cancel_;
   bool whole = false;

@@ -13,6 +13,7 @@
 #include "built/hole_set.h"
 #include "built/target_count.h"
 #include "built/tie_rods.h"
+#include "built/whole_u_tubes.h"
 
 namespace ruvo {
 namespace {
@@ -206,6 +207,8 @@ BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, 
       }
     }
   }
+  // A U-tube with a leg under the plate is no U-tube: its other leg goes as well.
+  RemoveHalfUTubes(base, holes);
 
   if (components.tieRods) {
     const int asked = components.tieRods->count;

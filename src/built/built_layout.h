@@ -75,7 +75,8 @@ struct BuiltLayout {
 
 // `base` with `edits` applied, in this order: the hand edits (each pinned, so no rule changes it;
 // a position the layout lacks is added where it is a free lattice position, else the edit is
-// dropped and counted), the impingement plate's zone, the target count (leaving room for the tie
+// dropped and counted), the impingement plate's zone (and the other leg of each U-tube in it), the
+// target count (leaving room for the tie
 // rods to come, which take tube positions), the tie rods (between the baffle cuts), the dummy tubes
 // (in the lanes along the cross-flow), the sealing strips. Throws UserError when the
 // impingement plate does not fit in the shell. Without `rules`, by the GB 151 values this process

@@ -62,6 +62,12 @@ std::optional<double> Gb151TubeSheetRules::ImpingementNeededAbove(NozzleFluid fl
   return std::nullopt;
 }
 
+double Gb151TubeSheetRules::UBendMinimumRadius(double d0) const { return gb151_.UBendMinimumRadius(d0); }
+
 Gb151TubeSheetRules StandardTubeSheetRules() { return Gb151TubeSheetRules(standards::Gb151Values()); }
+
+BendRadiusStandard StandardBendRadius() {
+  return [](double d0) { return StandardTubeSheetRules().UBendMinimumRadius(d0); };
+}
 
 }  // namespace ruvo

@@ -1,11 +1,12 @@
-// The standard's rules for what a built tube sheet holds besides tubes: tie rods, dummy tubes and the
-// impingement plate. Behind one interface, so the rules come from one place: the GB 151 values of the
+// The standard's rules for what a built tube sheet holds besides tubes (tie rods, dummy tubes, the
+// impingement plate) and for how tightly its U-tubes may be bent. Behind one interface, so the rules come from one place: the GB 151 values of the
 // data file (standards/gb151.h), never a table of this layer's own.
 #pragma once
 
 #include <optional>
 
 #include "built/tube_sheet_edits.h"
+#include "engine/request_inputs.h"
 
 namespace ruvo::standards {
 class Gb151;
@@ -62,6 +63,9 @@ class TubeSheetRules {
   // The rho v2 at the nozzle (kg/(m·s²)) above which a stream of `fluid` needs an impingement plate;
   // none when it always needs one.
   virtual std::optional<double> ImpingementNeededAbove(NozzleFluid fluid) const = 0;
+  // The smallest bend radius (mm) of a U-tube of outer diameter d0 (mm): what a U-tube bundle bends
+  // its innermost tubes to when no radius is asked for, and what the u-bend check holds it to.
+  virtual double UBendMinimumRadius(double d0) const = 0;
 };
 
 // The rules of the GB 151 values `gb151`, which must outlive them.
@@ -78,6 +82,7 @@ class Gb151TubeSheetRules final : public TubeSheetRules {
   double TieRodThreadDepthFactor() const override;
   double ImpingementSetBackFraction() const override;
   std::optional<double> ImpingementNeededAbove(NozzleFluid fluid) const override;
+  double UBendMinimumRadius(double d0) const override;
 
  private:
   const standards::Gb151& gb151_;
@@ -87,5 +92,9 @@ class Gb151TubeSheetRules final : public TubeSheetRules {
 // the process: the rules only refer to them). Throws standards::StandardsDataError when the data file
 // found is malformed.
 Gb151TubeSheetRules StandardTubeSheetRules();
+
+// The smallest U-bend radius of StandardTubeSheetRules(), for ReadRequest. The values are read when
+// first asked (a U-tube request), so the call throws standards::StandardsDataError then.
+BendRadiusStandard StandardBendRadius();
 
 }  // namespace ruvo

@@ -24,9 +24,11 @@ namespace ruvo::checks {
 //                  count: lanes narrower; worst: the narrowest lane between centres, mm.
 //   plates         every drawn partition plate keeps bs from the holes' surfaces; count: holes
 //                  closer; worst: the smallest clearance between a plate and a hole's surface, mm.
-//   u-bend         a U-tube bundle's hole centres at least the bend radius R in effect from the
-//                  horizontal axis (within 1e-9 mm); count: holes closer; worst: the smallest distance
-//                  of a centre from the axis, mm. Straight tubes pass with nothing to measure.
+//   u-bend         a U-tube bundle's hole centres at least GB 151's smallest bend radius R for d0
+//                  from the horizontal axis (within 1e-9 mm), so the innermost bends span the central
+//                  lane with a centre distance of 2·R, whatever radius the layout was asked for;
+//                  count: holes closer; worst: the smallest distance of a centre from the axis, mm.
+//                  Straight tubes pass with nothing to measure.
 //   tie-rods       the tie rods at least GB 151's number for the shell (DN = Ds) and of at least its
 //                  diameter for d0, and every rod asked for placed; passed without tie rods when none
 //                  were asked for. count: the larger of the rods short of that number (or that number

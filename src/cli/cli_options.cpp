@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/number_text.h"
+#include "built/tube_sheet_rules.h"
 #include "cli/option_scanner.h"
 #include "cli/option_table.h"
 #include "document/design_file.h"
@@ -16,7 +17,7 @@ namespace ruvo::cli {
 LayoutRequest ReadLayoutRequest(const CliOptions& options, char decimalSeparator) {
   RequestTexts inputs = options.inputs;
   if (!options.offsetText.empty()) inputs.partitionOffset = ParseNumber(options.offsetText, decimalSeparator);
-  return ReadRequest(inputs, decimalSeparator);
+  return ReadRequest(inputs, decimalSeparator, StandardBendRadius());
 }
 
 namespace {

@@ -98,7 +98,7 @@ constexpr OptionRow kOptions[] = {
      "a U-tube bundle: legs paired across the plate on the horizontal axis\n"
      "(pass 2 4 8 10 12 4-2 6-2 6-3)",
      kEvery, [](V, O& o) { o.inputs.uTube = true; }},
-    {"--bend-radius", "TEXT", "smallest bend radius of the U-tubes, mm (default 2 d0)", kEvery,
+    {"--bend-radius", "TEXT", "smallest bend radius of the U-tubes, mm (default GB 151's for d0)", kEvery,
      [](V v, O& o) { o.inputs.bendRadius = v; }},
     {"--surface", "WxH", "drawing surface size in pixels (default 740x688)", kLayoutOnly, ReadSurface},
     {"--decimal-separator", "C", "for reading and writing numbers (default: the locale's)", kEvery,

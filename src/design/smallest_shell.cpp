@@ -63,7 +63,7 @@ class Diameters {
   LayoutRequest ReadAt(const std::string& Ds) const {
     RequestTexts inputs = plan_.inputs;
     inputs.Ds = Ds;
-    return ReadRequest(inputs, plan_.decimalSeparator);
+    return ReadRequest(inputs, plan_.decimalSeparator, plan_.standardBendRadius);
   }
 
   const SizeSpec& plan_;

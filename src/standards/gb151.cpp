@@ -18,6 +18,13 @@ double Gb151::MinimumPitch(double d0) const {
   return minimumPitch.otherDiametersFactor * d0;
 }
 
+double Gb151::UBendMinimumRadius(double d0) const {
+  for (const UBendRule::Row& row : uBend.rows) {
+    if (std::fabs(row.d0 - d0) <= kSameSize) return row.radius;
+  }
+  return uBend.minimumRadiusFactor * d0;
+}
+
 std::optional<double> Gb151::TieRodDiameter(double d0) const {
   for (const TieRodDiameterTable::Band& band : tieRodDiameter.bands) {
     const bool aboveFrom = band.fromIncluded ? d0 >= band.d0From : d0 > band.d0From;

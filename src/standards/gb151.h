@@ -66,9 +66,16 @@ struct SealingStripRule {
   double outermostWithin = 0;  // mm
 };
 
+// The smallest bend radius of a U-tube by tube outer diameter: the table's row, else a factor of d0.
 struct UBendRule {
-  std::string source;
-  double minimumRadiusFactor = 0;  // the default smallest bend radius is this times d0
+  struct Row {
+    double d0 = 0;      // tube outer diameter, mm
+    double radius = 0;  // smallest bend radius, mm
+  };
+  std::string source;               // of the table
+  double minimumRadiusFactor = 0;   // smallest bend radius >= factor * d0 for a d0 not in the table
+  std::vector<Row> rows;            // ascending d0
+  std::string otherDiametersSource;  // of the factor
 };
 
 struct ImpingementRule {
@@ -144,8 +151,9 @@ class Gb151 {
   // The smallest number of tie rods for a shell of nominal diameter DN (mm) and rods of `rodDiameter`
   // (mm, matched within 1e-9); none for a DN beyond the last band or a diameter not in the table.
   std::optional<int> MinimumTieRods(double DN, double rodDiameter) const;
-  // The default smallest U-bend radius for tubes of outer diameter d0 (mm), in mm.
-  double UBendMinimumRadius(double d0) const { return uBend.minimumRadiusFactor * d0; }
+  // The smallest U-bend radius for tubes of outer diameter d0 (mm), in mm: the table's row for d0
+  // (within 1e-9 mm), else minimumRadiusFactor * d0.
+  double UBendMinimumRadius(double d0) const;
   // The tube hole for tubes of outer diameter d0 (mm, matched within 1e-9) in a bundle of class 1 or 2;
   // none for a size the table lacks.
   std::optional<TubeHoleTable::Row> TubeHole(double d0, int bundleClass) const;

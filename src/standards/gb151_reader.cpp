@@ -212,6 +212,21 @@ UBendRule ReadUBend(Fields fields) {
   UBendRule rule;
   rule.source = fields.Text("source");
   rule.minimumRadiusFactor = fields.Positive("minimumRadiusFactor");
+  const Json& rows = fields.Array("table");
+  const std::string path = fields.Path("table");
+  std::vector<double> diameters;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Fields row(rows[i], Item(path, i));
+    const double d0 = row.Positive("d0");
+    const double radius = row.Positive("radius");
+    // A bend tighter than the tube's own radius would fold the tube onto itself.
+    if (!(radius > d0 / 2)) throw Fault(row.Path("radius"), "弯管半径应大于管外径的一半");
+    row.Finish();
+    rule.rows.push_back({d0, radius});
+    diameters.push_back(d0);
+  }
+  RequireAscending(diameters, path);
+  rule.otherDiametersSource = fields.Text("otherDiametersSource");
   fields.Finish();
   return rule;
 }

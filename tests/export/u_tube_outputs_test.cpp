@@ -209,7 +209,8 @@ TEST(CliUTubes, EditedBundleFilesCountTheUTubesAsBuilt) {
 
 // One input, --tube-length, gives both the bend schedule's developed lengths and the area, which
 // sums them.
-TEST(CliUTubes, TubeLengthGivesDevelopedLengthsAndTheirArea) {
+// The bend schedule orders the developed lengths; the area counts the straight legs only.
+TEST(CliUTubes, TubeLengthGivesDevelopedLengthsAndTheStraightLegsArea) {
   ScratchFolder folder;
   const CliRun run = RunCli({"--u-tube", "--pass", "4", "--tube-length", "6000", "--json", "--bends", folder / "b.csv"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -219,11 +220,34 @@ TEST(CliUTubes, TubeLengthGivesDevelopedLengthsAndTheirArea) {
     const std::vector<std::string> f = Fields(bends[i]);
     EXPECT_EQ(Number(f[2]), 12000 + std::numbers::pi * Number(f[0])) << bends[i];
   }
-  const double totalLength = Number(Fields(bends.back())[3]);  // mm
+  const int uTubes = std::stoi(Fields(bends.back())[1]);
   const size_t at = run.out.find("\"area\": ");
   ASSERT_NE(at, std::string::npos);
   const double area = Number(run.out.substr(at + 8, run.out.find(',', at) - at - 8));
-  EXPECT_NEAR(area, std::numbers::pi * 0.025 * totalLength / 1000, 1e-9);
+  EXPECT_NEAR(area, std::numbers::pi * 0.025 * 6 * 2 * uTubes, 1e-9);
+}
+
+TEST(CliUTubes, ABendTighterThanTheStandardsFailsStrictly) {
+  const CliRun tight = RunCli({"--u-tube", "--pass", "2", "--bend-radius", "20", "--strict"});
+  EXPECT_EQ(tight.status, 4);
+  EXPECT_NE(tight.err.find("GB 151 最小弯管半径 R = 50 mm"), std::string::npos) << tight.err;
+  EXPECT_EQ(RunCli({"--u-tube", "--pass", "2", "--strict"}).status, 0);
+  EXPECT_EQ(RunCli({"--u-tube", "--pass", "2", "--bend-radius", "60", "--strict"}).status, 0);
+}
+
+// An odd target of a U-tube bundle leaves one tube more, and says so; the summary's U-tubes are the
+// bend schedule's.
+TEST(CliUTubes, AnOddTargetKeepsTheUTubesWhole) {
+  ScratchFolder folder;
+  const CliRun run = RunCli({"--Ds", "900", "--pass", "4-2", "--u-tube", "--target-tubes", "481", "--json", "--bends",
+                             folder / "b.csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "ruvo-cli: the target of 481 tubes was not reached: 482 tubes remain (a U-tube bundle loses whole U-tubes, "
+            "two holes each)\n");
+  const std::vector<std::string> bends = test::ScriptLines(ReadBytes(folder / "b.csv"));
+  EXPECT_EQ(JsonInt(run.out, "uTubes"), 241);
+  EXPECT_EQ(bends.back(), "total,241");
 }
 
 TEST(CliUTubes, RefusedWithoutAPlateOnTheHorizontalAxis) {
