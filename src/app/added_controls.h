@@ -19,7 +19,7 @@ struct AddedControlPlace {
 inline constexpr AddedControlPlace kAddedControls[] = {
     {"cbUTube", {968, 52, 54, 17}},                 // right of the head type's selector
     {"edBendRadius", {968, 76, 52, 20}},            // right of the shell diameter's box
-    {"cbShiftColumns", {968, 293, 54, 17}},         // right of the axis selector
+    {"cbShiftColumns", {968, 293, 56, 17}},         // right of the axis selector, to the window's edge
     {"partitionOffsetLabel", {876, 342, 110, 13}},  // under the shift buttons
     {"lbInputChanged", {903, 356, 117, 28}},        // right of 排管
     {"passBalance", {772, 424, 240, 68}},           // between the export row and 关闭

@@ -11,6 +11,7 @@
 #include "app/output_notice.h"
 #include "base/messages.h"
 #include "base/number_text.h"
+#include "built/tube_sheet_rules.h"
 #include "engine/arrangement.h"
 #include "engine/compartments.h"
 #include "engine/layout.h"
@@ -97,7 +98,7 @@ void TFormVORN::ShowDesign(const Design& design) {
 std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
   const RequestTexts texts = InputTexts();
   try {
-    const LayoutRequest request = ReadRequest(texts, decimalSeparator_);
+    const LayoutRequest request = ReadRequest(texts, decimalSeparator_, StandardBendRadius());
     // Laid out and drawn on a picture of its own, both kept only once both have succeeded: a refused
     // layout leaves the diagram and the document as they were.
     const QSize size = PaintBox1->size();

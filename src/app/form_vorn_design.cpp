@@ -6,6 +6,7 @@
 #include "app/layout_view_controls.h"
 #include "app/smallest_shell_dialog.h"
 #include "app/tube_table_dialog.h"
+#include "built/tube_sheet_rules.h"
 #include "design/parallel_for.h"
 #include "engine/arrangement.h"
 
@@ -38,7 +39,8 @@ void TFormVORN::CreateDesignButtons() {
 void TFormVORN::btCompareClick() {
   std::vector<design::Candidate> candidates;
   try {
-    candidates = design::RankCandidates(ReadRequest(InputTexts(), decimalSeparator_), design::DefaultThreadCount());
+    const LayoutRequest request = ReadRequest(InputTexts(), decimalSeparator_, StandardBendRadius());
+    candidates = design::RankCandidates(request, design::DefaultThreadCount());
   } catch (const UserError& error) {
     Show({error.presentation() == Presentation::ErrorBox, QString::fromStdString(error.shownText())});
     return;

@@ -24,9 +24,10 @@ void TFormVORN::CreateUTubeInputs() {
   // Right of 壳径's box (874, 76, 90 x 20), on its line.
   edBendRadius->setGeometry(AddedControlRect("edBendRadius"));
   edBendRadius->setFocusPolicy(Qt::ClickFocus);
-  edBendRadius->setPlaceholderText(QString::fromUtf8("R=2d0"));
+  edBendRadius->setPlaceholderText(QString::fromUtf8("GB 151"));
   edBendRadius->setToolTip(QString::fromUtf8(
-      "最小弯管半径 R (mm)：管中心离水平中线不小于 R；空白时取 2·d0"));
+      "最小弯管半径 R (mm)：管中心离水平中线不小于 R；空白时取 GB 151 的最小弯管半径\n"
+      "(按 d0 查表，表外取 2·d0)。小于它的 R 照样布管，但 U形管弯管校核不通过。"));
   edBendRadius->setEnabled(false);
   connect(cbUTube, &QCheckBox::toggled, edBendRadius, &QLineEdit::setEnabled);
   // Both are inputs of the design: the stale-input notice and the file's title mark follow them.

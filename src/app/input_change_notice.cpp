@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/added_controls.h"
+#include "built/tube_sheet_rules.h"
 #include "engine/request_inputs.h"
 
 namespace ruvo::app {
@@ -23,7 +24,8 @@ InputChangeNotice::InputChangeNotice(DesignDocument* document, QWidget* window) 
 bool InputChangeNotice::InputsDiffer() const {
   if (!document_->hasLayout()) return false;  // nothing on screen to disagree with
   try {
-    return ReadRequest(document_->design().inputs, document_->decimalSeparator()) != document_->layout().request;
+    return ReadRequest(document_->design().inputs, document_->decimalSeparator(), StandardBendRadius()) !=
+           document_->layout().request;
   } catch (const std::exception&) {
     return true;  // an input that cannot be read is not the one laid out
   }

@@ -10,6 +10,7 @@
 
 #include "base/number_text.h"
 #include "base/user_error.h"
+#include "built/tube_sheet_rules.h"
 #include "design/parallel_for.h"
 #include "engine/pass_balance_text.h"
 
@@ -81,6 +82,7 @@ void SmallestShellDialog::Compute() {
   design::SizeSpec plan;
   plan.inputs = inputs_;
   plan.decimalSeparator = decimalSeparator_;
+  plan.standardBendRadius = StandardBendRadius();
   plan.threads = design::DefaultThreadCount();
   plan.cancel = &cancel_;
   bool whole = false;
@@ -130,6 +132,11 @@ void SmallestShellDialog::Finish(std::optional<design::SizeAnswer> found, const 
                         .arg(tubes_)
                         .arg(QString::fromStdString(PassTubesText(shell->balance)))
                         .arg(answer_->checked - 1));
+  } else if (answer_->largest && answer_->beyondReach) {
+    result->setText(Text("没有壳径能排 %1 根管：管心距一定时远超可能，未逐一排管；最大壳径 %3 mm 排 %2 根。")
+                        .arg(tubes_)
+                        .arg(answer_->largest->tubeCount)
+                        .arg(QString::fromStdString(answer_->largest->DsText)));
   } else if (answer_->largest) {
     result->setText(Text("4200 mm 以内没有壳径能排 %1 根管；最多 %2 根，在 %3 mm。")
                         .arg(tubes_)

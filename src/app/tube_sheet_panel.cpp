@@ -1,11 +1,14 @@
 // The tube sheet's components panel.
 #include "app/tube_sheet_panel.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QStringList>
 
 #include "built/bundle_figures.h"
+#include "document/value_rules.h"
 
 namespace ruvo::app {
 namespace {
@@ -57,7 +60,8 @@ TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(pa
                                "与各管孔的中心距不小于 d0 + 2 mm"));
   impingement_ = new QCheckBox(Utf8("防冲区"));
   impingement_->setObjectName(QStringLiteral("cbImpingement"));
-  impingement_->setToolTip(Utf8("入口接管下的防冲板：边长为接管内径 + 50 mm，其下的管子去除"));
+  impingement_->setToolTip(Utf8("入口接管下的防冲板：边长为接管外径 + 50 mm，外表面距壳体内壁不小于外径的 1/4，"
+                                "其下的管子去除"));
   nozzle_ = new QSpinBox;
   nozzle_->setObjectName(QStringLiteral("edNozzle"));
   nozzle_->setRange(10, 4000);
@@ -98,15 +102,56 @@ TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(pa
   sealingStrips_ = new QCheckBox(Utf8("旁路挡板"));
   sealingStrips_->setObjectName(QStringLiteral("cbSealingStrips"));
   sealingStrips_->setToolTip(Utf8("管束与壳体间隙中的旁路挡板，按 GB 151 由缺口间距定对数"));
+  nozzleOutside_ = new QDoubleSpinBox;
+  nozzleOutside_->setObjectName(QStringLiteral("edNozzleOutside"));
+  nozzleOutside_->setRange(0, 4000);
+  nozzleOutside_->setDecimals(1);
+  nozzleOutside_->setSuffix(QStringLiteral(" mm"));
+  nozzleOutside_->setSpecialValueText(Utf8("外径同内径"));
+  nozzleOutside_->setToolTip(Utf8("入口接管外径，定防冲板的大小和位置；未给出时按内径计"));
+  rhoV2_ = new QDoubleSpinBox;
+  rhoV2_->setObjectName(QStringLiteral("edNozzleRhoV2"));
+  rhoV2_->setRange(0, 1e7);
+  rhoV2_->setDecimals(0);
+  rhoV2_->setSingleStep(100);
+  rhoV2_->setSuffix(QStringLiteral(" kg/(m·s²)"));
+  rhoV2_->setSpecialValueText(Utf8("ρv² 未给出"));
+  rhoV2_->setToolTip(Utf8("入口接管处的 ρv²：超过 TEMA 的限值（清洁单相流体 2232，其他液体 744）时校核要求防冲板"));
+  fluid_ = new QComboBox;
+  fluid_->setObjectName(QStringLiteral("cbNozzleFluid"));
+  fluid_->addItems({Utf8("清洁单相流体"), Utf8("其他液体"), Utf8("蒸汽、气体或两相流")});
+  fluid_->setToolTip(Utf8("入口流体：饱和蒸汽、气体或气液两相流总需要防冲板"));
+  mechanicalCleaning_ = new QCheckBox(Utf8("机械清洗"));
+  mechanicalCleaning_->setObjectName(QStringLiteral("cbMechanicalCleaning"));
+  mechanicalCleaning_->setToolTip(Utf8("管外机械清洗：校核要求正方形排列，管间距不小于 6.4 mm"));
   bundleFigures_ = new QLabel;
   bundleFigures_->setObjectName(QStringLiteral("lbBundleFigures"));
   bundleFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+  tieRodCount_ = new QSpinBox;
+  tieRodCount_->setObjectName(QStringLiteral("edTieRodCount"));
+  tieRodCount_->setRange(0, kTieRodCounts.most);
+  tieRodCount_->setSpecialValueText(Utf8("按 GB 151"));
+  tieRodCount_->setSuffix(Utf8(" 根"));
+  tieRodCount_->setToolTip(Utf8("拉杆根数；“按 GB 151”取标准的最少根数（对称时向上取整）"));
+  dummySpacing_ = new QComboBox;
+  dummySpacing_->setObjectName(QStringLiteral("cbDummySpacing"));
+  dummySpacing_->addItem(Utf8("间距按标准"), 0);
+  const WholeRange pitches = DummyTubePitches();
+  for (int n = pitches.least; n <= pitches.most; ++n) dummySpacing_->addItem(Utf8("每 %1 个管心距").arg(n), n);
+  dummySpacing_->setToolTip(Utf8("挡管沿通道的间距"));
+  bundleClass_ = new QComboBox;
+  bundleClass_->setObjectName(QStringLiteral("cbBundleClass"));
+  bundleClass_->addItems({Utf8("I 级管束"), Utf8("II 级管束")});
+  bundleClass_->setToolTip(Utf8("管束级别：按 GB 151 定管板管孔直径和公差（钻孔表的 diameter、tolerance 列）"));
+
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->addWidget(new QLabel(Utf8("<b>管板构件</b>")), 0, 0, 1, 2);
-  grid->addWidget(tieRods_, 1, 0, 1, 2);
-  grid->addWidget(dummyTubes_, 2, 0, 1, 2);
+  grid->addWidget(tieRods_, 1, 0);
+  grid->addWidget(tieRodCount_, 1, 1);
+  grid->addWidget(dummyTubes_, 2, 0);
+  grid->addWidget(dummySpacing_, 2, 1);
   grid->addWidget(impingement_, 3, 0);
   grid->addWidget(side_, 3, 1);
   grid->addWidget(nozzle_, 4, 1);
@@ -117,14 +162,25 @@ TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(pa
   grid->addWidget(cutOrientation_, 7, 1);
   grid->addWidget(baffleSpacing_, 8, 1);
   grid->addWidget(sealingStrips_, 9, 0, 1, 2);
-  grid->addWidget(bundleFigures_, 10, 0, 1, 2);
+  grid->addWidget(new QLabel(Utf8("接管外径")), 10, 0);
+  grid->addWidget(nozzleOutside_, 10, 1);
+  grid->addWidget(new QLabel(Utf8("入口")), 11, 0);
+  grid->addWidget(rhoV2_, 11, 1);
+  grid->addWidget(fluid_, 12, 1);
+  grid->addWidget(mechanicalCleaning_, 13, 0);
+  grid->addWidget(bundleClass_, 13, 1);
+  grid->addWidget(bundleFigures_, 14, 0, 1, 2);
 
-  for (QCheckBox* box : {tieRods_, dummyTubes_, impingement_, target_, baffles_, sealingStrips_}) {
+  for (QCheckBox* box : {tieRods_, dummyTubes_, impingement_, target_, baffles_, sealingStrips_, mechanicalCleaning_}) {
     connect(box, &QCheckBox::toggled, this, &TubeSheetPanel::Edit);
   }
   connect(side_, &QComboBox::currentIndexChanged, this, [this] {
     if (impingement_->isChecked()) Edit();
   });
+  connect(dummySpacing_, &QComboBox::currentIndexChanged, this, [this] {
+    if (dummyTubes_->isChecked()) Edit();
+  });
+  connect(bundleClass_, &QComboBox::currentIndexChanged, this, &TubeSheetPanel::Edit);
   connect(cutOrientation_, &QComboBox::currentIndexChanged, this, [this] {
     if (baffles_->isChecked()) Edit();
   });
@@ -132,8 +188,15 @@ TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(pa
   connect(baffleCut_, &QDoubleSpinBox::valueChanged, this, [this] {
     if (baffles_->isChecked()) Edit();
   });
+  nozzleOutside_->setKeyboardTracking(false);
+  connect(nozzleOutside_, &QDoubleSpinBox::valueChanged, this, [this] {
+    if (impingement_->isChecked()) Edit();
+  });
+  rhoV2_->setKeyboardTracking(false);
+  connect(rhoV2_, &QDoubleSpinBox::valueChanged, this, &TubeSheetPanel::Edit);
+  connect(fluid_, &QComboBox::currentIndexChanged, this, &TubeSheetPanel::Edit);
   // A number takes effect when typed in full (Enter or leaving the box) or stepped.
-  for (QSpinBox* box : {nozzle_, targetTubes_, baffleSpacing_}) {
+  for (QSpinBox* box : {nozzle_, targetTubes_, baffleSpacing_, tieRodCount_}) {
     box->setKeyboardTracking(false);
     connect(box, &QSpinBox::valueChanged, this, &TubeSheetPanel::Edit);
   }
@@ -145,11 +208,15 @@ void TubeSheetPanel::Show() {
   showing_ = true;
   const TubeSheetComponents& c = editor_->edits().components;
   tieRods_->setChecked(c.tieRods.has_value());
+  if (c.tieRods) tieRodCount_->setValue(c.tieRods->count);
   dummyTubes_->setChecked(c.dummyTubes.has_value());
+  if (c.dummyTubes) dummySpacing_->setCurrentIndex(std::max(dummySpacing_->findData(c.dummyTubes->pitches), 0));
+  bundleClass_->setCurrentIndex(c.bundleClass == 2 ? 1 : 0);
   impingement_->setChecked(c.impingement.has_value());
   if (c.impingement) {
     nozzle_->setValue(static_cast<int>(c.impingement->nozzle));
     side_->setCurrentIndex(c.impingement->side == NozzleSide::Top ? 0 : 1);
+    nozzleOutside_->setValue(c.impingement->outsideDiameter.value_or(0));
   }
   target_->setChecked(c.targetTubes.has_value());
   if (c.targetTubes) {
@@ -164,21 +231,30 @@ void TubeSheetPanel::Show() {
     baffleSpacing_->setValue(static_cast<int>(c.baffles->spacing));
   }
   sealingStrips_->setChecked(c.sealingStrips.has_value());
+  rhoV2_->setValue(c.inlet.rhoV2.value_or(0));
+  fluid_->setCurrentIndex(static_cast<int>(c.inlet.fluid));
+  mechanicalCleaning_->setChecked(c.mechanicalCleaning);
   bundleFigures_->setText(editor_->hasLayout() ? BundleFiguresText(editor_->document()->built()) : QString());
   showing_ = false;
 }
 
 void TubeSheetPanel::Edit() {
   if (showing_) return;
-  // From the components as they stand, so that what no box shows (a tie-rod count, a spacing of dummy
-  // tubes from a design file) stays while its box stays checked.
+  // From the components as they stand, so that what no box shows stays while its box stays checked.
   TubeSheetComponents c = editor_->edits().components;
   Keep(tieRods_->isChecked(), c.tieRods);
+  if (c.tieRods) c.tieRods->count = tieRodCount_->value();
   Keep(dummyTubes_->isChecked(), c.dummyTubes);
+  if (c.dummyTubes) c.dummyTubes->pitches = dummySpacing_->currentData().toInt();
+  c.bundleClass = bundleClass_->currentIndex() == 1 ? 2 : 1;
   Keep(impingement_->isChecked(), c.impingement);
   if (c.impingement) {
     c.impingement->nozzle = static_cast<double>(nozzle_->value());
     c.impingement->side = side_->currentIndex() == 0 ? NozzleSide::Top : NozzleSide::Bottom;
+    // An outside diameter below the bore is no nozzle's (a design file refuses it): the bore's.
+    const double outside = nozzleOutside_->value();
+    c.impingement->outsideDiameter.reset();
+    if (outside > 0) c.impingement->outsideDiameter = std::max(outside, c.impingement->nozzle);
   }
   c.targetTubes.reset();
   if (target_->isChecked()) c.targetTubes = targetTubes_->value();
@@ -191,6 +267,11 @@ void TubeSheetPanel::Edit() {
     c.baffles->spacing = spacing > 0 && spacing < 10 ? 10 : spacing;
   }
   Keep(sealingStrips_->isChecked(), c.sealingStrips);
+  // A rho v2 of 0 needs no plate for any fluid, as an unknown one.
+  c.inlet.rhoV2.reset();
+  if (rhoV2_->value() > 0) c.inlet.rhoV2 = rhoV2_->value();
+  c.inlet.fluid = static_cast<NozzleFluid>(fluid_->currentIndex());
+  c.mechanicalCleaning = mechanicalCleaning_->isChecked();
   editor_->SetComponents(c);
 }
 

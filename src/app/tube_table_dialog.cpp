@@ -15,6 +15,7 @@
 #include "app/save_folders.h"
 #include "base/number_text.h"
 #include "base/user_error.h"
+#include "built/tube_sheet_rules.h"
 #include "design/parallel_for.h"
 #include "design/shell_series.h"
 #include "design/table_text.h"
@@ -137,6 +138,7 @@ void TubeTableDialog::Compute() {
   design::TableSpec plan;
   plan.inputs = inputs_;
   plan.decimalSeparator = decimalSeparator_;
+  plan.standardBendRadius = StandardBendRadius();
   plan.passTexts = design::AllPassTexts();
   const design::AxisModes modes[] = {design::AxisModes::Centred, design::AxisModes::Straddled, design::AxisModes::Both,
                                      design::AxisModes::All};

@@ -67,6 +67,7 @@ inline constexpr const char* kExactNeedsWholeMillimetres = "精确计数的壳�
 // The tube sheet as built: the impingement plate, hole edits by number.
 inline constexpr const char* kImpingementPlateDoesNotFit = "防冲板放不下：接管内径对壳径太大";
 inline constexpr const char* kNozzleNotPositive = "接管内径必须大于 0";
+inline constexpr const char* kNozzleOutsideBelowBore = "接管外径不能小于接管内径";
 inline constexpr const char* kNoSuchHolePrefix = "没有编号为 ";  // the number, then kNoSuchHoleSuffix
 inline constexpr const char* kNoSuchHoleSuffix = " 的管孔";
 

@@ -13,6 +13,7 @@
 #include "built/hole_set.h"
 #include "built/target_count.h"
 #include "built/tie_rods.h"
+#include "built/whole_u_tubes.h"
 
 namespace ruvo {
 namespace {
@@ -23,6 +24,25 @@ size_t At(int i) { return static_cast<size_t>(i); }
 
 double TieRodDiameterOf(const LayoutResult& layout, const TubeSheetRules& rules) {
   return rules.TieRodDiameter(layout.request.d0).value_or(layout.request.d0);
+}
+
+// The sizes the standard gives the holes of a layout's tube sheet.
+struct HoleSizes {
+  double tieRodDiameter = 0;
+  std::optional<HoleSize> tubeHole;
+  double tieRodThreadDepth = 0;
+};
+
+HoleSizes HoleSizesOf(const LayoutResult& layout, const TubeSheetRules& rules, int bundleClass) {
+  const double rod = TieRodDiameterOf(layout, rules);
+  return {rod, rules.TubeHole(layout.request.d0, bundleClass), rod * rules.TieRodThreadDepthFactor()};
+}
+
+void SetHoleSizes(BuiltLayout& built, const HoleSizes& sizes, int bundleClass) {
+  built.tieRodDiameter = sizes.tieRodDiameter;
+  built.tubeHole = sizes.tubeHole;
+  built.tieRodThreadDepth = sizes.tieRodThreadDepth;
+  built.bundleClass = bundleClass;
 }
 
 HoleSet HolesOf(const BaseLayout& base) {
@@ -115,61 +135,64 @@ PassBalance TubesPerPass(const LayoutResult& layout, const std::vector<HoleKind>
 }
 
 BuiltLayout Unedited(const LayoutResult& layout, std::vector<int> compartments, PartitionPlates plates,
-                     double tieRodDiameter) {
+                     const HoleSizes& sizes) {
   BuiltLayout built;
   built.layout = layout;
   built.baffles = BafflesOf(layout, std::nullopt, nullptr);
   built.kinds.assign(At(layout.tubeCount), HoleKind::Tube);
   built.compartments = std::move(compartments);
   built.partitionPlates = std::move(plates);
-  built.tieRodDiameter = tieRodDiameter;
+  SetHoleSizes(built, sizes, 1);
   built.counts.tubes = layout.tubeCount;
   built.passTubes = TubesPerPass(built.layout, built.kinds, built.compartments, built.partitionPlates);
   return built;
 }
 
-// The standard's tie-rod diameter for an unedited sheet, which has no tie rod: only a figure of the
-// summary, so a data file that cannot be read (which the checks report) leaves the tubes' own.
-double StandardTieRodDiameter(const LayoutResult& layout) {
+// The standard's hole sizes for an unedited sheet: figures of the summary and the drilling list, so a
+// data file that cannot be read (which the checks report) leaves the tubes' own diameter for the tie
+// rods and no tube-hole size.
+HoleSizes StandardHoleSizes(const LayoutResult& layout) {
   try {
-    return TieRodDiameterOf(layout, StandardTubeSheetRules());
+    return HoleSizesOf(layout, StandardTubeSheetRules(), 1);
   } catch (const UserError&) {
-    return layout.request.d0;
+    return {layout.request.d0, std::nullopt, 0};
   }
 }
 
-BuiltLayout UneditedTubeSheetOf(const LayoutResult& layout, double tieRodDiameter) {
+BuiltLayout UneditedTubeSheetOf(const LayoutResult& layout, const HoleSizes& sizes) {
   PartitionPlates plates = PlacePartitionPlates(layout);
   std::vector<int> compartments = TubeCompartments(layout, plates);
-  return Unedited(layout, std::move(compartments), std::move(plates), tieRodDiameter);
+  return Unedited(layout, std::move(compartments), std::move(plates), sizes);
 }
 
 }  // namespace
 
 BuiltLayout UneditedTubeSheet(const LayoutResult& layout) {
-  return UneditedTubeSheetOf(layout, StandardTieRodDiameter(layout));
+  return UneditedTubeSheetOf(layout, StandardHoleSizes(layout));
 }
 
 BuiltLayout UneditedTubeSheet(const LayoutResult& layout, const TubeSheetRules& rules) {
-  return UneditedTubeSheetOf(layout, TieRodDiameterOf(layout, rules));
+  return UneditedTubeSheetOf(layout, HoleSizesOf(layout, rules, 1));
 }
 
 BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits) {
   if (edits.empty()) {
-    return Unedited(base.layout(), base.compartments(), base.partitionPlates(), StandardTieRodDiameter(base.layout()));
+    return Unedited(base.layout(), base.compartments(), base.partitionPlates(), StandardHoleSizes(base.layout()));
   }
   return BuildTubeSheet(base, edits, StandardTubeSheetRules());
 }
 
 BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, const TubeSheetRules& rules) {
   const LayoutResult& layout = base.layout();
-  if (edits.empty()) return Unedited(layout, base.compartments(), base.partitionPlates(), TieRodDiameterOf(layout, rules));
+  if (edits.empty()) return Unedited(layout, base.compartments(), base.partitionPlates(), HoleSizesOf(layout, rules, 1));
   const TubeSheetComponents& components = edits.components;
   BuiltLayout built;
-  built.tieRodDiameter = TieRodDiameterOf(layout, rules);
+  SetHoleSizes(built, HoleSizesOf(layout, rules, components.bundleClass), components.bundleClass);
   built.baffles = BafflesOf(layout, components.baffles, &rules);
   built.targetTubes = components.targetTubes;
-  if (components.impingement) built.plate = PlaceImpingementPlate(layout.LayoutShellDiameter, *components.impingement, rules.ImpingementPlateMargin());
+  built.inlet = components.inlet;
+  built.mechanicalCleaning = components.mechanicalCleaning;
+  if (components.impingement) built.plate = PlaceImpingementPlate(layout.LayoutShellDiameter, *components.impingement, rules);
   const ImpingementPlate* plate = built.plate ? &*built.plate : nullptr;
 
   HoleSet holes = HolesOf(base);
@@ -184,6 +207,8 @@ BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, 
       }
     }
   }
+  // A U-tube with a leg under the plate is no U-tube: its other leg goes as well.
+  RemoveHalfUTubes(base, holes);
 
   if (components.tieRods) {
     const int asked = components.tieRods->count;

@@ -47,6 +47,11 @@ struct BuiltLayout {
   std::vector<SealingStrip> sealingStrips;  // both strips of each pair, pair by pair
   int standardSealingStripPairs = 0;  // the standard's number for the cut (0 without its rules)
   double tieRodDiameter = 0;  // mm: the standard's for the layout's tubes, else the tubes' own
+  // The holes as drilled: the tube holes' size for the bundle's class (none beyond the standard's table
+  // or without its data), the tie rods' threaded blind holes (M tieRodDiameter, this deep, mm).
+  int bundleClass = 1;
+  std::optional<HoleSize> tubeHole;
+  double tieRodThreadDepth = 0;
   HoleCounts counts;
   PassBalance passTubes;      // tubes of kind tube per compartment, reading order
   // The counts of tie rods, plugged tubes and dummy tubes (each where there are any) for the legend,
@@ -61,6 +66,8 @@ struct BuiltLayout {
   // The lanes along the cross-flow that dummy tubes were asked for but none fitted, each with why.
   std::vector<std::string> emptyDummyLanes;
   std::optional<int> targetTubes;  // the target count asked for
+  InletStream inlet;               // what says whether the bundle needs an impingement plate
+  bool mechanicalCleaning = false; // the tubes' outsides are cleaned mechanically
   bool edited = false;     // the holes, the plate or the dummy tubes differ from the unedited layout
 
   HoleKind Kind(int k) const { return kinds[static_cast<size_t>(k) - 1]; }
@@ -68,7 +75,8 @@ struct BuiltLayout {
 
 // `base` with `edits` applied, in this order: the hand edits (each pinned, so no rule changes it;
 // a position the layout lacks is added where it is a free lattice position, else the edit is
-// dropped and counted), the impingement plate's zone, the target count (leaving room for the tie
+// dropped and counted), the impingement plate's zone (and the other leg of each U-tube in it), the
+// target count (leaving room for the tie
 // rods to come, which take tube positions), the tie rods (between the baffle cuts), the dummy tubes
 // (in the lanes along the cross-flow), the sealing strips. Throws UserError when the
 // impingement plate does not fit in the shell. Without `rules`, by the GB 151 values this process

@@ -38,8 +38,10 @@ class Remover {
     return i >= 0 && holes_.Free(i) && !grouped[At(i)] ? i : -1;
   }
 
-  // Groups of one round: `kind` 0 both axes, 1 the vertical axis, 2 single tubes.
+  // Groups of one round: `kind` 0 both axes, 1 the vertical axis (a U-tube bundle: the horizontal
+  // axis, the two legs of a U-tube), 2 single tubes (none of a U-tube bundle).
   std::vector<Group> Groups(int kind) const {
+    const bool uTube = base_.layout().request.uTube;
     std::vector<Group> groups;
     std::vector<bool> grouped(At(holes_.baseCount), false);
     for (int i = 0; i < holes_.baseCount; ++i) {
@@ -64,8 +66,12 @@ class Remover {
         if (!onV) image(-h.x, h.y);
         if (!onH && whole) image(h.x, -h.y);
         if (!onV && !onH && whole) image(-h.x, -h.y);
+      } else if (kind == 1 && uTube) {
+        image(h.x, -h.y);
       } else if (kind == 1 && !onV) {
         image(-h.x, h.y);
+      } else if (kind == 2 && uTube) {
+        continue;  // half a U-tube is no tube
       }
       if (!whole) continue;
       for (int m = 0; m < g.size; ++m) grouped[At(g.members[At(m)])] = true;

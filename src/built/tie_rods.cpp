@@ -34,6 +34,13 @@ class Chooser {
  public:
   explicit Chooser(const TieRodField& field) : field_(field) {
     const HoleSet& holes = field.holes;
+    const std::vector<int>& compartments = field.base.compartments();
+    for (int i = 0; i < holes.baseCount; ++i) {
+      if (holes.kind[Index(i)] != HoleKind::Tube) continue;
+      const auto c = Index(compartments[Index(i)]);
+      if (tubesIn_.size() <= c) tubesIn_.resize(c + 1, 0);
+      ++tubesIn_[c];
+    }
     allowed_.assign(Index(holes.baseCount), false);
     taken_.assign(Index(holes.baseCount), false);
     for (int i = 0; i < holes.baseCount; ++i) {
@@ -94,6 +101,15 @@ class Chooser {
     return {};
   }
 
+  // Whether taking `members` leaves every compartment a tube: a tie rod never empties a pass.
+  bool LeavesEveryPassATube(const std::vector<int>& members) const {
+    std::vector<int> left = tubesIn_;
+    for (const int j : members) {
+      if (--left[Index(field_.base.compartments()[Index(j)])] < 1) return false;
+    }
+    return true;
+  }
+
   struct Found {
     std::vector<int> members;
     double distance = 0;
@@ -116,7 +132,7 @@ class Chooser {
       const double d = std::hypot(h.x - p.x, h.y - p.y);
       if (!found.members.empty() && d >= found.distance) continue;
       std::vector<int> members = Members(slot, i);
-      if (members.empty()) continue;
+      if (members.empty() || !LeavesEveryPassATube(members)) continue;
       found = {std::move(members), d};
     }
     return found;
@@ -136,10 +152,7 @@ class Chooser {
     for (const Slot slot : {choice.slot, Slot::MirrorPair, Slot::Any}) {
       const Found found = Nearest({slot, choice.angle});
       if (found.members.empty() || static_cast<int>(found.members.size()) > room) continue;
-      for (const int j : found.members) {
-        taken_[Index(j)] = true;
-        chosen_.push_back(j);
-      }
+      for (const int j : found.members) Mark(j);
       return static_cast<int>(found.members.size());
     }
     return 0;
@@ -151,7 +164,7 @@ class Chooser {
       int best = -1;
       double bestDistance = -1;
       for (const int i : *candidates) {
-        if (taken_[Index(i)]) continue;
+        if (taken_[Index(i)] || !LeavesEveryPassATube({i})) continue;
         const CircleRecord& h = field_.holes.at[Index(i)];
         double nearest = std::numeric_limits<double>::infinity();
         for (const int c : chosen_) {
@@ -164,8 +177,7 @@ class Chooser {
         }
       }
       if (best >= 0) {
-        taken_[Index(best)] = true;
-        chosen_.push_back(best);
+        Mark(best);
         return true;
       }
     }
@@ -175,6 +187,12 @@ class Chooser {
   const std::vector<int>& chosen() const { return chosen_; }
 
  private:
+  void Mark(int j) {
+    taken_[Index(j)] = true;
+    chosen_.push_back(j);
+    --tubesIn_[Index(field_.base.compartments()[Index(j)])];
+  }
+
   // The boundary of the band in the first quadrant, from the positive x axis to the positive y axis:
   // the rim (a circle through the outermost allowed tube) and the cut edge (a line through the allowed
   // tube farthest across). Traced in the band's own frame (along, across), then turned to x and y.
@@ -215,6 +233,7 @@ class Chooser {
   }
 
   const TieRodField& field_;
+  std::vector<int> tubesIn_;  // the tubes (kind tube) left in each compartment, by its number
   std::vector<bool> allowed_;
   std::vector<bool> taken_;
   std::vector<int> chosen_;

@@ -29,7 +29,7 @@ int SymmetricTieRodCount(const TieRodField& field, int least);
 // mirror images about the vertical axis; groups of four mirror images between; one on an axis for
 // an odd count. A place whose mirror images are not all free takes a mirror pair or a single tube
 // instead, so that symmetry gives way before the number does; fewer only when the band runs out of
-// free tubes.
+// free tubes. A tie rod never takes a compartment's last tube.
 std::vector<int> ChooseTieRods(const TieRodField& field, int count);
 
 }  // namespace ruvo

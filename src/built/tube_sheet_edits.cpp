@@ -1,8 +1,9 @@
-// Editing the list of hand edits.
+// Editing the list of hand edits; the names of the inlet's fluids.
 #include "built/tube_sheet_edits.h"
 
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 namespace ruvo {
 namespace {
@@ -18,7 +19,24 @@ struct KeyHash {
 };
 Key KeyOf(double x, double y) { return {std::llround(x * 1000), std::llround(y * 1000)}; }
 
+constexpr std::pair<NozzleFluid, const char*> kFluidNames[] = {
+    {NozzleFluid::Clean, "clean"}, {NozzleFluid::Liquid, "liquid"}, {NozzleFluid::TwoPhase, "two-phase"}};
+
 }  // namespace
+
+const char* NameOf(NozzleFluid fluid) {
+  for (const auto& [value, name] : kFluidNames) {
+    if (value == fluid) return name;
+  }
+  return "clean";
+}
+
+std::optional<NozzleFluid> NozzleFluidNamed(std::string_view name) {
+  for (const auto& [value, text] : kFluidNames) {
+    if (name == text) return value;
+  }
+  return std::nullopt;
+}
 
 void SetHoleKinds(TubeSheetEdits& edits, std::span<const HolePosition> positions, HoleKind kind) {
   std::unordered_set<Key, KeyHash> changed;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "built/hole_kind.h"
@@ -35,10 +36,12 @@ struct DummyTubeRequest {
 
 enum class NozzleSide { Top, Bottom };
 
-// An inlet nozzle of inside diameter `nozzle` (mm) on the top or bottom of the shell.
+// An inlet nozzle of inside diameter `nozzle` (mm) on the top or bottom of the shell, and of outside
+// diameter `outsideDiameter` (mm), which sizes its plate; without it the bore is taken for it.
 struct ImpingementRequest {
   double nozzle = 0;
   NozzleSide side = NozzleSide::Top;
+  std::optional<double> outsideDiameter{};
   bool operator==(const ImpingementRequest&) const = default;
 };
 
@@ -62,6 +65,23 @@ struct SealingStripRequest {
   bool operator==(const SealingStripRequest&) const = default;
 };
 
+// The shell-side fluid entering at the inlet nozzle, as far as the bundle's protection goes: a clean
+// (non-corrosive, non-abrasive) single phase, another liquid (boiling liquids included), or a
+// saturated vapour, gas or two-phase mixture.
+enum class NozzleFluid { Clean, Liquid, TwoPhase };
+
+// The fluid's name in files and on the command line: "clean", "liquid", "two-phase".
+const char* NameOf(NozzleFluid fluid);
+std::optional<NozzleFluid> NozzleFluidNamed(std::string_view name);
+
+// The stream at the inlet nozzle: rho v2 (kg/(m·s²), none when not known) and its fluid, which
+// together say whether the bundle needs an impingement plate.
+struct InletStream {
+  std::optional<double> rhoV2{};
+  NozzleFluid fluid = NozzleFluid::Clean;
+  bool operator==(const InletStream&) const = default;
+};
+
 struct TubeSheetComponents {
   std::optional<TieRodRequest> tieRods{};
   std::optional<DummyTubeRequest> dummyTubes{};
@@ -69,6 +89,11 @@ struct TubeSheetComponents {
   std::optional<int> targetTubes{};  // tubes (kind tube) the sheet should keep
   std::optional<BaffleRequest> baffles{};
   std::optional<SealingStripRequest> sealingStrips{};
+  // The bundle's class, 1 (I: higher-grade cold-drawn tubes) or 2 (II), which sizes the tube holes.
+  int bundleClass = 1;
+  InletStream inlet{};
+  // The tubes' outsides are cleaned mechanically: the lanes of a square pitch must let the tools through.
+  bool mechanicalCleaning = false;
   bool operator==(const TubeSheetComponents&) const = default;
 };
 

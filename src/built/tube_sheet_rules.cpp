@@ -40,6 +40,34 @@ SealingStripSpacing Gb151TubeSheetRules::SealingStrips() const {
 
 std::optional<double> Gb151TubeSheetRules::BaffleClearance(double DN) const { return gb151_.BaffleClearance(DN); }
 
+std::optional<HoleSize> Gb151TubeSheetRules::TubeHole(double d0, int bundleClass) const {
+  const std::optional<standards::TubeHoleTable::Row> row = gb151_.TubeHole(d0, bundleClass);
+  if (!row) return std::nullopt;
+  return HoleSize{row->diameter, row->upper, row->lower};
+}
+
+double Gb151TubeSheetRules::TieRodThreadDepthFactor() const { return gb151_.tieRodHoles.threadDepthFactor; }
+
+double Gb151TubeSheetRules::ImpingementSetBackFraction() const { return gb151_.impingement.setBackFraction; }
+
+std::optional<double> Gb151TubeSheetRules::ImpingementNeededAbove(NozzleFluid fluid) const {
+  switch (fluid) {
+    case NozzleFluid::Clean:
+      return gb151_.impingement.neededAboveRhoV2SinglePhase;
+    case NozzleFluid::Liquid:
+      return gb151_.impingement.neededAboveRhoV2OtherLiquids;
+    case NozzleFluid::TwoPhase:
+      break;
+  }
+  return std::nullopt;
+}
+
+double Gb151TubeSheetRules::UBendMinimumRadius(double d0) const { return gb151_.UBendMinimumRadius(d0); }
+
 Gb151TubeSheetRules StandardTubeSheetRules() { return Gb151TubeSheetRules(standards::Gb151Values()); }
+
+BendRadiusStandard StandardBendRadius() {
+  return [](double d0) { return StandardTubeSheetRules().UBendMinimumRadius(d0); };
+}
 
 }  // namespace ruvo

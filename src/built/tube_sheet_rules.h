@@ -1,9 +1,12 @@
-// The standard's rules for what a built tube sheet holds besides tubes: tie rods, dummy tubes and the
-// impingement plate. Behind one interface, so the rules come from one place: the GB 151 values of the
+// The standard's rules for what a built tube sheet holds besides tubes (tie rods, dummy tubes, the
+// impingement plate) and for how tightly its U-tubes may be bent. Behind one interface, so the rules come from one place: the GB 151 values of the
 // data file (standards/gb151.h), never a table of this layer's own.
 #pragma once
 
 #include <optional>
+
+#include "built/tube_sheet_edits.h"
+#include "engine/request_inputs.h"
 
 namespace ruvo::standards {
 class Gb151;
@@ -27,6 +30,14 @@ struct SealingStripSpacing {
   double outermostWithin = 75;
 };
 
+// A drilled hole's nominal diameter and tolerance (+upper / -lower), mm.
+struct HoleSize {
+  double diameter = 0;
+  double upper = 0;
+  double lower = 0;
+  bool operator==(const HoleSize&) const = default;
+};
+
 class TubeSheetRules {
  public:
   virtual ~TubeSheetRules() = default;
@@ -36,12 +47,25 @@ class TubeSheetRules {
   // between the table's columns counts as the thinner column (more rods); none below the table.
   virtual std::optional<int> MinimumTieRods(double DN, double diameter) const = 0;
   virtual DummyTubeSpacing DummyTubes() const = 0;
-  // What the impingement plate's side adds to the nozzle's inside diameter, mm.
+  // What the impingement plate's side adds to the nozzle's outside diameter, mm.
   virtual double ImpingementPlateMargin() const = 0;
   virtual SealingStripSpacing SealingStrips() const = 0;
   // Shell inside diameter minus the baffles' outer diameter (mm) in a shell of nominal diameter DN;
   // none beyond the table.
   virtual std::optional<double> BaffleClearance(double DN) const = 0;
+  // The tube hole for tubes of outer diameter d0 (mm) in a bundle of class 1 or 2; none beyond the table.
+  virtual std::optional<HoleSize> TubeHole(double d0, int bundleClass) const = 0;
+  // A tie rod's threaded hole is this many thread diameters deep.
+  virtual double TieRodThreadDepthFactor() const = 0;
+  // The least distance from the plate's outer face to the shell's inside wall, as a fraction of the
+  // nozzle's outside diameter.
+  virtual double ImpingementSetBackFraction() const = 0;
+  // The rho v2 at the nozzle (kg/(m·s²)) above which a stream of `fluid` needs an impingement plate;
+  // none when it always needs one.
+  virtual std::optional<double> ImpingementNeededAbove(NozzleFluid fluid) const = 0;
+  // The smallest bend radius (mm) of a U-tube of outer diameter d0 (mm): what a U-tube bundle bends
+  // its innermost tubes to when no radius is asked for, and what the u-bend check holds it to.
+  virtual double UBendMinimumRadius(double d0) const = 0;
 };
 
 // The rules of the GB 151 values `gb151`, which must outlive them.
@@ -54,6 +78,11 @@ class Gb151TubeSheetRules final : public TubeSheetRules {
   double ImpingementPlateMargin() const override;
   SealingStripSpacing SealingStrips() const override;
   std::optional<double> BaffleClearance(double DN) const override;
+  std::optional<HoleSize> TubeHole(double d0, int bundleClass) const override;
+  double TieRodThreadDepthFactor() const override;
+  double ImpingementSetBackFraction() const override;
+  std::optional<double> ImpingementNeededAbove(NozzleFluid fluid) const override;
+  double UBendMinimumRadius(double d0) const override;
 
  private:
   const standards::Gb151& gb151_;
@@ -63,5 +92,9 @@ class Gb151TubeSheetRules final : public TubeSheetRules {
 // the process: the rules only refer to them). Throws standards::StandardsDataError when the data file
 // found is malformed.
 Gb151TubeSheetRules StandardTubeSheetRules();
+
+// The smallest U-bend radius of StandardTubeSheetRules(), for ReadRequest. The values are read when
+// first asked (a U-tube request), so the call throws standards::StandardsDataError then.
+BendRadiusStandard StandardBendRadius();
 
 }  // namespace ruvo

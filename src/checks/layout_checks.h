@@ -10,26 +10,38 @@
 namespace ruvo::checks {
 
 // The checks in the order they are shown:
-//   limit-circle   every hole inside the limit circle Ds/2 - ss (touching, within 1e-9 mm, is inside);
-//                  count: holes beyond it; worst: the largest excess of a tube's surface, mm.
+//   limit-circle   every hole inside the limit circle Ds/2 - ss (touching, within 1e-9 mm, is inside),
+//                  a tie rod as wide as its spacers (the tubes') or as itself where it is the thicker,
+//                  and every dummy tube; count: holes and dummy tubes beyond it (only the holes are
+//                  named); worst: the largest excess of a tube's, rod's or dummy tube's surface, mm.
 //   pitch          every pair of holes at least Pt apart (within 1e-9 mm); count: pairs closer;
 //                  worst: the smallest centre distance between neighbouring holes, mm.
-//   minimum-pitch  Pt at least d0 + 2 and the GB 151 minimum for d0; count: 1 when it is not;
-//                  worst: how far Pt lies below the larger minimum, mm (negative: above it).
+//   minimum-pitch  Pt at least d0 + 2 and the GB 151 minimum for d0, and when the tubes are cleaned
+//                  mechanically a square pitch (turned or not) with a ligament Pt - d0 of at least the
+//                  cleaning minimum (6.4 mm), a triangular one failing; count: 1 when it is not;
+//                  worst: how far Pt lies below the largest minimum, mm (negative: above it).
 //   lanes          the centres either side of every partition plate's lane at least d0 + 2 bs apart;
 //                  count: lanes narrower; worst: the narrowest lane between centres, mm.
 //   plates         every drawn partition plate keeps bs from the holes' surfaces; count: holes
 //                  closer; worst: the smallest clearance between a plate and a hole's surface, mm.
-//   u-bend         a U-tube bundle's hole centres at least the bend radius R in effect from the
-//                  horizontal axis (within 1e-9 mm); count: holes closer; worst: the smallest distance
-//                  of a centre from the axis, mm. Straight tubes pass with nothing to measure.
+//   u-bend         a U-tube bundle's hole centres at least GB 151's smallest bend radius R for d0
+//                  from the horizontal axis (within 1e-9 mm), so the innermost bends span the central
+//                  lane with a centre distance of 2·R, whatever radius the layout was asked for;
+//                  count: holes closer; worst: the smallest distance of a centre from the axis, mm.
+//                  Straight tubes pass with nothing to measure.
 //   tie-rods       the tie rods at least GB 151's number for the shell (DN = Ds) and of at least its
-//                  diameter for d0; passed without tie rods. count: rods short of that number, or
-//                  that number when the rods are thinner; worst: the tie rods' diameter, mm.
-//   impingement    the escape area between the impingement plate and the shell at least the nozzle's
-//                  area, and no hole within bs of the plate or between it and the shell; passed
-//                  without a plate. count: holes closer, plus 1 for an escape area short of the
-//                  nozzle's; worst: the smallest clearance between that zone and a hole's surface, mm.
+//                  diameter for d0, and every rod asked for placed; passed without tie rods when none
+//                  were asked for. count: the larger of the rods short of that number (or that number
+//                  when the rods are thinner) and the rods asked for but not placed; worst: the tie
+//                  rods' diameter, mm.
+//   impingement    a plate where the inlet stream needs one (two-phase always, else rho v2 above the
+//                  limit of its fluid); the plate's side at least the nozzle's outside diameter (the
+//                  bore when not given) + the margin, its outer face at least the set-back fraction of
+//                  that diameter from the shell, the escape area at least the nozzle's area, and no
+//                  hole within bs of the plate or between it and the shell; passed without a plate
+//                  when none is needed. count: holes closer, plus 1 for each of size, set-back and
+//                  escape area short, or 1 for a plate needed and missing; worst: the smallest
+//                  clearance between the plate's zone and a hole's surface, mm.
 //   dummy-tubes    (only when dummy tubes were asked for) every dummy tube on a lane along the
 //                  cross-flow, between the baffle cuts, outside the impingement plate's zone, with a
 //                  ligament of at least 2 mm to every hole and every other dummy tube; count: dummy

@@ -1,4 +1,5 @@
-// minimum-pitch: the pitch itself against the window's rule (d0 + 2) and GB 151's minimum for d0.
+// minimum-pitch: the pitch itself against the window's rule (d0 + 2) and GB 151's minimum for d0, and,
+// when the tubes' outsides are cleaned mechanically, against the cleaning ligament of a square pitch.
 #include <algorithm>
 
 #include "checks/check_list.h"
@@ -11,14 +12,33 @@ CheckResult CheckMinimumPitch(const CheckInput& input) {
   const char sep = request.decimalSeparator;
   const double standard = input.gb151.MinimumPitch(request.d0);
   const double window = request.d0 + 2;
-  const double minimum = std::max(standard, window);
+  std::string rule = " (GB 151 " + MessageNumber(standard, sep) + " mm, d0 + 2 = " + MessageNumber(window, sep) + " mm";
+  double minimum = std::max(standard, window);
+  // Cleaning tools run straight along a square pitch's lanes (either way it is turned), which are as
+  // wide as the ligament between neighbouring tubes; a triangular pitch has no straight lane at all.
+  const bool cleaned = input.built.mechanicalCleaning;
+  const bool square = request.pattern != 0;
+  const double ligament = request.Pt - request.d0;
+  const double leastLigament = input.gb151.mechanicalCleaning.minimumLigament;
+  if (cleaned && square) {
+    minimum = std::max(minimum, request.d0 + leastLigament);
+    rule += ", 机械清洗 d0 + " + MessageNumber(leastLigament, sep) + " = " + MessageNumber(request.d0 + leastLigament, sep) + " mm";
+  }
+  rule += ")";
   CheckResult result;
   result.worst = minimum - request.Pt;
-  result.passed = !(*result.worst > kCheckTolerance);
+  result.passed = !(*result.worst > kCheckTolerance) && !(cleaned && !square);
   result.count = result.passed ? 0 : 1;
-  const std::string rule = " (GB 151 " + MessageNumber(standard, sep) + " mm, d0 + 2 = " + MessageNumber(window, sep) + " mm)";
-  result.message = "管心距 " + MessageNumber(request.Pt, sep) + " mm " + (result.passed ? "不小于" : "小于") +
+  result.message = "管心距 " + MessageNumber(request.Pt, sep) + " mm " + (*result.worst > kCheckTolerance ? "小于" : "不小于") +
                    "最小管心距 " + MessageNumber(minimum, sep) + " mm" + rule;
+  if (cleaned && square) {
+    const bool narrow = ligament < leastLigament - kCheckTolerance;
+    result.message += "，管间距 " + MessageNumber(ligament, sep) + " mm " + (narrow ? "小于" : "不小于") + "机械清洗所需的 " +
+                      MessageNumber(leastLigament, sep) + " mm";
+  } else if (cleaned) {
+    result.message += "，三角形排列没有直通的清洗通道，不能机械清洗管外（需正方形排列、管间距不小于 " +
+                      MessageNumber(leastLigament, sep) + " mm）";
+  }
   return result;
 }
 

@@ -1,5 +1,7 @@
-// u-bend: the bend lane of a U-tube bundle holds no hole, so the innermost U-tube can be bent to the
-// smallest bend radius in effect.
+// u-bend: the innermost U-tubes span the central lane with bends no tighter than GB 151's smallest
+// bend radius for the tubes: every hole centre lies at least that radius from the horizontal axis.
+// The standard's radius, not the one the layout was asked for: a tighter typed radius is laid out as
+// asked, and this check says that the bends break the standard.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -17,7 +19,7 @@ CheckResult CheckUBend(const CheckInput& input) {
     return result;
   }
   const char sep = layout.request.decimalSeparator;
-  const double R = layout.bendRadius;
+  const double R = input.gb151.UBendMinimumRadius(layout.request.d0);
   std::vector<int> inside;
   for (int k = 1; k <= layout.tubeCount; ++k) {
     const double distance = std::fabs(layout.Tube(k).y);
@@ -27,7 +29,8 @@ CheckResult CheckUBend(const CheckInput& input) {
   result.count = static_cast<int>(inside.size());
   result.passed = inside.empty();
   result.holes = std::move(inside);
-  const std::string rule = "最小弯管半径 R = " + MessageNumber(R, sep) + " mm";
+  const std::string rule = " GB 151 最小弯管半径 R = " + MessageNumber(R, sep) + " mm (d0 = " +
+                           MessageNumber(layout.request.d0, sep) + " mm)";
   if (result.passed) {
     result.message = "管孔中心离水平中线均不小于" + rule;
   } else {

@@ -1,9 +1,12 @@
 // Parsing the command line of ruvo-cli.
 #include "cli/cli_options.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "base/number_text.h"
+#include "built/tube_sheet_rules.h"
 #include "cli/option_scanner.h"
 #include "cli/option_table.h"
 #include "document/design_file.h"
@@ -14,7 +17,7 @@ namespace ruvo::cli {
 LayoutRequest ReadLayoutRequest(const CliOptions& options, char decimalSeparator) {
   RequestTexts inputs = options.inputs;
   if (!options.offsetText.empty()) inputs.partitionOffset = ParseNumber(options.offsetText, decimalSeparator);
-  return ReadRequest(inputs, decimalSeparator);
+  return ReadRequest(inputs, decimalSeparator, StandardBendRadius());
 }
 
 namespace {
@@ -50,6 +53,36 @@ CliOptions OptionsOf(const Design& design) {
   return options;
 }
 
+// Whether `option` stands among `args`, alone or as --option=value.
+bool Given(const std::vector<std::string>& args, std::string_view option) {
+  return std::any_of(args.begin(), args.end(), [&](const std::string& arg) {
+    return arg == option || (arg.size() > option.size() && arg.compare(0, option.size(), option) == 0 && arg[option.size()] == '=');
+  });
+}
+
+// An option that only shapes an output, given without any output it shapes, is refused like --bends
+// without --u-tube: silently ignoring it would hide a typing slip.
+void RefuseIdleOptions(const std::vector<std::string>& args, const CliOptions& options) {
+  const DrawingOutputs& d = options.drawings;
+  const bool saving = options.saveDesignPath.has_value();
+  const struct {
+    const char* option;
+    bool shapes;       // an output it shapes is asked for
+    const char* needs;
+  } rules[] = {
+      {"--dxf-sheet", d.dxf.has_value(), "--dxf"},
+      {"--png-width", d.png.has_value(), "--png"},
+      {"--csv-origin", d.csv || saving, "--csv or --save-design"},
+      {"--csv-order", d.csv || d.pdf || d.dxf || saving || !options.tubeSheet.holes.empty(),
+       "--csv, --pdf, --dxf, --hole or --save-design"},
+      {"--pdf-scale", d.pdf || d.dxfSheet, "--pdf or --dxf-sheet"},
+      {"--paper", d.pdf || d.dxfSheet, "--pdf or --dxf-sheet"},
+  };
+  for (const auto& rule : rules) {
+    if (!rule.shapes && Given(args, rule.option)) throw UsageError(std::string(rule.option) + " needs " + rule.needs);
+  }
+}
+
 }  // namespace
 
 CliOptions ParseCommandLine(const std::vector<std::string>& args) {
@@ -59,6 +92,8 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
   if (options.designPath) options = ScanOptions(args, OptionsOf(ReadDesignFile(*options.designPath)));
   // After the design, which may be the one that asks for U-tubes.
   if (options.bendsPath && !options.inputs.uTube) throw UsageError("--bends needs --u-tube");
+  RefuseIdleOptions(args, options);
+  ApplyNozzleOutside(options.tubeSheet);
   // With the separator it is read with, wherever that was given: the rule a design file's scale obeys.
   ReadScriptScale(options.scaleText, options.decimalSeparator.value_or(LocaleDecimalSeparator()));
   return options;

@@ -32,7 +32,10 @@ constexpr int kFailure = kExitFailure;
 void ReportTubeSheetShortfalls(const BuiltLayout& built, std::ostream& err) {
   if (built.targetTubes && built.counts.tubes != *built.targetTubes) {
     err << "ruvo-cli: the target of " << *built.targetTubes << " tubes was not reached: " << built.counts.tubes
-        << " tubes remain\n";
+        << " tubes remain";
+    // An odd target of a U-tube bundle: its tubes go in pairs, two legs each.
+    if (built.layout.request.uTube) err << " (a U-tube bundle loses whole U-tubes, two holes each)";
+    err << "\n";
   }
   if (built.tieRodsPlaced < built.tieRodsAsked) {
     err << "ruvo-cli: only " << built.tieRodsPlaced << " of " << built.tieRodsAsked

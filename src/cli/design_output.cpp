@@ -110,7 +110,10 @@ std::string ShellJson(const design::SizeAnswer& answer) {
 std::string NoShellText(const design::SizeAnswer& answer, int tubes, bool series) {
   std::string text = series ? "no shell of the series holds " : "no shell up to 4200 mm holds ";
   text += std::to_string(tubes) + " tubes";
-  if (answer.largest) {
+  if (answer.beyondReach && answer.largest) {
+    text += ": beyond the reach of any (tubes a pitch apart), not searched; the largest, " + answer.largest->DsText +
+            " mm, holds " + std::to_string(answer.largest->tubeCount);
+  } else if (answer.largest) {
     text += "; the most is " + std::to_string(answer.largest->tubeCount) + " at " + answer.largest->DsText + " mm";
   }
   return text;

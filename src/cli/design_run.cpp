@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/number_text.h"
+#include "built/tube_sheet_rules.h"
 #include "cli/design_options.h"
 #include "cli/design_output.h"
 #include "cli/exit_status.h"
@@ -42,6 +43,7 @@ int RunSize(const DesignOptions& options, char separator, std::ostream& out, std
   design::SizeSpec plan;
   plan.inputs = InputTexts(options.base, separator);
   plan.decimalSeparator = separator;
+  plan.standardBendRadius = StandardBendRadius();
   plan.tubes = options.tubes;
   if (options.seriesList) plan.series = design::SplitList(*options.seriesList, separator);
   if (options.seriesFile) plan.series = design::SplitList(ReadSmallRegularFile(*options.seriesFile, "series file"), separator);
@@ -89,6 +91,7 @@ int RunTable(const DesignOptions& options, char separator, std::ostream& out, st
   design::TableSpec plan;
   plan.inputs = InputTexts(options.base, separator);
   plan.decimalSeparator = separator;
+  plan.standardBendRadius = StandardBendRadius();
   if (options.DsList) {
     plan.DsTexts = design::SplitList(*options.DsList, separator);
   } else {

@@ -67,7 +67,9 @@ constexpr OptionRow kOptions[] = {
     {"--Pt", "TEXT", "as typed in their boxes (defaults 800, 25, 32)", kEvery, [](V v, O& o) { o.inputs.Pt = v; }, 5},
     {"--ss", "TEXT", "", kEvery, [](V v, O& o) { o.inputs.ss = v; }},
     {"--bs", "TEXT",
-     "as typed; blank, \"[GB 151]\" or \"[默认]\" asks for the standard value (default \"[GB 151]\")", kEvery,
+     "as typed; blank, \"[GB 151]\", \"[默认]\" or 0 asks for the standard value\n"
+     "(default \"[GB 151]\"); a limit circle at the shell: --ss 0.001",
+     kEvery,
      [](V v, O& o) { o.inputs.bs = v; }},
     {"--pass", "TEXT", "pass text as in the pass box: 1 2 4 6 8 10 12 2-2 4-2 4-3 6-2 6-3 8-2 (default 1)",
      kLayoutCommand | kBestCommand | kSizeCommand, [](V v, O& o) { o.inputs.pass = v; }},
@@ -96,7 +98,7 @@ constexpr OptionRow kOptions[] = {
      "a U-tube bundle: legs paired across the plate on the horizontal axis\n"
      "(pass 2 4 8 10 12 4-2 6-2 6-3)",
      kEvery, [](V, O& o) { o.inputs.uTube = true; }},
-    {"--bend-radius", "TEXT", "smallest bend radius of the U-tubes, mm (default 2 d0)", kEvery,
+    {"--bend-radius", "TEXT", "smallest bend radius of the U-tubes, mm (default GB 151's for d0)", kEvery,
      [](V v, O& o) { o.inputs.bendRadius = v; }},
     {"--surface", "WxH", "drawing surface size in pixels (default 740x688)", kLayoutOnly, ReadSurface},
     {"--decimal-separator", "C", "for reading and writing numbers (default: the locale's)", kEvery,
@@ -117,8 +119,8 @@ constexpr OptionRow kOptions[] = {
      "dimensions on layer SHEET, the paper scaled by N (true-size layout)",
      kLayoutOnly, [](V, O& o) { o.drawings.dxfSheet = true; }},
     {"--csv", "FILE",
-     "write the drilling list: no,x,y,row,col,pass,kind (mm, CR LF); U-tubes\n"
-     "add utube",
+     "write the drilling list: no,x_c,y_c,row,col,pass,kind,diameter,\n"
+     "tolerance (mm to 0.001, CR LF); U-tubes add utube before kind",
      kLayoutOnly, [](V v, O& o) { o.drawings.csv = v; }},
     {"--bends", "FILE", "write the bend schedule of a U-tube bundle (CSV, CR LF)", kLayoutOnly,
      [](V v, O& o) { o.bendsPath = v; }},
@@ -156,6 +158,22 @@ constexpr OptionRow kOptions[] = {
      [](V v, O& o) { o.tubeSheet.components.dummyTubes = ReadDummyTubesOption(v); }},
     {"--impingement", "D[,top|bottom]", "impingement plate under an inlet nozzle of bore D mm (default top)",
      kLayoutOnly, [](V v, O& o) { o.tubeSheet.components.impingement = ReadImpingementOption(v); }, 3},
+    {"--nozzle-od", "OD",
+     "the inlet nozzle's outside diameter in mm, which sizes the impingement\n"
+     "plate: OD + 50, at least OD/4 from the shell (default: the bore)",
+     kLayoutOnly, [](V v, O& o) { o.tubeSheet.nozzleOutside = ReadNozzleOutsideOption(v); }},
+    {"--nozzle-rho-v2", "X",
+     "rho v2 at the inlet nozzle in kg/(m s2): above TEMA's limit for the\n"
+     "fluid (2232 clean, 744 liquid) the impingement check asks for a plate",
+     kLayoutOnly, [](V v, O& o) { o.tubeSheet.components.inlet.rhoV2 = ReadRhoV2Option(v); }},
+    {"--nozzle-fluid", "clean|liquid|two-phase",
+     "the inlet's fluid: clean single phase (default), another\n"
+     "liquid (boiling included), or vapour, gas or two-phase (always a plate)",
+     kLayoutOnly, [](V v, O& o) { o.tubeSheet.components.inlet.fluid = ReadNozzleFluidOption(v); }, 3},
+    {"--mechanical-cleaning", "",
+     "the tubes are cleaned mechanically: the minimum-pitch check asks\n"
+     "for a square pitch with a ligament Pt - d0 of at least 6.4 mm",
+     kLayoutOnly, [](V, O& o) { o.tubeSheet.components.mechanicalCleaning = true; }},
     {"--baffle-cut", "P[,vertical]",
      "segmental baffles cut P % of Ds (15 to 45; default 20), the cut\n"
      "lines horizontal unless ,vertical; tie rods and dummy tubes keep out of\n"
@@ -165,6 +183,8 @@ constexpr OptionRow kOptions[] = {
      [](V v, O& o) { ReadBaffleSpacingOption(v, o.tubeSheet.components.baffles); }},
     {"--sealing-strips", "auto|N", "sealing-strip pairs in the bundle-to-shell gap: GB 151's number, or N",
      kLayoutOnly, [](V v, O& o) { o.tubeSheet.components.sealingStrips = ReadSealingStripsOption(v); }},
+    {"--bundle-class", "I|II", "the bundle's class, which sizes the tube holes (GB 151; default I)",
+     kLayoutOnly, [](V v, O& o) { o.tubeSheet.components.bundleClass = ReadBundleClassOption(v); }},
     {"--target-tubes", "N", "remove outermost tubes until N tubes remain", kLayoutOnly,
      [](V v, O& o) { o.tubeSheet.components.targetTubes = ReadTargetTubesOption(v); }},
     {"--hole", "NO=KIND",

@@ -26,6 +26,12 @@ int AutoOrWhole(const char* option, const std::string& text, WholeRange range, c
   return value;
 }
 
+// A finite number written whole, as std::from_chars reads it.
+bool ReadNumber(const std::string& text, double& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
+}
+
 }  // namespace
 
 TieRodRequest ReadTieRodsOption(const std::string& text) {
@@ -90,12 +96,50 @@ SealingStripRequest ReadSealingStripsOption(const std::string& text) {
   return SealingStripRequest{AutoOrWhole("--sealing-strips", text, kSealingStripPairs, "auto or a number of pairs")};
 }
 
+int ReadBundleClassOption(const std::string& text) {
+  if (text == "I" || text == "1") return 1;
+  if (text == "II" || text == "2") return 2;
+  throw UsageError("invalid value for --bundle-class: '" + text + "' (expected I or II)");
+}
+
 int ReadTargetTubesOption(const std::string& text) {
   int target = 0;
   if (!ReadWhole(text, target) || !TargetTubesAllowed(target)) {
     throw UsageError("invalid value for --target-tubes: '" + text + "' (expected a whole number of tubes)");
   }
   return target;
+}
+
+double ReadNozzleOutsideOption(const std::string& text) {
+  double outside = 0;
+  if (!ReadNumber(text, outside) || !NozzleBoreAllowed(outside)) {
+    throw UsageError("invalid value for --nozzle-od: '" + text + "' (expected the nozzle's outside diameter > 0 in mm)");
+  }
+  return outside;
+}
+
+double ReadRhoV2Option(const std::string& text) {
+  double rhoV2 = 0;
+  if (!ReadNumber(text, rhoV2) || !RhoV2Allowed(rhoV2)) {
+    throw UsageError("invalid value for --nozzle-rho-v2: '" + text + "' (expected rho v2 >= 0 in kg/(m s2))");
+  }
+  return rhoV2;
+}
+
+NozzleFluid ReadNozzleFluidOption(const std::string& text) {
+  const std::optional<NozzleFluid> fluid = NozzleFluidNamed(text);
+  if (!fluid) throw UsageError("invalid value for --nozzle-fluid: '" + text + "' (expected clean, liquid or two-phase)");
+  return *fluid;
+}
+
+void ApplyNozzleOutside(TubeSheetOptions& options) {
+  if (!options.nozzleOutside) return;
+  std::optional<ImpingementRequest>& plate = options.components.impingement;
+  if (!plate) throw UsageError("--nozzle-od needs --impingement");
+  if (!NozzleOutsideAllowed(*options.nozzleOutside, plate->nozzle)) {
+    throw UsageError("--nozzle-od is below the nozzle's bore given with --impingement");
+  }
+  plate->outsideDiameter = options.nozzleOutside;
 }
 
 std::pair<int, HoleKind> ReadHoleOption(const std::string& text) {
@@ -114,7 +158,7 @@ TubeSheetEdits EditsOf(const TubeSheetOptions& options, const LayoutResult& layo
   TubeSheetEdits edits;
   edits.components = options.components;
   edits.holes = options.positions;
-  for (const auto& [number, kind] : options.holes) edits.holes.push_back(HoleEditOfNumber(layout, number, kind, numbering));
+  for (const HoleEdit& edit : HoleEditsOfNumbers(layout, options.holes, numbering)) edits.holes.push_back(edit);
   return edits;
 }
 

@@ -63,7 +63,7 @@ class Diameters {
   LayoutRequest ReadAt(const std::string& Ds) const {
     RequestTexts inputs = plan_.inputs;
     inputs.Ds = Ds;
-    return ReadRequest(inputs, plan_.decimalSeparator);
+    return ReadRequest(inputs, plan_.decimalSeparator, plan_.standardBendRadius);
   }
 
   const SizeSpec& plan_;
@@ -72,10 +72,32 @@ class Diameters {
   std::vector<LayoutRequest> requests_;
 };
 
+// The most tubes a shell can hold, whatever the arrangement: their centres lie at least a pitch apart
+// inside the limit circle (at most Ds / 2), so disks of half a pitch round them, which do not overlap,
+// fill at most the circle of radius (Ds + Pt) / 2.
+double MostTubes(const LayoutRequest& request) {
+  const double ratio = (request.Ds + request.Pt) / request.Pt;
+  return ratio * ratio;
+}
+
 }  // namespace
 
 SizeAnswer SmallestShell(const SizeSpec& plan) {
   const Diameters diameters(plan);
+  // A short search runs in full, to find the diameter holding the most; a long one for a count beyond
+  // reach is answered at once.
+  constexpr size_t kLongSearch = 10000;
+  if (diameters.size() > kLongSearch) {
+    const size_t top = diameters.size() - 1;
+    const LayoutRequest largest = diameters.Request(top);
+    if (largest.Pt > 0 && static_cast<double>(plan.tubes) > MostTubes(largest)) {
+      SizeAnswer answer;
+      answer.beyondReach = true;
+      answer.checked = 1;
+      answer.largest = Choose(diameters.Text(top), largest, plan.mode);
+      return answer;
+    }
+  }
   std::vector<int> counts(diameters.size(), -1);
   std::atomic<bool> cancelled{false};
   const size_t first = ParallelFindFirst(diameters.size(), plan.threads, [&](size_t k) {

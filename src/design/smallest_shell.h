@@ -16,6 +16,7 @@ namespace ruvo::design {
 struct SizeSpec {
   RequestTexts inputs;  // every input but the shell diameter
   char decimalSeparator = '.';
+  BendRadiusStandard standardBendRadius;  // for U-tube inputs: the standard's smallest bend radius
   int tubes = 0;        // at least this many tubes
   // The diameters allowed, as typed into the shell box; empty: every multiple of `step` from `step`
   // up to 4200 mm.
@@ -42,13 +43,18 @@ struct SizeAnswer {
   // Without an answer: the diameter holding the most tubes (the smallest of equals).
   std::optional<ShellChoice> largest;
   bool cancelled = false;  // given up through SizeSpec::cancel: neither shell nor largest
+  // A search of more than 10 000 diameters for tubes beyond the reach of the largest: tube centres at
+  // least a pitch apart inside its limit circle are at most ((Ds + Pt) / Pt)², fewer than asked.
+  // Nothing smaller was laid out; `largest` is the largest diameter's own count.
+  bool beyondReach = false;
 };
 
 inline constexpr double kFinestShellStep = 0.001;  // mm
 
 // Reads every diameter as the layout command would (the first error in the series' order stops the
 // search), then lays out the diameters from the smallest up on `plan.threads` threads until one holds
-// plan.tubes. Throws the UserError of a refused layout met below the answer, and for a step below
+// plan.tubes; at once, when a long search is for a count no diameter can hold (SizeAnswer::beyondReach),
+// so that a fine step does not lay out millions of shells for nothing. Throws the UserError of a refused layout met below the answer, and for a step below
 // kFinestShellStep (or not a whole mm in the exact mode).
 SizeAnswer SmallestShell(const SizeSpec& plan);
 

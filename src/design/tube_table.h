@@ -36,6 +36,7 @@ struct TableSpec {
   // `axis` is All, which tries both.
   RequestTexts inputs;
   char decimalSeparator = '.';
+  BendRadiusStandard standardBendRadius;  // for U-tube inputs: the standard's smallest bend radius
   std::vector<std::string> DsTexts;   // the rows, as typed into the shell box
   std::vector<std::string> passTexts; // the columns, as in the pass box
   AxisModes axis = AxisModes::Centred;

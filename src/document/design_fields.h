@@ -10,7 +10,8 @@
 //            item.Field("x", record.x); ... });` (each record starts from its default);
 //      - a group that may be absent (a std::optional, null when absent): `fields.Optional("key",
 //            design.member, [](auto& group, auto& value) { group.Field("x", value.x); ... });`;
-//      - an optional whole number (null when absent), a hole kind, a nozzle side: Field as for scalars;
+//      - an optional whole number or number (null when absent), a hole kind, a nozzle side or fluid:
+//        Field as for scalars;
 //      - another type: an overload of Field in JsonFieldWriter and JsonFieldReader (json_fields.h);
 //   3. raise kDesignVersion (design_file.h) and mark the key with it, `fields.Since(3).Field(...)`: an
 //      older program then refuses the file as newer instead of refusing its unknown key, files of
@@ -74,6 +75,7 @@ void DescribeDesign(Fields& fields, DesignType& design) {
     sheet.Optional("impingement", components.impingement, [](auto& zone, auto& request) {
       zone.Field("nozzle", request.nozzle);
       zone.Field("side", request.side);
+      zone.Since(3).Field("outsideDiameter", request.outsideDiameter);  // null: the bore's
     });
     sheet.Field("targetTubes", components.targetTubes);
     sheet.List("holes", design.tubeSheet.holes, [](auto& hole, auto& edit) {
@@ -89,6 +91,13 @@ void DescribeDesign(Fields& fields, DesignType& design) {
     });
     sheet.Since(3).Optional("sealingStrips", components.sealingStrips,
                             [](auto& strips, auto& request) { strips.Field("pairs", request.pairs); });
+    // 1: class I (higher-grade cold-drawn tubes), 2: class II; sizes the tube holes.
+    sheet.Since(3).Field("bundleClass", components.bundleClass);
+    sheet.Since(3).Object("inlet", [&](auto& inlet) {
+      inlet.Field("rhoV2", components.inlet.rhoV2);
+      inlet.Field("fluid", components.inlet.fluid);
+    });
+    sheet.Since(3).Field("mechanicalCleaning", components.mechanicalCleaning);
   });
 }
 

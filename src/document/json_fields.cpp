@@ -20,6 +20,16 @@ void JsonFieldWriter::Field(const char* key, const std::optional<int>& value) {
   }
 }
 
+void JsonFieldWriter::Field(const char* key, const std::optional<double>& value) {
+  if (value) {
+    Field(key, *value);
+  } else {
+    object_[key] = nullptr;
+  }
+}
+
+void JsonFieldWriter::Field(const char* key, NozzleFluid value) { object_[key] = NameOf(value); }
+
 void JsonFieldWriter::Field(const char* key, HoleKind value) { object_[key] = std::string(HoleKindName(value)); }
 
 void JsonFieldWriter::Field(const char* key, NozzleSide value) {
@@ -138,6 +148,24 @@ void JsonFieldReader::Field(const char* key, std::optional<int>& value) {
   int whole = 0;
   Field(key, whole);
   value = whole;
+}
+
+void JsonFieldReader::Field(const char* key, std::optional<double>& value) {
+  const nlohmann::json* json = Find(key);
+  if (json == nullptr) return;
+  if (json->is_null()) {
+    value.reset();
+    return;
+  }
+  double number = 0;
+  Field(key, number);
+  value = number;
+}
+
+void JsonFieldReader::Field(const char* key, NozzleFluid& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    if (!ReadChoice(*json, value, NozzleFluidNamed)) throw WrongType(key, "“clean”“liquid”或“two-phase”");
+  }
 }
 
 void JsonFieldReader::Field(const char* key, HoleKind& value) {

@@ -35,9 +35,11 @@ class JsonFieldWriter {
   void Field(const char* key, DrillingOrigin value) { object_[key] = NameOf(value); }
 
   void Field(const char* key, const std::optional<int>& value);  // null when absent
+  void Field(const char* key, const std::optional<double>& value);  // null when absent
   void Field(const char* key, HoleKind value);    // its name: "tube", "tie-rod", "plugged", "removed"
   void Field(const char* key, NozzleSide value);  // "top", "bottom"
   void Field(const char* key, BaffleCutOrientation value);  // "horizontal", "vertical"
+  void Field(const char* key, NozzleFluid value);  // "clean", "liquid", "two-phase"
 
   // A group that may be absent: null when it is.
   template <typename Value, typename Describe>
@@ -102,9 +104,11 @@ class JsonFieldReader {
   void Field(const char* key, DrillingPath& value);    // one of the names NameOf gives
   void Field(const char* key, DrillingOrigin& value);
   void Field(const char* key, std::optional<int>& value);  // null, or a whole number within int
+  void Field(const char* key, std::optional<double>& value);  // null, or any JSON number
   void Field(const char* key, HoleKind& value);    // "tube", "tie-rod", "plugged" or "removed"
   void Field(const char* key, NozzleSide& value);  // "top" or "bottom"
   void Field(const char* key, BaffleCutOrientation& value);  // "horizontal" or "vertical"
+  void Field(const char* key, NozzleFluid& value);  // "clean", "liquid" or "two-phase"
 
   // null: absent; an object: the group, read from its default.
   template <typename Value, typename Describe>

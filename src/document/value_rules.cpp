@@ -17,6 +17,10 @@ WholeRange DummyTubePitches() {
 
 bool NozzleBoreAllowed(double bore) { return std::isfinite(bore) && bore > 0; }
 
+bool NozzleOutsideAllowed(double outside, double bore) { return std::isfinite(outside) && outside >= bore; }
+
+bool RhoV2Allowed(double rhoV2) { return std::isfinite(rhoV2) && rhoV2 >= 0; }
+
 bool TargetTubesAllowed(int tubes) { return tubes >= 0; }
 
 bool DecimalSeparatorAllowed(char separator) { return separator == '.' || separator == ','; }
@@ -68,6 +72,12 @@ std::vector<DesignValueRule> DesignValueRules() {
          return !plate || NozzleBoreAllowed(plate->nozzle);
        },
        "应大于 0"},
+      {"tubeSheet.impingement.outsideDiameter",
+       [](const Design& d) {
+         const auto& plate = d.tubeSheet.components.impingement;
+         return !plate || !plate->outsideDiameter || NozzleOutsideAllowed(*plate->outsideDiameter, plate->nozzle);
+       },
+       "应不小于接管内径 nozzle"},
       {"tubeSheet.targetTubes",
        [](const Design& d) {
          const auto& target = d.tubeSheet.components.targetTubes;
@@ -92,6 +102,15 @@ std::vector<DesignValueRule> DesignValueRules() {
          return !strips || strips->pairs == 0 || kSealingStripPairs.Holds(strips->pairs);
        },
        zeroOr(kSealingStripPairs)},
+      {"tubeSheet.bundleClass",
+       [](const Design& d) { return kBundleClasses.Holds(d.tubeSheet.components.bundleClass); },
+       "应为 1（I 级管束）或 2（II 级管束）"},
+      {"tubeSheet.inlet.rhoV2",
+       [](const Design& d) {
+         const auto& rhoV2 = d.tubeSheet.components.inlet.rhoV2;
+         return !rhoV2 || RhoV2Allowed(*rhoV2);
+       },
+       "应不小于 0"},
   };
 }
 

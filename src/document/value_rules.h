@@ -40,6 +40,14 @@ bool BaffleSpacingAllowed(double spacing);
 // Sealing-strip pairs asked for by number; a design's 0 (the command line's auto) asks for the
 // standard's.
 inline constexpr WholeRange kSealingStripPairs{1, 50};
+// The nozzle's outside diameter, mm: a finite number not below its bore.
+bool NozzleOutsideAllowed(double outside, double bore);
+
+// rho v2 at the inlet nozzle, kg/(m·s²): a finite number, 0 or more.
+bool RhoV2Allowed(double rhoV2);
+
+// The bundle's class: 1 (I) or 2 (II).
+inline constexpr WholeRange kBundleClasses{1, 2};
 
 // The tubes a target leaves: 0 or more.
 bool TargetTubesAllowed(int tubes);

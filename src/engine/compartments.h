@@ -1,5 +1,8 @@
 // Compartments: the partition plates cut the tube sheet into one compartment per pass. Every tube
-// belongs to the compartment its centre lies in; counting them gives the true tubes per pass.
+// belongs to the compartment its centre lies in; counting them gives the true tubes per pass. A
+// compartment's number is its pass: in reading order (top to bottom, then left to right) for straight
+// tubes; in the order the fluid flows for a U-tube bundle, whose two legs of a U-tube lie in passes
+// 1 and 2, 3 and 4, ... (the bend is the turn between them).
 #pragma once
 
 #include <vector>
@@ -11,8 +14,8 @@
 namespace ruvo {
 
 struct PassBalance {
-  // Tubes of each compartment, in reading order: top to bottom, then left to right. Sums to
-  // tubeCount. One entry for a code outside the 13 arrangements.
+  // Tubes of each compartment, in the order of their numbers (see above). Sums to tubeCount. One entry
+  // for a code outside the 13 arrangements.
   std::vector<int> tubes;
   // The largest |count - mean| / mean, in percent; 0 without tubes.
   double deviation = 0;
@@ -23,10 +26,16 @@ struct PassBalance {
   int narrowPlates = 0;
 };
 
-// The compartment (1-based, reading order) of tube k (1 ... tubeCount) at index k - 1, as the plates
-// where they run (PlacePartitionPlates) cut the sheet.
+// The compartment (1-based, its pass) of tube k (1 ... tubeCount) at index k - 1, as the plates where
+// they run (PlacePartitionPlates) cut the sheet.
 std::vector<int> TubeCompartments(const LayoutResult& result);
 std::vector<int> TubeCompartments(const LayoutResult& result, const PartitionPlates& plates);
+
+// A U-tube bundle's tubes per pass follow the flow: the pass of every compartment (by its
+// reading-order number, at index number - 1), so that both legs of each U-tube lie in consecutive
+// passes and each turn in the channel joins neighbouring compartments. Empty (reading order) where
+// the plates are not mirror images across a plate on the horizontal axis.
+std::vector<int> UTubeFlowPasses(const PartitionPlates& plates);
 
 // Tubes per compartment and their deviation from the mean; the first also counts the plates without
 // a lane or in a narrow one.

@@ -9,12 +9,9 @@
 
 namespace ruvo {
 
-double OutsideTubeLength(const LayoutResult& result, int k) {
-  const double straight = result.request.tubeLength;
-  if (!result.request.uTube) return straight;
-  // A leg of a U-tube: its straight length and half the bend, whose radius is the leg's distance from
-  // the horizontal axis; the two legs together make the developed length 2·L + π·R.
-  return straight + std::numbers::pi * std::fabs(result.Tube(k).y) / 2;
+double OutsideTubeLength(const LayoutResult& result, [[maybe_unused]] int k) {
+  // A leg of a U-tube counts its straight length only, between the tube sheets' inner faces.
+  return result.request.tubeLength;
 }
 
 std::optional<HeatTransferArea> HeatTransferAreaOf(const LayoutResult& result, const std::vector<int>& compartments) {

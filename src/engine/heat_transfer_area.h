@@ -16,11 +16,11 @@ struct HeatTransferArea {
   std::vector<double> perPass;  // m², per compartment in reading order (as PassBalance::tubes)
 };
 
-// The outside length of tube k (1 ... tubeCount) in mm: the straight length L of the request for every
-// tube of a straight bundle; for each leg of a U-tube bundle L + π·R/2, R being the leg's distance from
-// the horizontal axis (its U-tube's bend radius), so that both legs add up to the developed length
-// 2·L + π·R and each pass gets the legs it holds. The one place a bundle whose tubes differ in length
-// gives its own.
+// The length of tube k (1 ... tubeCount) that counts for the heat-transfer area, mm: the straight
+// length L of the request, for every tube of a straight bundle and for each leg of a U-tube bundle.
+// GB 151's heat-transfer area (计算换热面积) counts a U-tube's straight legs between the tube sheets
+// only, not its bend; the developed length 2·L + π·R, which the bending shop orders, is the bend
+// schedule's (DevelopedLength). The one place a bundle whose tubes differ in length gives its own.
 double OutsideTubeLength(const LayoutResult& result, int k);
 
 // The area of `result` with the compartment of every tube (TubeCompartments); a compartment of 0 marks

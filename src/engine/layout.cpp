@@ -67,7 +67,11 @@ LayoutResult LayoutTubes(const LayoutRequest& request, const Frame& frame, Layou
   result.CircleTable.push_back({0, 0, request.exactLimit ? Ds / 2 - ss : result.limitRadius});
   const double Rl = static_cast<double>(static_cast<long long>(limitD.x) - limitC.x) / 2.0 / view.scaleX();
   result.effectiveLimitRadius = Rl;
-  result.fieldLimitRadius = request.exactLimit ? Ds / 2 - ss : Rl;
+  // A U-tube bundle is a design of its own, held to the standard's limit circle: where the circle as
+  // drawn (its radius rounded to whole pixels) reaches beyond Ds/2 - ss, the field stops at Ds/2 - ss,
+  // so no hole crosses either circle. Straight bundles keep the drawn bound of their diagram.
+  result.exactField = request.exactLimit || (request.uTube && Ds / 2 - ss < Rl);
+  result.fieldLimitRadius = result.exactField ? Ds / 2 - ss : Rl;
 
   // Refuse a field that could not be held before walking it; the walk also stops at the bound.
   const double estimate = EstimateTubeRecords(std::fmax(Rl, result.fieldLimitRadius), request.pattern,

@@ -40,8 +40,12 @@ struct LayoutRequest {
   // so no tube centre lies closer to the axis than the bend radius. Only for the arrangements with a
   // plate on the horizontal axis (UTubesAllowed); the layout refuses the others.
   bool uTube = false;
-  // The smallest (innermost) bend radius of a U-tube, mm; unset below 1e-30: the standard's 2·d0.
+  // The smallest (innermost) bend radius of a U-tube, mm; unset below 1e-30: standardBendRadius.
   double bendRadius = 0;
+  // The standard's smallest bend radius for these tubes, mm, as the caller reads it from the GB 151
+  // values (the engine keeps no table of them): where a U-tube bundle bends its innermost tubes when
+  // `bendRadius` is unset. Unset below 1e-30: 2·d0, the standard's rule outside its table.
+  double standardBendRadius = 0;
   // Decimal separator of the legend's numbers (the user's, in the window).
   char decimalSeparator = '.';
 

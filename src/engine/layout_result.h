@@ -49,9 +49,13 @@ struct LayoutResult {
   double limitRadius = 0;           // recorded limit circle radius, whole mm
   double limitCorner = 0;           // the limit circle's lower-left corner on both axes, whole mm
   double effectiveLimitRadius = 0;  // limit radius as drawn in the layout's frame, mm
-  // The radius that bounds the tube field, mm: effectiveLimitRadius, or Ds/2 - ss itself for a
-  // request with exactLimit. The lanes are placed by effectiveLimitRadius either way.
+  // The radius that bounds the tube field, mm: effectiveLimitRadius, or Ds/2 - ss itself (exactField)
+  // for a request with exactLimit and for a U-tube bundle whose drawn circle reaches beyond Ds/2 - ss.
+  // The lanes are placed by effectiveLimitRadius either way.
   double fieldLimitRadius = 0;
+  // The field is bounded by Ds/2 - ss, a tube touching it (within kTouchingTolerance) inside; else by
+  // the circle as drawn, a tube touching it outside.
+  bool exactField = false;
   double scale = 0;                 // pixels per mm in the layout's frame
 
   // The five legend lines and the band labels, in drawing order; empty for a layout computed for

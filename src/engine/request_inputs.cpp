@@ -24,7 +24,8 @@ double ClearanceFromText(std::string_view text, char decimalSeparator) {
   return ParseNumber(text, decimalSeparator);
 }
 
-LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator) {
+LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator,
+                          const BendRadiusStandard& standardBendRadius) {
   LayoutRequest request;
   request.headType = texts.headType;
   request.Ds = ParseNumber(texts.Ds, decimalSeparator);
@@ -52,6 +53,8 @@ LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator) {
     request.bendRadius = ParseNumber(texts.bendRadius, decimalSeparator);
     if (!(request.bendRadius > 0)) throw UserError(messages::kBendRadiusNotPositive);
   }
+  // Only a U-tube bundle asks for the standard's values: a straight layout reads no data file.
+  if (texts.uTube && standardBendRadius) request.standardBendRadius = standardBendRadius(request.d0);
   request.decimalSeparator = decimalSeparator;
   return request;
 }

@@ -2,6 +2,7 @@
 // layout command; the window and the CLI both read through here.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,7 @@ struct RequestTexts {
   bool exactLimit = false;  // the added option 精确限定圆 / --exact-limit
   std::string tubeLength = "";  // mm; blank: none (no heat-transfer area)
   bool uTube = false;         // U形管
-  std::string bendRadius{};  // mm; blank or "[默认]": the standard's 2·d0
+  std::string bendRadius{};  // mm; blank or "[默认]": the standard's smallest radius for d0
 
   bool operator==(const RequestTexts&) const = default;
 };
@@ -45,11 +46,17 @@ struct RequestTexts {
 // "[默认]" read as "0", which asks for the GB 151 value; any other text as typed.
 double ClearanceFromText(std::string_view text, char decimalSeparator);
 
+// The standard's smallest U-bend radius (mm) for tubes of outer diameter d0 (mm), from the GB 151
+// values the caller reads (built/tube_sheet_rules.h); empty: the engine's 2·d0.
+using BendRadiusStandard = std::function<double(double d0)>;
+
 // Reads head type, Ds (refusing more than 4200 mm before reading anything else), Pt, d0, ss, bs, the
 // pass code, pattern, turn and axis choice, in that order, then the added inputs (column shift, tube
 // length, U-tube choice, bend radius: read for U-tubes only); the first bad text stops the reading
-// with its ConversionError, a negative tube length or a bend radius not above 0 with a UserError. The
-// surface is left for the caller.
-LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator);
+// with its ConversionError, a negative tube length or a bend radius not above 0 with a UserError. A
+// U-tube request also takes the standard's smallest bend radius for its d0 from `standardBendRadius`.
+// The surface is left for the caller.
+LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator,
+                          const BendRadiusStandard& standardBendRadius = {});
 
 }  // namespace ruvo

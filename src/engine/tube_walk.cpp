@@ -94,7 +94,7 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
   const Lattice lattice = MakeLattice(request.pattern, request.rotated, request.Pt);
   // The largest centre distance of a tube inside the exact limit circle, touching included.
   const double exactReach = result.fieldLimitRadius - d0 / 2 + kTouchingTolerance;
-  const bool exact = request.exactLimit;
+  const bool exact = result.exactField;
 
   PartitionLanes lanes({request.passCode, d0, result.bs, request.rotated, request.partitionOffset, Rl,
                         lattice});

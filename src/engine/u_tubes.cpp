@@ -20,8 +20,11 @@ double BendRadiusInEffect(const LayoutRequest& request) {
   if (!std::isfinite(request.bendRadius) || request.bendRadius < 0) {
     throw UserError(messages::kBendRadiusNotPositive);
   }
-  if (request.bendRadius < kZeroThreshold) return kDefaultBendRadiusFactor * request.d0;
-  return request.bendRadius;
+  if (request.bendRadius >= kZeroThreshold) return request.bendRadius;
+  if (std::isfinite(request.standardBendRadius) && request.standardBendRadius >= kZeroThreshold) {
+    return request.standardBendRadius;
+  }
+  return kDefaultBendRadiusFactor * request.d0;
 }
 
 std::vector<int> UTubePartners(const LayoutResult& result) {

@@ -8,15 +8,16 @@
 
 namespace ruvo {
 
-// The standard's smallest bend radius as a multiple of the tube's outer diameter.
+// The standard's smallest bend radius as a multiple of the tube's outer diameter, for a request that
+// does not give the standard's radius itself.
 inline constexpr double kDefaultBendRadiusFactor = 2;
 
 // Whether `code` can be a U-tube bundle: its arrangement has a plate on the horizontal axis, so every
 // hole above the axis has its mirror image below it and the bends cross that plate.
 bool UTubesAllowed(PassCode code);
 
-// The smallest bend radius (mm) a U-tube `request` lays out with: its own, or the standard's 2·d0
-// where it leaves it unset; 0 for straight tubes. Throws UserError for a U-tube request of an
+// The smallest bend radius (mm) a U-tube `request` lays out with: its own, else the standard's it
+// carries (standardBendRadius), else 2·d0; 0 for straight tubes. Throws UserError for a U-tube request of an
 // arrangement that cannot be one (naming those that can) or with a negative or non-finite radius.
 double BendRadiusInEffect(const LayoutRequest& request);
 

@@ -44,6 +44,49 @@ std::vector<RowColumn> RowsAndColumns(const LayoutResult& result) {
   return places;
 }
 
+// A coordinate to the micrometre, fixed to three decimals as CNC converters and spreadsheets read it;
+// never "-0.000".
+void AppendMillimetres(std::string& out, double value) {
+  char buffer[48];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+  std::string text(buffer, end);
+  if (text == "-0.000") text = "0.000";
+  out += text;
+}
+
+// The coordinate columns name their origin and direction: centre (y up), lower-left (y up),
+// upper-left (y down).
+const char* CoordinateColumns(DrillingOrigin origin) {
+  switch (origin) {
+    case DrillingOrigin::Centre: return "x_c,y_c";
+    case DrillingOrigin::LowerLeft: return "x_ll,y_ll";
+    case DrillingOrigin::UpperLeft: return "x_ul,y_ul_down";
+  }
+  return "x,y";
+}
+
+// The hole's size as drilled: a tube or plugged tube's diameter and tolerance from the standard's
+// table, a tie rod's thread and depth; empty where the table has no size.
+void AppendHoleSize(std::string& out, const BuiltLayout& built, HoleKind kind) {
+  if (kind == HoleKind::TieRod) {
+    out += 'M';
+    AppendShortest(out, built.tieRodDiameter);
+    out += ",depth ";
+    AppendShortest(out, built.tieRodThreadDepth);
+    return;
+  }
+  if (!built.tubeHole) {
+    out += ',';
+    return;
+  }
+  AppendShortest(out, built.tubeHole->diameter);
+  out += ",+";
+  AppendShortest(out, built.tubeHole->upper);
+  out += '/';
+  if (built.tubeHole->lower > 0) out += '-';
+  AppendShortest(out, built.tubeHole->lower);
+}
+
 }  // namespace
 
 std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptions& options) {
@@ -55,16 +98,18 @@ std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptio
   const std::vector<int> uTubes = UTubeNumbers(built, order);
   std::string out;
   out.reserve(32 + order.size() * 56);
-  out += !uTube ? "no,x,y,row,col,pass,kind\r\n" : "no,x,y,row,col,pass,utube,kind\r\n";
+  out += "no,";
+  out += CoordinateColumns(options.origin);
+  out += !uTube ? ",row,col,pass,kind,diameter,tolerance\r\n" : ",row,col,pass,utube,kind,diameter,tolerance\r\n";
   for (size_t i = 0; i < order.size(); ++i) {
     const auto k = static_cast<size_t>(order[i]);
     const CircleRecord& tube = result.Tube(order[i]);
     const DrillingPoint at = DrillingCoordinates(tube.x, tube.y, result.LayoutShellDiameter, options.origin);
     AppendInt(out, static_cast<long long>(i) + 1);
     out += ',';
-    AppendShortest(out, at.x);
+    AppendMillimetres(out, at.x);
     out += ',';
-    AppendShortest(out, at.y);
+    AppendMillimetres(out, at.y);
     out += ',';
     AppendInt(out, places[k - 1].row);
     out += ',';
@@ -77,6 +122,8 @@ std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptio
     }
     out += ',';
     out += HoleKindName(built.Kind(order[i]));
+    out += ',';
+    AppendHoleSize(out, built, built.Kind(order[i]));
     out += "\r\n";
   }
   return out;
@@ -87,11 +134,23 @@ void WriteDrillingList(const std::string& path, const BuiltLayout& built, const 
 }
 
 HoleEdit HoleEditOfNumber(const LayoutResult& layout, int number, HoleKind kind, DrillingPath numbering) {
-  if (number < 1 || number > layout.tubeCount) {
-    throw UserError(messages::kNoSuchHolePrefix + std::to_string(number) + messages::kNoSuchHoleSuffix);
+  return HoleEditsOfNumbers(layout, {{number, kind}}, numbering).front();
+}
+
+std::vector<HoleEdit> HoleEditsOfNumbers(const LayoutResult& layout, const std::vector<std::pair<int, HoleKind>>& numbers,
+                                         DrillingPath numbering) {
+  std::vector<HoleEdit> edits;
+  if (numbers.empty()) return edits;
+  const std::vector<int> order = DrillingOrder(layout, numbering);
+  edits.reserve(numbers.size());
+  for (const auto& [number, kind] : numbers) {
+    if (number < 1 || number > layout.tubeCount) {
+      throw UserError(messages::kNoSuchHolePrefix + std::to_string(number) + messages::kNoSuchHoleSuffix);
+    }
+    const CircleRecord& hole = layout.Tube(order[static_cast<size_t>(number) - 1]);
+    edits.push_back({hole.x, hole.y, kind});
   }
-  const CircleRecord& hole = layout.Tube(DrillingOrder(layout, numbering)[static_cast<size_t>(number) - 1]);
-  return {hole.x, hole.y, kind};
+  return edits;
 }
 
 }  // namespace ruvo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "built/built_layout.h"
@@ -11,14 +12,19 @@
 
 namespace ruvo {
 
-// The CSV text: the header "no,x,y,row,col,pass,kind", then one line per hole in the drilling order of
-// `options.path`: its number from 1, its centre in mm from `options.origin` as the shortest
-// fixed-notation text that reads back to the same double, its row from the top and its column from
-// the left (1-based; they name the hole whichever the order), its pass (compartment, 1-based) and, last,
-// its kind (tube, tie-rod or plugged; removed holes are no lines). A U-tube layout adds the column
-// "utube" before the kind: the number of the hole's U-tube, shared by its two legs and counted in
-// drilling order (UTubeNumbers; 0 for a tie rod, which no bend joins). ASCII, every line ended by CR LF, as spreadsheets and RFC 4180 expect. A layout
-// without edits lists every hole as a tube.
+// The CSV text: the header "no,x_c,y_c,row,col,pass,kind,diameter,tolerance", then one line per hole
+// in the drilling order of `options.path`: its number from 1, its centre in mm to 0.001 mm (three
+// decimals) from `options.origin`, which the coordinate columns name: x_c,y_c from the shell centre
+// (y up), x_ll,y_ll from the lower-left corner of the square round the shell (y up), x_ul,y_ul_down
+// from its upper-left corner (y down); its row from the top and its column from the left (1-based;
+// they name the hole whichever the order), its pass (compartment, 1-based), its kind (tube, tie-rod
+// or plugged; removed holes are no lines) and its size as drilled: for a tube or plugged tube the
+// standard's hole diameter and tolerance for the bundle's class ("25.25", "+0.15/0"; both empty for a
+// tube size the table lacks), for a tie rod its thread and depth ("M16", "depth 24"). A U-tube layout
+// adds the column "utube" before the kind: the number of the hole's U-tube, shared by its two legs
+// and counted in drilling order (UTubeNumbers; 0 for a tie rod, which no bend joins). ASCII, every
+// line ended by CR LF, as spreadsheets and RFC 4180 expect. A layout without edits lists every hole
+// as a tube.
 std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptions& options = {});
 
 // Writes FormatDrillingList's bytes to `path` through WriteFileReplacing: a failure leaves an earlier
@@ -28,5 +34,10 @@ void WriteDrillingList(const std::string& path, const BuiltLayout& built, const 
 // The hole numbered `number` in the drilling list (in the order `numbering`) of the unedited `layout`,
 // as an edit to `kind`. Throws UserError when the list has no such number.
 HoleEdit HoleEditOfNumber(const LayoutResult& layout, int number, HoleKind kind, DrillingPath numbering = DrillingPath::Rows);
+
+// The holes numbered `numbers` (with their kinds, in order) as edits: the drilling order is sorted
+// out once, so a long list of numbers costs linear time. Throws as HoleEditOfNumber.
+std::vector<HoleEdit> HoleEditsOfNumbers(const LayoutResult& layout, const std::vector<std::pair<int, HoleKind>>& numbers,
+                                         DrillingPath numbering = DrillingPath::Rows);
 
 }  // namespace ruvo

@@ -18,6 +18,13 @@ double Gb151::MinimumPitch(double d0) const {
   return minimumPitch.otherDiametersFactor * d0;
 }
 
+double Gb151::UBendMinimumRadius(double d0) const {
+  for (const UBendRule::Row& row : uBend.rows) {
+    if (std::fabs(row.d0 - d0) <= kSameSize) return row.radius;
+  }
+  return uBend.minimumRadiusFactor * d0;
+}
+
 std::optional<double> Gb151::TieRodDiameter(double d0) const {
   for (const TieRodDiameterTable::Band& band : tieRodDiameter.bands) {
     const bool aboveFrom = band.fromIncluded ? d0 >= band.d0From : d0 > band.d0From;
@@ -43,6 +50,14 @@ std::optional<double> Gb151::BaffleClearance(double DN) const {
   const auto band = std::upper_bound(baffleClearance.dnBelow.begin(), baffleClearance.dnBelow.end(), DN);
   if (band == baffleClearance.dnBelow.end()) return std::nullopt;
   return baffleClearance.clearances[static_cast<size_t>(band - baffleClearance.dnBelow.begin())];
+}
+
+std::optional<TubeHoleTable::Row> Gb151::TubeHole(double d0, int bundleClass) const {
+  const std::vector<TubeHoleTable::Row>& rows = bundleClass == 2 ? tubeHoles.classII : tubeHoles.classI;
+  for (const TubeHoleTable::Row& row : rows) {
+    if (std::fabs(row.d0 - d0) <= kSameSize) return row;
+  }
+  return std::nullopt;
 }
 
 }  // namespace ruvo::standards

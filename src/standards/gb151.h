@@ -66,18 +66,34 @@ struct SealingStripRule {
   double outermostWithin = 0;  // mm
 };
 
+// The smallest bend radius of a U-tube by tube outer diameter: the table's row, else a factor of d0.
 struct UBendRule {
-  std::string source;
-  double minimumRadiusFactor = 0;  // the default smallest bend radius is this times d0
+  struct Row {
+    double d0 = 0;      // tube outer diameter, mm
+    double radius = 0;  // smallest bend radius, mm
+  };
+  std::string source;               // of the table
+  double minimumRadiusFactor = 0;   // smallest bend radius >= factor * d0 for a d0 not in the table
+  std::vector<Row> rows;            // ascending d0
+  std::string otherDiametersSource;  // of the factor
 };
 
 struct ImpingementRule {
   std::string source;
-  double plateMarginOverNozzle = 0;  // plate side or diameter >= nozzle inside diameter + this, mm
+  double plateMarginOverNozzle = 0;  // plate side or diameter >= nozzle outside diameter + this, mm
   double plateThicknessCarbonSteel = 0;  // mm
   double plateThicknessStainless = 0;    // mm
   int rodRowsSquarePitch = 0;  // rows of impingement rods instead of a plate
   int rodRowsOtherPitch = 0;
+  // The plate's outer face stands at least this fraction of the nozzle's outside diameter from the
+  // shell's inside wall.
+  double setBackFraction = 0;
+  std::string setBackSource;
+  // A plate is needed when rho v2 at the nozzle (kg/(m·s²)) exceeds the first for a clean single-phase
+  // fluid, the second for any other liquid; a saturated vapour, gas or two-phase mixture always needs one.
+  std::string neededSource;
+  double neededAboveRhoV2SinglePhase = 0;
+  double neededAboveRhoV2OtherLiquids = 0;
 };
 
 struct MechanicalCleaningRule {
@@ -93,6 +109,25 @@ struct BaffleClearanceTable {
   std::vector<double> clearances;  // one per band, mm
 };
 
+// Tube-hole diameters in the tube sheet by tube outer diameter, for class I and class II bundles.
+struct TubeHoleTable {
+  struct Row {
+    double d0 = 0;        // mm
+    double diameter = 0;  // the hole's nominal diameter, mm
+    double upper = 0;     // its tolerance, mm: +upper / -lower
+    double lower = 0;
+  };
+  std::string source;
+  std::vector<Row> classI;
+  std::vector<Row> classII;
+};
+
+// Tie-rod holes: blind holes threaded for the rod, this many thread diameters deep.
+struct TieRodHoleRule {
+  std::string source;
+  double threadDepthFactor = 0;
+};
+
 // Every table of the data file.
 class Gb151 {
  public:
@@ -105,6 +140,8 @@ class Gb151 {
   UBendRule uBend;
   ImpingementRule impingement;
   BaffleClearanceTable baffleClearance;
+  TubeHoleTable tubeHoles;
+  TieRodHoleRule tieRodHoles;
 
   // The smallest tube pitch for tubes of outer diameter d0 (mm), in mm: the table's row for d0
   // (within 1e-9 mm), else otherDiametersFactor * d0.
@@ -114,14 +151,18 @@ class Gb151 {
   // The smallest number of tie rods for a shell of nominal diameter DN (mm) and rods of `rodDiameter`
   // (mm, matched within 1e-9); none for a DN beyond the last band or a diameter not in the table.
   std::optional<int> MinimumTieRods(double DN, double rodDiameter) const;
-  // The default smallest U-bend radius for tubes of outer diameter d0 (mm), in mm.
-  double UBendMinimumRadius(double d0) const { return uBend.minimumRadiusFactor * d0; }
+  // The smallest U-bend radius for tubes of outer diameter d0 (mm), in mm: the table's row for d0
+  // (within 1e-9 mm), else minimumRadiusFactor * d0.
+  double UBendMinimumRadius(double d0) const;
+  // The tube hole for tubes of outer diameter d0 (mm, matched within 1e-9) in a bundle of class 1 or 2;
+  // none for a size the table lacks.
+  std::optional<TubeHoleTable::Row> TubeHole(double d0, int bundleClass) const;
   // Shell inside diameter minus the baffles' outer diameter for a shell of nominal diameter DN, mm;
   // none beyond the last band.
   std::optional<double> BaffleClearance(double DN) const;
-  // The smallest side or diameter of an impingement plate before a nozzle of this inside diameter, mm.
-  double ImpingementPlateSize(double nozzleInsideDiameter) const {
-    return nozzleInsideDiameter + impingement.plateMarginOverNozzle;
+  // The smallest side or diameter of an impingement plate before a nozzle of this outside diameter, mm.
+  double ImpingementPlateSize(double nozzleOutsideDiameter) const {
+    return nozzleOutsideDiameter + impingement.plateMarginOverNozzle;
   }
 };
 

@@ -46,6 +46,13 @@ class Fields {
     return value.get<std::string>();
   }
   double Positive(const std::string& key) { return PositiveNumber(Get(key), Path(key)); }
+  double NonNegative(const std::string& key) {
+    const Json& value = Get(key);
+    if (!value.is_number()) throw Fault(Path(key), "应为数");
+    const double number = value.get<double>();
+    if (!(std::isfinite(number) && number >= 0)) throw Fault(Path(key), "应不小于 0");
+    return number;
+  }
   int Count(const std::string& key) { return PositiveCount(Get(key), Path(key)); }
   bool Flag(const std::string& key) {
     const Json& value = Get(key);
@@ -205,6 +212,21 @@ UBendRule ReadUBend(Fields fields) {
   UBendRule rule;
   rule.source = fields.Text("source");
   rule.minimumRadiusFactor = fields.Positive("minimumRadiusFactor");
+  const Json& rows = fields.Array("table");
+  const std::string path = fields.Path("table");
+  std::vector<double> diameters;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Fields row(rows[i], Item(path, i));
+    const double d0 = row.Positive("d0");
+    const double radius = row.Positive("radius");
+    // A bend tighter than the tube's own radius would fold the tube onto itself.
+    if (!(radius > d0 / 2)) throw Fault(row.Path("radius"), "弯管半径应大于管外径的一半");
+    row.Finish();
+    rule.rows.push_back({d0, radius});
+    diameters.push_back(d0);
+  }
+  RequireAscending(diameters, path);
+  rule.otherDiametersSource = fields.Text("otherDiametersSource");
   fields.Finish();
   return rule;
 }
@@ -217,6 +239,11 @@ ImpingementRule ReadImpingement(Fields fields) {
   rule.plateThicknessStainless = fields.Positive("plateThicknessStainless");
   rule.rodRowsSquarePitch = fields.Count("rodRowsSquarePitch");
   rule.rodRowsOtherPitch = fields.Count("rodRowsOtherPitch");
+  rule.setBackFraction = fields.Positive("setBackFraction");
+  rule.setBackSource = fields.Text("setBackSource");
+  rule.neededSource = fields.Text("neededSource");
+  rule.neededAboveRhoV2SinglePhase = fields.Positive("neededAboveRhoV2SinglePhase");
+  rule.neededAboveRhoV2OtherLiquids = fields.Positive("neededAboveRhoV2OtherLiquids");
   fields.Finish();
   return rule;
 }
@@ -246,6 +273,44 @@ BaffleClearanceTable ReadBaffleClearance(Fields fields) {
   return table;
 }
 
+std::vector<TubeHoleTable::Row> ReadTubeHoleRows(Fields& fields, const char* key) {
+  std::vector<TubeHoleTable::Row> rows;
+  const Json& items = fields.Array(key);
+  const std::string path = fields.Path(key);
+  std::vector<double> sizes;
+  for (size_t i = 0; i < items.size(); ++i) {
+    Fields item(items[i], Item(path, i));
+    TubeHoleTable::Row row;
+    row.d0 = item.Positive("d0");
+    row.diameter = item.Positive("diameter");
+    row.upper = item.NonNegative("upper");
+    row.lower = item.NonNegative("lower");
+    if (row.diameter < row.d0) throw Fault(item.Path("diameter"), "应不小于 d0");
+    item.Finish();
+    sizes.push_back(row.d0);
+    rows.push_back(row);
+  }
+  RequireAscending(sizes, path);
+  return rows;
+}
+
+TubeHoleTable ReadTubeHoles(Fields fields) {
+  TubeHoleTable table;
+  table.source = fields.Text("source");
+  table.classI = ReadTubeHoleRows(fields, "classI");
+  table.classII = ReadTubeHoleRows(fields, "classII");
+  fields.Finish();
+  return table;
+}
+
+TieRodHoleRule ReadTieRodHoles(Fields fields) {
+  TieRodHoleRule rule;
+  rule.source = fields.Text("source");
+  rule.threadDepthFactor = fields.Positive("threadDepthFactor");
+  fields.Finish();
+  return rule;
+}
+
 Gb151 ReadDocument(const Json& document) {
   Fields top(document, "");
   if (top.Text("format") != kGb151Format) throw Fault("format", std::string("应为 \"") + kGb151Format + "\"");
@@ -265,6 +330,8 @@ Gb151 ReadDocument(const Json& document) {
   data.uBend = ReadUBend(top.Object("uBend"));
   data.impingement = ReadImpingement(top.Object("impingement"));
   data.baffleClearance = ReadBaffleClearance(top.Object("baffleClearance"));
+  data.tubeHoles = ReadTubeHoles(top.Object("tubeHoles"));
+  data.tieRodHoles = ReadTieRodHoles(top.Object("tieRodHoles"));
   top.Finish();
   return data;
 }

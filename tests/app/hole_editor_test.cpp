@@ -195,6 +195,42 @@ class HoleEditorTest : public QObject {
     e->view->undoAction()->trigger();
     QVERIFY(!e->scene().built->baffles.Vertical());
     QVERIFY(panel->tieRods()->isChecked());
+
+    // Numbers typed instead of the standard's: ten tie rods, a dummy tube every four pitches, class II.
+    panel->tieRodCount()->setValue(10);
+    QCOMPARE(e->scene().counts.tieRods, 10);
+    panel->dummySpacing()->setCurrentIndex(panel->dummySpacing()->findData(4));
+    QCOMPARE(e->editor->edits().components.dummyTubes->pitches, 4);
+    panel->bundleClass()->setCurrentIndex(1);
+    QCOMPARE(e->scene().built->bundleClass, 2);
+    QCOMPARE(e->scene().built->tubeHole->diameter, 25.40);
+    e->view->undoAction()->trigger();
+    QCOMPARE(panel->bundleClass()->currentIndex(), 0);
+  }
+
+  // What the checks are told of the service: each control one edit; an outside diameter below the bore
+  // is taken as the bore.
+  void serviceBesideTheComponents() {
+    const auto e = Open();
+    auto* panel = e->view->findChild<TubeSheetPanel*>();
+    QVERIFY(panel != nullptr);
+    panel->impingement()->click();
+    QCOMPARE(e->scene().built->plate->side, 250.0);
+    panel->nozzleOutside()->setValue(219.1);
+    QCOMPARE(e->scene().built->plate->side, 269.1);
+    panel->nozzleOutside()->setValue(150);
+    QCOMPARE(e->editor->edits().components.impingement->outsideDiameter.value_or(0), 200.0);
+    QCOMPARE(panel->nozzleOutside()->value(), 200.0);
+    panel->nozzleRhoV2()->setValue(3000);
+    panel->nozzleFluid()->setCurrentIndex(2);
+    panel->mechanicalCleaning()->click();
+    const ruvo::BuiltLayout& built = *e->scene().built;
+    QCOMPARE(built.inlet.rhoV2.value_or(0), 3000.0);
+    QVERIFY(built.inlet.fluid == ruvo::NozzleFluid::TwoPhase);
+    QVERIFY(built.mechanicalCleaning);
+    e->view->undoAction()->trigger();
+    QVERIFY(!panel->mechanicalCleaning()->isChecked());
+    QCOMPARE(panel->nozzleFluid()->currentIndex(), 2);
   }
 
   // A new layout keeps the edits whose positions it has; another pitch drops them and says so.

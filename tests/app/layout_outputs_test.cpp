@@ -166,6 +166,13 @@ class LayoutOutputsTest : public QObject {
     QCOMPARE(Contents(path), QByteArray::fromStdString(ruvo::FormatBendSchedule(ruvo::UneditedTubeSheet(result))));
     QVERIFY(Contents(path).startsWith("radius,utubes,developed_length,total_length\r\n80,"));
 
+    // The empty box bends to GB 151's smallest radius for the tubes: 40 mm for d0 19, not 2·d0.
+    form.edBendRadius->clear();
+    form.edd0->setText(QStringLiteral("19"));
+    form.edPt->setText(QStringLiteral("25"));
+    form.btDo->click();
+    QCOMPARE(window.form.lastLayout().bendRadius, 40.0);
+
     form.cbPass->setCurrentIndex(3);  // 6 passes: no plate on the horizontal axis
     form.btDo->click();
     QCOMPARE(window.prompts->shown.size(), size_t{1});

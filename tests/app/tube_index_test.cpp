@@ -93,8 +93,9 @@ TEST_P(TubeIndexTest, PlacesAreThoseOfTheDrillingList) {
       const Listed& l = byNumber.at(static_cast<size_t>(place.number));
       ASSERT_EQ(place.row, l.row);
       ASSERT_EQ(place.column, l.column);
-      ASSERT_EQ(index.XAt(p), l.x);
-      ASSERT_EQ(index.YAt(p), l.y);
+      // The list's centres are to the micrometre.
+      ASSERT_NEAR(index.XAt(p), l.x, 0.0005);
+      ASSERT_NEAR(index.YAt(p), l.y, 0.0005);
     }
   }
 }

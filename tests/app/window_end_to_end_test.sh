@@ -188,7 +188,7 @@ xdotool key Return
 wait_for 15 test -s "$work/holes.csv" || fail "the CSV entry wrote no file"
 wait_for 5 sh -c "! xdotool search --onlyvisible --pid $ruvo_pid | grep -q -x $dialog" ||
   fail "the save dialog stayed open"
-[ "$(head -n1 "$work/holes.csv")" = $'no,x,y,row,col,pass,kind\r' ] || fail "holes.csv: $(head -n1 "$work/holes.csv")"
+[ "$(head -n1 "$work/holes.csv")" = $'no,x_c,y_c,row,col,pass,kind,diameter,tolerance\r' ] || fail "holes.csv: $(head -n1 "$work/holes.csv")"
 [ "$(wc -l <"$work/holes.csv")" -eq 435 ] || fail "holes.csv has $(wc -l <"$work/holes.csv") lines, not 435"
 
 # The layout view: opened by a double-click on the diagram, the six passes in their colours.

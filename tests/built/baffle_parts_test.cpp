@@ -175,7 +175,8 @@ TEST(BaffleParts, BundleFiguresAgreeWithTheDrillingList) {
     const BuiltLayout built = BuildTubeSheet(BaseLayout(layout), {{}, {.tieRods = TieRodRequest{}, .baffles = c.baffles}});
     const BundleFigures figures = BundleFiguresOf(built);
 
-    // no,x,y,row,col,pass,kind per line after the header; x and y in mm from the centre, y up.
+    // no,x_c,y_c,row,col,pass,kind,diameter,tolerance per line after the header; x_c and y_c in mm from
+    // the centre, y up.
     std::istringstream list(FormatDrillingList(built, {}));
     std::string line;
     std::getline(list, line);
@@ -190,7 +191,7 @@ TEST(BaffleParts, BundleFiguresAgreeWithTheDrillingList) {
       std::vector<std::string> f;
       std::istringstream fields(line);
       for (std::string v; std::getline(fields, v, ',');) f.push_back(v);
-      if (f.size() < 7 || f[6] == "tie-rod") continue;
+      if (f.size() != 9 || f[6] == "tie-rod") continue;
       const double x = std::stod(f[1]), y = std::stod(f[2]);
       const double across = vertical ? x : y;
       ++tubes;
@@ -212,8 +213,9 @@ TEST(BaffleParts, BundleFiguresAgreeWithTheDrillingList) {
     EXPECT_EQ(figures.rowsBetweenCuts, static_cast<int>(rowsBetween.size()));
     EXPECT_EQ(figures.windows[0].rows, static_cast<int>(rowsAbove.size()));
     EXPECT_DOUBLE_EQ(figures.crossFlowFraction, static_cast<double>(between) / tubes);
-    EXPECT_NEAR(figures.bundleDiameter, 2 * outer + d0, 1e-9);
-    EXPECT_NEAR(figures.shellBundleGap, (Ds - 2 * outer - d0) / 2, 1e-9);
+    // The list's centres are to the micrometre.
+    EXPECT_NEAR(figures.bundleDiameter, 2 * outer + d0, 0.002);
+    EXPECT_NEAR(figures.shellBundleGap, (Ds - 2 * outer - d0) / 2, 0.001);
     ASSERT_TRUE(figures.baffleShellGap);
     EXPECT_GT(*figures.baffleShellGap, 0);
     EXPECT_FALSE(built.baffles.count) << "no tube length: no number of baffles";

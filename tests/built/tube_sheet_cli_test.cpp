@@ -39,12 +39,12 @@ std::vector<Row> Rows(const std::string& csv) {
   std::istringstream lines(csv);
   std::string line;
   std::getline(lines, line);
-  EXPECT_EQ(line, "no,x,y,row,col,pass,kind\r");
+  EXPECT_EQ(line, "no,x_c,y_c,row,col,pass,kind,diameter,tolerance\r");
   while (std::getline(lines, line)) {
     std::vector<std::string> f;
     std::istringstream fields(line.substr(0, line.size() - 1));
     for (std::string field; std::getline(fields, field, ',');) f.push_back(field);
-    if (f.size() != 7) {
+    if (f.size() != 9) {
       ADD_FAILURE() << line;
       continue;
     }
@@ -54,7 +54,7 @@ std::vector<Row> Rows(const std::string& csv) {
 }
 
 std::string Negated(const std::string& number) {
-  if (number == "0") return number;
+  if (number == "0" || number == "0.000") return number;
   return number[0] == '-' ? number.substr(1) : "-" + number;
 }
 
@@ -171,7 +171,7 @@ TEST(TubeSheetCli, DummyTubesInTheLaneNotInTheDrillingList) {
   EXPECT_TRUE(Has(run.out, "\"tubeCount\": 458,"));
   const std::vector<Row> rows = Rows(ReadFile(csv));
   EXPECT_EQ(rows.size(), 458u);
-  for (const Row& r : rows) EXPECT_NE(r.y, "0");
+  for (const Row& r : rows) EXPECT_NE(r.y, "0.000");
   std::filesystem::remove(csv);
 }
 

@@ -38,6 +38,9 @@ TEST(TubeSheetRules, FollowTheValuesTheyAreGiven) {
   values.dummyTubes.everyPitchesTo = 7;
   values.dummyTubes.everyPitchesDefault = 4;
   values.impingement.plateMarginOverNozzle = 60;
+  values.impingement.setBackFraction = 0.3;
+  values.impingement.neededAboveRhoV2SinglePhase = 4000;
+  values.impingement.neededAboveRhoV2OtherLiquids = 1500;
   const Gb151TubeSheetRules rules(values);
   EXPECT_EQ(rules.MinimumTieRods(800, 16), 8);
   EXPECT_EQ(rules.MinimumTieRods(800, 18), 8);  // past the thickest column: that column
@@ -48,6 +51,11 @@ TEST(TubeSheetRules, FollowTheValuesTheyAreGiven) {
   EXPECT_EQ(spacing.usual, 4);
   EXPECT_EQ(rules.ImpingementPlateMargin(), 60);
   EXPECT_EQ(StandardTubeSheetRules().ImpingementPlateMargin(), 50);
+  EXPECT_EQ(rules.ImpingementSetBackFraction(), 0.3);
+  EXPECT_EQ(StandardTubeSheetRules().ImpingementSetBackFraction(), 0.25);
+  EXPECT_EQ(rules.ImpingementNeededAbove(NozzleFluid::Clean), 4000);
+  EXPECT_EQ(rules.ImpingementNeededAbove(NozzleFluid::Liquid), 1500);
+  EXPECT_EQ(rules.ImpingementNeededAbove(NozzleFluid::TwoPhase), std::nullopt);
 }
 
 }  // namespace

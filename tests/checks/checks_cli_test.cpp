@@ -36,6 +36,13 @@ TEST(ChecksCli, StrictTurnsAFailedCheckIntoItsOwnStatus) {
       // The tube sheet as built is checked: fewer tie rods than GB 151's number fail.
       {{"--tie-rods", "4", "--strict"}, cli::kExitChecksFailed},
       {{"--tie-rods", "auto", "--impingement", "200", "--strict"}, cli::kExitSuccess},
+      // A square pitch cleaned mechanically needs its ligament: 6 mm is short of 6.4.
+      {{"--d0", "19", "--Pt", "25", "--pattern", "square", "--strict"}, cli::kExitSuccess},
+      {{"--d0", "19", "--Pt", "25", "--pattern", "square", "--mechanical-cleaning", "--strict"}, cli::kExitChecksFailed},
+      // A stream that needs an impingement plate.
+      {{"--nozzle-rho-v2", "3000", "--strict"}, cli::kExitChecksFailed},
+      {{"--nozzle-rho-v2", "3000", "--impingement", "200", "--nozzle-od", "219.1", "--strict"}, cli::kExitSuccess},
+      {{"--nozzle-fluid", "two-phase", "--strict"}, cli::kExitChecksFailed},
   };
   for (const auto& c : cases) {
     const test::CliRun run = test::RunCli(c.args);
@@ -44,6 +51,28 @@ TEST(ChecksCli, StrictTurnsAFailedCheckIntoItsOwnStatus) {
   EXPECT_EQ(test::RunCli({"--strict"}).err, "");
   EXPECT_NE(test::RunCli({"--tie-rods", "4"}).err.find("校核未通过 tie-rods (拉杆): 拉杆 4 根 ⌀16 mm，少于 GB 151 的 6 根 ⌀16 mm\n"),
             std::string::npos);
+}
+
+TEST(ChecksCli, TheNozzlesOptionsAndTheirRefusals) {
+  const test::CliRun sized = test::RunCli({"--Ds", "1000", "--impingement", "200,bottom", "--nozzle-od", "219.1", "--json",
+                                           "--decimal-separator", "."});
+  ASSERT_EQ(sized.status, cli::kExitSuccess) << sized.err;
+  EXPECT_NE(sized.out.find("\"message\": \"防冲板边长 269.1 mm 不小于接管外径 + 50 = 269.1 mm，"), std::string::npos) << sized.out;
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } refused[] = {
+      {{"--nozzle-od", "219.1"}, "ruvo-cli: --nozzle-od needs --impingement\n"},
+      {{"--impingement", "200", "--nozzle-od", "150"}, "ruvo-cli: --nozzle-od is below the nozzle's bore given with --impingement\n"},
+      {{"--nozzle-od", "0"}, "ruvo-cli: invalid value for --nozzle-od: '0'"},
+      {{"--nozzle-rho-v2", "-1"}, "ruvo-cli: invalid value for --nozzle-rho-v2: '-1'"},
+      {{"--nozzle-fluid", "steam"}, "ruvo-cli: invalid value for --nozzle-fluid: 'steam' (expected clean, liquid or two-phase)"},
+  };
+  for (const auto& c : refused) {
+    const test::CliRun run = test::RunCli(c.args);
+    EXPECT_EQ(run.status, cli::kExitFailure) << c.args[0];
+    EXPECT_EQ(run.err.rfind(c.error, 0), 0u) << run.err;
+  }
 }
 
 TEST(ChecksCli, ExactLimitLaysOutAgainstTheTrueCircle) {

@@ -121,7 +121,9 @@ TEST(LayoutChecks, PlatesFindHolesCloserThanTheClearance) {
   }
 }
 
-TEST(LayoutChecks, UBendMeasuresTheBendLaneOfUTubeBundlesOnly) {
+// The bends are held to GB 151's smallest radius for the tubes, whatever radius was typed: a tighter
+// one is laid out as typed and fails, naming the standard's radius.
+TEST(LayoutChecks, UBendHoldsTheBendLaneToTheStandardsRadius) {
   const struct {
     RequestTexts texts;
     bool passed;
@@ -129,17 +131,29 @@ TEST(LayoutChecks, UBendMeasuresTheBendLaneOfUTubeBundlesOnly) {
     const char* message;
   } cases[] = {
       {{.pass = "2"}, true, std::nullopt, "直管束，没有弯管"},
-      {{.pass = "2", .uTube = true}, true, 50, "管孔中心离水平中线均不小于最小弯管半径 R = 50 mm"},
-      {{.pass = "6-3", .uTube = true, .bendRadius = "80"}, true, 80, "管孔中心离水平中线均不小于最小弯管半径 R = 80 mm"},
-      // The plate's lane is wider than the bend: the first row stays at d0/2 + bs.
-      {{.pass = "4", .uTube = true, .bendRadius = "5"}, true, 22, "管孔中心离水平中线均不小于最小弯管半径 R = 5 mm"},
+      {{.pass = "2", .uTube = true}, true, 50, "管孔中心离水平中线均不小于 GB 151 最小弯管半径 R = 50 mm (d0 = 25 mm)"},
+      {{.d0 = "19", .Pt = "25", .pass = "4", .uTube = true}, true, 40,
+       "管孔中心离水平中线均不小于 GB 151 最小弯管半径 R = 40 mm (d0 = 19 mm)"},
+      {{.pass = "6-3", .uTube = true, .bendRadius = "80"}, true, 80,
+       "管孔中心离水平中线均不小于 GB 151 最小弯管半径 R = 50 mm (d0 = 25 mm)"},
+      // Below the standard's radius; the plate's lane keeps the first row at d0/2 + bs = 22.
+      {{.pass = "2", .uTube = true, .bendRadius = "20"}, false, 22,
+       " 个管孔中心离水平中线小于 GB 151 最小弯管半径 R = 50 mm (d0 = 25 mm)，最小 22 mm"},
+      {{.d0 = "19", .Pt = "25", .pass = "4", .uTube = true, .bendRadius = "38"}, false, 38,
+       " 个管孔中心离水平中线小于 GB 151 最小弯管半径 R = 40 mm (d0 = 19 mm)，最小 38 mm"},
   };
   for (const auto& c : cases) {
-    const CheckResult result = Find(Check(c.texts), "u-bend");
-    EXPECT_EQ(result.passed, c.passed) << c.texts.pass;
-    EXPECT_EQ(result.count, 0) << c.texts.pass;
-    EXPECT_EQ(result.worst, c.worst) << c.texts.pass;
-    EXPECT_EQ(result.message, c.message);
+    SCOPED_TRACE(c.texts.pass + " R " + c.texts.bendRadius);
+    const LayoutResult layout = test::LayOut(c.texts);
+    const CheckResult result = Find(RunChecks(Unedited(layout), Values()), "u-bend");
+    EXPECT_EQ(result.passed, c.passed);
+    EXPECT_EQ(result.worst, c.worst);
+    // Both legs of every U-tube bent tighter than the standard's radius (40 mm for d0 19, else 50).
+    const double standard = c.texts.d0 == "19" ? 40 : 50;
+    int closer = 0;
+    for (int k = 1; k <= layout.tubeCount; ++k) closer += c.texts.uTube && std::fabs(layout.Tube(k).y) < standard;
+    EXPECT_EQ(result.count, closer);
+    EXPECT_EQ(result.message, (closer > 0 ? std::to_string(closer) : std::string()) + c.message);
   }
 }
 
@@ -161,7 +175,7 @@ TEST(LayoutChecks, UBendNamesBothLegsOfAUTubeInsideTheBendLane) {
   EXPECT_EQ(bend.count, 2);
   EXPECT_EQ(bend.worst, 10);
   EXPECT_EQ(bend.holes.size(), 2u);
-  EXPECT_EQ(bend.message, "2 个管孔中心离水平中线小于最小弯管半径 R = 50 mm，最小 10 mm");
+  EXPECT_EQ(bend.message, "2 个管孔中心离水平中线小于 GB 151 最小弯管半径 R = 50 mm (d0 = 25 mm)，最小 10 mm");
 }
 
 }  // namespace

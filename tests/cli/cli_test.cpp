@@ -159,3 +159,32 @@ TEST(Cli, TraceWritesEveryCall) {
 
 }  // namespace
 }  // namespace ruvo
+
+namespace ruvo {
+namespace {
+
+// An option that shapes only an output not asked for is refused, as --bends without --u-tube: a
+// silently ignored option hides a slip of the keyboard.
+TEST(Cli, AnOptionWithoutTheOutputItShapesIsRefused) {
+  const struct {
+    std::vector<std::string> args;
+    std::string needs;
+  } cases[] = {
+      {{"--dxf-sheet"}, "--dxf-sheet needs --dxf"},
+      {{"--png-width", "800"}, "--png-width needs --png"},
+      {{"--csv-origin", "lower-left", "--json"}, "--csv-origin needs --csv or --save-design"},
+      {{"--csv-order=serpentine"}, "--csv-order needs --csv, --pdf, --dxf, --hole or --save-design"},
+      {{"--pdf-scale", "5"}, "--pdf-scale needs --pdf or --dxf-sheet"},
+      {{"--paper", "A3"}, "--paper needs --pdf or --dxf-sheet"},
+  };
+  for (const auto& c : cases) {
+    const test::CliRun run = test::RunCli(c.args);
+    EXPECT_EQ(run.status, 2) << c.needs;
+    EXPECT_NE(run.err.find(c.needs), std::string::npos) << run.err;
+  }
+  // With what they shape they are taken; the numbering of --hole follows --csv-order.
+  EXPECT_EQ(test::RunCli({"--csv-order", "serpentine", "--hole", "2=plugged", "--json"}).status, 0);
+}
+
+}  // namespace
+}  // namespace ruvo

@@ -69,6 +69,23 @@ TEST(SmallestShell, NoShellHoldsTheTubes) {
   ASSERT_TRUE(answer.largest);
   EXPECT_EQ(answer.largest->DsText, "600");
   EXPECT_EQ(answer.largest->tubeCount, 253);
+  EXPECT_FALSE(answer.beyondReach);
+}
+
+// A count no shell can reach is answered at once, however fine the step: tube centres a pitch apart in
+// a 4200 mm shell are at most ((4200 + Pt) / Pt)².
+TEST(SmallestShell, ACountBeyondReachIsNotSearched) {
+  SizeSpec plan = Plan(1000000);
+  plan.inputs.d0 = "10";
+  plan.inputs.Pt = "13";
+  plan.step = kFinestShellStep;
+  const SizeAnswer answer = SmallestShell(plan);
+  EXPECT_TRUE(answer.beyondReach);
+  EXPECT_FALSE(answer.shell);
+  EXPECT_EQ(answer.checked, 1u);
+  ASSERT_TRUE(answer.largest);
+  EXPECT_EQ(answer.largest->DsText, "4200");
+  EXPECT_LT(answer.largest->tubeCount, 1000000);
 }
 
 TEST(SmallestShell, ExactCountOnOnePixelPerMillimetre) {

@@ -95,6 +95,25 @@ TEST(DesignFileCli, TheTubeSheetAsBuiltComesBackFromItsDesign) {
             RunCli(Joined(edited, {"--hole", "11=plugged", "--tie-rods", "8", "--json"})).out);
 }
 
+// The nozzle's outside diameter, its stream and mechanical cleaning come back from the design, and
+// --nozzle-od beside a design sizes the design's plate.
+TEST(DesignFileCli, TheNozzleAndCleaningComeBackFromTheirDesign) {
+  ScratchFolder folder;
+  const std::string file = folder / "service.ruvo";
+  const Args service = {"--Ds", "1000", "--pattern", "square", "--impingement", "200", "--nozzle-od", "219.1",
+                        "--nozzle-rho-v2", "800", "--nozzle-fluid", "liquid", "--mechanical-cleaning"};
+  ASSERT_EQ(RunCli(Joined(service, {"--save-design", file})).status, 0);
+  const TubeSheetComponents saved = ReadDesignFile(file).tubeSheet.components;
+  EXPECT_EQ(saved.impingement, (ImpingementRequest{.nozzle = 200, .side = NozzleSide::Top, .outsideDiameter = 219.1}));
+  EXPECT_EQ(saved.inlet, (InletStream{.rhoV2 = 800, .fluid = NozzleFluid::Liquid}));
+  EXPECT_TRUE(saved.mechanicalCleaning);
+  EXPECT_EQ(RunCli({"--design", file, "--json"}).out, RunCli(Joined(service, {"--json"})).out);
+
+  const std::string copy = folder / "copy.ruvo";
+  ASSERT_EQ(RunCli({"--design", file, "--nozzle-od", "230", "--save-design", copy}).status, 0);
+  EXPECT_EQ(ReadDesignFile(copy).tubeSheet.components.impingement->outsideDiameter, 230);
+}
+
 TEST(DesignFileCli, AUTubeDesignComesBackWithItsBendRadiusAndSchedule) {
   ScratchFolder folder;
   const std::string file = folder / "u.ruvo";

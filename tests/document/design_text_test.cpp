@@ -68,7 +68,13 @@ TEST(DesignText, StartValuesAreWrittenInTheFieldOrder) {
             "    \"targetTubes\": null,\n"
             "    \"holes\": [],\n"
             "    \"baffles\": null,\n"
-            "    \"sealingStrips\": null\n"
+            "    \"sealingStrips\": null,\n"
+            "    \"bundleClass\": 1,\n"
+            "    \"inlet\": {\n"
+            "      \"rhoV2\": null,\n"
+            "      \"fluid\": \"clean\"\n"
+            "    },\n"
+            "    \"mechanicalCleaning\": false\n"
             "  }\n"
             "}\n");
 }
@@ -100,6 +106,13 @@ TEST(DesignText, EveryDesignComesBackAsTyped) {
       Typed({}, "1", '.',
             {.holes = {},
              .components = {.tieRods = TieRodRequest{.count = 14}, .dummyTubes = {}, .impingement = {}, .targetTubes = 0}}),
+      // The nozzle's outside diameter, its stream and mechanical cleaning.
+      Typed({.pattern = 1}, "1", '.',
+            {.holes = {},
+             .components = {.impingement = ImpingementRequest{.nozzle = 202.7, .outsideDiameter = 219.1},
+                            .inlet = {.rhoV2 = 2232.5, .fluid = NozzleFluid::TwoPhase},
+                            .mechanicalCleaning = true}}),
+      Typed({}, "1", '.', {.holes = {}, .components = {.inlet = {.rhoV2 = 0, .fluid = NozzleFluid::Liquid}}}),
   };
   Design released;
   released.drillingList = {DrillingPath::Serpentine, DrillingOrigin::LowerLeft};
@@ -140,6 +153,7 @@ struct Refused {
 TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
   const std::string head = R"({"format": "ruvo-design", "version": 1, )";
   const std::string head2 = R"({"format": "ruvo-design", "version": 2, )";
+  const std::string head3 = R"({"format": "ruvo-design", "version": 3, )";
   const std::vector<Refused> cases = {
       {"empty", "", "文件不完整", 1, 1},
       {"truncated", "{\n  \"format\": \"ruvo-design\",\n  \"version\": 1,\n  \"inputs\": {\"Ds\": \"8", "文件不完整", 4, 22},
@@ -171,6 +185,13 @@ TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
       {"no nozzle", head2 + R"("tubeSheet": {"impingement": {"side": "top"}}})", "tubeSheet.impingement.nozzle 应大于 0"},
       {"a side of its own", head2 + R"("tubeSheet": {"impingement": {"nozzle": 200, "side": "left"}}})",
        "tubeSheet.impingement.side 应为“top”或“bottom”"},
+      {"an outside diameter below the bore",
+       head3 + R"("tubeSheet": {"impingement": {"nozzle": 200, "side": "top", "outsideDiameter": 199}}})",
+       "tubeSheet.impingement.outsideDiameter 应不小于接管内径 nozzle"},
+      {"a negative rho v2", head3 + R"("tubeSheet": {"inlet": {"rhoV2": -1}}})", "tubeSheet.inlet.rhoV2 应不小于 0"},
+      {"a fluid of its own", head3 + R"("tubeSheet": {"inlet": {"fluid": "steam"}}})",
+       "tubeSheet.inlet.fluid 应为“clean”“liquid”或“two-phase”"},
+      {"the inlet in version 2", head2 + R"("tubeSheet": {"inlet": {}}})", "tubeSheet.inlet 属于格式版本 3，而文件是版本 2"},
       {"a fraction of tubes", head2 + R"("tubeSheet": {"targetTubes": 450.5}})", "tubeSheet.targetTubes 应为整数"},
       {"negative target", head2 + R"("tubeSheet": {"targetTubes": -1}})", "tubeSheet.targetTubes 应不小于 0"},
       {"a kind no edit makes", head2 + R"("tubeSheet": {"holes": [{"x": 0, "y": 0, "kind": "dummy-tube"}]}})",

@@ -162,18 +162,106 @@ TEST(UTubes, StraightTubesHaveNoPairs) {
 }
 
 // Ds 200, two passes: three U-tubes bent to 50 mm (legs at x -32, 0, 32 and y ±50), 1 m straight.
-// Each U-tube is 2·1000 + π·50 mm long; the area counts that, half in each pass, not six 1 m tubes.
-TEST(UTubes, HeatTransferAreaTakesTheDevelopedLengths) {
+// GB 151's heat-transfer area counts the six straight legs of 1 m, three in each pass, not the bends.
+TEST(UTubes, HeatTransferAreaCountsTheStraightLegsOnly) {
   const LayoutResult r = test::LayOut({.Ds = "200", .pass = "2", .tubeLength = "1000", .uTube = true});
   ASSERT_EQ(r.tubeCount, 6);
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(OutsideTubeLength(r, k), 1000 + std::numbers::pi * 25) << k;
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(OutsideTubeLength(r, k), 1000) << k;
   const std::optional<HeatTransferArea> area = HeatTransferAreaOf(r, TubeCompartments(r));
   ASSERT_TRUE(area);
-  const double perUTube = std::numbers::pi * 0.025 * (2 + std::numbers::pi * 0.05);  // m²
-  EXPECT_NEAR(area->total, 3 * perUTube, 1e-12);
+  const double perLeg = std::numbers::pi * 0.025 * 1;  // m²
+  EXPECT_NEAR(area->total, 6 * perLeg, 1e-12);
   ASSERT_EQ(area->perPass.size(), 2u);
-  for (const double pass : area->perPass) EXPECT_NEAR(pass, 1.5 * perUTube, 1e-12);
+  for (const double pass : area->perPass) EXPECT_NEAR(pass, 3 * perLeg, 1e-12);
   EXPECT_EQ(area->tubeLength, 1000);
+}
+
+// Without a radius of its own a U-tube bundle bends to GB 151's smallest radius for its tubes (the
+// layout command reads it from the data file), which lies above 2·d0 for 14, 19, 22, 32 and 57 mm.
+TEST(UTubes, TheDefaultBendRadiusIsTheStandardsForTheTubes) {
+  const struct {
+    const char* d0;
+    const char* Pt;
+    double R;
+  } cases[] = {{"10", "14", 20}, {"14", "19", 30}, {"19", "25", 40}, {"22", "28", 45}, {"25", "32", 50},
+               {"32", "40", 65}, {"38", "48", 76}, {"57", "72", 115}, {"18", "23", 36}};
+  for (const auto& c : cases) {
+    const LayoutResult r = test::LayOut({.Ds = "1000", .d0 = c.d0, .Pt = c.Pt, .pass = "2", .uTube = true});
+    EXPECT_EQ(r.bendRadius, c.R) << c.d0;
+    double innermost = INFINITY;
+    for (int k = 1; k <= r.tubeCount; ++k) innermost = std::fmin(innermost, std::fabs(r.Tube(k).y));
+    // The innermost bends span the central lane: 2·R or more between the centres across it.
+    EXPECT_GE(2 * innermost, 2 * c.R) << c.d0;
+  }
+  // A typed radius is laid out as typed, tighter than the standard's or not.
+  EXPECT_EQ(test::LayOut({.d0 = "19", .Pt = "25", .pass = "2", .uTube = true, .bendRadius = "30"}).bendRadius, 30);
+  // Without the standard's radius (a caller that gives none) the rule outside the table holds.
+  EXPECT_EQ(LayoutTubes(ReadRequest({.d0 = "19", .Pt = "25", .pass = "2", .uTube = true}, '.')).bendRadius, 38);
+}
+
+// The two legs of a U-tube lie in consecutive passes of the flow, 1 and 2, 3 and 4, ...: the bend is
+// the turn between them. Every pass holds legs.
+TEST(UTubes, LegsLieInConsecutivePasses) {
+  for (const char* pass : {"2", "4", "8", "10", "12", "4-2", "6-2", "6-3"}) {
+    for (const int pattern : {0, 1}) {
+      SCOPED_TRACE(std::string(pass) + " pattern " + std::to_string(pattern));
+      const LayoutResult r = test::LayOut({.Ds = "1000", .d0 = "19", .Pt = "25", .pass = pass, .pattern = pattern, .uTube = true});
+      const std::vector<int> passes = TubeCompartments(r);
+      const std::vector<int> partners = UTubePartners(r);
+      std::set<int> seen;
+      for (int i = 0; i < r.tubeCount; ++i) {
+        const int a = passes[static_cast<size_t>(i)];
+        const int b = passes[static_cast<size_t>(partners[static_cast<size_t>(i)])];
+        ASSERT_EQ(std::min(a, b) % 2, 1) << "hole " << i + 1;
+        ASSERT_EQ(std::max(a, b), std::min(a, b) + 1) << "hole " << i + 1;
+        seen.insert(a);
+      }
+      EXPECT_EQ(static_cast<int>(seen.size()), r.passes);
+    }
+  }
+}
+
+// Four passes: down the left, across the channel at the bottom, up the right, so that each turn in
+// the channel joins neighbouring compartments. Straight tubes keep reading order.
+TEST(UTubes, FourPassesFollowTheFlowAroundTheSheet) {
+  const auto quadrants = [](const LayoutResult& r) {
+    std::vector<std::string> where(static_cast<size_t>(r.passes));
+    for (const CompartmentLabel& label : CompartmentLabels(r, TubeCompartments(r))) {
+      where[static_cast<size_t>(label.compartment - 1)] =
+          std::string(label.y > 0 ? "upper " : "lower ") + (label.x < 0 ? "left" : "right");
+    }
+    return where;
+  };
+  EXPECT_EQ(quadrants(test::LayOut({.pass = "4", .uTube = true})),
+            (std::vector<std::string>{"upper left", "lower left", "lower right", "upper right"}));
+  EXPECT_EQ(quadrants(test::LayOut({.pass = "4"})),
+            (std::vector<std::string>{"upper left", "upper right", "lower left", "lower right"}));
+}
+
+// The circle as drawn can reach up to half a pixel beyond GB 151's limit circle Ds/2 - ss; a U-tube
+// bundle keeps every hole inside both.
+TEST(UTubes, EveryHoleLiesInsideTheLimitCircle) {
+  const RequestTexts cases[] = {
+      {.Ds = "1000", .d0 = "19", .Pt = "25", .pass = "4"},
+      {.Ds = "1000", .d0 = "19", .Pt = "25", .pass = "8", .rotated = true},
+      {.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "6-2"},
+      {.Ds = "900", .pass = "4-2", .pattern = 1},
+      {.Ds = "600", .pass = "2", .rotated = true},
+      {.Ds = "1500", .d0 = "25", .Pt = "32", .pass = "10"},
+      {.Ds = "325", .d0 = "19", .Pt = "25", .pass = "2"},
+  };
+  for (RequestTexts texts : cases) {
+    texts.uTube = true;
+    const LayoutResult r = test::LayOut(texts);
+    const double limit = r.LayoutShellDiameter / 2 - r.ss;
+    const double drawn = r.effectiveLimitRadius;
+    ASSERT_GT(r.tubeCount, 0) << texts.Ds << " " << texts.pass;
+    for (int k = 1; k <= r.tubeCount; ++k) {
+      const double reach = std::hypot(r.Tube(k).x, r.Tube(k).y) + r.Tube(k).r;
+      ASSERT_LE(reach, limit + 1e-9) << texts.Ds << " " << texts.pass << " hole " << k;
+      ASSERT_LE(reach, drawn + 1e-9) << texts.Ds << " " << texts.pass << " hole " << k;
+    }
+  }
 }
 
 }  // namespace

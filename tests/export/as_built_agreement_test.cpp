@@ -74,7 +74,10 @@ TEST(AsBuiltAgreement, EveryFileCountsTheSameHoles) {
 
     std::map<std::string, int> kinds;
     const std::vector<std::string> rows = test::ScriptLines(ReadBytes(folder / "h.csv"));
-    for (size_t i = 1; i < rows.size(); ++i) ++kinds[test::Fields(rows[i]).back()];
+    for (size_t i = 1; i < rows.size(); ++i) {
+      const std::vector<std::string> f = test::Fields(rows[i]);
+      ++kinds[f[f.size() - 3]];  // the kind, before the hole's diameter and tolerance
+    }
     const size_t holeKinds = json.find("\"holeKinds\": ");
     ASSERT_NE(holeKinds, std::string::npos);
     const std::string kindText = json.substr(holeKinds, json.find('}', holeKinds) - holeKinds);

@@ -23,7 +23,7 @@ TEST(CliFileOutputs, WritesEveryFileAskedForInOneRun) {
   ScratchFolder folder;
   std::vector<std::string> args = {"--pass", "6", "--dxf", folder / "a.dxf", "--csv", folder / "a.csv"};
   std::vector<std::pair<std::string, std::string>> starts = {{"a.dxf", "0\r\nSECTION\r\n"},
-                                                             {"a.csv", "no,x,y,row,col,pass,kind\r\n1,"}};
+                                                             {"a.csv", "no,x_c,y_c,row,col,pass,kind,diameter,tolerance\r\n1,"}};
 #if RUVO_HAS_PICTURES
   args.insert(args.end(), {"--pdf", folder / "a.pdf", "--svg", folder / "a.svg", "--png", folder / "a.png",
                            "--png-width", "300"});

@@ -22,8 +22,11 @@ namespace {
 struct Hole {
   int no, row, col, pass;
   double x, y;
-  std::string kind;
+  std::string kind, diameter, tolerance;
 };
+
+// A centre as the list writes it: to the micrometre.
+std::pair<long long, long long> Micrometres(double x, double y) { return {std::llround(x * 1000), std::llround(y * 1000)}; }
 
 template <typename T>
 T Read(const std::string& field) {
@@ -35,7 +38,11 @@ T Read(const std::string& field) {
 
 std::vector<Hole> ParseList(const std::string& bytes) {
   const std::vector<std::string> lines = test::ScriptLines(bytes);
-  if (lines.empty() || lines[0] != "no,x,y,row,col,pass,kind") throw std::runtime_error("no header");
+  const std::string header = lines.empty() ? "" : lines[0];
+  if (header != "no,x_c,y_c,row,col,pass,kind,diameter,tolerance" && header != "no,x_ll,y_ll,row,col,pass,kind,diameter,tolerance" &&
+      header != "no,x_ul,y_ul_down,row,col,pass,kind,diameter,tolerance") {
+    throw std::runtime_error("no header");
+  }
   std::vector<Hole> holes;
   for (size_t i = 1; i < lines.size(); ++i) {
     std::vector<std::string> f;
@@ -44,9 +51,13 @@ std::vector<Hole> ParseList(const std::string& bytes) {
       f.push_back(lines[i].substr(start, comma - start));
     }
     f.push_back(lines[i].substr(start));
-    if (f.size() != 7) throw std::runtime_error("line " + std::to_string(i) + ": " + lines[i]);
+    if (f.size() != 9) throw std::runtime_error("line " + std::to_string(i) + ": " + lines[i]);
+    // Three decimals, no more.
+    for (const size_t c : {1u, 2u}) {
+      if (f[c].size() < 4 || f[c][f[c].size() - 4] != '.') throw std::runtime_error("not to 0.001 mm: " + f[c]);
+    }
     holes.push_back({Read<int>(f[0]), Read<int>(f[3]), Read<int>(f[4]), Read<int>(f[5]), Read<double>(f[1]),
-                     Read<double>(f[2]), f[6]});
+                     Read<double>(f[2]), f[6], f[7], f[8]});
   }
   return holes;
 }
@@ -84,9 +95,9 @@ TEST(DrillingList, EveryHoleOnceInDrillingOrderWithItsCompartment) {
 
     // Each tube's centre, as the layout holds it, with its compartment.
     const std::vector<int> compartments = TubeCompartments(result);
-    std::map<std::pair<double, double>, int> tubes;
+    std::map<std::pair<long long, long long>, int> tubes;
     for (int k = 1; k <= result.tubeCount; ++k) {
-      tubes[{result.Tube(k).x, result.Tube(k).y}] = compartments[static_cast<size_t>(k) - 1];
+      tubes[Micrometres(result.Tube(k).x, result.Tube(k).y)] = compartments[static_cast<size_t>(k) - 1];
     }
     ASSERT_EQ(tubes.size(), holes.size()) << "two tubes share a centre";
 
@@ -94,10 +105,11 @@ TEST(DrillingList, EveryHoleOnceInDrillingOrderWithItsCompartment) {
     for (size_t i = 0; i < holes.size(); ++i) {
       const Hole& h = holes[i];
       EXPECT_EQ(h.no, static_cast<int>(i) + 1);
-      const auto tube = tubes.find({h.x, h.y});
+      const auto tube = tubes.find(Micrometres(h.x, h.y));
       ASSERT_NE(tube, tubes.end()) << "hole " << h.no << " is no tube's centre";
       EXPECT_EQ(h.pass, tube->second) << "hole " << h.no;
       EXPECT_EQ(h.kind, "tube") << "hole " << h.no;
+      EXPECT_EQ(h.diameter + " " + h.tolerance, c.texts.d0 == std::string("19") ? "19.25 +0.15/0" : "25.25 +0.15/0");
       tubes.erase(tube);
       ++perPass.at(static_cast<size_t>(h.pass) - 1);
       if (i == 0) {
@@ -174,7 +186,8 @@ TEST(DrillingList, SerpentineReversesEverySecondRow) {
       start = end;
     }
     EXPECT_LE(PathOf(serpentine), c.atMost * PathOf(rows));
-    EXPECT_DOUBLE_EQ(PathOf(serpentine), DrillPathLength(result, DrillingOrder(result, DrillingPath::Serpentine)));
+    EXPECT_NEAR(PathOf(serpentine), DrillPathLength(result, DrillingOrder(result, DrillingPath::Serpentine)),
+                0.001 * static_cast<double>(serpentine.size()));
   }
 }
 
@@ -198,10 +211,11 @@ TEST(DrillingList, OriginsShiftEveryHole) {
       const Hole& ul = upperLeft[i];
       ASSERT_EQ(std::make_tuple(ll.no, ll.row, ll.col, ll.pass), std::make_tuple(c.no, c.row, c.col, c.pass));
       ASSERT_EQ(std::make_tuple(ul.no, ul.row, ul.col, ul.pass), std::make_tuple(c.no, c.row, c.col, c.pass));
-      ASSERT_NEAR(ll.x - c.x, half, 1e-9) << "hole " << c.no;
-      ASSERT_NEAR(ll.y - c.y, half, 1e-9) << "hole " << c.no;
-      ASSERT_NEAR(ul.x - c.x, half, 1e-9) << "hole " << c.no;
-      ASSERT_NEAR(ul.y + c.y, half, 1e-9) << "hole " << c.no;
+      // Each rounded to the micrometre on its own.
+      ASSERT_NEAR(ll.x - c.x, half, 0.0011) << "hole " << c.no;
+      ASSERT_NEAR(ll.y - c.y, half, 0.0011) << "hole " << c.no;
+      ASSERT_NEAR(ul.x - c.x, half, 0.0011) << "hole " << c.no;
+      ASSERT_NEAR(ul.y + c.y, half, 0.0011) << "hole " << c.no;
       for (double v : {ll.x, ll.y, ul.x, ul.y}) {
         ASSERT_GE(v, 0);
         ASSERT_LE(v, 2 * half);
@@ -229,7 +243,7 @@ TEST(DrillingList, HeaderAloneWithoutTubes) {
   texts.Ds = "30";  // a limit circle too small for a 25 mm tube
   const LayoutResult result = test::LayOut(texts);
   ASSERT_EQ(result.tubeCount, 0);
-  EXPECT_EQ(FormatDrillingList(UneditedTubeSheet(result)), "no,x,y,row,col,pass,kind\r\n");
+  EXPECT_EQ(FormatDrillingList(UneditedTubeSheet(result)), "no,x_c,y_c,row,col,pass,kind,diameter,tolerance\r\n");
 }
 
 TEST(ShortestNumber, FixedNotationThatReadsBackExactly) {

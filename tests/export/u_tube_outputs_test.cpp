@@ -79,11 +79,11 @@ TEST(BendSchedule, TheTubeLengthOfTheRequestGivesTheDevelopedLengths) {
 TEST(DrillingList, UTubeColumnNamesBothLegsOfEveryUTube) {
   const LayoutResult r = UTubeLayout("2");
   const std::vector<std::string> lines = test::ScriptLines(FormatDrillingList(UneditedTubeSheet(r)));
-  ASSERT_EQ(lines.front(), "no,x,y,row,col,pass,utube,kind");
+  ASSERT_EQ(lines.front(), "no,x_c,y_c,row,col,pass,utube,kind,diameter,tolerance");
   std::map<int, std::vector<std::pair<double, double>>> legs;
   for (size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string> f = Fields(lines[i]);
-    ASSERT_EQ(f.size(), 8u);
+    ASSERT_EQ(f.size(), 10u);
     legs[std::stoi(f[6])].push_back({Number(f[1]), Number(f[2])});
   }
   ASSERT_EQ(legs.size(), static_cast<size_t>(r.tubeCount / 2));
@@ -94,7 +94,7 @@ TEST(DrillingList, UTubeColumnNamesBothLegsOfEveryUTube) {
     EXPECT_EQ(holes[0].second, -holes[1].second) << number;
   }
   // Straight tubes have no utube column.
-  EXPECT_EQ(test::ScriptLines(FormatDrillingList(UneditedTubeSheet(LayoutTubes(test::Request({.pass = "2"}))))).front(), "no,x,y,row,col,pass,kind");
+  EXPECT_EQ(test::ScriptLines(FormatDrillingList(UneditedTubeSheet(LayoutTubes(test::Request({.pass = "2"}))))).front(), "no,x_c,y_c,row,col,pass,kind,diameter,tolerance");
 }
 
 int JsonInt(const std::string& json, const std::string& key) {
@@ -146,7 +146,10 @@ TEST(CliUTubes, BundleDrillingListAndBendScheduleAgree) {
       radii.push_back(Number(Fields(bends[i])[0]));
       uTubes += std::stoi(Fields(bends[i])[1]);
     }
-    EXPECT_EQ(radii, std::vector<double>(distances.begin(), distances.end()));
+    // The list's centres are to the micrometre, the schedule's radii as laid out.
+    ASSERT_EQ(radii.size(), distances.size());
+    auto distance = distances.begin();
+    for (const double radius : radii) EXPECT_NEAR(radius, *distance++, 0.0005);
     EXPECT_EQ(JsonNumbers(run.out, "bendRadii"), radii);
     EXPECT_EQ(uTubes, holes / 2);
     EXPECT_EQ(bends.back(), "total," + std::to_string(holes / 2));
@@ -163,7 +166,7 @@ TEST(CliUTubes, EditedBundleFilesCountTheUTubesAsBuilt) {
   ASSERT_EQ(run.status, 0) << run.err;
   std::map<int, std::vector<std::string>> kindsByUTube;
   const std::vector<std::string> drilled = test::ScriptLines(ReadBytes(folder / "h.csv"));
-  ASSERT_EQ(drilled.front(), "no,x,y,row,col,pass,utube,kind");
+  ASSERT_EQ(drilled.front(), "no,x_c,y_c,row,col,pass,utube,kind,diameter,tolerance");
   int tieRods = 0;
   for (size_t i = 1; i < drilled.size(); ++i) {
     const std::vector<std::string> f = Fields(drilled[i]);
@@ -206,7 +209,8 @@ TEST(CliUTubes, EditedBundleFilesCountTheUTubesAsBuilt) {
 
 // One input, --tube-length, gives both the bend schedule's developed lengths and the area, which
 // sums them.
-TEST(CliUTubes, TubeLengthGivesDevelopedLengthsAndTheirArea) {
+// The bend schedule orders the developed lengths; the area counts the straight legs only.
+TEST(CliUTubes, TubeLengthGivesDevelopedLengthsAndTheStraightLegsArea) {
   ScratchFolder folder;
   const CliRun run = RunCli({"--u-tube", "--pass", "4", "--tube-length", "6000", "--json", "--bends", folder / "b.csv"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -216,11 +220,34 @@ TEST(CliUTubes, TubeLengthGivesDevelopedLengthsAndTheirArea) {
     const std::vector<std::string> f = Fields(bends[i]);
     EXPECT_EQ(Number(f[2]), 12000 + std::numbers::pi * Number(f[0])) << bends[i];
   }
-  const double totalLength = Number(Fields(bends.back())[3]);  // mm
+  const int uTubes = std::stoi(Fields(bends.back())[1]);
   const size_t at = run.out.find("\"area\": ");
   ASSERT_NE(at, std::string::npos);
   const double area = Number(run.out.substr(at + 8, run.out.find(',', at) - at - 8));
-  EXPECT_NEAR(area, std::numbers::pi * 0.025 * totalLength / 1000, 1e-9);
+  EXPECT_NEAR(area, std::numbers::pi * 0.025 * 6 * 2 * uTubes, 1e-9);
+}
+
+TEST(CliUTubes, ABendTighterThanTheStandardsFailsStrictly) {
+  const CliRun tight = RunCli({"--u-tube", "--pass", "2", "--bend-radius", "20", "--strict"});
+  EXPECT_EQ(tight.status, 4);
+  EXPECT_NE(tight.err.find("GB 151 最小弯管半径 R = 50 mm"), std::string::npos) << tight.err;
+  EXPECT_EQ(RunCli({"--u-tube", "--pass", "2", "--strict"}).status, 0);
+  EXPECT_EQ(RunCli({"--u-tube", "--pass", "2", "--bend-radius", "60", "--strict"}).status, 0);
+}
+
+// An odd target of a U-tube bundle leaves one tube more, and says so; the summary's U-tubes are the
+// bend schedule's.
+TEST(CliUTubes, AnOddTargetKeepsTheUTubesWhole) {
+  ScratchFolder folder;
+  const CliRun run = RunCli({"--Ds", "900", "--pass", "4-2", "--u-tube", "--target-tubes", "481", "--json", "--bends",
+                             folder / "b.csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "ruvo-cli: the target of 481 tubes was not reached: 482 tubes remain (a U-tube bundle loses whole U-tubes, "
+            "two holes each)\n");
+  const std::vector<std::string> bends = test::ScriptLines(ReadBytes(folder / "b.csv"));
+  EXPECT_EQ(JsonInt(run.out, "uTubes"), 241);
+  EXPECT_EQ(bends.back(), "total,241");
 }
 
 TEST(CliUTubes, RefusedWithoutAPlateOnTheHorizontalAxis) {
@@ -255,7 +282,7 @@ TEST(CliUTubes, AnEditOfOneLegActsOnBoth) {
   const std::vector<std::string> drilled = test::ScriptLines(ReadBytes(folder / "a.csv"));
   for (size_t i = 1; i < drilled.size(); ++i) {
     const std::vector<std::string> f = Fields(drilled[i]);
-    byKind[f.back()].push_back({Number(f[1]), Number(f[2])});
+    byKind[f[f.size() - 3]].push_back({Number(f[1]), Number(f[2])});  // the kind, before the hole's size
   }
   ASSERT_EQ(byKind["plugged"].size(), 2u);
   EXPECT_EQ(byKind["plugged"][0].first, byKind["plugged"][1].first);

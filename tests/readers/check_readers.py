@@ -243,7 +243,7 @@ def check_dxf_plates(cli):
         doc = ezdxf.readfile(layout.files["dxf"])
         check_within_extents(doc)
         with open(layout.files["csv"], encoding="ascii", newline="") as f:
-            holes = [(float(row["x"]), float(row["y"])) for row in csv.DictReader(f)]
+            holes = [(float(row["x_c"]), float(row["y_c"])) for row in csv.DictReader(f)]
         r = layout.tubes()[0][2]
         bs = layout.summary["bs"]
         plates = list(doc.modelspace().query("LINE[layer=='PLATES']"))
@@ -264,8 +264,9 @@ def check_dxf_plates(cli):
                     sides[side] = min(sides[side], clearance)
             where = f"plate ({x1}, {y1}) ({x2}, {y2})"
             check(least > 0, f"{where} runs through a hole ({least} mm)")
-            if min(sides) < bs - 1e-9:
-                check(abs(sides[0] - sides[1]) < 1e-6,
+            # The list's centres are to the micrometre.
+            if min(sides) < bs - 0.001:
+                check(abs(sides[0] - sides[1]) < 0.002,
                       f"{where}: {min(sides)} mm from a hole, less than bs {bs}, and not midway ({sides})")
 
     each_layout(cli, ["dxf", "csv"], body, PLATE_LAYOUTS)
@@ -463,21 +464,25 @@ def check_csv(cli):
         check(data.isascii(), "not ASCII")
         check(data.endswith(b"\r\n") and data.count(b"\r\n") == data.count(b"\n"), "lines not ended by CR LF")
         rows = list(csv.reader(io.StringIO(data.decode("ascii"), newline="")))
-        check(rows[0] == ["no", "x", "y", "row", "col", "pass", "kind"], f"header {rows[0]}")
+        check(rows[0] == ["no", "x_c", "y_c", "row", "col", "pass", "kind", "diameter", "tolerance"], f"header {rows[0]}")
         holes = rows[1:]
         check(len(holes) == layout.tube_count, f"{len(holes)} lines, {layout.tube_count} tubes")
 
-        layout_tubes = {(round(x, 6), round(y, 6)): (x, y) for x, y, _ in layout.tubes()}
+        # The list's centres are to the micrometre.
+        layout_tubes = {(round(x, 3), round(y, 3)): (x, y) for x, y, _ in layout.tubes()}
         per_pass = [0] * len(layout.pass_tubes)
         previous = None
-        for i, (no, x, y, row, col, p, kind) in enumerate(holes, start=1):
+        for i, (no, x, y, row, col, p, kind, diameter, tolerance) in enumerate(holes, start=1):
             check(kind == "tube", f"hole {i} of an unedited layout is a {kind}")
+            check(len(x.split(".")[-1]) == 3 and len(y.split(".")[-1]) == 3, f"hole {i} not to 0.001 mm: {x}, {y}")
+            check(float(diameter) > layout.tubes()[0][2] * 2 and tolerance.startswith("+"),
+                  f"hole {i}: diameter {diameter} {tolerance}")
             no, row, col, p, x, y = int(no), int(row), int(col), int(p), float(x), float(y)
             check(no == i, f"line {i} numbered {no}")
-            key = (round(x, 6), round(y, 6))
+            key = (round(x, 3), round(y, 3))
             check(key in layout_tubes, f"hole {no} at ({x}, {y}) is no tube of the layout")
             tx, ty = layout_tubes.pop(key)
-            check(close(x, tx) and close(y, ty), f"hole {no} at ({x}, {y}), the tube at ({tx}, {ty})")
+            check(abs(x - tx) <= 0.0005 and abs(y - ty) <= 0.0005, f"hole {no} at ({x}, {y}), the tube at ({tx}, {ty})")
             if previous is None:
                 check((row, col) == (1, 1), f"the first hole is at row {row}, column {col}")
             elif y == previous[1]:
@@ -496,7 +501,9 @@ def check_csv(cli):
     # the row-by-row one; a list from the lower-left corner has every hole shifted by (Ds/2, Ds/2).
     def holes_of(layout):
         with open(layout.files["csv"], newline="") as f:
-            return [(int(r["no"]), float(r["x"]), float(r["y"])) for r in csv.DictReader(f)]
+            reader = csv.DictReader(f)
+            x, y = reader.fieldnames[1], reader.fieldnames[2]  # named by their origin: x_c, x_ll, ...
+            return [(int(r["no"]), float(r[x]), float(r[y])) for r in reader]
 
     def path(holes):
         return sum(((b[1] - a[1]) ** 2 + (b[2] - a[2]) ** 2) ** 0.5 for a, b in zip(holes, holes[1:]))
@@ -520,7 +527,7 @@ def check_csv(cli):
         check(runs["lower-left"][0].summary.get("csvOrigin") == "lower-left", f"{label}: --json names no lower-left")
         half = layout.circles[0][2]  # the shell radius, Ds/2
         for (no, x, y), (no2, x2, y2) in zip(rows, runs["lower-left"][1]):
-            check(no == no2 and close(x2 - x, half) and close(y2 - y, half),
+            check(no == no2 and abs(x2 - x - half) <= 0.0011 and abs(y2 - y - half) <= 0.0011,
                   f"{label}: hole {no} at ({x}, {y}) lies at ({x2}, {y2}) from the lower-left corner")
 
 

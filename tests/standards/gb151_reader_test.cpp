@@ -51,6 +51,10 @@ TEST(Gb151Reader, RefusesEachFaultNamingFileAndKey) {
       {"/dummyTubes/everyPitchesDefault", 7, "dummyTubes.everyPitchesDefault: 应在 everyPitchesFrom 与 everyPitchesTo 之间"},
       {"/uBend/minimumRadiusFactor", nullptr, "uBend.minimumRadiusFactor: 缺少此项"},
       {"/uBend/minimumRadiusFactr", 2, "uBend.minimumRadiusFactr: 未知的项"},
+      {"/uBend/table", nullptr, "uBend.table: 缺少此项"},
+      {"/uBend/table/4/radius", 9.5, "uBend.table[4].radius: 弯管半径应大于管外径的一半"},
+      {"/uBend/table/4/d0", 16, "uBend.table[4]: 应大于前一项"},
+      {"/uBend/otherDiametersSource", nullptr, "uBend.otherDiametersSource: 缺少此项"},
   };
   for (const auto& c : cases) {
     Json document = BuiltInDocument();

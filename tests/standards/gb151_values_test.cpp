@@ -38,12 +38,25 @@ TEST(Gb151Values, TieRodCountByShellBandAndRodDiameter) {
   for (const auto& c : cases) EXPECT_EQ(BuiltIn().MinimumTieRods(c.DN, c.rod), c.count) << c.DN << " " << c.rod;
 }
 
+// Every row of the table where the rule of 2·d0 falls short or lies exactly on it, and sizes outside.
+TEST(Gb151Values, UBendRadiusFromTheTableElseTwoDiameters) {
+  const struct {
+    double d0, radius;
+  } cases[] = {{10, 20}, {14, 30}, {16, 32}, {19, 40}, {22, 45}, {25, 50}, {32, 65}, {38, 76},
+               {57, 115}, {18, 36}, {8, 16}, {60, 120}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(BuiltIn().UBendMinimumRadius(c.d0), c.radius) << c.d0;
+  EXPECT_EQ(BuiltIn().uBend.rows.size(), 16u);
+}
+
 TEST(Gb151Values, RulesOfThumb) {
   EXPECT_EQ(BuiltIn().dummyTubes.everyPitchesFrom, 4);
   EXPECT_EQ(BuiltIn().dummyTubes.everyPitchesTo, 6);
   EXPECT_EQ(BuiltIn().dummyTubes.everyPitchesDefault, 5);
   EXPECT_DOUBLE_EQ(BuiltIn().UBendMinimumRadius(25), 50);
   EXPECT_DOUBLE_EQ(BuiltIn().ImpingementPlateSize(200), 250);
+  EXPECT_DOUBLE_EQ(BuiltIn().impingement.setBackFraction, 0.25);
+  EXPECT_DOUBLE_EQ(BuiltIn().impingement.neededAboveRhoV2SinglePhase, 2232);
+  EXPECT_DOUBLE_EQ(BuiltIn().impingement.neededAboveRhoV2OtherLiquids, 744);
   EXPECT_DOUBLE_EQ(BuiltIn().mechanicalCleaning.minimumLigament, 6.4);
   EXPECT_EQ(BuiltIn().sealingStrips.onePairBelowPitches, 6);
 }
@@ -53,7 +66,9 @@ TEST(Gb151Values, EveryTableNamesItsSource) {
   for (const std::string* source : {&v.minimumPitch.source, &v.minimumPitch.otherDiametersSource,
                                     &v.mechanicalCleaning.source, &v.tieRodDiameter.source, &v.tieRodCount.source,
                                     &v.dummyTubes.source, &v.sealingStrips.source, &v.uBend.source,
-                                    &v.impingement.source}) {
+                                    &v.uBend.otherDiametersSource,
+                                    &v.impingement.source, &v.impingement.setBackSource,
+                                    &v.impingement.neededSource}) {
     EXPECT_GT(source->size(), 20u);
   }
 }

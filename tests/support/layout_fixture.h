@@ -5,6 +5,7 @@
 #include <string>
 
 #include "built/built_layout.h"
+#include "built/tube_sheet_rules.h"
 #include "drawing/diagram.h"
 #include "drawing/recording_surface.h"
 #include "engine/layout.h"
@@ -26,12 +27,13 @@ inline Laid LayOut(const LayoutRequest& request, bool draw = true, const Frame& 
 
 // A request read from the window's inputs as the layout command reads them, the ones not named at
 // their start values: Request({.pass = "8-2"}), Request({.Pt = "43.5", .pass = "4-3", .pattern = 1}).
-inline LayoutRequest Request(const RequestTexts& texts = {}) { return ReadRequest(texts, '.'); }
+// A U-tube request takes the standard's bend radius as the window's does.
+inline LayoutRequest Request(const RequestTexts& texts = {}) { return ReadRequest(texts, '.', StandardBendRadius()); }
 
 // The result of laying out `texts` as the layout command reads them (default: Ds 800, d0 25, Pt 32),
 // without drawing.
 inline LayoutResult LayOut(const RequestTexts& texts = RequestTexts{}) {
-  return LayoutTubes(ReadRequest(texts, '.'));
+  return LayoutTubes(Request(texts));
 }
 
 // The largest layout the window allows with common tubes: Ds 4200, d0 10, Pt 13 (91 933 tubes),
