@@ -191,7 +191,9 @@ class DesignDialogsTest : public QObject {
     SetText(ui(window.form).edPt, QStringLiteral("13"));
     ui(window.form).btSize->click();
     auto* dialog = window.form.findChild<SmallestShellDialog*>();
-    SetText(dialog->tubesEdit, QStringLiteral("999999"));
+    // Within reach, so the search runs through millions of diameters (a count beyond reach is answered
+    // at once).
+    SetText(dialog->tubesEdit, QStringLiteral("90000"));
     SetText(dialog->stepEdit, QStringLiteral("0.001"));
     QSignalSpy spy(dialog, &SmallestShellDialog::computed);
     dialog->computeButton->click();

@@ -28,7 +28,7 @@ struct Combination {
   std::string Describe() const {
     std::ostringstream out;
     out << "Ds " << texts.Ds << " d0 " << texts.d0 << " Pt " << texts.Pt << " pass " << texts.pass << " pattern "
-        << texts.pattern << (texts.rotated ? " turned" : "") << (components.tieRods ? " tie-rods" : "")
+        << texts.pattern << (texts.rotated ? " turned" : "") << (texts.uTube ? " u-tube" : "") << (components.tieRods ? " tie-rods" : "")
         << (components.dummyTubes ? " dummy-tubes" : "") << (components.sealingStrips ? " strips" : "");
     if (components.impingement) out << " plate " << components.impingement->nozzle;
     if (components.targetTubes) out << " target " << *components.targetTubes;
@@ -54,6 +54,12 @@ Combination RandomCombination(std::mt19937& random) {
   const Tubes& t = tubes[pick(4)];
   c.texts = RequestTexts{.Ds = shells[pick(6)], .d0 = t.d0, .Pt = t.Pt, .pass = kPasses[pick(13)], .pattern = pick(2),
                          .rotated = chance()};
+  // U-tubes where a plate runs on the horizontal axis.
+  const std::string pass = c.texts.pass;
+  if (pick(3) == 0 && (pass == "2" || pass == "4" || pass == "8" || pass == "10" || pass == "12" || pass == "4-2" ||
+                       pass == "6-2" || pass == "6-3")) {
+    c.texts.uTube = true;
+  }
   if (chance()) c.components.tieRods = TieRodRequest{};
   if (chance()) c.components.dummyTubes = DummyTubeRequest{};
   if (chance()) c.components.sealingStrips = SealingStripRequest{};
@@ -98,10 +104,19 @@ TEST(BaffleParts, EveryPartStandsWhereTheBafflesHoldItOrTheSheetSaysWhy) {
     const Baffles& baffles = built.baffles;
     const double d0 = layout.request.d0;
 
-    // Tie rods: the number asked, each held by every baffle, so each baffle rests on all of them.
+    // Tie rods: the number asked, each held by every baffle, so each baffle rests on all of them; where
+    // the band between the cuts has too few tubes (a deep cut over a U-tube bundle's bend lane), the
+    // tie-rods check fails and says so.
     if (c.components.tieRods) {
-      EXPECT_EQ(built.tieRodsPlaced, built.tieRodsAsked);
-      EXPECT_GE(built.tieRodsPlaced, 3);
+      if (built.tieRodsPlaced == built.tieRodsAsked) {
+        EXPECT_GE(built.tieRodsPlaced, 3);
+      } else {
+        const std::vector<checks::CheckResult> results = checks::RunChecks(built, standards::Gb151Values());
+        const auto rods = std::find_if(results.begin(), results.end(), [](const checks::CheckResult& r) { return r.id == "tie-rods"; });
+        ASSERT_NE(rods, results.end());
+        EXPECT_FALSE(rods->passed) << "fewer tie rods than asked, and a check that passes";
+        EXPECT_NE(rods->message.find(std::to_string(built.tieRodsPlaced)), std::string::npos) << rods->message;
+      }
     }
     for (int k = 1; k <= built.layout.tubeCount; ++k) {
       const CircleRecord& h = built.layout.Tube(k);
@@ -136,8 +151,9 @@ TEST(BaffleParts, EveryPartStandsWhereTheBafflesHoldItOrTheSheetSaysWhy) {
       EXPECT_FALSE(built.emptyDummyLanes.empty() && !built.partitionPlates.lines.empty()) << "no dummy tube and no word why";
     }
 
-    // The target: reached whenever the tie rods found their places, never missed silently.
-    if (c.components.targetTubes && built.tieRodsPlaced == built.tieRodsAsked) {
+    // The target: reached whenever the tie rods found their places (a U-tube bundle keeps its U-tubes
+    // whole, one tube over an odd target), never missed silently.
+    if (c.components.targetTubes && built.tieRodsPlaced == built.tieRodsAsked && !c.texts.uTube) {
       EXPECT_EQ(built.counts.tubes, std::min(*c.components.targetTubes, layout.tubeCount - built.counts.plugged -
                                                                              built.counts.tieRods - built.counts.removed));
     }
