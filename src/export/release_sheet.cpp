@@ -258,9 +258,17 @@ std::optional<std::vector<PaperText>> FitInCell(const std::string& text, const P
   const std::vector<std::string> lines = Wrapped(text, width, small);
   const double em = small * kEmPerCapHeight;
   const double block = em + LinePitch(small) * static_cast<double>(lines.size() - 1);
-  if (block > room) return std::nullopt;
-  for (const std::string& line : lines) {
-    if (TextWidth(line, small) > width) return std::nullopt;  // one character wider than the cell
+  const bool wraps = block <= room && std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
+    return TextWidth(line, small) <= width;  // no character wider than the cell
+  });
+  if (!wraps) {
+    // A cell one line high (a signature's name of four characters): narrower still on one line, down
+    // to half width, before the text is refused.
+    const double factor = natural > 0 ? width / (natural * small) : 1;
+    if (factor >= kNarrowestWidth && room >= em) {
+      return std::vector<PaperText>{{text, x, middle - 0.4 * em, small, align, false, factor}};
+    }
+    return std::nullopt;
   }
   std::vector<PaperText> out;
   double baseline = middle + block / 2 - 0.9 * em;

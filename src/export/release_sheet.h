@@ -64,6 +64,8 @@ struct PaperText {
 
 // A narrowed text's width factor: the proportion of GB/T 14691's long Fangsong characters.
 inline constexpr double kNarrowWidth = 0.7;
+// The narrowest a title block's text is made on one line where it cannot wrap, before it is refused.
+inline constexpr double kNarrowestWidth = 0.5;
 
 // A filled arrowhead: its tip and the two corners of its back.
 struct PaperArrow {
