@@ -296,7 +296,8 @@ TEST(BaffleParts, ChecksOfTheSupportsAndTheDummyTubes) {
   built = BuildTubeSheet(base, {{}, {.dummyTubes = DummyTubeRequest{}}});
   ASSERT_FALSE(built.dummyTubes.empty());
   built.dummyTubes.front() = layout.Tube(layout.tubeCount / 2);
-  const checks::CheckResult* dummies = FindCheck(checks::RunChecks(built, gb151), "dummy-tubes");
+  results = checks::RunChecks(built, gb151);
+  const checks::CheckResult* dummies = FindCheck(results, "dummy-tubes");
   ASSERT_NE(dummies, nullptr);
   EXPECT_FALSE(dummies->passed);
   EXPECT_EQ(dummies->count, 1);
