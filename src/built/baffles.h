@@ -4,6 +4,7 @@
 // between the cut lines, which every baffle crosses.
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "base/records.h"
@@ -27,7 +28,7 @@ struct Baffles {
   double Across(double x, double y) const { return Vertical() ? x : y; }
   double Along(double x, double y) const { return Vertical() ? y : x; }
   // A circle of radius r centred at (x, y) lies wholly between the cut lines, so every baffle holds it.
-  bool Holds(double x, double y, double r) const { return std::abs(Across(x, y)) + r <= cutDistance + 1e-9; }
+  bool Holds(double x, double y, double r) const { return std::fabs(Across(x, y)) + r <= cutDistance + 1e-9; }
   // The two cut lines as chords of the shell: the one on the positive side first.
   LineRecord CutLine(int side) const;
 };

@@ -183,7 +183,8 @@ void AddPitch(ReleaseSheet& sheet, const LayoutResult& result, DimensionRow& bel
     columns[key(at.x)].push_back(at);
   }
   const double R = result.LayoutShellDiameter / 2 / N;
-  for (auto& [unused, xs] : rows) {
+  for (auto& row : rows) {
+    std::vector<WorldPoint>& xs = row.second;  // a named reference: a lambda below captures it
     std::sort(xs.begin(), xs.end(), [](const WorldPoint& a, const WorldPoint& b) { return a.x < b.x; });
     std::optional<size_t> best;
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
