@@ -29,6 +29,9 @@ struct Baffles {
   double Along(double x, double y) const { return Vertical() ? y : x; }
   // A circle of radius r centred at (x, y) lies wholly between the cut lines, so every baffle holds it.
   bool Holds(double x, double y, double r) const { return std::fabs(Across(x, y)) + r <= cutDistance + 1e-9; }
+  // The partition plate runs along the cross-flow, which crosses the cut lines: a vertical plate under
+  // horizontal cuts, a horizontal one under vertical cuts. Its lane is where the fluid bypasses the tubes.
+  bool AlongCrossFlow(const LineRecord& plate) const { return (plate.y1 == plate.y2) == Vertical(); }
   // The two cut lines as chords of the shell: the one on the positive side first.
   LineRecord CutLine(int side) const;
 };

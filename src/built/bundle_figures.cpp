@@ -50,8 +50,8 @@ BundleFigures BundleFiguresOf(const BuiltLayout& built) {
   if (baffles.outerDiameter) figures.baffleShellGap = (baffles.Ds - *baffles.outerDiameter) / 2;
 
   for (const LineRecord& plate : built.partitionPlates.lines) {
+    if (!baffles.AlongCrossFlow(plate)) continue;
     const bool horizontal = plate.y1 == plate.y2;
-    if (horizontal != baffles.Vertical()) continue;
     const double at = horizontal ? plate.y1 : plate.x1;
     const double from = std::min(horizontal ? plate.x1 : plate.y1, horizontal ? plate.x2 : plate.y2);
     const double to = std::max(horizontal ? plate.x1 : plate.y1, horizontal ? plate.x2 : plate.y2);

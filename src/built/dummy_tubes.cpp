@@ -76,9 +76,8 @@ DummyTubePlacement PlaceDummyTubes(const DummyTubeField& field, int pitches) {
   bool anyLane = false;
   for (size_t p = 0; p < plates.size(); ++p) {
     const LineRecord& plate = plates[p];
+    if (!field.baffles.AlongCrossFlow(plate)) continue;
     const bool horizontal = plate.y1 == plate.y2;
-    // The cross-flow runs across the cut lines: along a vertical plate under horizontal cuts.
-    if (horizontal != field.baffles.Vertical()) continue;
     anyLane = true;
     // Along the plate: x for a horizontal one, y for a vertical one; the plates run only so.
     const double from = std::max(std::min(horizontal ? plate.x1 : plate.y1, horizontal ? plate.x2 : plate.y2), -inside);

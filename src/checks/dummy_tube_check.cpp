@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "built/dummy_tubes.h"
+#include "built/plane_geometry.h"
 #include "checks/check_list.h"
 #include "checks/check_text.h"
 
@@ -38,8 +39,7 @@ CheckResult CheckDummyTubes(const CheckInput& input) {
     least = std::min(least, ligament);
     const bool alongFlow = std::any_of(built.partitionPlates.lines.begin(), built.partitionPlates.lines.end(),
                                        [&](const LineRecord& p) {
-                                         return baffles.Vertical() ? p.y1 == p.y2 && std::fabs(d.y - p.y1) <= kCheckTolerance
-                                                                   : p.x1 == p.x2 && std::fabs(d.x - p.x1) <= kCheckTolerance;
+                                         return baffles.AlongCrossFlow(p) && DistanceToSegment(p, d.x, d.y) <= kCheckTolerance;
                                        });
     const bool underPlate = built.plate && InImpingementZone(*built.plate, d.x, d.y, d0 / 2);
     if (ligament < kDummyTubeLigament - kCheckTolerance || !alongFlow || underPlate || !baffles.Holds(d.x, d.y, d0 / 2)) {

@@ -60,21 +60,12 @@ ImpingementRequest ReadImpingementOption(const std::string& text) {
   return request;
 }
 
-namespace {
-
-bool ReadDecimal(const std::string& text, double& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
-}
-
-}  // namespace
-
 void ReadBaffleCutOption(const std::string& text, std::optional<BaffleRequest>& baffles) {
   const size_t comma = text.find(',');
   const std::string cut = text.substr(0, comma);
   const std::string orientation = comma == std::string::npos ? "horizontal" : text.substr(comma + 1);
   double percent = 0;
-  if (!ReadDecimal(cut, percent) || !BaffleCutAllowed(percent) || (orientation != "horizontal" && orientation != "vertical")) {
+  if (!ReadNumber(cut, percent) || !BaffleCutAllowed(percent) || (orientation != "horizontal" && orientation != "vertical")) {
     throw UsageError("invalid value for --baffle-cut: '" + text +
                      "' (expected the cut in % of Ds, 15 to 45, then ,horizontal or ,vertical)");
   }
@@ -85,7 +76,7 @@ void ReadBaffleCutOption(const std::string& text, std::optional<BaffleRequest>& 
 
 void ReadBaffleSpacingOption(const std::string& text, std::optional<BaffleRequest>& baffles) {
   double spacing = 0;
-  if (!ReadDecimal(text, spacing) || spacing == 0 || !BaffleSpacingAllowed(spacing)) {
+  if (!ReadNumber(text, spacing) || spacing == 0 || !BaffleSpacingAllowed(spacing)) {
     throw UsageError("invalid value for --baffle-spacing: '" + text + "' (expected 10 to 100000 mm)");
   }
   if (!baffles) baffles.emplace();

@@ -138,29 +138,22 @@ void JsonFieldReader::Field(const char* key, DrillingOrigin& value) {
   }
 }
 
-void JsonFieldReader::Field(const char* key, std::optional<int>& value) {
+template <typename T>
+void JsonFieldReader::Nullable(const char* key, std::optional<T>& value) {
   const nlohmann::json* json = Find(key);
   if (json == nullptr) return;
   if (json->is_null()) {
     value.reset();
     return;
   }
-  int whole = 0;
-  Field(key, whole);
-  value = whole;
+  T read{};
+  Field(key, read);
+  value = read;
 }
 
-void JsonFieldReader::Field(const char* key, std::optional<double>& value) {
-  const nlohmann::json* json = Find(key);
-  if (json == nullptr) return;
-  if (json->is_null()) {
-    value.reset();
-    return;
-  }
-  double number = 0;
-  Field(key, number);
-  value = number;
-}
+void JsonFieldReader::Field(const char* key, std::optional<int>& value) { Nullable(key, value); }
+
+void JsonFieldReader::Field(const char* key, std::optional<double>& value) { Nullable(key, value); }
 
 void JsonFieldReader::Field(const char* key, NozzleFluid& value) {
   if (const nlohmann::json* json = Find(key)) {

@@ -160,6 +160,9 @@ class JsonFieldReader {
   static constexpr int kEveryVersion = 1 << 30;  // a document that may hold every key
   static constexpr const char* kListType = "列表";
   const nlohmann::json* Find(const char* key);
+  // null as none, else read as a T by its Field.
+  template <typename T>
+  void Nullable(const char* key, std::optional<T>& value);
   std::string PathOf(const std::string& key) const;
   DesignFormatError WrongType(const char* key, const char* expected) const;
 

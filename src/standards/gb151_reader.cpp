@@ -93,6 +93,14 @@ class Fields {
 
 std::string Item(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
 
+// The array `key` of `fields`, every item a number above 0.
+std::vector<double> PositiveNumbers(Fields& fields, const std::string& key) {
+  const Json& items = fields.Array(key);
+  std::vector<double> numbers;
+  for (size_t i = 0; i < items.size(); ++i) numbers.push_back(Fields::PositiveNumber(items[i], Item(fields.Path(key), i)));
+  return numbers;
+}
+
 void RequireAscending(const std::vector<double>& values, const std::string& path) {
   for (size_t i = 1; i < values.size(); ++i) {
     if (!(values[i - 1] < values[i])) throw Fault(Item(path, i), "应大于前一项");
@@ -154,10 +162,7 @@ TieRodCountTable ReadTieRodCount(Fields fields) {
   TieRodCountTable table;
   table.source = fields.Text("source");
   table.atLeast = fields.Count("atLeast");
-  const Json& limits = fields.Array("dnBelow");
-  for (size_t i = 0; i < limits.size(); ++i) {
-    table.dnBelow.push_back(Fields::PositiveNumber(limits[i], Item(fields.Path("dnBelow"), i)));
-  }
+  table.dnBelow = PositiveNumbers(fields, "dnBelow");
   RequireAscending(table.dnBelow, fields.Path("dnBelow"));
   const Json& columns = fields.Array("byRodDiameter");
   const std::string path = fields.Path("byRodDiameter");
@@ -259,16 +264,10 @@ MechanicalCleaningRule ReadMechanicalCleaning(Fields fields) {
 BaffleClearanceTable ReadBaffleClearance(Fields fields) {
   BaffleClearanceTable table;
   table.source = fields.Text("source");
-  const Json& limits = fields.Array("dnBelow");
-  for (size_t i = 0; i < limits.size(); ++i) {
-    table.dnBelow.push_back(Fields::PositiveNumber(limits[i], Item(fields.Path("dnBelow"), i)));
-  }
+  table.dnBelow = PositiveNumbers(fields, "dnBelow");
   RequireAscending(table.dnBelow, fields.Path("dnBelow"));
-  const Json& clearances = fields.Array("clearances");
-  if (clearances.size() != table.dnBelow.size()) throw Fault(fields.Path("clearances"), "项数应与 dnBelow 相同");
-  for (size_t i = 0; i < clearances.size(); ++i) {
-    table.clearances.push_back(Fields::PositiveNumber(clearances[i], Item(fields.Path("clearances"), i)));
-  }
+  table.clearances = PositiveNumbers(fields, "clearances");
+  if (table.clearances.size() != table.dnBelow.size()) throw Fault(fields.Path("clearances"), "项数应与 dnBelow 相同");
   fields.Finish();
   return table;
 }
