@@ -32,20 +32,20 @@ bool ClearOfHoles(const DummyTubeField& field, double x, double y) {
   return clear;
 }
 
-std::string EmptyLaneNote(bool horizontal, double at, char separator) {
-  std::string note = horizontal ? "y = " : "x = ";
+// The notes are built in place in the list: g++ 12 at -O3 misreads a moved temporary string as an
+// out-of-bounds copy.
+void AddEmptyLaneNote(std::vector<std::string>& notes, bool horizontal, double at, char separator) {
+  std::string& note = notes.emplace_back(horizontal ? "y = " : "x = ");
   note += FormatNumber(at, separator);
   note += " mm 的分程通道放不下挡管：在折流板缺口之间、限定圆内、防冲板外，找不到与各管孔中心距不小于 d0 + ";
   note += FormatNumber(kDummyTubeLigament, separator);
   note += " mm 的位置";
-  return note;
 }
 
-std::string NoLaneAlongTheFlowNote(bool verticalCut) {
-  std::string note = "没有顺着错流方向的分程通道 (折流板缺口";
+void AddNoLaneAlongTheFlowNote(std::vector<std::string>& notes, bool verticalCut) {
+  std::string& note = notes.emplace_back("没有顺着错流方向的分程通道 (折流板缺口");
   note += verticalCut ? "竖直时为水平通道" : "水平时为竖直通道";
   note += ")：横穿错流的通道不放挡管";
-  return note;
 }
 
 }  // namespace
@@ -146,9 +146,9 @@ DummyTubePlacement PlaceDummyTubes(const DummyTubeField& field, int pitches) {
         ++added;
       }
     }
-    if (added == 0) placement.emptyLanes.push_back(EmptyLaneNote(horizontal, horizontal ? plate.y1 : plate.x1, layout.request.decimalSeparator));
+    if (added == 0) AddEmptyLaneNote(placement.emptyLanes, horizontal, horizontal ? plate.y1 : plate.x1, layout.request.decimalSeparator);
   }
-  if (!anyLane && !plates.empty()) placement.emptyLanes.push_back(NoLaneAlongTheFlowNote(field.baffles.Vertical()));
+  if (!anyLane && !plates.empty()) AddNoLaneAlongTheFlowNote(placement.emptyLanes, field.baffles.Vertical());
   return placement;
 }
 
