@@ -148,6 +148,15 @@ void DrawPolyline(QPainter& painter, const LayoutViewport& view, std::span<const
   if (closed && p.size() > 2) DrawLine(painter, view, {p.back().x, p.back().y, p.front().x, p.front().y}, area);
 }
 
+// A small arc (a tapped hole's thread): counter-clockwise from `start` through `sweep` degrees.
+void DrawArc(QPainter& painter, const LayoutViewport& view, const CircleRecord& circle, double start, double sweep) {
+  const QPointF centre = view.ToPixel(circle.x, circle.y);
+  const double r = circle.r * view.scale;
+  if (r <= 0) return;
+  painter.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), static_cast<int>(std::lround(start * 16)),
+                  static_cast<int>(std::lround(sweep * 16)));
+}
+
 Qt::PenStyle PenStyleOf(ScreenDash dash) {
   switch (dash) {
     case ScreenDash::Dash: return Qt::DashLine;
@@ -187,6 +196,9 @@ class ViewCanvas final : public SheetCanvas {
   void Polyline(const SheetLayer& layer, std::span<const WorldPoint> points, bool closed) override {
     items_.push_back({&layer, Kind::Polyline, {}, {}, points, closed});
   }
+  void Arc(const SheetLayer& layer, const SheetArc& arc) override {
+    items_.push_back({&layer, Kind::Arc, arc.circle, {arc.startDegrees, arc.sweepDegrees, 0, 0}});
+  }
   void Text(const SheetLayer& /*layer*/, const SheetText& /*text*/) override {}
 
   // The lines and circles in `shown` (painter pixels), each in its layer's screen look: `f` device
@@ -211,17 +223,18 @@ class ViewCanvas final : public SheetCanvas {
         case Kind::Hole: DrawCircle(painter, view, item.circle, area); break;
         case Kind::Line: DrawLine(painter, view, item.line, area); break;
         case Kind::Polyline: DrawPolyline(painter, view, item.points, item.closed, area); break;
+        case Kind::Arc: DrawArc(painter, view, item.circle, item.line.x1, item.line.y1); break;
       }
     }
   }
 
  private:
-  enum class Kind { Circle, Hole, Line, Polyline };
+  enum class Kind { Circle, Hole, Line, Polyline, Arc };
   struct Item {
     const SheetLayer* layer;
     Kind kind;
     CircleRecord circle{};
-    LineRecord line{};
+    LineRecord line{};  // an arc's start and sweep, degrees, in x1 and y1
     std::span<const WorldPoint> points{};  // the sheet's own
     bool closed = false;
   };

@@ -1,9 +1,11 @@
 // The sheet of a layout: its layers, circles, holes, lines and texts in millimetres.
 #include "drawing/sheet.h"
 
+#include <cmath>
 #include <utility>
 
 #include "base/number_text.h"
+#include "built/metric_thread.h"
 #include "drawing/bend_lane.h"
 #include "drawing/segment_clip.h"
 #include "engine/compartments.h"
@@ -158,6 +160,24 @@ void DrawAskedBaffles(const Baffles& baffles, Sheet& sheet) {
   }
 }
 
+// A tie rod's thread as the three-quarter arc of its major diameter, open in the upper right quarter;
+// a plugged tube crossed from corner to corner of the square its circle holds.
+void MarkTieRodsAndPluggedTubes(const BuiltLayout& built, Sheet& sheet) {
+  const LayoutResult& layout = built.layout;
+  for (int k = 1; k <= layout.tubeCount; ++k) {
+    const HoleKind kind = built.Kind(k);
+    const CircleRecord& hole = layout.Tube(k);
+    if (kind == HoleKind::TieRod) {
+      sheet.arcs.push_back({hole, 90, 270, std::string(sheet_layer::kTieRods)});
+    } else if (kind == HoleKind::Plugged) {
+      const double a = hole.r * std::sqrt(0.5);
+      const std::string layer(sheet_layer::kPlugged);
+      sheet.shapes.push_back({{{hole.x - a, hole.y - a}, {hole.x + a, hole.y + a}}, false, layer});
+      sheet.shapes.push_back({{{hole.x - a, hole.y + a}, {hole.x + a, hole.y - a}}, false, layer});
+    }
+  }
+}
+
 void DrawSealingStrips(const std::vector<SealingStrip>& strips, Sheet& sheet) {
   sheet.layers.push_back(Layer(sheet_layer::kSealingStrips, 3, LineType::Continuous, 1, ScreenLook{}));
   for (const SealingStrip& s : strips) {
@@ -184,6 +204,7 @@ Sheet SheetOf(const BuiltLayout& built) {
   const int tieRods = built.counts.tieRods > 0
                           ? group(HoleKind::TieRod, sheet_layer::kTieRods, 8, built.tieRodDiameter, kTieRodsOnScreen)
                           : -1;
+  if (tieRods >= 0) sheet.holeGroups[static_cast<size_t>(tieRods)].drawnDiameter = TapDrillDiameter(built.tieRodDiameter);
   const int plugged =
       built.counts.plugged > 0 ? group(HoleKind::Plugged, sheet_layer::kPlugged, 9, d0, kPluggedOnScreen) : -1;
   if (!sheet.holes.empty()) {
@@ -193,8 +214,10 @@ Sheet SheetOf(const BuiltLayout& built) {
       if (built.kinds[i] == HoleKind::Plugged) groups[i] = plugged;
     }
   }
+  MarkTieRodsAndPluggedTubes(built, sheet);
   if (!built.dummyTubes.empty()) {
     const int dummy = group(HoleKind::DummyTube, sheet_layer::kDummyTubes, 8, d0, kDummyTubesOnScreen);
+    sheet.layers.back().lineType = LineType::Dashed;
     sheet.holes.push_back({built.dummyTubes, std::vector<int>(built.dummyTubes.size(), dummy)});
   }
   if (built.plate) {

@@ -31,7 +31,7 @@ inline constexpr std::string_view kText = "TEXT";
 std::string Tubes(int pass);
 }  // namespace sheet_layer
 
-enum class LineType { Continuous, Center, DashDot };
+enum class LineType { Continuous, Center, DashDot, Dashed };
 
 enum class ScreenDash { Solid, Dash, DashDot };
 
@@ -54,9 +54,10 @@ struct SheetLayer {
   ScreenLook screen{};
 };
 
-// What a hole is for (HoleKind, built/hole_kind.h): every group of holes has one; a writer may draw
-// each kind its own way. A sheet holds tubes, tie rods, plugged tubes and dummy tubes, never a
-// removed hole.
+// What a hole is for (HoleKind, built/hole_kind.h): every group of holes has one. A sheet holds tubes,
+// tie rods, plugged tubes and dummy tubes, never a removed hole, and marks each kind so that a shop
+// cannot take one for another: a tie rod's tapped hole at its tap drill under a three-quarter thread
+// arc, a plugged tube crossed, a dummy tube (no hole of the tube sheet) on a dashed layer.
 
 // The holes of one kind on one layer.
 struct HoleGroup {
@@ -64,6 +65,13 @@ struct HoleGroup {
   std::string layer;
   int pass = 0;         // the compartment its holes lie in (1-based); 0 for none
   double diameter = 0;  // mm
+  // The circle drawn for each hole where it is not the hole's own: a tapped hole is drawn at its tap
+  // drill, its thread as a three-quarter arc (Sheet::arcs) at the hole's diameter. 0: the hole's own.
+  double drawnDiameter = 0;  // mm
+
+  CircleRecord Drawn(const CircleRecord& hole) const {
+    return drawnDiameter > 0 ? CircleRecord{hole.x, hole.y, drawnDiameter / 2} : hole;
+  }
 };
 
 // Holes as a view: the circles are not copied (the tubes of a layout are its own table's records);
@@ -80,6 +88,14 @@ struct SheetShape {
   std::string layer;
 };
 
+// An arc counter-clockwise from `startDegrees` through `sweepDegrees` (360: a whole circle), mm.
+struct SheetArc {
+  CircleRecord circle;
+  double startDegrees = 0;
+  double sweepDegrees = 360;
+  std::string layer;
+};
+
 // A text with its top-left corner in mm.
 struct SheetText {
   std::string text;
@@ -88,6 +104,7 @@ struct SheetText {
   double height = 0;  // mm
   bool bold = false;
   std::string layer{sheet_layer::kText};
+  double widthFactor = 1;  // its characters' width over their natural width (a text narrowed to a cell)
 };
 
 struct SheetBox {
@@ -128,6 +145,8 @@ struct Sheet {
   SheetShape flowArrow;
   // Lines, polylines and rectangles beyond the fixed ones, each on its layer.
   std::vector<SheetShape> shapes;
+  // Arcs and circles beyond the holes: the threads of tapped holes, a legend's symbols.
+  std::vector<SheetArc> arcs;
 
   // Texts on the text layer in the window's drawing order, then each pass's number among its tubes
   // (half as large again, bold), then any further texts.

@@ -1,6 +1,8 @@
 // The walk over a sheet's elements.
 #include "drawing/sheet_walk.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
 #include <vector>
@@ -35,6 +37,18 @@ void SheetCanvas::Holes(const Sheet& sheet, const HoleRun& run, std::span<const 
   }
 }
 
+void SheetCanvas::Arc(const SheetLayer& layer, const SheetArc& arc) {
+  constexpr double kPi = 3.14159265358979323846;
+  const int chords = std::max(1, static_cast<int>(std::ceil(std::fabs(arc.sweepDegrees) / 3)));
+  std::vector<WorldPoint> points;
+  points.reserve(static_cast<size_t>(chords) + 1);
+  for (int i = 0; i <= chords; ++i) {
+    const double a = (arc.startDegrees + arc.sweepDegrees * i / chords) * kPi / 180;
+    points.push_back({arc.circle.x + arc.circle.r * std::cos(a), arc.circle.y + arc.circle.r * std::sin(a)});
+  }
+  Polyline(layer, points, false);
+}
+
 void DrawSheet(const Sheet& sheet, SheetCanvas& canvas) {
   LayerTable layers(sheet);
   canvas.Circle(layers.Of(sheet_layer::kShell), sheet.shell);
@@ -56,6 +70,7 @@ void DrawSheet(const Sheet& sheet, SheetCanvas& canvas) {
 
   canvas.Polyline(layers.Of(sheet.flowArrow.layer), sheet.flowArrow.points, sheet.flowArrow.closed);
   for (const SheetShape& shape : sheet.shapes) canvas.Polyline(layers.Of(shape.layer), shape.points, shape.closed);
+  for (const SheetArc& arc : sheet.arcs) canvas.Arc(layers.Of(arc.layer), arc);
 
   sheet.ForEachText([&](const SheetText& text) { canvas.Text(layers.Of(text.layer), text); });
 }

@@ -27,11 +27,13 @@ class SheetCanvas {
   // An open polyline, or a closed one whose last point joins its first.
   virtual void Polyline(const SheetLayer& layer, std::span<const WorldPoint> points, bool closed) = 0;
   virtual void Text(const SheetLayer& layer, const SheetText& text) = 0;
+  // An arc or a circle: by default as a polyline of short chords (at most 3 degrees each).
+  virtual void Arc(const SheetLayer& layer, const SheetArc& arc);
 };
 
 // Calls `canvas` once for every element of `sheet`, in the order a DXF file lists them: the shell,
 // the limit circle, the holes run by run, the horizontal and vertical centre lines, the upper and
-// lower baffle lines, the plates, the flow arrow, the further shapes, then the texts in ForEachText's
+// lower baffle lines, the plates, the flow arrow, the further shapes, the arcs, then the texts in ForEachText's
 // order. Each element comes with its entry in the sheet's layers; one whose layer the sheet does not
 // list comes with a layer of that name and the defaults.
 void DrawSheet(const Sheet& sheet, SheetCanvas& canvas);

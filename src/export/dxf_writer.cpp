@@ -1,6 +1,7 @@
 // Formatting a layout as DXF (Release 12) into one buffer, and writing it safely.
 #include "export/dxf_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@ const char* LineTypeName(LineType type) {
   switch (type) {
     case LineType::Center: return "CENTER";
     case LineType::DashDot: return "DASHDOT";
+    case LineType::Dashed: return "DASHED";
     case LineType::Continuous: break;
   }
   return "CONTINUOUS";
@@ -154,10 +156,14 @@ void Tables(DxfBuffer& dxf, const Sheet& sheet) {
   // The patterns of the standard acad.lin, in mm.
   dxf.Tag(0, "TABLE");
   dxf.Tag(2, "LTYPE");
-  dxf.Tag(70, 3);
+  // DASHED only in a sheet that uses it, so that a sheet without dummy tubes keeps its bytes.
+  const bool dashed = std::any_of(sheet.layers.begin(), sheet.layers.end(),
+                                  [](const SheetLayer& layer) { return layer.lineType == LineType::Dashed; });
+  dxf.Tag(70, dashed ? 4 : 3);
   LineType(dxf, "CONTINUOUS", "Solid line", {});
   LineType(dxf, "CENTER", "Center ____ _ ____ _ ____ _ ____", {31.75, -6.35, 6.35, -6.35});
   LineType(dxf, "DASHDOT", "Dash dot __ . __ . __ . __ . __", {12.7, -6.35, 0, -6.35});
+  if (dashed) LineType(dxf, "DASHED", "Dashed __ __ __ __ __ __ __ __", {12.7, -6.35});
   dxf.Tag(0, "ENDTAB");
 
   dxf.Tag(0, "TABLE");
@@ -197,8 +203,20 @@ class DxfCanvas final : public SheetCanvas {
     dxf_.Point(10, circle.x, circle.y);
     dxf_.Number(40, circle.r);
   }
-  void Hole(const SheetLayer& layer, const HoleGroup& /*group*/, const CircleRecord& hole) override {
-    Circle(layer, hole);
+  void Hole(const SheetLayer& layer, const HoleGroup& group, const CircleRecord& hole) override {
+    Circle(layer, group.Drawn(hole));
+  }
+  void Arc(const SheetLayer& layer, const SheetArc& arc) override {
+    if (arc.sweepDegrees >= 360) {
+      Circle(layer, arc.circle);
+      return;
+    }
+    dxf_.Tag(0, "ARC");
+    dxf_.Tag(8, layer.name);
+    dxf_.Point(10, arc.circle.x, arc.circle.y);
+    dxf_.Number(40, arc.circle.r);
+    dxf_.Number(50, arc.startDegrees);
+    dxf_.Number(51, arc.startDegrees + arc.sweepDegrees);
   }
   void Line(const SheetLayer& layer, const LineRecord& line) override {
     dxf_.Tag(0, "LINE");
@@ -217,6 +235,7 @@ class DxfCanvas final : public SheetCanvas {
     dxf_.Point(10, t.x, t.y);
     dxf_.Number(40, t.height);
     dxf_.Tag(1, DxfText(t.text));
+    if (t.widthFactor != 1) dxf_.Number(41, t.widthFactor);
     dxf_.Tag(72, 0);  // left
     dxf_.Point(11, t.x, t.y);
     dxf_.Tag(73, 3);  // top

@@ -11,6 +11,7 @@
 #include "engine/arrangement.h"
 #include "engine/compartments.h"
 #include "engine/heat_transfer_area.h"
+#include "export/release_sheet_legend.h"
 #include "export/release_sheet_parts.h"
 #include "export/shortest_number.h"
 #include "drawing/segment_clip.h"
@@ -20,8 +21,9 @@ namespace ruvo {
 namespace {
 
 constexpr double kColumnWidth = 180;  // the title block's width, and the data table's
-constexpr double kRowHeight = 8;      // a row of the data table, mm
+constexpr double kRowHeight = 7;      // a row of the data table, mm: the title block's
 constexpr double kTitleBlockHeight = 56;  // GB/T 10609.1's title block, mm
+constexpr double kCellMargin = 0.5;  // mm between a cell's lines and its text
 constexpr double kHoleOnPaper = 3;     // mm: a hole smaller than this asks for a larger sheet
 
 std::string Number(double value) {
@@ -34,22 +36,9 @@ std::string Millimetres(double value) { return Number(value) + " mm"; }
 
 struct TableRow {
   std::string label1, value1, label2, value2;  // no second pair: the first value takes the row
+  // Legend entries: each pair's symbol before its label.
+  std::optional<LegendSymbol> symbol1{}, symbol2{};
 };
-
-// What the tube sheet as built holds besides its tubes, one text each.
-std::vector<std::string> ComponentTexts(const BuiltLayout& built) {
-  std::vector<std::string> texts;
-  const HoleCounts& c = built.counts;
-  if (c.tieRods > 0) texts.push_back("拉杆 " + std::to_string(c.tieRods) + " 根 Ø" + Number(built.tieRodDiameter));
-  if (c.plugged > 0) texts.push_back("堵管 " + std::to_string(c.plugged) + " 根");
-  if (c.dummyTubes > 0) texts.push_back("挡管 " + std::to_string(c.dummyTubes) + " 根");
-  if (!built.sealingStrips.empty()) texts.push_back("旁路挡板 " + std::to_string(built.sealingStrips.size() / 2) + " 对");
-  if (built.plate) {
-    texts.push_back("防冲板 " + Number(built.plate->side) + " mm (接管 Ø" + Number(built.plate->nozzle.nozzle) +
-                    (built.plate->nozzle.side == NozzleSide::Top ? "，上)" : "，下)"));
-  }
-  return texts;
-}
 
 // The baffles asked for and the bundle's figures over them (built/bundle_figures.h), for the shell
 // side's thermal design.
@@ -95,6 +84,19 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
     perPass += std::to_string(tubes);
   }
   rows.push_back({"各管程管数", perPass, "", ""});
+  // The legend takes the free second half of the rows that have one, where their value still fits
+  // half a row, then rows of two entries.
+  const std::vector<LegendEntry> legend = LegendOf(built);
+  size_t next = 0;
+  const auto share = [&](TableRow& row) {
+    const double half = 50 - 2 * kCellMargin;
+    if (next >= legend.size() || !row.label2.empty() || TextWidth(row.value1, kSmallestTextHeight) * kNarrowWidth > half) return;
+    row.label2 = legend[next].name;
+    row.value2 = legend[next].callOut;
+    row.symbol2 = legend[next].symbol;
+    ++next;
+  };
+  share(rows.back());
   if (const std::optional<HeatTransferArea> area = HeatTransferAreaOf(built)) {
     rows.push_back({"管长 L", Millimetres(area->tubeLength), "换热面积", AreaText(area->total, '.') + " m²"});
   }
@@ -104,14 +106,19 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
     for (const std::string& item : items) out += (out.empty() ? "" : "；") + item;
     return out;
   };
-  std::vector<std::string> components = options.components;
-  for (std::string& text : ComponentTexts(built)) components.push_back(std::move(text));
-  if (!components.empty()) rows.push_back({"零部件", joined(components), "", ""});
+  while (legend.size() - next >= 2) {
+    TableRow row{legend[next].name, legend[next].callOut, "", "", legend[next].symbol};
+    ++next;
+    share(row);
+    rows.push_back(std::move(row));
+  }
+  if (!options.components.empty()) rows.push_back({"零部件", joined(options.components), "", ""});
   // One row each: the table keeps its width however many fail.
   for (size_t i = 0; i < options.failedChecks.size(); ++i) {
     rows.push_back({i == 0 ? "未通过的校核" : "", options.failedChecks[i], "", ""});
   }
   rows.push_back({"单位", "尺寸 mm，管数 根", "", ""});
+  share(rows.back());
   return rows;
 }
 
@@ -131,12 +138,14 @@ Area DrawingArea(const PaperSheet& paper, double columnHeight) {
 }
 
 // The box of the layout's drawing about its shell centre at 1 : n, mm of paper: the shell, its
-// dimensions and their texts, `textHeight` high.
-PaperBox DrawingBox(const LayoutResult& result, double n, double textHeight) {
+// dimensions, the labels of its lines and their texts, `textHeight` high.
+PaperBox DrawingBox(const BuiltLayout& built, double n, double textHeight) {
+  const LayoutResult& result = built.layout;
   ReleaseSheet trial;
   trial.scale = n;
   trial.textHeight = textHeight;
   AddDimensions(trial, result);
+  AddLineLabels(trial, built);
   const double R = result.LayoutShellDiameter / 2 / n;
   PaperBox box{-R, -R, R, R};
   for (const PaperLine& l : trial.lines) box = box.Including(l.x1, l.y1).Including(l.x2, l.y2);
@@ -162,8 +171,9 @@ bool Fits(const PaperBox& box, const Area& area) {
 // Of the sheets asked for (all, smallest first, each way round), the first on which the layout fits at
 // a scale whose holes are large enough to read (kHoleOnPaper), at the largest standard scale that fits
 // there; else the largest scale on the largest sheet. A scale asked for is kept.
-Choice ChooseSheet(const LayoutResult& result, const ReleaseSheetOptions& options, double columnHeight,
+Choice ChooseSheet(const BuiltLayout& built, const ReleaseSheetOptions& options, double columnHeight,
                    size_t firstPaper) {
+  const LayoutResult& result = built.layout;
   const double Ds = result.LayoutShellDiameter;
   std::vector<std::string> names = options.paper ? std::vector<std::string>{options.paper->name} : PaperNames();
   names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(firstPaper, names.size() - 1)));
@@ -178,7 +188,7 @@ Choice ChooseSheet(const LayoutResult& result, const ReleaseSheetOptions& option
       double n = options.scale ? *options.scale : StandardScaleAtLeast(Ds / area.Side());
       // Larger standard scales until the drawing and its dimensions fit (a scale asked for, once).
       for (int tries = 0; tries < 40; ++tries) {
-        const PaperBox box = DrawingBox(result, n, TextHeightOn(paper));
+        const PaperBox box = DrawingBox(built, n, TextHeightOn(paper));
         if (Fits(box, area)) {
           // Of the two ways round, the one with the larger scale (then the larger area).
           if (!here || n < here->scale || (n == here->scale && area.Side() > here->area.Side())) {
@@ -206,7 +216,6 @@ void Box(std::vector<PaperLine>& lines, double left, double bottom, double right
   lines.push_back({left, top, left, bottom, width});
 }
 
-constexpr double kCellMargin = 0.5;  // mm between a cell's lines and its text
 
 // The UTF-8 characters of a text, each as its bytes.
 std::vector<std::string> Characters(const std::string& text) {
@@ -393,7 +402,8 @@ void AddCentringMarks(ReleaseSheet& sheet, double columnLeft, double columnTop) 
   sheet.lines.push_back({p.width, p.height / 2, p.width - rightInto, p.height / 2, kFrameLine});
 }
 
-void AddDataTable(ReleaseSheet& sheet, const std::vector<TableRow>& rows, double right, double bottom) {
+void AddDataTable(ReleaseSheet& sheet, const BuiltLayout& built, const std::vector<TableRow>& rows, double right,
+                  double bottom) {
   const double left = right - kColumnWidth;
   const double top = bottom + static_cast<double>(rows.size()) * kRowHeight;
   Box(sheet.lines, left, bottom, right, top, kThickLine);
@@ -405,13 +415,19 @@ void AddDataTable(ReleaseSheet& sheet, const std::vector<TableRow>& rows, double
     const bool pairs = !row.label2.empty();
     sheet.lines.push_back({left + 40, rowBottom, left + 40, rowTop, kThinLine});
     const double h = sheet.textHeight;
-    AddTableText(sheet, row.label1, {left, rowBottom, left + 40, rowTop}, h);
+    // A legend entry's symbol in its label cell's first 12 mm, its name after it.
+    const auto label = [&](const std::string& text, const std::optional<LegendSymbol>& symbol, double x1, double x2) {
+      const double textLeft = symbol ? x1 + 12 : x1;
+      if (symbol) DrawLegendSymbol(sheet, built, *symbol, {x1, rowBottom, textLeft, rowTop});
+      AddTableText(sheet, text, {textLeft, rowBottom, x2, rowTop}, h);
+    };
+    label(row.label1, row.symbol1, left, left + 40);
     const double valueRight = pairs ? left + 90 : right;
     AddTableText(sheet, row.value1, {left + 40, rowBottom, valueRight, rowTop}, h);
     if (pairs) {
       sheet.lines.push_back({left + 90, rowBottom, left + 90, rowTop, kThinLine});
       sheet.lines.push_back({left + 130, rowBottom, left + 130, rowTop, kThinLine});
-      AddTableText(sheet, row.label2, {left + 90, rowBottom, left + 130, rowTop}, h);
+      label(row.label2, row.symbol2, left + 90, left + 130);
       AddTableText(sheet, row.value2, {left + 130, rowBottom, right, rowTop}, h);
     }
   }
@@ -484,7 +500,7 @@ ReleaseSheet ComposeReleaseSheet(const BuiltLayout& built, const ReleaseSheetOpt
   // A sheet on which a pass label finds no place clear of the holes gives way to the next larger.
   const bool chosen = !options.paper && !options.scale;
   for (size_t first = 0;;) {
-    ReleaseSheet sheet = Compose(built, options, rows, ChooseSheet(result, options, columnHeight, first));
+    ReleaseSheet sheet = Compose(built, options, rows, ChooseSheet(built, options, columnHeight, first));
     const auto& names = PaperNames();
     first = static_cast<size_t>(std::find(names.begin(), names.end(), sheet.paper.name) - names.begin()) + 1;
     if (AddPassLabels(sheet, result, built.compartments) || !chosen || first >= names.size()) {
@@ -512,9 +528,10 @@ ReleaseSheet Compose(const BuiltLayout& built, const ReleaseSheetOptions& option
   AddCentringMarks(sheet, sheet.paper.width - e - kColumnWidth,
                    e + kTitleBlockHeight + static_cast<double>(rows.size()) * kRowHeight);
   AddTitleBlock(sheet, options.titleBlock, sheet.paper.width - e, e);
-  AddDataTable(sheet, rows, sheet.paper.width - e, e + kTitleBlockHeight);
+  AddDataTable(sheet, built, rows, sheet.paper.width - e, e + kTitleBlockHeight);
   AddDimensions(sheet, built.layout);
   AddFlowLabel(sheet, built.layout);
+  AddLineLabels(sheet, built);
   return sheet;
 }
 

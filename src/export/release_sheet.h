@@ -15,6 +15,7 @@
 #include "built/built_layout.h"
 #include "engine/layout_result.h"
 #include "built/drilling_order.h"
+#include "drawing/sheet.h"
 
 namespace ruvo {
 
@@ -114,10 +115,16 @@ struct ReleaseSheet {
   std::vector<PaperDimension> dimensions;
   // The texts of the title block and the data table, by index in `texts`, each with its cell.
   std::vector<std::pair<size_t, PaperBox>> cellTexts;
+  // The legend's symbols, each an element of the layout's own kind on its layer, placed in the
+  // legend's cell: in the layout's mm (LayoutPoint), so that every writer draws them as the layout's.
+  std::vector<SheetShape> symbolShapes;
+  std::vector<SheetArc> symbolArcs;
 
   // The paper point of a layout point (x, y) in mm.
   double PaperX(double x) const { return centreX + x / scale; }
   double PaperY(double y) const { return centreY + y / scale; }
+  // The layout point (mm) drawn at the paper point (x, y).
+  WorldPoint LayoutPoint(double x, double y) const { return {(x - centreX) * scale, (y - centreY) * scale}; }
 };
 
 // The release sheet of the tube sheet as built (its layout laid out with its texts): its holes as
@@ -130,7 +137,6 @@ ReleaseSheet ComposeReleaseSheet(const BuiltLayout& built, const ReleaseSheetOpt
 
 // The lines the layout's own drawing (`layout`, SheetOf the sheet's tube sheet) puts on the paper of
 // `sheet`: the centre and baffle lines, the plates, the flow arrow and the further shapes.
-struct Sheet;
 std::vector<PaperLine> LayoutLinesOnPaper(const ReleaseSheet& sheet, const Sheet& layout);
 
 // Whether the segment `line` passes through `box`.

@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
+#include <cmath>
 #include <span>
 
 #include "drawing/sheet.h"
@@ -44,9 +45,17 @@ class ReleaseLayoutCanvas final : public SheetCanvas {
     painter_.setPen(PenOf(layer));
     Draw(c);
   }
-  void Hole(const SheetLayer& /*layer*/, const HoleGroup& /*group*/, const CircleRecord& hole) override {
-    painter_.setPen(holePen_);
-    Draw(hole);
+  void Hole(const SheetLayer& layer, const HoleGroup& group, const CircleRecord& hole) override {
+    painter_.setPen(layer.lineType == LineType::Dashed ? PenOf(layer) : holePen_);
+    Draw(group.Drawn(hole));
+  }
+  void Arc(const SheetLayer& layer, const SheetArc& arc) override {
+    painter_.setPen(layer.lineType == LineType::Continuous ? holePen_ : PenOf(layer));
+    const double r = arc.circle.r / sheet_.scale * u_;
+    const QPointF c = At(arc.circle.x, arc.circle.y);
+    // Qt counts sixteenths of a degree, counter-clockwise as seen: the layout's sense, y flipped or not.
+    painter_.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), static_cast<int>(std::lround(arc.startDegrees * 16)),
+                     static_cast<int>(std::lround(arc.sweepDegrees * 16)));
   }
   void Line(const SheetLayer& layer, const LineRecord& l) override {
     painter_.setPen(PenOf(layer));
@@ -73,6 +82,12 @@ class ReleaseLayoutCanvas final : public SheetCanvas {
     painter_.drawEllipse(At(c.x, c.y), c.r / sheet_.scale * u_, c.r / sheet_.scale * u_);
   }
   QPen PenOf(const SheetLayer& layer) const {
+    if (layer.lineType == LineType::Dashed) {
+      QPen dashed = PaperPen(kThinLine, u_);
+      dashed.setCapStyle(Qt::FlatCap);
+      dashed.setDashPattern({2 / kThinLine, 1 / kThinLine});  // mm, in pen widths: a hole is a few mm across
+      return dashed;
+    }
     if (layer.lineType != LineType::Continuous) {
       QPen dashDot = PaperPen(kThinLine, u_);
       dashDot.setCapStyle(Qt::FlatCap);
@@ -102,6 +117,13 @@ void PaintReleaseSheet(QPainter& painter, const Sheet& layout, const ReleaseShee
 
   ReleaseLayoutCanvas canvas(painter, sheet, u);
   DrawSheet(layout, canvas);
+  // The legend's symbols, each as the layout draws its layer.
+  const auto layerOf = [&](const std::string& name) {
+    const SheetLayer* layer = layout.FindLayer(name);
+    return layer != nullptr ? *layer : SheetLayer{.name = name};
+  };
+  for (const SheetShape& shape : sheet.symbolShapes) canvas.Polyline(layerOf(shape.layer), shape.points, shape.closed);
+  for (const SheetArc& arc : sheet.symbolArcs) canvas.Arc(layerOf(arc.layer), arc);
 
   for (const PaperLine& l : sheet.lines) {
     painter.setPen(pen(l.width));

@@ -47,8 +47,8 @@ class PainterCanvas final : public SheetCanvas {
     Use(layer);
     painter_.drawEllipse(Map(c.x, c.y), c.r * at_.scale, c.r * at_.scale);
   }
-  void Hole(const SheetLayer& layer, const HoleGroup& /*group*/, const CircleRecord& hole) override {
-    Circle(layer, hole);
+  void Hole(const SheetLayer& layer, const HoleGroup& group, const CircleRecord& hole) override {
+    Circle(layer, group.Drawn(hole));
   }
   void Line(const SheetLayer& layer, const LineRecord& l) override {
     Use(layer);
@@ -81,14 +81,18 @@ class PainterCanvas final : public SheetCanvas {
   QPointF Map(double x, double y) const { return at_.Map(x, y, sheet_.extent); }
 
   // The pen of a layer: its weight in thin pens, dash-dot (in lengths of the sheet's pixels; Qt
-  // counts dashes in pen widths) for centre and dash-dot lines. Set once for a run of its elements.
+  // counts dashes in pen widths) for centre and dash-dot lines, dashed for dashed ones. Set once for a run of its elements.
   void Use(const SheetLayer& layer) {
     if (&layer == current_) return;
     current_ = &layer;
     QPen pen(Qt::black, layer.weight * thin_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (layer.lineType != LineType::Continuous) {
       const double dashUnit = sheet_.pixel * at_.scale / pen.widthF();
-      pen.setDashPattern({12 * dashUnit, 3 * dashUnit, 2 * dashUnit, 3 * dashUnit});
+      if (layer.lineType == LineType::Dashed) {
+        pen.setDashPattern({6 * dashUnit, 3 * dashUnit});
+      } else {
+        pen.setDashPattern({12 * dashUnit, 3 * dashUnit, 2 * dashUnit, 3 * dashUnit});
+      }
       pen.setCapStyle(Qt::FlatCap);
     }
     painter_.setPen(pen);

@@ -118,8 +118,11 @@ TEST(TubeSheetCli, TieRodsDummyTubesAndPlateOnTheirLayers) {
   const auto rods = Entities(text, "CIRCLE", "TIE-RODS");
   ASSERT_EQ(rods.size(), 6u);
   std::set<std::pair<std::string, std::string>> centres, mirrored;
+  // Each tapped hole drawn at its tap drill (Ø14 for M16) under the thread's arc (Ø16).
+  EXPECT_EQ(Entities(text, "ARC", "TIE-RODS").size(), 6u);
+  for (const auto& arc : Entities(text, "ARC", "TIE-RODS")) EXPECT_EQ(arc.at(40), "8");
   for (const auto& rod : rods) {
-    EXPECT_EQ(rod.at(40), "8");
+    EXPECT_EQ(rod.at(40), "7");
     centres.insert({rod.at(10), rod.at(20)});
     mirrored.insert({Negated(rod.at(10)), Negated(rod.at(20))});
   }

@@ -15,7 +15,7 @@
 namespace ruvo {
 namespace {
 
-// Elements counted by layer and kind ("circle", "hole", "line", "polyline", "text").
+// Elements counted by layer and kind ("circle", "hole", "line", "polyline", "arc", "text").
 using Tally = std::map<std::pair<std::string, std::string>, int>;
 
 class CountingCanvas final : public SheetCanvas {
@@ -31,6 +31,7 @@ class CountingCanvas final : public SheetCanvas {
   void Polyline(const SheetLayer& layer, std::span<const WorldPoint> /*points*/, bool /*closed*/) override {
     Count(layer, "polyline");
   }
+  void Arc(const SheetLayer& layer, const SheetArc& /*arc*/) override { Count(layer, "arc"); }
   void Text(const SheetLayer& layer, const SheetText& text) override {
     EXPECT_EQ(layer.name, text.layer);
     Count(layer, "text");
@@ -64,6 +65,7 @@ Tally ElementsOf(const Sheet& sheet) {
   add(sheet_layer::kPlates, "line", static_cast<int>(sheet.plates.size()));
   add(sheet.flowArrow.layer, "polyline");
   for (const SheetShape& shape : sheet.shapes) add(shape.layer, "polyline");
+  for (const SheetArc& arc : sheet.arcs) add(arc.layer, "arc");
   sheet.ForEachText([&](const SheetText& text) { add(text.layer, "text"); });
   return elements;
 }

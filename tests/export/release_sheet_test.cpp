@@ -37,7 +37,7 @@ TEST(ReleaseSheet, ChosenPaperHoldsEverythingReadably) {
   const Case cases[] = {
       {"defaults", RequestTexts{}, "A4", 6, {"Ø800", "Ø756", "32"}},
       {"12 passes, 1200/19/25", RequestTexts{.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "12"}, "A2", 4, {"Ø1200", "Ø1152", "25"}},
-      {"6 passes", RequestTexts{.pass = "6"}, "A3", 4, {"Ø800", "Ø756"}},
+      {"6 passes", RequestTexts{.pass = "6"}, "A4", 6, {"Ø800", "Ø756"}},
       {"largest shell", RequestTexts{.Ds = "4200", .d0 = "10", .Pt = "13", .pass = "6"}, "A0", 6, {"Ø4200"}},
   };
   for (const Case& c : cases) {
@@ -222,14 +222,19 @@ TEST(ReleaseSheet, TubeSheetAsBuiltInTheDataTable) {
   const ReleaseSheet sheet = ComposeReleaseSheet(built);
   EXPECT_TRUE(HasText(sheet, std::to_string(built.counts.tubes)));
   EXPECT_FALSE(HasText(sheet, "475"));
-  EXPECT_TRUE(HasText(sheet, "零部件"));
-  EXPECT_TRUE(HasText(sheet, "拉杆 " + std::to_string(built.counts.tieRods) + " 根 Ø16；堵管 1 根；防冲板 250 mm (接管 Ø200，上)"));
+  // The legend: each kind with its call-out as the shop drills it.
+  EXPECT_TRUE(HasText(sheet, std::to_string(built.counts.tubes) + "-Ø25.25 +0.15/0"));
+  EXPECT_TRUE(HasText(sheet, std::to_string(built.counts.tieRods) + "-M16 深 24"));
+  EXPECT_TRUE(HasText(sheet, "1-Ø25.25 +0.15/0"));
+  EXPECT_TRUE(HasText(sheet, "250 mm (接管 Ø200，上)"));
+  for (const char* name : {"换热管孔", "拉杆孔", "堵管孔", "防冲板"}) EXPECT_TRUE(HasText(sheet, name)) << name;
   // The area of the tubes that carry fluid.
   const double area = std::numbers::pi * 0.025 * 6 * built.counts.tubes;
   EXPECT_TRUE(HasText(sheet, AreaText(area, '.') + " m²"));
 
   const ReleaseSheet unedited = ComposeReleaseSheet(UneditedTubeSheet(layout));
-  EXPECT_FALSE(HasText(unedited, "零部件"));
+  EXPECT_TRUE(HasText(unedited, "475-Ø25.25 +0.15/0"));
+  EXPECT_FALSE(HasText(unedited, "拉杆孔"));
 }
 
 }  // namespace

@@ -173,7 +173,9 @@ def check_dxf_ezdxf(cli):
         problems += [e.message for e in audit.errors] + [f.message for f in audit.fixes]
         check(not problems, f"ezdxf reported {problems[:5]}")
         msp = doc.modelspace()
-        check(len(msp.query("CIRCLE")) == layout.tube_count + 2, "the holes are not all there")
+        # The legend's symbols lie on the sheet's layers, never among the holes.
+        holes = [c for c in msp.query("CIRCLE") if not c.dxf.layer.startswith("SHEET")]
+        check(len(holes) == layout.tube_count + 2, "the holes are not all there")
         texts = [t.dxf.text for t in msp.query("TEXT[layer=='SHEET']")]
         shell = 2 * layout.circles[0][2]
         number = "HX-7" if any("number=HX-7" in a for a in layout.args) else "图样代号"
@@ -193,6 +195,32 @@ def check_dxf_ezdxf(cli):
               f"the centring marks span {width} x {height} mm of paper at 1:{n}")
 
     each_layout(cli, ["dxf"], sheet_body, [LAYOUTS[0] + ["--dxf-sheet"], ["--dxf-sheet", "--title-block", "number=HX-7"]])
+
+    # Each kind of hole its own mark: a tie rod's tapped hole at its tap drill under a three-quarter
+    # arc of its thread, a plugged tube crossed, dummy tubes on a dashed layer; each in the legend.
+    def kinds_body(layout):
+        doc, auditor = recover.readfile(layout.files["dxf"])
+        problems = [e.message for e in auditor.errors] + [f.message for f in auditor.fixes]
+        check(not problems, f"ezdxf reported {problems[:5]}")
+        msp = doc.modelspace()
+        rods = layout.summary["holeKinds"]["tie-rod"]
+        arcs = list(msp.query("ARC[layer=='TIE-RODS']"))
+        check(rods > 0 and len(arcs) == rods, f"{len(arcs)} thread arcs for {rods} tie rods")
+        for arc in arcs:
+            check(close(arc.dxf.radius, 8) and close((arc.dxf.end_angle - arc.dxf.start_angle) % 360, 270),
+                  f"thread arc r {arc.dxf.radius} from {arc.dxf.start_angle} to {arc.dxf.end_angle}")
+        drilled = [c.dxf.radius for c in msp.query("CIRCLE[layer=='TIE-RODS']")]
+        check(len(drilled) == rods and all(close(r, 7) for r in drilled), f"tie-rod holes of radii {set(drilled)}")
+        check(len(msp.query("LINE[layer=='PLUGGED']")) == 2, "the plugged tube is not crossed")
+        check(doc.layers.get("DUMMY-TUBES").dxf.linetype == "DASHED", "the dummy tubes are not dashed")
+        check("DASHED" in doc.linetypes, "no DASHED line type")
+        texts = [t.dxf.text for t in msp.query("TEXT")]
+        for name in ["换热管孔", "拉杆孔", "堵管孔", "挡管", f"{rods}-M16 深 24"]:
+            check(name in texts, f"no legend text {name!r}")
+
+    each_layout(cli, ["dxf"], kinds_body,
+                [["--Ds", "1200", "--pass", "4", "--tie-rods", "auto", "--dummy-tubes", "auto", "--hole", "5=plugged",
+                  "--dxf-sheet"]])
 
 
 # The multi-pass arrangements at the defaults and at 1200 / 19 / 25, square patterns, a turned 12-pass
@@ -214,7 +242,7 @@ def entity_points(entity):
     kind = entity.dxftype()
     if kind == "LINE":
         return [entity.dxf.start, entity.dxf.end]
-    if kind == "CIRCLE":
+    if kind in ("CIRCLE", "ARC"):
         c, r = entity.dxf.center, entity.dxf.radius
         return [(c.x - r, c.y - r), (c.x + r, c.y + r)]
     return [entity.dxf.insert]

@@ -1,0 +1,155 @@
+// The legend of the release sheet and the labels of its lines.
+#include "export/release_sheet_legend.h"
+
+#include <cmath>
+#include <utility>
+
+#include "base/number_text.h"
+#include "built/metric_thread.h"
+#include "drawing/bend_lane.h"
+#include "export/release_sheet_parts.h"
+#include "export/shortest_number.h"
+
+namespace ruvo {
+namespace {
+
+constexpr double kSymbolRadius = 2.5;  // mm of paper: a hole's symbol in the legend
+
+std::string Number(double value) {
+  std::string out;
+  AppendShortest(out, value);
+  return out;
+}
+
+// "+0.15/0" of a hole size: the standard's tolerance as a shop reads it.
+std::string Tolerance(const HoleSize& size) {
+  std::string out = "+";
+  out += Number(size.upper);
+  out += '/';
+  if (size.lower > 0) out += '-';
+  out += Number(size.lower);
+  return out;
+}
+
+// "469-Ø25.25 +0.15/0", or "469-Ø25" with a word where the standard's table has no hole for d0.
+std::string TubeHoleCallOut(const BuiltLayout& built, int count) {
+  std::string out = std::to_string(count);
+  out += "-Ø";
+  if (built.tubeHole) {
+    out += Number(built.tubeHole->diameter);
+    out += ' ';
+    out += Tolerance(*built.tubeHole);
+  } else {
+    out += Number(built.layout.request.d0);
+    out += " (孔径见标准)";
+  }
+  return out;
+}
+
+// The baffle cut lines the drawing has: those asked for, else the diagram's own marks.
+std::pair<LineRecord, LineRecord> CutLines(const BuiltLayout& built) {
+  if (built.baffles.asked) return {built.baffles.CutLine(0), built.baffles.CutLine(1)};
+  return {built.layout.decorations.upperBaffle, built.layout.decorations.lowerBaffle};
+}
+
+}  // namespace
+
+std::vector<LegendEntry> LegendOf(const BuiltLayout& built) {
+  const HoleCounts& c = built.counts;
+  std::vector<LegendEntry> entries;
+  entries.push_back({LegendSymbol::TubeHole, "换热管孔", TubeHoleCallOut(built, c.tubes)});
+  if (c.tieRods > 0) {
+    std::string text = std::to_string(c.tieRods);
+    text += "-M";
+    text += Number(built.tieRodDiameter);
+    text += " 深 ";
+    text += Number(built.tieRodThreadDepth);
+    entries.push_back({LegendSymbol::TieRodHole, "拉杆孔", std::move(text)});
+  }
+  if (c.plugged > 0) entries.push_back({LegendSymbol::Plugged, "堵管孔", TubeHoleCallOut(built, c.plugged)});
+  if (c.dummyTubes > 0) {
+    std::string text = std::to_string(c.dummyTubes);
+    text += " 根 Ø";
+    text += Number(built.layout.request.d0);
+    text += "，管板不钻孔";
+    entries.push_back({LegendSymbol::DummyTube, "挡管", std::move(text)});
+  }
+  if (c.removed > 0) {
+    entries.push_back({LegendSymbol::Removed, "删除", std::to_string(c.removed) + " 处，不钻孔"});
+  }
+  if (!built.sealingStrips.empty()) {
+    entries.push_back({LegendSymbol::SealingStrips, "旁路挡板", std::to_string(built.sealingStrips.size() / 2) + " 对"});
+  }
+  if (built.plate) {
+    std::string text = Number(built.plate->side);
+    text += " mm (接管 Ø";
+    text += Number(built.plate->nozzle.nozzle);
+    text += built.plate->nozzle.side == NozzleSide::Top ? "，上)" : "，下)";
+    entries.push_back({LegendSymbol::Impingement, "防冲板", std::move(text)});
+  }
+  return entries;
+}
+
+void DrawLegendSymbol(ReleaseSheet& sheet, const BuiltLayout& built, LegendSymbol symbol, const PaperBox& cell) {
+  const double cx = (cell.left + cell.right) / 2;
+  const double cy = (cell.bottom + cell.top) / 2;
+  const double N = sheet.scale;
+  const auto at = [&](double dx, double dy) { return sheet.LayoutPoint(cx + dx, cy + dy); };
+  const auto circle = [&](double r, double start, double sweep, std::string_view layer) {
+    const WorldPoint c = at(0, 0);
+    sheet.symbolArcs.push_back({{c.x, c.y, r * N}, start, sweep, std::string(layer)});
+  };
+  const auto shape = [&](std::vector<WorldPoint> points, bool closed, std::string_view layer) {
+    sheet.symbolShapes.push_back({std::move(points), closed, std::string(layer)});
+  };
+  const double r = kSymbolRadius;
+  const double half = std::min((cell.right - cell.left) / 2, 4.0);
+  switch (symbol) {
+    case LegendSymbol::TubeHole: circle(r, 0, 360, sheet_layer::Tubes(1)); break;
+    case LegendSymbol::TieRodHole:
+      circle(r * TapDrillDiameter(built.tieRodDiameter) / built.tieRodDiameter, 0, 360, sheet_layer::kTieRods);
+      circle(r, 90, 270, sheet_layer::kTieRods);
+      break;
+    case LegendSymbol::Plugged: {
+      circle(r, 0, 360, sheet_layer::kPlugged);
+      const double a = r * std::sqrt(0.5);
+      shape({at(-a, -a), at(a, a)}, false, sheet_layer::kPlugged);
+      shape({at(-a, a), at(a, -a)}, false, sheet_layer::kPlugged);
+      break;
+    }
+    case LegendSymbol::DummyTube: circle(r, 0, 360, sheet_layer::kDummyTubes); break;
+    case LegendSymbol::Removed: break;  // absent on the drawing: the name says it
+    case LegendSymbol::SealingStrips: shape({at(-half, -0.6), at(half, -0.6), at(half, 0.6), at(-half, 0.6)}, true, sheet_layer::kSealingStrips); break;
+    case LegendSymbol::Impingement: shape({at(-half, -1), at(half, -1), at(half, 1), at(-half, 1)}, true, sheet_layer::kImpingement); break;
+  }
+}
+
+void AddLineLabels(ReleaseSheet& sheet, const BuiltLayout& built) {
+  const double h = sheet.textHeight;
+  // Beside the right (or upper) end of a line, outside the shell: a little to the right, centred on it.
+  const auto label = [&](const std::string& text, const LineRecord& line) {
+    if (line == LineRecord{}) return;
+    const bool firstIsEnd = line.x1 > line.x2 || (line.x1 == line.x2 && line.y1 > line.y2);
+    const double x = firstIsEnd ? line.x1 : line.x2;
+    const double y = firstIsEnd ? line.y1 : line.y2;
+    const bool vertical = line.x1 == line.x2;
+    if (vertical) {
+      sheet.texts.push_back({text, sheet.PaperX(x), sheet.PaperY(y) + 1.5, h, TextAlign::Centre, false});
+    } else {
+      sheet.texts.push_back({text, sheet.PaperX(x) + 1.5, sheet.PaperY(y) - 0.4 * h * kEmPerCapHeight, h, TextAlign::Left, false});
+    }
+  };
+  const auto [upper, lower] = CutLines(built);
+  label("折流板缺口", upper);
+  label("折流板缺口", lower);
+  const LayoutResult& layout = built.layout;
+  const double R = layout.bendRadius;
+  if (layout.request.uTube && R > 0 && R < layout.limitRadius) {
+    std::string text = "R";
+    text += Number(R);
+    const double half = std::sqrt(layout.limitRadius * layout.limitRadius - R * R);
+    label(text, {-half, R, half, R});
+  }
+}
+
+}  // namespace ruvo
