@@ -26,6 +26,7 @@
 #include "app/sheet_options_dialog.h"
 #include "app/output_notice.h"
 #include "checks/check_text.h"
+#include "document/design_file.h"
 #include "checks/layout_checks.h"
 #include "engine/compartments.h"
 #include "export/bend_schedule.h"
@@ -432,6 +433,48 @@ class LayoutOutputsTest : public QObject {
     QVERIFY2(text.contains(QStringLiteral("HX-9")) && text.contains(QString::fromUtf8("张三")) &&
                  text.contains(QStringLiteral("1:20")),
              qPrintable(text));
+  }
+
+  // The sheet's dialog offers every text of the title block, the five sheets either way up and the
+  // scales of GB/T 14690 (1:7 is none); the title block it is given is the design's, which its file
+  // keeps.
+  void sheetDialogOffersEveryFieldSheetAndScale() {
+    ruvo::app::SheetOptionsDialog dialog(nullptr, ruvo::ReleaseSheetOptions{});
+    ruvo::TitleBlockTexts expected;
+    for (const char* key : {"title", "number", "designer", "checker", "date", "sheet", "company", "standardizer",
+                            "process", "approver", "material", "weight", "stage"}) {
+      QLineEdit* edit = dialog.field(key);
+      QVERIFY2(edit != nullptr, key);
+      const QString text = QString::fromUtf8("填 ") + QLatin1String(key);
+      edit->setText(text);
+      QVERIFY(ruvo::SetTitleBlockField(expected, key, text.toStdString()));
+    }
+    QVERIFY(dialog.options().titleBlock == expected);
+    for (const char* paper : {"A4L", "A4P", "A3L", "A3P", "A2L", "A2P", "A1L", "A1P", "A0L", "A0P"}) {
+      QVERIFY2(dialog.paperBox()->findData(QString::fromLatin1(paper)) >= 0, paper);
+    }
+    dialog.paperBox()->setCurrentIndex(dialog.paperBox()->findData(QStringLiteral("A0P")));
+    QCOMPARE(dialog.options().paper->name, std::string("A0"));
+    QCOMPARE(dialog.options().paper->landscape, std::optional<bool>(false));
+    QStringList scales;
+    for (int i = 1; i < dialog.scaleBox()->count(); ++i) {
+      scales << dialog.scaleBox()->itemText(i);
+      QVERIFY(ruvo::IsStandardScale(dialog.scaleBox()->itemData(i).toDouble()));
+    }
+    QCOMPARE(scales.mid(0, 12), QStringList({"1:1", "1:1.5", "1:2", "1:2.5", "1:3", "1:4", "1:5", "1:6", "1:10", "1:15",
+                                             "1:20", "1:25"}));
+    QVERIFY(scales.contains(QStringLiteral("1:1000")));
+    QVERIFY(!scales.contains(QStringLiteral("1:7")));
+    dialog.scaleBox()->setCurrentIndex(dialog.scaleBox()->findText(QStringLiteral("1:2.5")));
+    QCOMPARE(dialog.options().scale, std::optional<double>(2.5));
+
+    FormWindow window;
+    ui(window.form).btDo->click();
+    window.prompts->sheetAnswers = {dialog.options()};
+    window.form.viewControls()->outputs()->fileAction(QStringLiteral("pdf"))->trigger();  // no file chosen
+    QVERIFY(window.form.CurrentDesign().titleBlock == expected);
+    QVERIFY(ruvo::DesignFromText(ruvo::DesignText(window.form.CurrentDesign())).titleBlock == expected);
+    QCOMPARE(window.form.viewControls()->outputs()->settings().sheet.scale, std::optional<double>(2.5));
   }
 
   // The next dialog of a kind opens where the last file of that kind went, offering its name; an
