@@ -220,6 +220,22 @@ class DesignDialogsTest : public QObject {
     QVERIFY(window.form.document()->built().counts.tubes < 475);
   }
 
+  // A target tube count is what the search answers, not a component it builds with: alone, the
+  // search is the bare layout's.
+  void smallestShellLeavesTheTargetCountAside() {
+    ruvo::TubeSheetComponents components;
+    components.targetTubes = 100;
+    SmallestShellDialog dialog(ruvo::RequestTexts{}, components, '.', nullptr);
+    QVERIFY(dialog.inputsLabel->text().endsWith(QString::fromUtf8("\n管板构件：无")));
+    SetText(dialog.stepEdit, QStringLiteral("1"));
+    QSignalSpy spy(&dialog, &SmallestShellDialog::computed);
+    dialog.computeButton->click();
+    QVERIFY(spy.wait(60000));
+    QVERIFY(dialog.Answer() && dialog.Answer()->shell);
+    QCOMPARE(dialog.Answer()->shell->DsText, std::string("798"));
+    QCOMPARE(dialog.Answer()->shell->tubeCount, 475);
+  }
+
   // 管数表 and 最小壳径 list 精确限定圆 among their inputs when it is chosen.
   void theExactLimitIsListedAmongTheInputs() {
     FormWindow window;
