@@ -25,6 +25,7 @@ namespace {
 constexpr double kKeyZoom = 1.5;
 constexpr int kPreferredWidth = 960;   // pixels
 constexpr int kPreferredHeight = 720;  // pixels
+constexpr int kSidePanelWidth = 220;   // pixels, without the scroll bar
 // Room for the title bar and borders, which are not known before the window is first shown.
 constexpr int kFrameWidth = 16;   // pixels
 constexpr int kFrameHeight = 48;  // pixels
@@ -71,7 +72,7 @@ LayoutView::LayoutView(QWidget* owner, char decimalSeparator)
 
 QWidget* LayoutView::MakeSidePanel() {
   auto* panel = new QWidget;
-  panel->setFixedWidth(220);
+  panel->setFixedWidth(kSidePanelWidth);
   auto* column = new QVBoxLayout(panel);
   // Taller than the window, the column scrolls, from its top: the components stay where they are.
   auto* scroll = new QScrollArea;
@@ -80,7 +81,7 @@ QWidget* LayoutView::MakeSidePanel() {
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setWidgetResizable(true);
   scroll->setWidget(panel);
-  scroll->setFixedWidth(220 + scroll->verticalScrollBar()->sizeHint().width());
+  scroll->setFixedWidth(kSidePanelWidth + scroll->verticalScrollBar()->sizeHint().width());
   sideColumn_ = column;
   auto* legendTitle = new QLabel(Utf8("<b>图例</b>"));
   legend_ = new QLabel;
