@@ -62,7 +62,8 @@ void TFormVORN::btTableClick() {
 }
 
 void TFormVORN::btSizeClick() {
-  auto* dialog = new SmallestShellDialog(InputTexts(), decimalSeparator_, this);
+  // The tubes as the window counts them: built with the tube sheet's components.
+  auto* dialog = new SmallestShellDialog(InputTexts(), document_->edits().components, decimalSeparator_, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->onApply = [this](const QString& Ds) {
     edDs->setText(Ds);

@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
 #include <exception>
 
+#include "app/bend_schedule_dialog.h"
 #include "app/layout_print.h"
 #include "checks/check_text.h"
 #include "checks/layout_checks.h"
+#include "export/bend_schedule.h"
 #include "standards/standards_data.h"
 
 namespace ruvo::app {
@@ -41,6 +44,9 @@ LayoutOutputs::LayoutOutputs(QWidget* owner, std::function<UserPrompts&()> promp
     action->setObjectName(output.key);
     files_.insert(output.key, action);
   }
+  // Beside the bend schedule's file, the last of them.
+  bendSchedule_ = menu_->addAction(Utf8("查看弯管表…"), this, &LayoutOutputs::ShowBendSchedule);
+  bendSchedule_->setObjectName(QStringLiteral("bendSchedule"));
   menu_->addSeparator();
   copy_ = menu_->addAction(Utf8("复制图片"), this, &LayoutOutputs::CopyPicture);
   copy_->setObjectName(QStringLiteral("copy"));
@@ -52,9 +58,9 @@ void LayoutOutputs::SetAvailable(bool available) {
     if (!action->isSeparator()) action->setEnabled(available);
   }
   // The bend schedule belongs to a U-tube bundle alone.
-  if (QAction* bends = files_.value(QStringLiteral("bends"))) {
-    bends->setEnabled(available && document_->hasLayout() && document_->layout().request.uTube);
-  }
+  const bool uTubes = available && document_->hasLayout() && document_->layout().request.uTube;
+  if (QAction* bends = files_.value(QStringLiteral("bends"))) bends->setEnabled(uTubes);
+  bendSchedule_->setEnabled(uTubes);
 }
 
 OutputSettings LayoutOutputs::settings() const {
@@ -76,6 +82,16 @@ void LayoutOutputs::CopyPicture() {
   emit done(CopiedNotice());
 }
 
+void LayoutOutputs::ShowBendSchedule() {
+  if (!document_->hasLayout()) return;
+  auto* dialog = new BendScheduleDialog(owner_, FormatBendSchedule(document_->built()));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->onSave = [this] {
+    if (QAction* bends = files_.value(QStringLiteral("bends"))) bends->trigger();
+  };
+  dialog->show();
+}
+
 std::optional<QString> LayoutOutputs::AskFile(const QString& key, const OutputFileKind& kind,
                                               const QString& defaultName) {
   const std::optional<QString> chosen =
@@ -87,6 +103,27 @@ std::optional<QString> LayoutOutputs::AskFile(const QString& key, const OutputFi
   return chosen;
 }
 
+std::optional<ChosenFile> LayoutOutputs::AskFileChoice(const QString& key, const std::vector<OutputFileKind>& kinds,
+                                                       const QString& defaultName) {
+  const size_t offered = std::min(lastKinds_.value(key, 0), kinds.size() - 1);
+  const std::optional<ChosenFile> chosen =
+      prompts_().AskSaveFileChoice(kinds, offered, folders_.StartFolder(key), lastNames_.value(key, defaultName));
+  if (chosen) {
+    folders_.Remember(key, chosen->path);
+    lastNames_.insert(key, QFileInfo(chosen->path).fileName());
+    lastKinds_.insert(key, chosen->kind);
+  }
+  return chosen;
+}
+
+bool LayoutOutputs::AskSheetOptions() {
+  const std::optional<ReleaseSheetOptions> sheet = prompts_().AskReleaseSheetOptions(settings().sheet);
+  if (!sheet) return false;
+  sheet_ = *sheet;
+  document_->SetOutputSettings(document_->design().drillingList, sheet->titleBlock);
+  return true;
+}
+
 void LayoutOutputs::Save(const FileOutput& output) {
   if (!document_->hasLayout()) return;
   if (output.asksDrillingOptions) {
@@ -95,20 +132,27 @@ void LayoutOutputs::Save(const FileOutput& output) {
     // The hole numbers of the view and the drawings follow.
     document_->SetOutputSettings(*drilling, document_->design().titleBlock);
   }
-  if (output.asksSheetOptions) {
-    const std::optional<ReleaseSheetOptions> sheet = prompts_().AskReleaseSheetOptions(settings().sheet);
-    if (!sheet) return;
-    sheet_ = *sheet;
-    document_->SetOutputSettings(document_->design().drillingList, sheet->titleBlock);
+  if (output.asksSheetOptions && !AskSheetOptions()) return;
+  std::optional<QString> chosen;
+  bool withSheet = false;
+  if (output.sheetKind) {
+    const std::optional<ChosenFile> file = AskFileChoice(output.key, {output.kind, *output.sheetKind}, output.defaultName);
+    if (!file) return;
+    withSheet = file->kind == 1;
+    // The sheet's title block and paper, once the user has chosen the file with it.
+    if (withSheet && !AskSheetOptions()) return;
+    chosen = file->path;
+  } else {
+    chosen = AskFile(output.key, output.kind, output.defaultName);
   }
-  const std::optional<QString> chosen = AskFile(output.key, output.kind, output.defaultName);
   if (!chosen) return;
   try {
     const SharedScene scene = document_->scene();
     OutputSettings settings = this->settings();
     // The release drawing's data table names the checks the tube sheet as built fails.
     settings.sheet.failedChecks = checks::FailedCheckLines(checks::RunChecks(document_->built(), standards::Gb151Values()));
-    output.write(QFile::encodeName(*chosen).toStdString(), *scene, settings);
+    const auto& write = withSheet ? output.sheetWrite : output.write;
+    write(QFile::encodeName(*chosen).toStdString(), *scene, settings);
     emit done(SavedNotice(*chosen));
   } catch (const std::exception& error) {
     // As the script export shows its failures: the message and a full stop, in the error box.

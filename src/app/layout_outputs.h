@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QObject>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct FileOutput {
   bool asksDrillingOptions = false;
   // Asks for the release drawing's title block and paper before the file's name.
   bool asksSheetOptions = false;
+  // A second kind offered in the same save dialog, written by `sheetWrite`: the file with the release
+  // sheet round the tube sheet (frame, title block, data table), whose title block, paper and scale
+  // are asked for once it is chosen. The dialog offers the kind chosen last.
+  std::optional<OutputFileKind> sheetKind{};
+  std::function<void(const std::string& path, const LayoutScene& scene, const OutputSettings& settings)> sheetWrite{};
 };
 
 // The files the window writes, in menu order.
@@ -62,19 +68,26 @@ class LayoutOutputs : public QObject {
   QMenu* menu() const { return menu_; }
   QAction* printAction() const { return print_; }
   QAction* copyAction() const { return copy_; }
-  // The action saving the `key` file ("pdf", "svg", "png", "dxf", "csv"), if the window has it.
+  // "查看弯管表…": the bend schedule of a U-tube bundle in a table, with its save.
+  QAction* bendScheduleAction() const { return bendSchedule_; }
+  // The action saving the `key` file ("pdf", "svg", "png", "dxf", "csv", "bends"), if the window has it.
   QAction* fileAction(const QString& key) const { return files_.value(key); }
   // The actions act only while there is a layout.
   void SetAvailable(bool available);
 
   void Print();
   void CopyPicture();
+  // Opens the bend schedule of the tube sheet as built in a table of its own (not modal).
+  void ShowBendSchedule();
   // Asks for the file's name and writes it; a failure is shown in the error box.
   void Save(const FileOutput& output);
   // The save dialog of every output, for a `kind` file kept apart as `key`: it opens in the folder
   // last used for `key` (else the documents folder) offering the name chosen last (else
   // `defaultName`), and remembers the choice. Nothing when the user cancels.
   std::optional<QString> AskFile(const QString& key, const OutputFileKind& kind, const QString& defaultName);
+  // The same dialog offering `kinds`, the one chosen last for `key` (else the first) at first.
+  std::optional<ChosenFile> AskFileChoice(const QString& key, const std::vector<OutputFileKind>& kinds,
+                                          const QString& defaultName);
 
   SaveFolders& folders() { return folders_; }
   // The paper and scale chosen last, with the document's drilling list and title block.
@@ -85,6 +98,9 @@ class LayoutOutputs : public QObject {
   void done(const QString& notice);
 
  private:
+  // The release drawing's title block, paper and scale, asked; false when the user cancels.
+  bool AskSheetOptions();
+
   QWidget* owner_;
   std::function<UserPrompts&()> prompts_;
   DesignDocument* document_;
@@ -92,8 +108,10 @@ class LayoutOutputs : public QObject {
   QMenu* menu_;
   QAction* print_;
   QAction* copy_;
+  QAction* bendSchedule_;
   QHash<QString, QAction*> files_;
   QHash<QString, QString> lastNames_;  // by kind: the file name chosen last
+  QHash<QString, size_t> lastKinds_;   // by kind: the filter chosen last where there are several
   SaveFolders folders_;
   ReleaseSheetOptions sheet_;  // the title block is the document's
 };

@@ -3,6 +3,8 @@
 
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -15,6 +17,7 @@
 #include "app/tube_sheet_panel.h"
 #include "base/number_text.h"
 #include "engine/heat_transfer_area.h"
+#include "engine/pass_balance_text.h"
 
 namespace ruvo::app {
 namespace {
@@ -22,6 +25,7 @@ namespace {
 constexpr double kKeyZoom = 1.5;
 constexpr int kPreferredWidth = 960;   // pixels
 constexpr int kPreferredHeight = 720;  // pixels
+constexpr int kSidePanelWidth = 220;   // pixels, without the scroll bar
 // Room for the title bar and borders, which are not known before the window is first shown.
 constexpr int kFrameWidth = 16;   // pixels
 constexpr int kFrameHeight = 48;  // pixels
@@ -54,18 +58,30 @@ LayoutView::LayoutView(QWidget* owner, char decimalSeparator)
   status_ = new QLabel;
   status_->setObjectName(QStringLiteral("LayoutStatus"));
   statusBar()->addWidget(status_, 1);
+  selectionCount_ = new QLabel;
+  selectionCount_->setObjectName(QStringLiteral("SelectionCount"));
+  statusBar()->addPermanentWidget(selectionCount_);
   MakeToolBar();
   resize(kPreferredWidth, kPreferredHeight);
   connect(canvas_, &LayoutCanvas::hovered, this, &LayoutView::ShowHover);
   connect(canvas_, &LayoutCanvas::left, this, &LayoutView::ShowSummary);
   connect(canvas_, &QWidget::customContextMenuRequested, this, &LayoutView::ShowContextMenu);
+  connect(canvas_, &LayoutCanvas::selectionChanged, this, &LayoutView::ShowSelectionCount);
   ShowSummary();
 }
 
 QWidget* LayoutView::MakeSidePanel() {
   auto* panel = new QWidget;
-  panel->setFixedWidth(220);
+  panel->setFixedWidth(kSidePanelWidth);
   auto* column = new QVBoxLayout(panel);
+  // Taller than the window, the column scrolls, from its top: the components stay where they are.
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(QStringLiteral("LayoutSidePanel"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(panel);
+  scroll->setFixedWidth(kSidePanelWidth + scroll->verticalScrollBar()->sizeHint().width());
   sideColumn_ = column;
   auto* legendTitle = new QLabel(Utf8("<b>图例</b>"));
   legend_ = new QLabel;
@@ -86,7 +102,7 @@ QWidget* LayoutView::MakeSidePanel() {
   column->addWidget(passCounts_);
   column->addStretch(1);
   column->addWidget(help);
-  return panel;
+  return scroll;
 }
 
 void LayoutView::MakeToolBar() {
@@ -129,9 +145,10 @@ void LayoutView::SetOutputMenu(QMenu* outputs) {
 void LayoutView::SetEditor(HoleEditor* editor) {
   editor_ = editor;
   MakeEditActions();
-  // Below the tubes per pass, above the help.
-  sideColumn_->insertSpacing(sideColumn_->count() - 2, 12);
-  sideColumn_->insertWidget(sideColumn_->count() - 2, new TubeSheetPanel(editor, this));
+  // Above the legend, whose lines come and go with the components: the boxes never move under the
+  // mouse.
+  sideColumn_->insertWidget(0, new TubeSheetPanel(editor, this));
+  sideColumn_->insertSpacing(1, 12);
   // While shown: whoever opens the view gives it the scene as it stands then.
   connect(editor, &HoleEditor::changed, this, [this] {
     if (isVisible()) SetScene(editor_->scene());
@@ -181,6 +198,45 @@ void LayoutView::MakeEditActions() {
   bar->addSeparator();
   for (QAction* action : kindActions_) bar->addAction(action);
   bar->addAction(addHole_);
+  // Beside the mouse's ways of selecting: a whole pass at once.
+  passMenu_ = new QMenu(Utf8("选择管程"), this);
+  passMenu_->setObjectName(QStringLiteral("PassMenu"));
+  auto* passes = new QToolButton;
+  passes->setObjectName(QStringLiteral("SelectPassButton"));
+  passes->setText(passMenu_->title());
+  passes->setToolTip(Utf8("选中某一管程的全部管孔"));
+  passes->setMenu(passMenu_);
+  passes->setPopupMode(QToolButton::InstantPopup);
+  bar->addSeparator();
+  bar->addWidget(passes);
+  FillPassMenu();
+}
+
+void LayoutView::FillPassMenu() {
+  if (passMenu_ == nullptr) return;
+  passMenu_->clear();
+  const SharedScene& scene = canvas_->scene();
+  const int passes = !scene || scene->empty() ? 0 : static_cast<int>(scene->balance.tubes.size());
+  for (int pass = 1; pass <= passes; ++pass) {
+    passMenu_->addAction(Utf8("第 %1 程").arg(pass), this, [this, pass] { SelectPass(pass); });
+  }
+  passMenu_->setEnabled(passes > 0);
+}
+
+void LayoutView::SelectPass(int pass) {
+  const SharedScene& scene = canvas_->scene();
+  if (!scene || scene->empty()) return;
+  std::vector<HolePosition> holes;
+  for (int k = 1; k <= scene->result.tubeCount; ++k) {
+    const CircleRecord& hole = scene->result.Tube(k);
+    if (scene->compartments[static_cast<size_t>(k - 1)] == pass) holes.push_back({hole.x, hole.y});
+  }
+  canvas_->SetSelection(std::move(holes));
+}
+
+void LayoutView::ShowSelectionCount() {
+  const size_t selected = canvas_->selection().size();
+  selectionCount_->setText(selected == 0 ? QString() : Utf8("已选 %1 个孔").arg(selected));
 }
 
 void LayoutView::AddHoleAt(QPointF world) {
@@ -206,6 +262,7 @@ void LayoutView::ShowContextMenu(const QPoint& at) {
     }
     for (QAction* action : kindActions_) menu.addAction(action);
     menu.addAction(Utf8("在此添加管孔"), this, [this] { AddHoleAt(menuWorld_); });
+    menu.addMenu(passMenu_);
     menu.addSeparator();
     menu.addActions({undo_, redo_});
     menu.addSeparator();
@@ -235,8 +292,11 @@ void LayoutView::SetScene(SharedScene scene) {
              << Utf8("换热面积:%1 m²").arg(QString::fromStdString(AreaText(area->total, separator)));
     }
     legend_->setText(legend.join(QLatin1Char('\n')));
-    QString counts = QStringLiteral("<table cellspacing=\"2\">");
+    // The count and the area in columns of their own under their titles, well apart.
+    QString counts = QStringLiteral("<table cellspacing=\"2\" cellpadding=\"2\">");
     const std::vector<int>& tubes = scene->balance.tubes;
+    counts += Utf8("<tr><th></th><th align=\"right\">管数</th>%1</tr>")
+                  .arg(area ? Utf8("<th align=\"right\">换热面积</th>") : QString());
     for (size_t c = 0; c < tubes.size(); ++c) {
       const int compartment = tubes.size() > 1 ? static_cast<int>(c) + 1 : 0;
       // With a tube length, each pass's heat-transfer area beside its tubes.
@@ -250,10 +310,15 @@ void LayoutView::SetScene(SharedScene scene) {
     }
     counts += QStringLiteral("</table>");
     if (tubes.size() > 1) {
-      counts += Utf8("<p>与平均值最大偏差 %1 %</p>").arg(Decimal(scene->balance.deviation));
+      // Beyond the usual target, marked as the main window's block marks it.
+      const bool beyondTarget = scene->balance.deviation > kBalanceTarget;
+      counts += (beyondTarget ? Utf8("<p style=\"color:#c00000\">与平均值最大偏差 %1 % ⚠ 超过 5%</p>")
+                              : Utf8("<p>与平均值最大偏差 %1 %</p>"))
+                    .arg(Decimal(scene->balance.deviation));
     }
     passCounts_->setText(counts);
   }
+  FillPassMenu();
   ShowSummary();
 }
 

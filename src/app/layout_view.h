@@ -1,5 +1,7 @@
 // 布管图: the last layout in a window of its own, resizable and maximisable. The canvas zooms and
-// pans; beside it the legend and the tubes per pass; below it the tube under the cursor.
+// pans; beside it the tube sheet's components, the legend and the tubes per pass (the components on
+// top, so that no legend line moves their boxes); below it the tube under the cursor and the number
+// of holes selected.
 #pragma once
 
 #include <QAction>
@@ -42,6 +44,8 @@ class LayoutView : public QMainWindow {
   QString noticeText() const;
   QString passCountsText() const { return passCounts_->text(); }
   QString legendText() const { return legend_->text(); }
+  // "已选 12 个孔"; empty while nothing is selected.
+  QString selectionText() const { return selectionCount_->text(); }
   QAction* fitAction() const { return fit_; }
   QAction* actualSizeAction() const { return actualSize_; }
   QAction* coloursAction() const { return colours_; }
@@ -73,12 +77,18 @@ class LayoutView : public QMainWindow {
   QAction* pluggedAction() const { return kindActions_[2]; }
   QAction* removeAction() const { return kindActions_[3]; }
   QAction* addHoleAction() const { return addHole_; }
+  // "选择管程": a menu of the passes, each selecting every hole of its pass.
+  QMenu* passMenu() const { return passMenu_; }
+  // Selects every hole of pass `pass` (1 ... passes), whatever its kind.
+  void SelectPass(int pass);
   QAction* undoAction() const { return undo_; }
   QAction* redoAction() const { return redo_; }
 
  private:
   void MakeEditActions();
   void AddHoleAt(QPointF world);
+  void ShowSelectionCount();
+  void FillPassMenu();
 
   QVBoxLayout* sideColumn_ = nullptr;
   HoleEditor* editor_ = nullptr;
@@ -86,6 +96,8 @@ class LayoutView : public QMainWindow {
   QAction* addHole_ = nullptr;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
+  QMenu* passMenu_ = nullptr;
+  QLabel* selectionCount_ = nullptr;
   QPointF menuWorld_;      // mm: where the right-click menu was opened
   QPointF lastWorld_;      // mm: the cursor's last place over the canvas
 };

@@ -19,21 +19,36 @@ void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& message) {
   box.exec();
 }
 
-// The save dialog: starts in `folder` offering `fileName` (a bare name or a full path).
-std::optional<QString> AskSave(QWidget* owner, const OutputFileKind& kind, const QString& folder,
-                               const QString& fileName) {
+// The save dialog offering `kinds`, `offered` first chosen: starts in `folder` offering `fileName` (a
+// bare name or a full path).
+std::optional<ChosenFile> AskSaveOf(QWidget* owner, const std::vector<OutputFileKind>& kinds, size_t offered,
+                                    const QString& folder, const QString& fileName) {
   QFileDialog dialog(owner);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(kind.filter);
-  dialog.setDefaultSuffix(kind.suffix);
+  QStringList filters;
+  for (const OutputFileKind& kind : kinds) filters << kind.filter;
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(kinds[offered].filter);
+  dialog.setDefaultSuffix(kinds[offered].suffix);
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &kinds, filters](const QString& filter) {
+    if (const qsizetype i = filters.indexOf(filter); i >= 0) dialog.setDefaultSuffix(kinds[static_cast<size_t>(i)].suffix);
+  });
   // Qt asks before replacing an existing file unless told not to; say so plainly anyway.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
   UseContentBlindIcons(dialog);
   dialog.setDirectory(folder);
   if (!fileName.isEmpty()) dialog.selectFile(fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst();
+  const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+  return ChosenFile{dialog.selectedFiles().constFirst(), chosen >= 0 ? static_cast<size_t>(chosen) : offered};
+}
+
+std::optional<QString> AskSave(QWidget* owner, const OutputFileKind& kind, const QString& folder,
+                               const QString& fileName) {
+  const std::optional<ChosenFile> chosen = AskSaveOf(owner, {kind}, 0, folder, fileName);
+  if (!chosen) return std::nullopt;
+  return chosen->path;
 }
 
 }  // namespace
@@ -54,6 +69,11 @@ std::optional<QString> QtUserPrompts::AskScriptFileName(const QString& fileName,
 std::optional<QString> QtUserPrompts::AskSaveFileName(const OutputFileKind& kind, const QString& folder,
                                                       const QString& fileName) {
   return AskSave(owner_, kind, SaveFolders::IsUsable(folder) ? folder : SaveFolders::Fallback(), fileName);
+}
+
+std::optional<ChosenFile> QtUserPrompts::AskSaveFileChoice(const std::vector<OutputFileKind>& kinds, size_t offered,
+                                                           const QString& folder, const QString& fileName) {
+  return AskSaveOf(owner_, kinds, offered, SaveFolders::IsUsable(folder) ? folder : SaveFolders::Fallback(), fileName);
 }
 
 std::optional<QString> QtUserPrompts::AskOpenFileName(const OutputFileKind& kind, const QString& folder) {

@@ -22,6 +22,8 @@ class QtUserPrompts : public UserPrompts {
   std::optional<QString> AskScriptFileName(const QString& fileName, const QString& folder) override;
   std::optional<QString> AskSaveFileName(const OutputFileKind& kind, const QString& folder,
                                          const QString& fileName) override;
+  std::optional<ChosenFile> AskSaveFileChoice(const std::vector<OutputFileKind>& kinds, size_t offered,
+                                              const QString& folder, const QString& fileName) override;
   std::optional<QString> AskOpenFileName(const OutputFileKind& kind, const QString& folder) override;
   UnsavedChoice AskSaveChanges(const QString& fileName) override;
   std::optional<DrillingListOptions> AskDrillingListOptions(const DrillingListOptions& current) override;

@@ -3,12 +3,40 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "export/release_paper.h"
 
 namespace ruvo::app {
 namespace {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+// The scales offered: every standard one from 1:1 to this, enough for the largest shell on A4.
+constexpr double kLargestOfferedScale = 1000;
+
+struct TitleField {
+  const char* key;    // SetTitleBlockField's name
+  const char* label;  // the title block's own word
+  std::string TitleBlockTexts::*text;
+};
+
+// As the title block of GB/T 10609.1 groups them: what the drawing is, then who signs it and when.
+constexpr TitleField kDrawingFields[] = {
+    {"title", "图名:", &TitleBlockTexts::title},        {"number", "图号:", &TitleBlockTexts::number},
+    {"company", "单位:", &TitleBlockTexts::company},    {"material", "材料:", &TitleBlockTexts::material},
+    {"weight", "重量:", &TitleBlockTexts::weight},      {"stage", "阶段标记:", &TitleBlockTexts::stage},
+    {"sheet", "张次:", &TitleBlockTexts::sheet},
+};
+constexpr TitleField kSignatureFields[] = {
+    {"designer", "设计:", &TitleBlockTexts::designer},         {"checker", "审核:", &TitleBlockTexts::checker},
+    {"process", "工艺:", &TitleBlockTexts::process},           {"standardizer", "标准化:", &TitleBlockTexts::standardizer},
+    {"approver", "批准:", &TitleBlockTexts::approver},         {"date", "日期:", &TitleBlockTexts::date},
+};
 
 }  // namespace
 
@@ -16,44 +44,56 @@ SheetOptionsDialog::SheetOptionsDialog(QWidget* owner, const ReleaseSheetOptions
     : QDialog(owner), current_(current), paper_(new QComboBox(this)), scale_(new QComboBox(this)) {
   setObjectName(QStringLiteral("SheetOptionsDialog"));
   setWindowTitle(Utf8("图纸"));
-  auto* form = new QFormLayout;
-  const TitleBlockTexts& t = current.titleBlock;
-  const struct {
-    const char* key;
-    const char* label;
-    const std::string& value;
-  } rows[] = {{"title", "图名:", t.title},    {"number", "图号:", t.number}, {"designer", "设计:", t.designer},
-              {"checker", "审核:", t.checker}, {"date", "日期:", t.date},     {"sheet", "张次:", t.sheet},
-              {"company", "单位:", t.company}};
-  for (const auto& row : rows) {
-    auto* edit = new QLineEdit(QString::fromStdString(row.value), this);
-    edit->setObjectName(QString::fromLatin1(row.key));
-    form->addRow(Utf8(row.label), edit);
-    fields_.emplace_back(row.key, edit);
-  }
+  auto* drawing = new QFormLayout;
+  auto* signatures = new QFormLayout;
+  auto addFields = [this](QFormLayout* form, const auto& fields) {
+    for (const TitleField& f : fields) {
+      auto* edit = new QLineEdit(QString::fromStdString(current_.titleBlock.*f.text), this);
+      edit->setObjectName(QString::fromLatin1(f.key));
+      form->addRow(Utf8(f.label), edit);
+      fields_.emplace_back(f.key, edit);
+    }
+  };
+  addFields(drawing, kDrawingFields);
+  addFields(signatures, kSignatureFields);
+
   paper_->setObjectName(QStringLiteral("paper"));
   paper_->addItem(Utf8("自动"), QString());
-  for (const char* name : {"A4", "A3", "A2", "A1"}) {
-    paper_->addItem(Utf8("%1 横放").arg(QLatin1String(name)), QString::fromLatin1(name) + QLatin1Char('L'));
-    paper_->addItem(Utf8("%1 竖放").arg(QLatin1String(name)), QString::fromLatin1(name) + QLatin1Char('P'));
+  for (const std::string& name : PaperNames()) {
+    const QString paper = QString::fromStdString(name);
+    paper_->addItem(Utf8("%1 横放").arg(paper), paper + QLatin1Char('L'));
+    paper_->addItem(Utf8("%1 竖放").arg(paper), paper + QLatin1Char('P'));
   }
   if (current.paper) {
     const QString key = QString::fromStdString(current.paper->name) +
                         (current.paper->landscape.value_or(true) ? QLatin1Char('L') : QLatin1Char('P'));
     paper_->setCurrentIndex(std::max(0, paper_->findData(key)));
   }
-  form->addRow(Utf8("幅面:"), paper_);
   scale_->setObjectName(QStringLiteral("scale"));
   scale_->addItem(Utf8("自动"), 0.0);
-  for (const double n : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0}) scale_->addItem(Utf8("1:%1").arg(n), n);
+  // GB/T 14690's scales as the export layer knows them, each the next above the one before.
+  for (double n = 1; n <= kLargestOfferedScale;
+       n = StandardScaleAtLeast(std::nextafter(n, std::numeric_limits<double>::infinity()))) {
+    scale_->addItem(Utf8("1:%1").arg(n), n);
+  }
+  if (current.scale && scale_->findData(*current.scale) < 0) {
+    scale_->addItem(Utf8("1:%1").arg(*current.scale), *current.scale);
+  }
   if (current.scale) scale_->setCurrentIndex(std::max(0, scale_->findData(*current.scale)));
-  form->addRow(Utf8("比例:"), scale_);
+  auto* sheet = new QFormLayout;
+  sheet->addRow(Utf8("幅面:"), paper_);
+  sheet->addRow(Utf8("比例:"), scale_);
 
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(drawing);
+  columns->addSpacing(16);
+  columns->addLayout(signatures);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* column = new QVBoxLayout(this);
-  column->addLayout(form);
+  column->addLayout(columns);
+  column->addLayout(sheet);
   column->addWidget(buttons);
 }
 

@@ -8,8 +8,10 @@
 #include <memory>
 #include <utility>
 
+#include "app/inputs_text.h"
 #include "base/number_text.h"
 #include "base/user_error.h"
+#include "built/built_layout.h"
 #include "built/tube_sheet_rules.h"
 #include "design/parallel_for.h"
 #include "engine/pass_balance_text.h"
@@ -19,13 +21,44 @@ namespace {
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// What the search builds each shell with: the components that are rules, not the target it answers.
+TubeSheetComponents SearchedComponents(TubeSheetComponents components) {
+  components.targetTubes.reset();
+  return components;
+}
+
+// The tubes of `layout` as built with `components` by `rules` (which outlive the search); a shell the
+// impingement plate does not fit holds none as built.
+design::ShellCount CountAsBuilt(const LayoutResult& layout, const TubeSheetComponents& components,
+                                const TubeSheetRules& rules) {
+  TubeSheetEdits edits;
+  edits.components = components;
+  try {
+    const BuiltLayout built = BuildTubeSheet(BaseLayout(layout), edits, rules);
+    return {built.counts.tubes, built.passTubes};
+  } catch (const UserError&) {
+    return {};
+  }
+}
+
 }  // namespace
 
-SmallestShellDialog::SmallestShellDialog(RequestTexts inputs, char decimalSeparator, QWidget* parent)
-    : QDialog(parent), inputs_(std::move(inputs)), decimalSeparator_(decimalSeparator) {
+SmallestShellDialog::SmallestShellDialog(RequestTexts inputs, TubeSheetComponents components, char decimalSeparator,
+                                         QWidget* parent)
+    : QDialog(parent),
+      inputs_(std::move(inputs)),
+      components_(SearchedComponents(std::move(components))),
+      decimalSeparator_(decimalSeparator) {
   setObjectName(QStringLiteral("SmallestShellDialog"));
   setWindowTitle(Text("最小壳径"));
-  resize(460, 180);
+  resize(460, 240);
+
+  inputsLabel = new QLabel(InputsText(inputs_, decimalSeparator_) + QLatin1Char('\n') +
+                               ComponentsText(components_, decimalSeparator_),
+                           this);
+  inputsLabel->setObjectName(QStringLiteral("inputs"));
+  inputsLabel->setWordWrap(true);
+  inputsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   tubesEdit = new QLineEdit(QStringLiteral("475"), this);
   tubesEdit->setValidator(new QIntValidator(1, 1000000, tubesEdit));
@@ -51,6 +84,7 @@ SmallestShellDialog::SmallestShellDialog(RequestTexts inputs, char decimalSepara
   buttons->addStretch();
   for (QPushButton* button : {computeButton, cancelButton, applyButton, closeButton}) buttons->addWidget(button);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(inputsLabel);
   layout->addLayout(form);
   layout->addWidget(busy);
   layout->addWidget(result, 1);
@@ -96,6 +130,20 @@ void SmallestShellDialog::Compute() {
   } catch (const UserError& error) {
     result->setText(QString::fromStdString(error.shownText()));
     return;
+  }
+  if (components_ != TubeSheetComponents{}) {
+    // Read here, once, and shared by the search's threads: a data file that cannot be read refuses the
+    // search as it refuses any edit.
+    std::shared_ptr<const TubeSheetRules> rules;
+    try {
+      rules = std::make_shared<const Gb151TubeSheetRules>(StandardTubeSheetRules());
+    } catch (const UserError& error) {
+      result->setText(QString::fromStdString(error.shownText()));
+      return;
+    }
+    plan.count = [components = components_, rules](const LayoutResult& layout) {
+      return CountAsBuilt(layout, components, *rules);
+    };
   }
   tubes_ = plan.tubes;
   answer_.reset();

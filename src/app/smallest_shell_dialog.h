@@ -1,6 +1,8 @@
 // "最小壳径": the smallest shell holding a number of tubes with the window's other inputs, found in the
 // background to a step of the user's choosing (a tenth of a millimetre by default); applying the answer
-// puts it into the shell box and lays out.
+// puts it into the shell box and lays out. The tubes are counted as built with the tube sheet's
+// components (tie rods, dummy tubes, the impingement plate, ...), as the window counts them; the
+// inputs and components used are shown above the answer.
 #pragma once
 
 #include <QDialog>
@@ -14,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "built/tube_sheet_edits.h"
 #include "design/smallest_shell.h"
 
 namespace ruvo::app {
@@ -23,7 +26,10 @@ class SmallestShellDialog : public QDialog {
 
  public:
   // `inputs`: the window's inputs when the dialog opens; the search replaces the shell diameter.
-  SmallestShellDialog(RequestTexts inputs, char decimalSeparator, QWidget* parent);
+  // `components`: the tube sheet's, each shell searched is built with them (a target tube count, which
+  // is what the search asks, and the hand edits, which belong to one layout, aside).
+  SmallestShellDialog(RequestTexts inputs, TubeSheetComponents components, char decimalSeparator,
+                      QWidget* parent);
   // Cancels a search still running and waits for it.
   ~SmallestShellDialog() override;
 
@@ -48,6 +54,7 @@ class SmallestShellDialog : public QDialog {
   QPushButton* closeButton = nullptr;
   QProgressBar* busy = nullptr;
   QLabel* result = nullptr;
+  QLabel* inputsLabel = nullptr;  // the inputs and the components the search uses
 
  signals:
   // A search has ended: answered, without an answer, cancelled or refused.
@@ -58,6 +65,7 @@ class SmallestShellDialog : public QDialog {
   void SetRunning(bool running);
 
   RequestTexts inputs_;
+  TubeSheetComponents components_;
   char decimalSeparator_;
   int tubes_ = 0;
   std::optional<design::SizeAnswer> answer_;

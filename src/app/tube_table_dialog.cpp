@@ -10,7 +10,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/pass_balance_block.h"
+#include "app/inputs_text.h"
 #include "app/qt_user_prompts.h"
 #include "app/save_folders.h"
 #include "base/number_text.h"
@@ -31,30 +31,6 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 // The window's words for a centring.
 QString CentringText(design::Centring centring) {
   return Text(centring.centred ? "对中" : "跨中") + (centring.shiftedColumns ? Text("+列跨中") : QString());
-}
-
-// The inputs in the window's words: what the table is computed from, whatever the window shows.
-QString InputsText(const RequestTexts& in, char decimalSeparator) {
-  auto typed = [](const std::string& text) { return QString::fromStdString(text).trimmed(); };
-  auto clearance = [&](const std::string& text) {
-    try {
-      if (ClearanceFromText(text, decimalSeparator) == 0) return QStringLiteral("GB 151");
-    } catch (const UserError&) {
-    }
-    return typed(text);
-  };
-  QStringList parts{
-      Text(in.headType == 1 ? "固定管板" : "浮头"),
-      Text("换热管外径 ") + typed(in.d0),
-      Text("管心距 ") + typed(in.Pt),
-      Text("壳内园-限定园间距 ") + clearance(in.ss),
-      Text("管表面-分程板间距 ") + clearance(in.bs),
-      Text(in.pattern == 1 ? "正方形" : "正三角形"),
-      Text(in.rotated ? "转角" : "不转角"),
-  };
-  if (in.shiftColumns) parts << Text("列跨中");
-  if (in.partitionOffset != 0) parts << Text("12 管程") + PartitionOffsetText(in.partitionOffset, decimalSeparator);
-  return Text("计算所用输入：") + parts.join(Text("，"));
 }
 
 }  // namespace

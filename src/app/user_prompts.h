@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "built/drilling_order.h"
 #include "export/release_sheet.h"
@@ -14,6 +15,13 @@ namespace ruvo::app {
 struct OutputFileKind {
   QString filter;  // e.g. "PDF 文件 (*.pdf)"
   QString suffix;  // e.g. "pdf"
+};
+
+// The answer of a save dialog that offers several kinds of file: the path and the kind chosen (its
+// index among those offered).
+struct ChosenFile {
+  QString path;
+  size_t kind = 0;
 };
 
 // The answer to unsaved changes of the design file.
@@ -36,6 +44,11 @@ class UserPrompts {
   // (suffix added to a bare name, replacing agreed to), or nothing when the user cancels.
   virtual std::optional<QString> AskSaveFileName(const OutputFileKind& kind, const QString& folder,
                                                  const QString& fileName) = 0;
+  // The save dialog offering each of `kinds` (their filters in this order, `offered` chosen at first):
+  // opens in `folder` offering `fileName`. Gives the chosen path (the chosen kind's suffix added to a
+  // bare name, replacing agreed to) and kind, or nothing when the user cancels.
+  virtual std::optional<ChosenFile> AskSaveFileChoice(const std::vector<OutputFileKind>& kinds, size_t offered,
+                                                      const QString& folder, const QString& fileName) = 0;
   // The open dialog for a `kind` file, in `folder`: the chosen path, or nothing when cancelled.
   virtual std::optional<QString> AskOpenFileName(const OutputFileKind& kind, const QString& folder) = 0;
   // "<fileName> 有未保存的更改" with 保存, 不保存 and 取消.

@@ -6,6 +6,7 @@
 #include "export/bend_schedule.h"
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
+#include "export/release_sheet_dxf.h"
 #include "picture/picture_writer.h"
 #include "picture/sheet_painter.h"
 
@@ -35,6 +36,12 @@ std::vector<FileOutput> WindowFileOutputs() {
   const Writer dxf = [](const std::string& path, const LayoutScene& scene, const OutputSettings&) {
     WriteDxf(path, *scene.built);
   };
+  // ruvo-cli's --dxf-sheet: the tube sheet at true size inside its release sheet.
+  const Writer dxfSheet = [](const std::string& path, const LayoutScene& scene, const OutputSettings& settings) {
+    ReleaseSheetOptions sheet = settings.sheet;
+    sheet.numbering = settings.drilling.path;
+    WriteDxfSheet(path, *scene.built, sheet);
+  };
   const Writer csv = [](const std::string& path, const LayoutScene& scene, const OutputSettings& settings) {
     WriteDrillingList(path, *scene.built, settings.drilling);
   };
@@ -49,8 +56,10 @@ std::vector<FileOutput> WindowFileOutputs() {
        QString::fromUtf8("布管图.svg"), svg},
       {QStringLiteral("png"), QString::fromUtf8("保存为 PNG…"), Kind("PNG 图片 (*.png)", "png"),
        QString::fromUtf8("布管图.png"), png},
+      // In its save dialog also the DXF with the release sheet, chosen by the file type.
       {QStringLiteral("dxf"), QString::fromUtf8("导出 DXF…"), Kind("DXF 图 (*.dxf)", "dxf"),
-       QString::fromUtf8("布管图.dxf"), dxf},
+       QString::fromUtf8("布管图.dxf"), dxf, false, false, Kind("DXF 图纸，含图框、标题栏和数据表 (*.dxf)", "dxf"),
+       dxfSheet},
       {QStringLiteral("csv"), QString::fromUtf8("导出管孔坐标 (CSV)…"), Kind("CSV 文件 (*.csv)", "csv"),
        QString::fromUtf8("管孔坐标.csv"), csv, true},
       // Offered for U-tube layouts only (LayoutOutputs::SetAvailable).

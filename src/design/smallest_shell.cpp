@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "base/messages.h"
 #include "base/number_text.h"
@@ -14,9 +15,15 @@
 namespace ruvo::design {
 namespace {
 
-ShellChoice Choose(const std::string& DsText, const LayoutRequest& request, CountMode mode) {
-  const LayoutResult result = LayOutForCount(request, mode);
-  return {DsText, request.Ds, result.tubeCount, BalanceOf(result)};
+ShellCount Count(const LayoutRequest& request, const SizeSpec& plan) {
+  const LayoutResult result = LayOutForCount(request, plan.mode);
+  if (plan.count) return plan.count(result);
+  return {result.tubeCount, BalanceOf(result)};
+}
+
+ShellChoice Choose(const std::string& DsText, const LayoutRequest& request, const SizeSpec& plan) {
+  ShellCount counted = Count(request, plan);
+  return {DsText, request.Ds, counted.tubes, std::move(counted.balance)};
 }
 
 // The diameters of a search in rising order, each as its text and its request.
@@ -94,7 +101,7 @@ SizeAnswer SmallestShell(const SizeSpec& plan) {
       SizeAnswer answer;
       answer.beyondReach = true;
       answer.checked = 1;
-      answer.largest = Choose(diameters.Text(top), largest, plan.mode);
+      answer.largest = Choose(diameters.Text(top), largest, plan);
       return answer;
     }
   }
@@ -107,7 +114,7 @@ SizeAnswer SmallestShell(const SizeSpec& plan) {
       return true;
     }
     const LayoutRequest request = diameters.Request(k);
-    counts[k] = LayOutForCount(request, plan.mode).tubeCount;
+    counts[k] = Count(request, plan).tubes;
     return counts[k] >= plan.tubes;
   });
 
@@ -116,11 +123,11 @@ SizeAnswer SmallestShell(const SizeSpec& plan) {
     answer.cancelled = true;
   } else if (first < diameters.size()) {
     answer.checked = first + 1;
-    answer.shell = Choose(diameters.Text(first), diameters.Request(first), plan.mode);
+    answer.shell = Choose(diameters.Text(first), diameters.Request(first), plan);
   } else {
     answer.checked = diameters.size();
     const size_t most = static_cast<size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
-    answer.largest = Choose(diameters.Text(most), diameters.Request(most), plan.mode);
+    answer.largest = Choose(diameters.Text(most), diameters.Request(most), plan);
   }
   return answer;
 }

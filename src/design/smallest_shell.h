@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,12 @@
 #include "engine/request_inputs.h"
 
 namespace ruvo::design {
+
+// The tubes a shell holds and how they fall into its passes.
+struct ShellCount {
+  int tubes = 0;
+  PassBalance balance;
+};
 
 struct SizeSpec {
   RequestTexts inputs;  // every input but the shell diameter
@@ -28,6 +35,10 @@ struct SizeSpec {
   int threads = 1;
   // Set by another thread to give up the search (the window's dialog); may be null.
   const std::atomic<bool>* cancel = nullptr;
+  // What a laid-out diameter counts, from its layout: the tube sheet as built with the window's
+  // components, which take tube positions. Empty: the layout's own tubes. Called on `threads` threads
+  // at once; it may only remove tubes (a search beyond reach is answered by the bare layout's bound).
+  std::function<ShellCount(const LayoutResult&)> count;
 };
 
 struct ShellChoice {

@@ -121,11 +121,12 @@ std::string TableInputsCsv(const TableSpec& plan) {
       {"axis", axes[static_cast<int>(plan.axis)]},
       // Only where asked, so the inputs of a table without it read as before.
       {"shift-columns", in.shiftColumns && plan.axis != AxisModes::All ? "yes" : ""},
+      {"exact-limit", in.exactLimit ? "yes" : ""},
       {"count", plan.mode == CountMode::Exact ? "exact" : "window"},
   };
   std::string out;
   for (const auto& [name, value] : lines) {
-    if (value.empty() && std::string_view(name) == "shift-columns") continue;
+    if (value.empty() && (std::string_view(name) == "shift-columns" || std::string_view(name) == "exact-limit")) continue;
     out += name;
     out += ',';
     AppendCsvField(out, value);

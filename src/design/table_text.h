@@ -22,7 +22,7 @@ std::vector<std::string> CentringTitles(const TubeTable& table);
 std::string TableCsv(const TubeTable& table);
 
 // The inputs `plan` lays out with, one "name,value" line each in ruvo-cli's words (head, d0, Pt, ss,
-// bs, pattern, rotated, offset, axis, shift-columns when asked, count; a GB 151 clearance as
+// bs, pattern, rotated, offset, axis, shift-columns and exact-limit when asked, count; a GB 151 clearance as
 // "GB 151"), then an empty line. The window's saved table puts them above TableCsv, where a spreadsheet shows them over the table.
 std::string TableInputsCsv(const TableSpec& plan);
 

@@ -1,12 +1,14 @@
 // The design aids in the window: their buttons, the candidates dialog applying a row to the window,
 // the tube-count table dialog with its progress, cancel and CSV file, the smallest-shell dialog, and
 // the added inputs (列跨中, tube length).
+#include <QCheckBox>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/candidates_dialog.h"
+#include "app/layout_view_controls.h"
 #include "app/save_folders.h"
 #include "app/smallest_shell_dialog.h"
 #include "app/tube_table_dialog.h"
@@ -183,6 +185,66 @@ class DesignDialogsTest : public QObject {
     QVERIFY(spy.wait(60000));
     QCOMPARE(dialog->result->text(), QString::fromUtf8("壳径步长不能小于 0.001 mm."));
     QVERIFY(!dialog->applyButton->isEnabled());
+  }
+
+  // With the tube sheet's components the smallest shell counts the tubes as built, as the window
+  // does: the shell found holds the tubes once laid out with them, the one a step smaller does not.
+  // The dialog says which inputs and components it used.
+  void smallestShellCountsTheTubesAsBuilt() {
+    FormWindow window;
+    ui(window.form).btDo->click();
+    ruvo::TubeSheetComponents components;
+    components.tieRods.emplace();
+    components.impingement = ruvo::ImpingementRequest{.nozzle = 200};
+    window.form.viewControls()->editor()->SetComponents(components);
+    ui(window.form).btSize->click();
+    auto* dialog = window.form.findChild<SmallestShellDialog*>();
+    QCOMPARE(dialog->inputsLabel->text(),
+             QString::fromUtf8("计算所用输入：浮头，换热管外径 25，管心距 32，壳内园-限定园间距 GB 151，"
+                               "管表面-分程板间距 GB 151，正三角形，不转角\n"
+                               "管板构件：拉杆（按 GB 151），防冲板（顶部接管内径 200 mm）"));
+    SetText(dialog->stepEdit, QStringLiteral("1"));
+    QSignalSpy spy(dialog, &SmallestShellDialog::computed);
+    dialog->computeButton->click();
+    QVERIFY(spy.wait(60000));
+    QVERIFY2(dialog->Answer() && dialog->Answer()->shell, qPrintable(dialog->result->text()));
+    const int Ds = static_cast<int>(dialog->Answer()->shell->Ds);
+    QVERIFY2(Ds > 798, qPrintable(dialog->result->text()));  // the bare layout's answer
+    dialog->applyButton->click();
+    const ruvo::BuiltLayout& built = window.form.document()->built();
+    QCOMPARE(built.counts.tubes, dialog->Answer()->shell->tubeCount);
+    QVERIFY(built.counts.tubes >= 475);
+    QVERIFY(built.tieRodsPlaced > 0);
+    SetText(ui(window.form).edDs, QString::number(Ds - 1));
+    ui(window.form).btDo->click();
+    QVERIFY(window.form.document()->built().counts.tubes < 475);
+  }
+
+  // A target tube count is what the search answers, not a component it builds with: alone, the
+  // search is the bare layout's.
+  void smallestShellLeavesTheTargetCountAside() {
+    ruvo::TubeSheetComponents components;
+    components.targetTubes = 100;
+    SmallestShellDialog dialog(ruvo::RequestTexts{}, components, '.', nullptr);
+    QVERIFY(dialog.inputsLabel->text().endsWith(QString::fromUtf8("\n管板构件：无")));
+    SetText(dialog.stepEdit, QStringLiteral("1"));
+    QSignalSpy spy(&dialog, &SmallestShellDialog::computed);
+    dialog.computeButton->click();
+    QVERIFY(spy.wait(60000));
+    QVERIFY(dialog.Answer() && dialog.Answer()->shell);
+    QCOMPARE(dialog.Answer()->shell->DsText, std::string("798"));
+    QCOMPARE(dialog.Answer()->shell->tubeCount, 475);
+  }
+
+  // 管数表 and 最小壳径 list 精确限定圆 among their inputs when it is chosen.
+  void theExactLimitIsListedAmongTheInputs() {
+    FormWindow window;
+    window.form.findChild<QCheckBox*>(QStringLiteral("cbExactLimit"))->setChecked(true);
+    ui(window.form).btTable->click();
+    QVERIFY2(window.form.findChild<TubeTableDialog*>()->inputsLabel->text().endsWith(QString::fromUtf8("，不转角，精确限定圆")),
+             qPrintable(window.form.findChild<TubeTableDialog*>()->inputsLabel->text()));
+    ui(window.form).btSize->click();
+    QVERIFY(window.form.findChild<SmallestShellDialog*>()->inputsLabel->text().contains(QString::fromUtf8("，不转角，精确限定圆\n")));
   }
 
   void smallestShellCancelled() {

@@ -20,15 +20,21 @@
 #include <cmath>
 #include <optional>
 
+#include "app/bend_schedule_dialog.h"
 #include "app/layout_print.h"
 #include "app/layout_view_controls.h"
 #include "app/sheet_options_dialog.h"
 #include "app/output_notice.h"
+#include "checks/check_text.h"
+#include "document/design_file.h"
+#include "checks/layout_checks.h"
 #include "engine/compartments.h"
 #include "export/bend_schedule.h"
+#include "export/release_sheet_dxf.h"
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
 #include "picture/picture_writer.h"
+#include "standards/standards_data.h"
 #include "form_window.h"
 #include "support/layout_fixture.h"
 
@@ -101,9 +107,11 @@ class LayoutOutputsTest : public QObject {
     QVERIFY(window.form.actions().contains(outputs->printAction()));
     for (QAction* action : outputs->menu()->actions()) QVERIFY(action->isSeparator() || !action->isEnabled());
     ui(window.form).btDo->click();
-    // Every output of a straight-tube layout, the bend schedule excepted (a U-tube bundle's alone).
+    // Every output of a straight-tube layout, the bend schedule and its preview excepted (a U-tube
+    // bundle's alone).
     for (QAction* action : outputs->menu()->actions()) {
-      QCOMPARE(action->isSeparator() || action->isEnabled(), action != outputs->fileAction(QStringLiteral("bends")));
+      QCOMPARE(action->isSeparator() || action->isEnabled(),
+               action != outputs->fileAction(QStringLiteral("bends")) && action != outputs->bendScheduleAction());
     }
     window.form.viewControls()->OpenView();
     QVERIFY(window.form.viewControls()->view()->actions().contains(outputs->printAction()));
@@ -178,6 +186,118 @@ class LayoutOutputsTest : public QObject {
     QCOMPARE(window.prompts->shown.size(), size_t{1});
     QVERIFY(window.prompts->shown[0].text.startsWith(QString::fromUtf8("U形管只能用于")));
     QCOMPARE(window.form.lastLayout().request.passCode, 2);  // the refused layout left the last one
+  }
+
+  // The bend schedule shown as a table, whatever its columns: its header's fields as the titles, each
+  // further line a row; 保存 CSV… saves it as 弯管表… does. A straight-tube layout has none.
+  void bendSchedulePreview() {
+    FormWindow window;
+    const FormControls form = ui(window.form);
+    LayoutOutputs* outputs = window.form.viewControls()->outputs();
+    form.btDo->click();
+    QVERIFY(!outputs->bendScheduleAction()->isEnabled());
+    form.cbPass->setCurrentIndex(1);  // 2 passes
+    form.cbUTube->setChecked(true);
+    form.edTubeLength->setText(QStringLiteral("6000"));
+    form.btDo->click();
+    QVERIFY(outputs->bendScheduleAction()->isEnabled());
+    outputs->bendScheduleAction()->trigger();
+    auto* dialog = window.form.findChild<ruvo::app::BendScheduleDialog*>();
+    QVERIFY(dialog != nullptr);
+    QVERIFY(dialog->isVisible());
+    const std::string csv = ruvo::FormatBendSchedule(window.form.document()->built());
+    QStringList lines = QString::fromStdString(csv).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList titles = lines.takeFirst().split(QLatin1Char(','));
+    QCOMPARE(dialog->table->columnCount(), titles.size());
+    for (int c = 0; c < titles.size(); ++c) QCOMPARE(dialog->table->horizontalHeaderItem(c)->text(), titles[c]);
+    QCOMPARE(dialog->table->rowCount(), lines.size());
+    QVERIFY(lines.size() >= 2);  // a radius at least, and the total
+    for (int r = 0; r < lines.size(); ++r) {
+      const QStringList fields = lines[r].split(QLatin1Char(','));
+      for (int c = 0; c < fields.size(); ++c) {
+        const QTableWidgetItem* item = dialog->table->item(r, c);
+        QCOMPARE(item != nullptr ? item->text() : QString(), fields[c]);
+      }
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bends.csv"));
+    window.prompts->answers = {path};
+    dialog->saveButton->click();
+    QCOMPARE(Contents(path), Bytes(csv));
+    dialog->closeButton->click();
+  }
+
+  // What the preview reads a CSV text into: quoted fields with commas, quotes and line ends, LF or
+  // CR LF, empty lines and empty fields.
+  void csvRecords_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<QStringList>>("records");
+    using L = QList<QStringList>;
+    QTest::newRow("CR LF") << QByteArray("radius,utubes\r\n80,12\r\ntotal,12\r\n")
+                           << L{{"radius", "utubes"}, {"80", "12"}, {"total", "12"}};
+    QTest::newRow("LF, no last end") << QByteArray("a,b\nc,d") << L{{"a", "b"}, {"c", "d"}};
+    QTest::newRow("empty fields") << QByteArray("total,,5,\r\n") << L{{"total", "", "5", ""}};
+    QTest::newRow("empty lines") << QByteArray("\r\na\r\n\r\nb\r\n") << L{{"a"}, {"b"}};
+    QTest::newRow("quoted") << QByteArray("\"R, mm\",\"say \"\"hi\"\"\"\r\n\"two\r\nlines\",x\r\n")
+                            << L{{"R, mm", "say \"hi\""}, {"two\r\nlines", "x"}};
+    QTest::newRow("a note") << QByteArray("# origin: centre\r\nx,y\r\n") << L{{"# origin: centre"}, {"x", "y"}};
+  }
+  void csvRecords() {
+    QFETCH(QByteArray, text);
+    QFETCH(QList<QStringList>, records);
+    const std::vector<QStringList> read = ruvo::app::CsvRecords(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+    QCOMPARE(QList<QStringList>(read.begin(), read.end()), records);
+  }
+
+  // The DXF's save dialog offers the release sheet round the drawing as a second file type (ruvo-cli's
+  // --dxf-sheet): chosen, it asks for the title block, paper and scale and writes the sheet's DXF; the
+  // next dialog offers it again, and the bare drawing stays a choice.
+  void dxfWithTheReleaseSheet() {
+    FormWindow window;
+    ui(window.form).cbPass->setCurrentIndex(2);  // 4 passes
+    ui(window.form).btDo->click();
+    LayoutOutputs* outputs = window.form.viewControls()->outputs();
+    QAction* dxf = outputs->fileAction(QStringLiteral("dxf"));
+    QTemporaryDir folder;
+    const QString bare = folder.filePath(QStringLiteral("bare.dxf"));
+    window.prompts->answers = {bare};
+    dxf->trigger();
+    QCOMPARE(window.prompts->offeredKinds, std::vector<size_t>{0});
+    QVERIFY(window.prompts->sheetQuestions.empty());
+    const ruvo::BuiltLayout& built = window.form.document()->built();
+    QCOMPARE(Contents(bare), Bytes(ruvo::FormatDxf(built)));
+
+    ruvo::ReleaseSheetOptions asked;
+    asked.titleBlock.number = "HX-7";
+    asked.paper = ruvo::PaperRequest{"A2", true};
+    asked.scale = 5;
+    const QString sheet = folder.filePath(QStringLiteral("sheet.dxf"));
+    window.prompts->kindAnswers = {1};
+    window.prompts->sheetAnswers = {asked};
+    window.prompts->answers = {sheet};
+    dxf->trigger();
+    QCOMPARE(window.prompts->sheetQuestions.size(), size_t{1});
+    ruvo::ReleaseSheetOptions expected = asked;
+    expected.failedChecks = ruvo::checks::FailedCheckLines(ruvo::checks::RunChecks(built, ruvo::standards::Gb151Values()));
+    const QString reference = folder.filePath(QStringLiteral("reference.dxf"));
+    ruvo::WriteDxfSheet(QFile::encodeName(reference).toStdString(), built, expected);
+    QCOMPARE(Contents(sheet), Contents(reference));
+    const std::optional<QByteArray> read =
+        Read(SystemPython(), {QStringLiteral("-c"),
+                              QStringLiteral("import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+                                             "print('SHEET-THICK' in d.layers, any('HX-7' in t.dxf.text for t in "
+                                             "d.modelspace().query('TEXT')))"),
+                              sheet});
+    QVERIFY(read.has_value());
+    QCOMPARE(read->trimmed(), QByteArray("True True"));
+
+    // Offered again; the sheet's dialog cancelled writes nothing.
+    const QString cancelled = folder.filePath(QStringLiteral("cancelled.dxf"));
+    window.prompts->sheetAnswers = {std::nullopt};
+    window.prompts->answers = {cancelled};
+    dxf->trigger();
+    QCOMPARE(window.prompts->offeredKinds, (std::vector<size_t>{0, 0, 1}));
+    QVERIFY(!QFile::exists(cancelled));
   }
 
   // Each file action writes, at the chosen path, what the writer of that file makes of the last
@@ -313,6 +433,48 @@ class LayoutOutputsTest : public QObject {
     QVERIFY2(text.contains(QStringLiteral("HX-9")) && text.contains(QString::fromUtf8("张三")) &&
                  text.contains(QStringLiteral("1:20")),
              qPrintable(text));
+  }
+
+  // The sheet's dialog offers every text of the title block, the five sheets either way up and the
+  // scales of GB/T 14690 (1:7 is none); the title block it is given is the design's, which its file
+  // keeps.
+  void sheetDialogOffersEveryFieldSheetAndScale() {
+    ruvo::app::SheetOptionsDialog dialog(nullptr, ruvo::ReleaseSheetOptions{});
+    ruvo::TitleBlockTexts expected;
+    for (const char* key : {"title", "number", "designer", "checker", "date", "sheet", "company", "standardizer",
+                            "process", "approver", "material", "weight", "stage"}) {
+      QLineEdit* edit = dialog.field(key);
+      QVERIFY2(edit != nullptr, key);
+      const QString text = QString::fromUtf8("填 ") + QLatin1String(key);
+      edit->setText(text);
+      QVERIFY(ruvo::SetTitleBlockField(expected, key, text.toStdString()));
+    }
+    QVERIFY(dialog.options().titleBlock == expected);
+    for (const char* paper : {"A4L", "A4P", "A3L", "A3P", "A2L", "A2P", "A1L", "A1P", "A0L", "A0P"}) {
+      QVERIFY2(dialog.paperBox()->findData(QString::fromLatin1(paper)) >= 0, paper);
+    }
+    dialog.paperBox()->setCurrentIndex(dialog.paperBox()->findData(QStringLiteral("A0P")));
+    QCOMPARE(dialog.options().paper->name, std::string("A0"));
+    QCOMPARE(dialog.options().paper->landscape, std::optional<bool>(false));
+    QStringList scales;
+    for (int i = 1; i < dialog.scaleBox()->count(); ++i) {
+      scales << dialog.scaleBox()->itemText(i);
+      QVERIFY(ruvo::IsStandardScale(dialog.scaleBox()->itemData(i).toDouble()));
+    }
+    QCOMPARE(scales.mid(0, 12), QStringList({"1:1", "1:1.5", "1:2", "1:2.5", "1:3", "1:4", "1:5", "1:6", "1:10", "1:15",
+                                             "1:20", "1:25"}));
+    QVERIFY(scales.contains(QStringLiteral("1:1000")));
+    QVERIFY(!scales.contains(QStringLiteral("1:7")));
+    dialog.scaleBox()->setCurrentIndex(dialog.scaleBox()->findText(QStringLiteral("1:2.5")));
+    QCOMPARE(dialog.options().scale, std::optional<double>(2.5));
+
+    FormWindow window;
+    ui(window.form).btDo->click();
+    window.prompts->sheetAnswers = {dialog.options()};
+    window.form.viewControls()->outputs()->fileAction(QStringLiteral("pdf"))->trigger();  // no file chosen
+    QVERIFY(window.form.CurrentDesign().titleBlock == expected);
+    QVERIFY(ruvo::DesignFromText(ruvo::DesignText(window.form.CurrentDesign())).titleBlock == expected);
+    QCOMPARE(window.form.viewControls()->outputs()->settings().sheet.scale, std::optional<double>(2.5));
   }
 
   // The next dialog of a kind opens where the last file of that kind went, offering its name; an

@@ -4,6 +4,7 @@
 #include "app/layout_view.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,7 +17,9 @@
 #include "app/layout_outputs.h"
 #include "app/layout_painter.h"
 #include "app/layout_view_controls.h"
+#include "app/tube_sheet_panel.h"
 #include "engine/compartments.h"
+#include "engine/pass_balance_text.h"
 #include "form_window.h"
 #include "support/layout_fixture.h"
 
@@ -370,6 +373,90 @@ class LayoutViewTest : public QObject {
     window.form.viewControls()->outputs()->fileAction(QStringLiteral("dxf"))->trigger();
     QCOMPARE(view->noticeText(), ruvo::app::SavedNotice(path));
     QVERIFY(view->noticeText().endsWith(QStringLiteral("/sheet.dxf")));
+  }
+
+  // 选择管程 selects every hole of one pass, as the hover names its pass; the status bar counts the
+  // holes selected.
+  void selectAPassAndCountTheSelection() {
+    FormWindow window;
+    ui(window.form).cbPass->setCurrentIndex(3);  // 6 passes
+    ui(window.form).btDo->click();
+    window.form.viewControls()->OpenView();
+    LayoutView* view = window.form.viewControls()->view();
+    QCOMPARE(view->selectionText(), QString());
+    const SharedScene scene = view->canvas()->scene();
+    QCOMPARE(view->passMenu()->actions().size(), 6);
+    for (int pass = 1; pass <= 6; ++pass) {
+      view->passMenu()->actions().at(pass - 1)->trigger();
+      const std::vector<ruvo::HolePosition>& selected = view->canvas()->selection();
+      // Every hole a tube here: the pass's count of tubes.
+      QCOMPARE(static_cast<int>(selected.size()), scene->balance.tubes[static_cast<size_t>(pass - 1)]);
+      for (const ruvo::HolePosition& p : selected) {
+        const int tube = scene->index.TubeNear(p.x, p.y, 1e-6);
+        QCOMPARE(scene->compartments[static_cast<size_t>(tube - 1)], pass);
+      }
+      QCOMPARE(view->selectionText(), QString::fromUtf8("已选 %1 个孔").arg(selected.size()));
+    }
+    // The edit actions take the whole pass: plugged, its tubes leave the pass's count.
+    view->passMenu()->actions().at(1)->trigger();
+    view->pluggedAction()->trigger();
+    QCOMPARE(window.form.document()->built().passTubes.tubes[1], 0);
+    view->canvas()->SetSelection({});
+    QCOMPARE(view->selectionText(), QString());
+  }
+
+  // The components' boxes beside the legend stay where they are when a legend line comes or goes
+  // (tie rods and dummy tubes each add one), and as the plate takes tubes.
+  void componentBoxesStayPutAsTheLegendGrows() {
+    FormWindow window;
+    ui(window.form).cbPass->setCurrentIndex(2);  // 4 passes: a lane for the dummy tubes
+    ui(window.form).btDo->click();
+    window.form.viewControls()->OpenView();
+    LayoutView* view = window.form.viewControls()->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    auto* panel = view->findChild<ruvo::app::TubeSheetPanel*>();
+    QVERIFY(panel != nullptr);
+    const QList<QCheckBox*> boxes = panel->findChildren<QCheckBox*>();
+    auto places = [&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      QList<QPoint> at;
+      for (const QCheckBox* box : boxes) at << box->mapTo(view, QPoint(0, 0));
+      return at;
+    };
+    const QList<QPoint> before = places();
+    QString legend = view->legendText();
+    for (QCheckBox* box : {panel->tieRods(), panel->dummyTubes()}) {
+      box->click();
+      QVERIFY2(view->legendText().count(QLatin1Char('\n')) > legend.count(QLatin1Char('\n')),
+               qPrintable(box->text() + QStringLiteral(": ") + view->legendText()));
+      legend = view->legendText();
+      QCOMPARE(places(), before);
+    }
+    panel->impingement()->click();
+    QCOMPARE(places(), before);
+  }
+
+  // The tubes per pass: the count and the area in columns of their own under their titles; a
+  // deviation beyond the usual 5 % marked as the main window's block marks it.
+  void passRowsAndTheDeviationMark_data() {
+    QTest::addColumn<QString>("Ds");
+    QTest::addColumn<QString>("pass");
+    QTest::addColumn<bool>("beyond");
+    QTest::newRow("6 passes, 800 mm: 3.7 %") << "800" << "6" << false;
+    QTest::newRow("6 passes, 400 mm") << "400" << "6" << true;
+  }
+  void passRowsAndTheDeviationMark() {
+    QFETCH(QString, Ds);
+    QFETCH(QString, pass);
+    QFETCH(bool, beyond);
+    const SharedScene scene = SceneOf(RequestTexts{.Ds = Ds.toStdString(), .pass = pass.toStdString(), .tubeLength = "6000"});
+    QCOMPARE(scene->balance.deviation > ruvo::kBalanceTarget, beyond);
+    const auto view = ShowView(scene);
+    const QString counts = view->passCountsText();
+    QVERIFY2(counts.contains(QString::fromUtf8("<th align=\"right\">管数</th><th align=\"right\">换热面积</th>")),
+             qPrintable(counts));
+    QCOMPARE(counts.contains(QString::fromUtf8("⚠ 超过 5%")), beyond);
+    QCOMPARE(counts.contains(QStringLiteral("color:#c00000")), beyond);
   }
 
   // A zoomed view keeps its place when the shell keeps its size, and fits a new shell.

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/save_folders.h"
 
@@ -202,6 +203,32 @@ class QtUserPromptsTest : public QObject {
       dialog->reject();
     });
     QCOMPARE(prompts.AskSaveFileName(dxf, QStringLiteral("/sys/kernel"), QString()), std::nullopt);
+  }
+
+  // A dialog offering several kinds: their filters in order, the one offered chosen at first; the
+  // kind the user picks comes back with the path, its suffix added to a bare name.
+  void saveDialogOfferingSeveralKinds() {
+    QWidget owner;
+    QtUserPrompts prompts(&owner);
+    QTemporaryDir folder;
+    const std::vector<ruvo::app::OutputFileKind> kinds{{QStringLiteral("DXF 图 (*.dxf)"), QStringLiteral("dxf")},
+                                                       {QString::fromUtf8("DXF 图纸 (*.dxf)"), QStringLiteral("dxf")},
+                                                       {QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")}};
+    WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+      QCOMPARE(dialog->nameFilters(), QStringList({kinds[0].filter, kinds[1].filter, kinds[2].filter}));
+      QCOMPARE(dialog->selectedNameFilter(), kinds[1].filter);
+      dialog->selectNameFilter(kinds[2].filter);
+      emit dialog->filterSelected(kinds[2].filter);  // as the user's choice in the box does
+      QCOMPARE(dialog->defaultSuffix(), QStringLiteral("csv"));
+      dialog->selectFile(QStringLiteral("holes"));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const std::optional<ruvo::app::ChosenFile> chosen = prompts.AskSaveFileChoice(kinds, 1, folder.path(), QString());
+    QVERIFY(chosen.has_value());
+    QCOMPARE(chosen->kind, size_t{2});
+    QCOMPARE(QFileInfo(chosen->path).fileName(), QStringLiteral("holes.csv"));
+    WhenOpen<QFileDialog>([&](QFileDialog* dialog) { dialog->reject(); });
+    QVERIFY(!prompts.AskSaveFileChoice(kinds, 0, folder.path(), QString()).has_value());
   }
 };
 

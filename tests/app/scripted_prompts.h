@@ -33,6 +33,19 @@ class ScriptedPrompts : public UserPrompts {
     saveQuestions.push_back({kind.suffix, folder, fileName});
     return NextAnswer();
   }
+  std::optional<ChosenFile> AskSaveFileChoice(const std::vector<OutputFileKind>& kinds, size_t offered,
+                                              const QString& folder, const QString& fileName) override {
+    saveQuestions.push_back({kinds[offered].suffix, folder, fileName});
+    offeredKinds.push_back(offered);
+    size_t kind = offered;
+    if (!kindAnswers.empty()) {
+      kind = kindAnswers.front();
+      kindAnswers.pop_front();
+    }
+    const std::optional<QString> path = NextAnswer();
+    if (!path) return std::nullopt;
+    return ChosenFile{*path, kind};
+  }
 
   std::optional<QString> AskOpenFileName(const OutputFileKind& kind, const QString& folder) override {
     openQuestions.push_back({kind.suffix, folder, QString()});
@@ -77,6 +90,10 @@ class ScriptedPrompts : public UserPrompts {
   };
   // The other files' dialogs: their suffix, folder and offered name, each time.
   std::vector<SaveQuestion> saveQuestions;
+  // Where a dialog offers several kinds of file: the kind chosen in turn (the one offered once the list
+  // is used up), and the one offered, each time.
+  std::deque<size_t> kindAnswers;
+  std::vector<size_t> offeredKinds;
   // The open dialogs: their suffix and folder, each time.
   std::vector<SaveQuestion> openQuestions;
   // The answers to unsaved changes in turn (Cancel once the list is used up), and the file names asked about.

@@ -60,6 +60,25 @@ TEST(SmallestShell, ASeriesInAnyOrder) {
   EXPECT_EQ(answer.checked, 4u);
 }
 
+// With a count of its own (the tube sheet as built, whose components take positions) the search
+// answers by that count, and reports it and its passes.
+TEST(SmallestShell, ByTheCountGiven) {
+  SizeSpec plan = Plan(475);
+  plan.series = {"900", "400", "800", "600"};
+  plan.count = [](const LayoutResult& layout) {
+    PassBalance balance;
+    balance.tubes = {layout.tubeCount - 12};
+    return ShellCount{layout.tubeCount - 12, balance};
+  };
+  const SizeAnswer answer = SmallestShell(plan);
+  ASSERT_TRUE(answer.shell);
+  EXPECT_GE(CountAt("800"), 475);  // enough bare, too few as counted
+  EXPECT_EQ(answer.shell->DsText, "900");
+  EXPECT_EQ(answer.shell->tubeCount, CountAt("900") - 12);
+  EXPECT_EQ(answer.shell->balance.tubes, std::vector<int>{CountAt("900") - 12});
+  EXPECT_EQ(answer.checked, 4u);
+}
+
 TEST(SmallestShell, NoShellHoldsTheTubes) {
   SizeSpec plan = Plan(1000);
   plan.series = {"400", "600", "500"};

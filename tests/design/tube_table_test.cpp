@@ -227,6 +227,10 @@ TEST(TableText, InputsAsNameValueLines) {
   EXPECT_EQ(TableInputsCsv(plan),
             "head,floating\r\nd0,25\r\nPt,32\r\nss,GB 151\r\nbs,GB 151\r\npattern,triangle\r\nrotated,no\r\n"
             "offset,0\r\naxis,centred\r\ncount,exact\r\n\r\n");
+  plan.inputs.exactLimit = true;  // 精确限定圆
+  EXPECT_EQ(TableInputsCsv(plan),
+            "head,floating\r\nd0,25\r\nPt,32\r\nss,GB 151\r\nbs,GB 151\r\npattern,triangle\r\nrotated,no\r\n"
+            "offset,0\r\naxis,centred\r\nexact-limit,yes\r\ncount,exact\r\n\r\n");
 }
 
 TEST(ShellSeries, RangesAndLists) {
