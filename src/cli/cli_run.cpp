@@ -96,8 +96,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.saveDesignPath && numberedHoles) {
       WriteDesignFile(*options.saveDesignPath, DesignOfOptions(options, separator, &result));
     }
-    // The diagram shows the layout as laid out; the files and counts show it as built.
-    DrawDiagram(result, DiagramView(frame, request.Ds), surface);
+    // The diagram shows the layout as laid out; the files and counts show it as built. Drawn only for
+    // the trace, the one output that records it: the pictures draw the sheet as built.
+    if (options.tracePath) DrawDiagram(result, DiagramView(frame, request.Ds), surface);
     built = options.tubeSheet.any() ? BuildTubeSheet(BaseLayout(result), EditsOf(options.tubeSheet, result, numbering))
                                     : UneditedTubeSheet(result);
     checkResults = checks::RunChecks(built, standards::Gb151Values());
