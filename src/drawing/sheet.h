@@ -128,6 +128,9 @@ struct Sheet {
   SheetShape flowArrow;
   // Lines, polylines and rectangles beyond the fixed ones, each on its layer.
   std::vector<SheetShape> shapes;
+  // A sheet of a part cut from plate (a baffle) has no shell, limit circle, baffle lines nor flow
+  // arrow: the walk leaves them out, and the part's outline is among the shapes.
+  bool hasShell = true;
 
   // Texts on the text layer in the window's drawing order, then each pass's number among its tubes
   // (half as large again, bold), then any further texts.

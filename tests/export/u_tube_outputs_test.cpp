@@ -51,7 +51,9 @@ TEST(BendSchedule, OneNumberedLinePerRadiusWithDevelopedLengthsAndTotals) {
     ASSERT_EQ(f.size(), 5u) << lines[i + 1];
     // Bend 1 is the innermost: the numbers count up with the radii.
     EXPECT_EQ(f[0], std::to_string(i + 1));
-    if (i > 0) EXPECT_GT(radii[i].radius, radii[i - 1].radius);
+    if (i > 0) {
+      EXPECT_GT(radii[i].radius, radii[i - 1].radius);
+    }
     // Every length to 0.1 mm: one decimal, within half a tenth of the value.
     for (size_t c : {1u, 3u, 4u}) {
       ASSERT_NE(f[c].find('.'), std::string::npos) << f[c];
