@@ -184,7 +184,7 @@ constexpr OptionRow kOptions[] = {
     {"--baffle-dxf", "FILE",
      "write one baffle as a DXF drawing: its outline cut at the top (right\n"
      "for a vertical cut) with the sealing-strip notches, its holes by kind;\n"
-     "without --baffle-cut the default cut's baffle (the PDF's second page)",
+     "without --baffle-cut the baffle of the default cut (20 %, horizontal)",
      kLayoutOnly, [](V v, O& o) { o.drawings.baffleDxf = v; }},
     {"--baffle-csv", "FILE",
      "write the baffle's drilling list: no,x_c,y_c,kind,diameter,tolerance,\n"
