@@ -2,8 +2,10 @@
 #include "drawing/baffle_sheet.h"
 
 #include <algorithm>
-#include <cmath>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/number_text.h"
 
@@ -15,14 +17,18 @@ constexpr int kTextPixels = 12;
 
 std::string Number(double value) { return FormatNumber(value, '.'); }
 
+// The parts appended one by one into one string: GCC 12 at -O3 warns falsely (-Wrestrict) about the
+// temporaries of "literal" + std::string.
+template <typename... Parts>
+std::string Joined(const Parts&... parts) {
+  std::string out;
+  ((out += parts), ...);
+  return out;
+}
+
 std::string Size(const HoleSize& size) {
-  std::string text = "Ø" + Number(size.diameter);
-  if (size.upper > 0 || size.lower > 0) {
-    text += " +";
-    text += Number(size.upper);
-    text += size.lower > 0 ? "/-" : "/";
-    text += Number(size.lower);
-  }
+  std::string text = Joined("Ø", Number(size.diameter));
+  if (size.upper > 0 || size.lower > 0) text += Joined(" +", Number(size.upper), size.lower > 0 ? "/-" : "/", Number(size.lower));
   return text;
 }
 
@@ -44,13 +50,10 @@ std::string LayerOf(const BaffleHole& hole) {
 
 std::vector<std::string> BaffleNotes(const BafflePlate& plate) {
   std::vector<std::string> notes;
-  std::string outer = "折流板外径 Ø" + Number(plate.outerDiameter);
-  outer += plate.outerDiameterFromTable ? "（GB 151）" : "（GB 151 表中无此壳径，取 Ds）";
-  notes.push_back(outer);
-  std::string cut = "缺口 " + Number(plate.baffles.request.cutPercent) + "% Ds，";
-  cut += plate.Vertical() ? "竖直" : "水平";
-  cut += "，缺口线距中心 " + Number(plate.cutAt);
-  notes.push_back(cut);
+  notes.push_back(Joined("折流板外径 Ø", Number(plate.outerDiameter),
+                         plate.outerDiameterFromTable ? "（GB 151）" : "（GB 151 表中无此壳径，取 Ds）"));
+  notes.push_back(Joined("缺口 ", Number(plate.baffles.request.cutPercent), "% Ds，", plate.Vertical() ? "竖直" : "水平",
+                         "，缺口线距中心 ", Number(plate.cutAt)));
   notes.emplace_back("相邻折流板缺口交替");
   int tubes = 0, tieRods = 0, dummies = 0, partial = 0;
   for (const BaffleHole& h : plate.holes) {
@@ -59,18 +62,18 @@ std::vector<std::string> BaffleNotes(const BafflePlate& plate) {
     tubes += h.kind == HoleKind::Tube || h.kind == HoleKind::Plugged;
     partial += h.partial;
   }
-  if (tubes > 0) notes.push_back("管孔 " + std::to_string(tubes) + "-" + Size(plate.tubeHole));
-  if (dummies > 0) notes.push_back("挡管孔 " + std::to_string(dummies) + "-" + Size(plate.tubeHole));
-  if (tieRods > 0) notes.push_back("拉杆孔 " + std::to_string(tieRods) + "-Ø" + Number(plate.tieRodHole) + " 通孔");
-  if (partial > 0) notes.push_back("其中 " + std::to_string(partial) + " 孔被缺口线切开，先钻后切");
+  if (tubes > 0) notes.push_back(Joined("管孔 ", std::to_string(tubes), "-", Size(plate.tubeHole)));
+  if (dummies > 0) notes.push_back(Joined("挡管孔 ", std::to_string(dummies), "-", Size(plate.tubeHole)));
+  if (tieRods > 0) notes.push_back(Joined("拉杆孔 ", std::to_string(tieRods), "-Ø", Number(plate.tieRodHole), " 通孔"));
+  if (partial > 0) notes.push_back(Joined("其中 ", std::to_string(partial), " 孔被缺口线切开：整板钻孔后切缺口"));
   if (!plate.notches.empty()) {
-    notes.push_back("旁路挡板槽 " + std::to_string(plate.notches.size()) + " 处，宽 " + Number(kSealingStripThickness));
+    notes.push_back(Joined("旁路挡板槽 ", std::to_string(plate.notches.size()), " 处，宽 ", Number(kSealingStripThickness)));
   }
   const std::string limit = Number(plate.spanAtMost);
   if (plate.spanAssumed) {
-    notes.push_back("未给折流板间距：管孔按无支撑跨距 ≤" + limit + " 取");
+    notes.push_back(Joined("未给折流板间距：管孔按无支撑跨距 ≤", limit, " 选取（假定）"));
   } else {
-    notes.push_back("无支撑跨距 " + Number(plate.span) + (plate.span > plate.spanAtMost ? " >" : " ≤") + limit);
+    notes.push_back(Joined("无支撑跨距 ", Number(plate.span), plate.span > plate.spanAtMost ? " >" : " ≤", limit));
   }
   return notes;
 }

@@ -91,7 +91,12 @@ ReleaseSheet ComposeBaffleSheet(const BafflePlate& plate, const ReleaseSheet& fi
   std::vector<std::string> notes;
   notes.emplace_back("说明：");
   int number = 0;
-  for (const std::string& note : BaffleNotes(plate)) notes.push_back(std::to_string(++number) + ". " + note);
+  for (const std::string& note : BaffleNotes(plate)) {
+    std::string line = std::to_string(++number);
+    line += ". ";
+    line += note;
+    notes.push_back(std::move(line));
+  }
   const double notesHeight = pitch * static_cast<double>(notes.size()) + 2;
   const double columnHeight = kReleaseTitleBlockHeight + notesHeight;
   const Area area = DrawingArea(sheet.paper, columnHeight);
@@ -126,7 +131,8 @@ ReleaseSheet ComposeBaffleSheet(const BafflePlate& plate, const ReleaseSheet& fi
   const double r = R / n;
   const double cut = plate.cutAt / n;
   const double cx = sheet.centreX, cy = sheet.centreY;
-  const std::string diameter = "Ø" + DimensionNumber(plate.outerDiameter);
+  std::string diameter = "Ø";
+  diameter += DimensionNumber(plate.outerDiameter);
   const std::string height = DimensionNumber(R + plate.cutAt);
   const double chordEnd = std::sqrt(std::max(r * r - cut * cut, 0.0));  // half the cut line on paper
   if (!plate.Vertical()) {
