@@ -28,6 +28,37 @@ double AngleOf(double v, double u) {
   return a < 0 ? a + kTwoPi : a;
 }
 
+// The notch each sealing strip needs: the strip's section from the plate's holes out, never deeper
+// than the outermost hole across the strip's width (a strip placed along an empty lane would
+// otherwise notch the plate to its middle), nor, where no hole stands there, than the limit circle.
+// A strip that lies wholly beyond the plate's edge needs none.
+std::vector<SealingStrip> Notches(const BafflePlate& plate, const std::vector<SealingStrip>& strips, double limitRadius) {
+  const PlateFrame frame{plate.Vertical()};
+  const double R = plate.OuterRadius();
+  std::vector<SealingStrip> notches;
+  for (const SealingStrip& s : strips) {
+    const double uLow = frame.U(s.left, s.bottom), uHigh = frame.U(s.right, s.top);
+    const double vLow = frame.V(s.left, s.bottom), vHigh = frame.V(s.right, s.top);
+    const double side = vLow + vHigh >= 0 ? 1 : -1;
+    const double level = (uLow + uHigh) / 2, half = (uHigh - uLow) / 2;
+    double edge = -1;
+    for (const CircleRecord& c : plate.circles) {
+      if (std::fabs(frame.U(c.x, c.y) - level) <= c.r + half) edge = std::max(edge, std::fabs(frame.V(c.x, c.y)) + c.r);
+    }
+    if (edge < 0) {
+      const double nearest = uLow <= 0 && uHigh >= 0 ? 0 : std::min(std::fabs(uLow), std::fabs(uHigh));
+      edge = std::sqrt(std::max(limitRadius * limitRadius - nearest * nearest, 0.0));
+    }
+    const double inner = std::max(std::min(std::fabs(vLow), std::fabs(vHigh)), edge);
+    const double outer = std::max(std::fabs(vLow), std::fabs(vHigh));
+    const double far = std::max(std::fabs(uLow), std::fabs(uHigh));
+    if (inner >= std::sqrt(std::max(R * R - far * far, 0.0))) continue;
+    const WorldPoint a = frame.Point(side * inner, uLow), b = frame.Point(side * outer, uHigh);
+    notches.push_back({std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)});
+  }
+  return notches;
+}
+
 }  // namespace
 
 std::vector<WorldPoint> BafflePlate::Outline() const {
@@ -153,7 +184,7 @@ BafflePlate BafflePlateOf(const BuiltLayout& built, const TubeSheetRules& rules)
     plate.holes.push_back(f.hole);
     plate.circles.push_back(f.circle);
   }
-  plate.notches = built.sealingStrips;
+  plate.notches = Notches(plate, built.sealingStrips, built.layout.LimitCircle().r);
   return plate;
 }
 

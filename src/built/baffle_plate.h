@@ -50,7 +50,8 @@ struct BafflePlate {
   // centre and radius as drilled (mm).
   std::vector<BaffleHole> holes;
   std::vector<CircleRecord> circles;
-  // The sealing strips' sections, each the notch it needs in the plate's edge (mm).
+  // The notches of the sealing strips in the plate's edge: each strip's section from the outermost
+  // hole across its width (else the limit circle) out to the edge (mm).
   std::vector<SealingStrip> notches;
 
   bool Vertical() const { return baffles.Vertical(); }

@@ -436,6 +436,7 @@ def check_baffle(cli):
         audit = doc.audit()
         problems = [e.message for e in auditor.errors + audit.errors] + [f.message for f in auditor.fixes + audit.fixes]
         check(not problems, f"ezdxf reported {problems[:5]}")
+        check_within_extents(doc)
         with open(layout.files["baffle-csv"], encoding="ascii", newline="") as f:
             rows = list(csv.DictReader(f))
         with open(layout.files["csv"], encoding="ascii", newline="") as f:
