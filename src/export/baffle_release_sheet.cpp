@@ -151,7 +151,8 @@ TwoPageTitles TwoPageTitlesOf(const TitleBlockTexts& titleBlock) {
     titles.tubeSheet.sheet = "共 2 张 第 1 张";
     titles.baffle.sheet = "共 2 张 第 2 张";
   }
-  titles.baffle.title = titleBlock.title + " 折流板";
+  if (!titleBlock.title.empty()) titles.baffle.title += ' ';
+  titles.baffle.title += "折流板";
   return titles;
 }
 

@@ -18,7 +18,8 @@ ReleaseSheet ComposeBaffleSheet(const BafflePlate& plate, const ReleaseSheet& fi
 
 // The title block texts of a release drawing of two pages, the tube sheet's and the baffle's: the
 // sheet counts "共 2 张 第 1 张" and "共 2 张 第 2 张" where the drafter left the count as it was for
-// one page (else the drafter's count on both), and the baffle's title "<title> 折流板".
+// one page (else the drafter's count on both), and the baffle's title "<title> 折流板" ("折流板"
+// without a title).
 struct TwoPageTitles {
   TitleBlockTexts tubeSheet;
   TitleBlockTexts baffle;

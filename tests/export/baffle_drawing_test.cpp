@@ -288,6 +288,8 @@ TEST(BaffleReleaseSheet, SameScaleAndPaperAsThePagesOfTheTubeSheetAndTwoSheetCou
   TitleBlockTexts own;
   own.sheet = "共 5 张 第 3 张";
   EXPECT_EQ(TwoPageTitlesOf(own).baffle.sheet, own.sheet);
+  own.title.clear();
+  EXPECT_EQ(TwoPageTitlesOf(own).baffle.title, "折流板");
 
   const ReleaseSheet first = ComposeReleaseSheet(built, {.titleBlock = titles.tubeSheet});
   const BafflePlate plate = BafflePlateOf(built);
