@@ -64,7 +64,8 @@ std::vector<SealingStrip> Notches(const BafflePlate& plate, const std::vector<Se
 std::vector<WorldPoint> BafflePlate::Outline() const {
   const PlateFrame frame{Vertical()};
   const double R = OuterRadius();
-  const double c = std::min(cutAt, R);
+  if (!(R > 0)) return {};
+  const double c = std::clamp(cutAt, -R, R);
   const double start = std::acos(c / R);
   const double end = kTwoPi - start;
   // Each notch as its path from the outline in, across and out again, by the angle it leaves the arc.
@@ -91,10 +92,11 @@ std::vector<WorldPoint> BafflePlate::Outline() const {
   }
   std::sort(paths.begin(), paths.end(), [](const NotchPath& a, const NotchPath& b) { return a.from < b.from; });
 
-  const double step = 2 * std::acos(std::max(1 - kOutlineSagitta / R, -1.0));
+  // Chords of at most the sagitta, and never more than a few thousand (a shell of kilometres).
+  const double step = std::max(2 * std::acos(std::clamp(1 - kOutlineSagitta / R, -1.0, 1.0)), kTwoPi / 4096);
   std::vector<WorldPoint> outline;
   const auto arcTo = [&](double from, double to) {
-    const int chords = std::max(1, static_cast<int>(std::ceil((to - from) / step)));
+    const int chords = to > from ? static_cast<int>(std::ceil((to - from) / step)) : 1;
     for (int i = 0; i <= chords; ++i) {
       const double a = from + (to - from) * i / chords;
       if (i > 0 || outline.empty()) outline.push_back(frame.Point(R * std::sin(a), R * std::cos(a)));
@@ -142,8 +144,9 @@ BafflePlate BafflePlateOf(const BuiltLayout& built, const TubeSheetRules& rules)
   BafflePlate plate;
   plate.baffles = built.baffles;
   plate.Ds = built.baffles.Ds;
-  plate.outerDiameterFromTable = built.baffles.outerDiameter.has_value();
-  plate.outerDiameter = built.baffles.outerDiameter.value_or(plate.Ds);
+  // A clearance as large as a tiny shell leaves no plate: such a shell takes Ds as beyond the table.
+  plate.outerDiameterFromTable = built.baffles.outerDiameter.value_or(0) > 0;
+  plate.outerDiameter = plate.outerDiameterFromTable ? *built.baffles.outerDiameter : plate.Ds;
   plate.cutAt = built.baffles.cutDistance;
   plate.spanAtMost = rule.spanAtMost;
   plate.spanAssumed = !(built.baffles.request.spacing > 0);
