@@ -43,7 +43,8 @@ std::vector<SealingStrip> Notches(const BafflePlate& plate, const std::vector<Se
     const double level = (uLow + uHigh) / 2, half = (uHigh - uLow) / 2;
     double edge = -1;
     for (const CircleRecord& c : plate.circles) {
-      if (std::fabs(frame.U(c.x, c.y) - level) <= c.r + half) edge = std::max(edge, std::fabs(frame.V(c.x, c.y)) + c.r);
+      const double v = side * frame.V(c.x, c.y);  // outwards on the strip's side
+      if (v > 0 && std::fabs(frame.U(c.x, c.y) - level) <= c.r + half) edge = std::max(edge, v + c.r);
     }
     if (edge < 0) {
       const double nearest = uLow <= 0 && uHigh >= 0 ? 0 : std::min(std::fabs(uLow), std::fabs(uHigh));

@@ -130,6 +130,14 @@ TEST(BafflePlate, HolesAreTheTubeSheetsPositionsOnThePlate) {
       EXPECT_EQ(plate.holes[i].partial, u + c.r > plate.cutAt + 1e-9) << c.x << ", " << c.y;
       for (const WorldPoint& p : plate.HoleArc(i)) EXPECT_LE(Across(plate, p.x, p.y), plate.cutAt + 1e-6);
     }
+    // No notch cuts into a hole.
+    for (const SealingStrip& n : plate.notches) {
+      for (const CircleRecord& c : plate.circles) {
+        const double dx = std::max({n.left - c.x, 0.0, c.x - n.right});
+        const double dy = std::max({n.bottom - c.y, 0.0, c.y - n.top});
+        EXPECT_GE(std::hypot(dx, dy), c.r - 1e-6) << "notch " << n.left << " " << n.bottom << ", hole " << c.x << " " << c.y;
+      }
+    }
     for (const WorldPoint& p : plate.Outline()) {
       EXPECT_LE(Across(plate, p.x, p.y), plate.cutAt + 1e-6);
       EXPECT_LE(std::hypot(p.x, p.y), plate.OuterRadius() + 1e-6);
