@@ -48,6 +48,11 @@ std::optional<HoleSize> Gb151TubeSheetRules::TubeHole(double d0, int bundleClass
 
 double Gb151TubeSheetRules::TieRodThreadDepthFactor() const { return gb151_.tieRodHoles.threadDepthFactor; }
 
+BaffleHoleRule Gb151TubeSheetRules::BaffleHoles() const {
+  const standards::BaffleHoleRule& rule = gb151_.baffleHoles;
+  return {rule.spanAtMost, rule.clearanceWithin, rule.clearanceBeyond, rule.upper, rule.lower, rule.tieRodClearance};
+}
+
 double Gb151TubeSheetRules::ImpingementSetBackFraction() const { return gb151_.impingement.setBackFraction; }
 
 std::optional<double> Gb151TubeSheetRules::ImpingementNeededAbove(NozzleFluid fluid) const {

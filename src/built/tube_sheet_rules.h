@@ -38,6 +38,19 @@ struct HoleSize {
   bool operator==(const HoleSize&) const = default;
 };
 
+// The holes of a baffle: a tube's is d0 plus `clearanceWithin` where the tube's unsupported span is
+// at most `spanAtMost` mm, plus `clearanceBeyond` where it is longer, with the tolerance +upper /
+// -lower; a tie rod passes through a hole of its diameter plus `tieRodClearance`. All mm.
+struct BaffleHoleRule {
+  double spanAtMost = 900;
+  double clearanceWithin = 0.4;
+  double clearanceBeyond = 0.7;
+  double upper = 0.3;
+  double lower = 0;
+  double tieRodClearance = 1;
+  bool operator==(const BaffleHoleRule&) const = default;
+};
+
 class TubeSheetRules {
  public:
   virtual ~TubeSheetRules() = default;
@@ -57,6 +70,7 @@ class TubeSheetRules {
   virtual std::optional<HoleSize> TubeHole(double d0, int bundleClass) const = 0;
   // A tie rod's threaded hole is this many thread diameters deep.
   virtual double TieRodThreadDepthFactor() const = 0;
+  virtual BaffleHoleRule BaffleHoles() const = 0;
   // The least distance from the plate's outer face to the shell's inside wall, as a fraction of the
   // nozzle's outside diameter.
   virtual double ImpingementSetBackFraction() const = 0;
@@ -80,6 +94,7 @@ class Gb151TubeSheetRules final : public TubeSheetRules {
   std::optional<double> BaffleClearance(double DN) const override;
   std::optional<HoleSize> TubeHole(double d0, int bundleClass) const override;
   double TieRodThreadDepthFactor() const override;
+  BaffleHoleRule BaffleHoles() const override;
   double ImpingementSetBackFraction() const override;
   std::optional<double> ImpingementNeededAbove(NozzleFluid fluid) const override;
   double UBendMinimumRadius(double d0) const override;

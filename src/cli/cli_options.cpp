@@ -72,9 +72,9 @@ void RefuseIdleOptions(const std::vector<std::string>& args, const CliOptions& o
   } rules[] = {
       {"--dxf-sheet", d.dxf.has_value(), "--dxf"},
       {"--png-width", d.png.has_value(), "--png"},
-      {"--csv-origin", d.csv || saving, "--csv or --save-design"},
-      {"--csv-order", d.csv || d.pdf || d.dxf || saving || !options.tubeSheet.holes.empty(),
-       "--csv, --pdf, --dxf, --hole or --save-design"},
+      {"--csv-origin", d.csv || d.baffleCsv || saving, "--csv, --baffle-csv or --save-design"},
+      {"--csv-order", d.csv || d.baffleCsv || d.pdf || d.dxf || saving || !options.tubeSheet.holes.empty(),
+       "--csv, --baffle-csv, --pdf, --dxf, --hole or --save-design"},
       {"--pdf-scale", d.pdf || d.dxfSheet, "--pdf or --dxf-sheet"},
       {"--paper", d.pdf || d.dxfSheet, "--pdf or --dxf-sheet"},
   };

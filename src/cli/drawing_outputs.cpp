@@ -7,6 +7,10 @@
 #include "base/user_error.h"
 #include "cli/cli_options.h"
 #include "cli/picture_outputs.h"
+#include "base/safe_file_writer.h"
+#include "built/baffle_plate.h"
+#include "drawing/baffle_sheet.h"
+#include "export/baffle_drilling_list.h"
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
 #include "export/release_sheet_dxf.h"
@@ -77,6 +81,11 @@ bool WriteDrawingOutputs(const DrawingOutputs& outputs, const BuiltLayout& built
       }
     }
     if (outputs.csv) WriteDrillingList(*outputs.csv, built, outputs.csvOptions);
+    if (outputs.baffleDxf || outputs.baffleCsv) {
+      const BafflePlate plate = BafflePlateOf(built);
+      if (outputs.baffleDxf) WriteFileReplacing(*outputs.baffleDxf, FormatDxf(BaffleSheetOf(plate)));
+      if (outputs.baffleCsv) WriteBaffleDrillingList(*outputs.baffleCsv, plate, outputs.csvOptions);
+    }
     WritePictureOutputs(outputs, built);
   } catch (const UserError& e) {
     err << e.shownText() << "\n";

@@ -18,6 +18,10 @@ struct DrawingOutputs {
   std::optional<std::string> svg;
   std::optional<std::string> png;
   std::optional<std::string> csv;
+  // One baffle (built/baffle_plate.h) as a DXF drawing and its drilling list: of the baffles asked
+  // for, else of the default cut.
+  std::optional<std::string> baffleDxf;
+  std::optional<std::string> baffleCsv;
   // The PDF's (and --dxf-sheet's) sheet: --pdf-scale, --paper, --title-block; its hole numbers follow
   // --csv-order.
   ReleaseSheetOptions sheet;
@@ -36,7 +40,7 @@ DrillingPath ReadCsvOrderOption(const std::string& text);
 DrillingOrigin ReadCsvOriginOption(const std::string& text);
 int ReadPngWidthOption(const std::string& text);
 
-// Writes the files asked for, in the order DXF, CSV, PDF, SVG, PNG, each replaced only once it is
+// Writes the files asked for, in the order DXF, CSV, baffle DXF, baffle CSV, PDF, SVG, PNG, each replaced only once it is
 // complete. Stops at the first failure with its message on `err` ("Disk full.", ...) and returns
 // false: that file keeps its earlier content.
 bool WriteDrawingOutputs(const DrawingOutputs& outputs, const BuiltLayout& built, std::ostream& err);

@@ -181,6 +181,15 @@ constexpr OptionRow kOptions[] = {
      kLayoutOnly, [](V v, O& o) { ReadBaffleCutOption(v, o.tubeSheet.components.baffles); }},
     {"--baffle-spacing", "S", "baffle spacing S mm: with --tube-length, the number of baffles", kLayoutOnly,
      [](V v, O& o) { ReadBaffleSpacingOption(v, o.tubeSheet.components.baffles); }},
+    {"--baffle-dxf", "FILE",
+     "write one baffle as a DXF drawing: its outline cut at the top (right\n"
+     "for a vertical cut) with the sealing-strip notches, its holes by kind;\n"
+     "without --baffle-cut the baffle of the default cut (20 %, horizontal)",
+     kLayoutOnly, [](V v, O& o) { o.drawings.baffleDxf = v; }},
+    {"--baffle-csv", "FILE",
+     "write the baffle's drilling list: no,x_c,y_c,kind,diameter,tolerance,\n"
+     "partial (1: the cut line crosses the hole), mm to 0.001, CR LF",
+     kLayoutOnly, [](V v, O& o) { o.drawings.baffleCsv = v; }},
     {"--sealing-strips", "auto|N", "sealing-strip pairs in the bundle-to-shell gap: GB 151's number, or N",
      kLayoutOnly, [](V v, O& o) { o.tubeSheet.components.sealingStrips = ReadSealingStripsOption(v); }},
     {"--bundle-class", "I|II", "the bundle's class, which sizes the tube holes (GB 151; default I)",

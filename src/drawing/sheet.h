@@ -147,6 +147,9 @@ struct Sheet {
   std::vector<SheetShape> shapes;
   // Arcs and circles beyond the holes: the threads of tapped holes, a legend's symbols.
   std::vector<SheetArc> arcs;
+  // A sheet of a part cut from plate (a baffle) has no shell, limit circle, baffle lines nor flow
+  // arrow: the walk leaves them out, and the part's outline is among the shapes.
+  bool hasShell = true;
 
   // Texts on the text layer in the window's drawing order, then each pass's number among its tubes
   // (half as large again, bold), then any further texts.

@@ -51,8 +51,10 @@ void SheetCanvas::Arc(const SheetLayer& layer, const SheetArc& arc) {
 
 void DrawSheet(const Sheet& sheet, SheetCanvas& canvas) {
   LayerTable layers(sheet);
-  canvas.Circle(layers.Of(sheet_layer::kShell), sheet.shell);
-  canvas.Circle(layers.Of(sheet_layer::kLimit), sheet.limit);
+  if (sheet.hasShell) {
+    canvas.Circle(layers.Of(sheet_layer::kShell), sheet.shell);
+    canvas.Circle(layers.Of(sheet_layer::kLimit), sheet.limit);
+  }
 
   std::vector<const SheetLayer*> groupLayers;
   groupLayers.reserve(sheet.holeGroups.size());
@@ -62,13 +64,15 @@ void DrawSheet(const Sheet& sheet, SheetCanvas& canvas) {
   const SheetLayer& centre = layers.Of(sheet_layer::kCentre);
   canvas.Line(centre, sheet.horizontalAxis);
   canvas.Line(centre, sheet.verticalAxis);
-  const SheetLayer& baffles = layers.Of(sheet_layer::kBaffles);
-  canvas.Line(baffles, sheet.upperBaffle);
-  canvas.Line(baffles, sheet.lowerBaffle);
+  if (sheet.hasShell) {
+    const SheetLayer& baffles = layers.Of(sheet_layer::kBaffles);
+    canvas.Line(baffles, sheet.upperBaffle);
+    canvas.Line(baffles, sheet.lowerBaffle);
+  }
   const SheetLayer& plates = layers.Of(sheet_layer::kPlates);
   for (const LineRecord& plate : sheet.plates) canvas.Line(plates, plate);
 
-  canvas.Polyline(layers.Of(sheet.flowArrow.layer), sheet.flowArrow.points, sheet.flowArrow.closed);
+  if (sheet.hasShell) canvas.Polyline(layers.Of(sheet.flowArrow.layer), sheet.flowArrow.points, sheet.flowArrow.closed);
   for (const SheetShape& shape : sheet.shapes) canvas.Polyline(layers.Of(shape.layer), shape.points, shape.closed);
   for (const SheetArc& arc : sheet.arcs) canvas.Arc(layers.Of(arc.layer), arc);
 

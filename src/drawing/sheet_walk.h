@@ -33,8 +33,9 @@ class SheetCanvas {
 
 // Calls `canvas` once for every element of `sheet`, in the order a DXF file lists them: the shell,
 // the limit circle, the holes run by run, the horizontal and vertical centre lines, the upper and
-// lower baffle lines, the plates, the flow arrow, the further shapes, the arcs, then the texts in ForEachText's
-// order. Each element comes with its entry in the sheet's layers; one whose layer the sheet does not
+// lower baffle lines, the plates, the flow arrow, the further shapes, the arcs, then the texts in
+// ForEachText's order (a sheet without a shell, a baffle's, has no shell, limit circle, baffle lines
+// nor flow arrow). Each element comes with its entry in the sheet's layers; one whose layer the sheet does not
 // list comes with a layer of that name and the defaults.
 void DrawSheet(const Sheet& sheet, SheetCanvas& canvas);
 

@@ -12,6 +12,7 @@
 #include "engine/compartments.h"
 #include "engine/heat_transfer_area.h"
 #include "export/release_sheet_legend.h"
+#include "export/release_frame.h"
 #include "export/release_sheet_parts.h"
 #include "export/shortest_number.h"
 #include "drawing/segment_clip.h"
@@ -315,6 +316,8 @@ void AddTableText(ReleaseSheet& sheet, const std::string& text, const PaperBox& 
                          kSmallestTextHeight, TextAlign::Left, false});
 }
 
+}  // namespace
+
 // GB/T 10609.1's title block, 180 x 56 mm in rows of 7: to the left the revision area above the
 // signatures (设计, 审核, 工艺; 标准化, 批准), in the middle the material above the stage marks, weight,
 // scale and the sheet count, to the right the company, the title and the drawing's number.
@@ -401,6 +404,8 @@ void AddCentringMarks(ReleaseSheet& sheet, double columnLeft, double columnTop) 
   sheet.lines.push_back({0, p.height / 2, into, p.height / 2, kFrameLine});
   sheet.lines.push_back({p.width, p.height / 2, p.width - rightInto, p.height / 2, kFrameLine});
 }
+
+namespace {
 
 void AddDataTable(ReleaseSheet& sheet, const BuiltLayout& built, const std::vector<TableRow>& rows, double right,
                   double bottom) {

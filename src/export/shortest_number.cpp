@@ -2,6 +2,7 @@
 #include "export/shortest_number.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace ruvo {
 
@@ -11,6 +12,14 @@ void AppendShortest(std::string& out, double value) {
   char buffer[330];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   if (error == std::errc{}) out.append(buffer, end);
+}
+
+void AppendMicrometres(std::string& out, double value) {
+  char buffer[330];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+  if (error != std::errc{}) return;
+  const std::string_view text(buffer, static_cast<size_t>(end - buffer));
+  out += text == "-0.000" ? std::string_view("0.000") : text;
 }
 
 }  // namespace ruvo

@@ -12,10 +12,14 @@
 #include <QString>
 #include <QSvgGenerator>
 #include <cmath>
+#include <initializer_list>
 
 #include "base/messages.h"
 #include "base/user_error.h"
+#include "built/baffle_plate.h"
+#include "drawing/baffle_sheet.h"
 #include "drawing/sheet.h"
+#include "export/baffle_release_sheet.h"
 #include "base/safe_file_writer.h"
 #include "picture/gui_application.h"
 #include "picture/release_painter.h"
@@ -33,26 +37,43 @@ std::string BytesOf(const QByteArray& bytes) { return std::string(bytes.constDat
 
 namespace {
 
-std::string PdfOf(const Sheet& layout, const ReleaseSheet& sheet, const ReleaseSheetOptions& options) {
-  EnsureGuiApplication();
-  QPageSize::PageSizeId size = QPageSize::A4;
-  if (sheet.paper.name == "A3") size = QPageSize::A3;
-  if (sheet.paper.name == "A2") size = QPageSize::A2;
-  if (sheet.paper.name == "A1") size = QPageSize::A1;
+// A page of the release drawing: the sheet of a part and its composition on paper.
+struct PdfPage {
+  const Sheet& drawing;
+  const ReleaseSheet& sheet;
+};
 
+QPageLayout PageLayoutOf(const PaperSheet& paper) {
+  QPageSize::PageSizeId size = QPageSize::A4;
+  if (paper.name == "A3") size = QPageSize::A3;
+  if (paper.name == "A2") size = QPageSize::A2;
+  if (paper.name == "A1") size = QPageSize::A1;
+  return QPageLayout(QPageSize(size), paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+std::string PdfOf(std::initializer_list<PdfPage> pages, const ReleaseSheetOptions& options) {
+  EnsureGuiApplication();
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(size), sheet.paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    writer.setPageLayout(PageLayoutOf(pages.begin()->sheet.paper));
     writer.setTitle(QString::fromStdString(options.titleBlock.title));
     writer.setCreator(QStringLiteral("Ruvo"));
     QPainter painter(&writer);
     if (!painter.isActive()) throw UserError(messages::kPictureFailed);
-    PaintReleaseSheet(painter, layout, sheet, kPdfResolution / kMillimetresPerInch);
+    bool first = true;
+    for (const PdfPage& page : pages) {
+      if (!first) {
+        writer.setPageLayout(PageLayoutOf(page.sheet.paper));
+        writer.newPage();
+      }
+      first = false;
+      PaintReleaseSheet(painter, page.drawing, page.sheet, kPdfResolution / kMillimetresPerInch);
+    }
     painter.end();
   }
   return BytesOf(bytes);
@@ -105,8 +126,20 @@ std::string PngOf(const Sheet& sheet, int width) {
 }  // namespace
 
 std::string PdfOf(const BuiltLayout& built, const ReleaseSheetOptions& options) {
-  const ReleaseSheet sheet = ComposeReleaseSheet(built, options);
-  return PdfOf(SheetOf(built), sheet, options);
+  if (!built.baffles.asked) {
+    const ReleaseSheet sheet = ComposeReleaseSheet(built, options);
+    const Sheet drawing = SheetOf(built);
+    return PdfOf({PdfPage{drawing, sheet}}, options);
+  }
+  const TwoPageTitles titles = TwoPageTitlesOf(options.titleBlock);
+  ReleaseSheetOptions first = options;
+  first.titleBlock = titles.tubeSheet;
+  const ReleaseSheet sheet = ComposeReleaseSheet(built, first);
+  const BafflePlate plate = BafflePlateOf(built);
+  const ReleaseSheet baffleSheet = ComposeBaffleSheet(plate, sheet, titles.baffle);
+  const Sheet drawing = SheetOf(built);
+  const Sheet baffleDrawing = BaffleSheetOf(plate);
+  return PdfOf({PdfPage{drawing, sheet}, PdfPage{baffleDrawing, baffleSheet}}, options);
 }
 std::string SvgOf(const BuiltLayout& built) { return SvgOf(SheetOf(built)); }
 std::string PngOf(const BuiltLayout& built, int width) { return PngOf(SheetOf(built), width); }

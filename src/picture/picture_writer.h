@@ -18,7 +18,10 @@ inline constexpr int kMaxPngWidth = 16384;     // about 1 GB of pixels at that w
 // process's QGuiApplication if it has none (EnsureGuiApplication).
 
 // One PDF page: the release sheet (ComposeReleaseSheet: frame, title block, data table with the
-// components, dimensions, pass labels, hole numbers where they fit) on its paper, A4 ... A1.
+// components, dimensions, pass labels, hole numbers where they fit) on its paper, A4 ... A1. Where
+// the baffles were asked for (built.baffles.asked), a second page: the baffle (BafflePlateOf,
+// ComposeBaffleSheet) on the same paper at the same scale, the title blocks counting two sheets
+// (TwoPageTitlesOf). Throws what BafflePlateOf throws too.
 // Throws UserError(messages::kDrawingBeyondPaper) when the scale asked for does not fit, and
 // UserError(messages::kShellBelowOneMillimetre) when it would draw the shell smaller than
 // kSmallestShellOnPaper.

@@ -128,6 +128,20 @@ struct TieRodHoleRule {
   double threadDepthFactor = 0;
 };
 
+// Holes in the baffles: a tube's (or dummy tube's) hole is d0 plus `clearanceWithin` where the tube's
+// unsupported span is at most `spanAtMost`, plus `clearanceBeyond` where it is longer, with the
+// tolerance +upper / -lower; a tie rod passes through a hole of its diameter plus `tieRodClearance`.
+struct BaffleHoleRule {
+  std::string source;
+  double spanAtMost = 0;  // mm
+  double clearanceWithin = 0;  // mm
+  double clearanceBeyond = 0;  // mm
+  double upper = 0;  // mm
+  double lower = 0;  // mm
+  std::string tieRodSource;
+  double tieRodClearance = 0;  // mm
+};
+
 // Every table of the data file.
 class Gb151 {
  public:
@@ -142,6 +156,7 @@ class Gb151 {
   BaffleClearanceTable baffleClearance;
   TubeHoleTable tubeHoles;
   TieRodHoleRule tieRodHoles;
+  BaffleHoleRule baffleHoles;
 
   // The smallest tube pitch for tubes of outer diameter d0 (mm), in mm: the table's row for d0
   // (within 1e-9 mm), else otherDiametersFactor * d0.

@@ -310,6 +310,20 @@ TieRodHoleRule ReadTieRodHoles(Fields fields) {
   return rule;
 }
 
+BaffleHoleRule ReadBaffleHoles(Fields fields) {
+  BaffleHoleRule rule;
+  rule.source = fields.Text("source");
+  rule.spanAtMost = fields.Positive("spanAtMost");
+  rule.clearanceWithin = fields.NonNegative("clearanceWithin");
+  rule.clearanceBeyond = fields.NonNegative("clearanceBeyond");
+  rule.upper = fields.NonNegative("upper");
+  rule.lower = fields.NonNegative("lower");
+  rule.tieRodSource = fields.Text("tieRodSource");
+  rule.tieRodClearance = fields.NonNegative("tieRodClearance");
+  fields.Finish();
+  return rule;
+}
+
 Gb151 ReadDocument(const Json& document) {
   Fields top(document, "");
   if (top.Text("format") != kGb151Format) throw Fault("format", std::string("应为 \"") + kGb151Format + "\"");
@@ -331,6 +345,7 @@ Gb151 ReadDocument(const Json& document) {
   data.baffleClearance = ReadBaffleClearance(top.Object("baffleClearance"));
   data.tubeHoles = ReadTubeHoles(top.Object("tubeHoles"));
   data.tieRodHoles = ReadTieRodHoles(top.Object("tieRodHoles"));
+  data.baffleHoles = ReadBaffleHoles(top.Object("baffleHoles"));
   top.Finish();
   return data;
 }

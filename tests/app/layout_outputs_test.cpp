@@ -172,7 +172,7 @@ class LayoutOutputsTest : public QObject {
     window.prompts->answers = {path};
     bends->trigger();
     QCOMPARE(Contents(path), QByteArray::fromStdString(ruvo::FormatBendSchedule(ruvo::UneditedTubeSheet(result))));
-    QVERIFY(Contents(path).startsWith("radius,utubes,developed_length,total_length\r\n80,"));
+    QVERIFY(Contents(path).startsWith("bend,radius_mm,utubes,developed_length_mm,total_length_mm\r\n1,80.0,"));
 
     // The empty box bends to GB 151's smallest radius for the tubes: 40 mm for d0 19, not 2·d0.
     form.edBendRadius->clear();

@@ -172,8 +172,8 @@ TEST(Cli, AnOptionWithoutTheOutputItShapesIsRefused) {
   } cases[] = {
       {{"--dxf-sheet"}, "--dxf-sheet needs --dxf"},
       {{"--png-width", "800"}, "--png-width needs --png"},
-      {{"--csv-origin", "lower-left", "--json"}, "--csv-origin needs --csv or --save-design"},
-      {{"--csv-order=serpentine"}, "--csv-order needs --csv, --pdf, --dxf, --hole or --save-design"},
+      {{"--csv-origin", "lower-left", "--json"}, "--csv-origin needs --csv, --baffle-csv or --save-design"},
+      {{"--csv-order=serpentine"}, "--csv-order needs --csv, --baffle-csv, --pdf, --dxf, --hole or --save-design"},
       {{"--pdf-scale", "5"}, "--pdf-scale needs --pdf or --dxf-sheet"},
       {{"--paper", "A3"}, "--paper needs --pdf or --dxf-sheet"},
   };

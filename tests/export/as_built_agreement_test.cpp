@@ -111,7 +111,7 @@ TEST(AsBuiltAgreement, EveryFileCountsTheSameHoles) {
 
     if (uTube) {
       const std::vector<std::string> bends = test::ScriptLines(ReadBytes(folder / "b.csv"));
-      EXPECT_EQ(std::stoi(test::Fields(bends.back())[1]), JsonNumber(json, "uTubes"));
+      EXPECT_EQ(std::stoi(test::Fields(bends.back())[2]), JsonNumber(json, "uTubes"));
     }
 
     // The design file written by the run lays out the same files.

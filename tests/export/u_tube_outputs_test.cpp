@@ -38,42 +38,61 @@ LayoutResult UTubeLayout(const std::string& pass, const std::string& tubeLength 
   return test::LayOut({.pass = pass, .tubeLength = tubeLength, .uTube = true});
 }
 
-TEST(BendSchedule, OneLinePerRadiusWithDevelopedLengthsAndTotals) {
+TEST(BendSchedule, OneNumberedLinePerRadiusWithDevelopedLengthsAndTotals) {
   const LayoutResult r = UTubeLayout("4", "6000");
   const std::vector<UTubeBend> radii = UTubeBends(UneditedTubeSheet(r));
   const std::vector<std::string> lines = test::ScriptLines(FormatBendSchedule(UneditedTubeSheet(r)));
   ASSERT_EQ(lines.size(), radii.size() + 2);
-  EXPECT_EQ(lines.front(), "radius,utubes,developed_length,total_length");
+  ASSERT_GE(radii.size(), 2u);
+  EXPECT_EQ(lines.front(), "bend,radius_mm,utubes,developed_length_mm,total_length_mm");
   double total = 0;
   for (size_t i = 0; i < radii.size(); ++i) {
     const std::vector<std::string> f = Fields(lines[i + 1]);
-    ASSERT_EQ(f.size(), 4u) << lines[i + 1];
-    EXPECT_EQ(Number(f[0]), radii[i].radius);
-    EXPECT_EQ(std::stoi(f[1]), radii[i].uTubes);
-    EXPECT_EQ(Number(f[2]), 12000 + std::numbers::pi * radii[i].radius);
-    EXPECT_EQ(Number(f[3]), Number(f[2]) * radii[i].uTubes);
-    total += Number(f[3]);
+    ASSERT_EQ(f.size(), 5u) << lines[i + 1];
+    // Bend 1 is the innermost: the numbers count up with the radii.
+    EXPECT_EQ(f[0], std::to_string(i + 1));
+    if (i > 0) {
+      EXPECT_GT(radii[i].radius, radii[i - 1].radius);
+    }
+    // Every length to 0.1 mm: one decimal, within half a tenth of the value.
+    for (size_t c : {1u, 3u, 4u}) {
+      ASSERT_NE(f[c].find('.'), std::string::npos) << f[c];
+      EXPECT_EQ(f[c].size() - f[c].find('.'), 2u) << f[c];
+    }
+    EXPECT_NEAR(Number(f[1]), radii[i].radius, 0.05 + 1e-9);
+    EXPECT_EQ(std::stoi(f[2]), radii[i].uTubes);
+    const double developed = 12000 + std::numbers::pi * radii[i].radius;
+    EXPECT_NEAR(Number(f[3]), developed, 0.05 + 1e-9);
+    EXPECT_NEAR(Number(f[4]), developed * radii[i].uTubes, 0.05 + 1e-9);
+    total += developed * radii[i].uTubes;
   }
   const std::vector<std::string> last = Fields(lines.back());
-  ASSERT_EQ(last.size(), 4u);
+  ASSERT_EQ(last.size(), 5u);
   EXPECT_EQ(last[0], "total");
-  EXPECT_EQ(std::stoi(last[1]), r.tubeCount / 2);
-  EXPECT_EQ(last[2], "");
-  EXPECT_EQ(Number(last[3]), total);
-  // Without a straight length: radii and counts only.
+  EXPECT_EQ(last[1], "");
+  EXPECT_EQ(std::stoi(last[2]), r.tubeCount / 2);
+  EXPECT_EQ(last[3], "");
+  EXPECT_NEAR(Number(last[4]), total, 0.05 + 1e-6);
+  // Without a straight length: numbers, radii and counts only.
   const std::vector<std::string> plain = test::ScriptLines(FormatBendSchedule(UneditedTubeSheet(UTubeLayout("4"))));
-  EXPECT_EQ(plain.front(), "radius,utubes");
-  EXPECT_EQ(plain[1], Fields(lines[1])[0] + "," + Fields(lines[1])[1]);
-  EXPECT_EQ(plain.back(), "total," + std::to_string(r.tubeCount / 2));
+  EXPECT_EQ(plain.front(), "bend,radius_mm,utubes");
+  const std::vector<std::string> first = Fields(lines[1]);
+  EXPECT_EQ(plain[1], first[0] + "," + first[1] + "," + first[2]);
+  EXPECT_EQ(plain.back(), "total,," + std::to_string(r.tubeCount / 2));
 }
 
-// Three U-tubes of R 50 and L 1000: 2000 + 50π each.
+// Three U-tubes of R 50 and L 1000: 2000 + 50π each, to 0.1 mm.
 TEST(BendSchedule, TheTubeLengthOfTheRequestGivesTheDevelopedLengths) {
   const LayoutResult r = test::LayOut({.Ds = "200", .pass = "2", .tubeLength = "1000", .uTube = true});
   EXPECT_EQ(FormatBendSchedule(UneditedTubeSheet(r)),
-            "radius,utubes,developed_length,total_length\r\n"
-            "50,3,2157.07963267949,6471.238898038469\r\n"
-            "total,3,,6471.238898038469\r\n");
+            "bend,radius_mm,utubes,developed_length_mm,total_length_mm\r\n"
+            "1,50.0,3,2157.1,6471.2\r\n"
+            "total,,3,,6471.2\r\n");
+}
+
+// A straight-tube bundle has no bends: the header and a total of none.
+TEST(BendSchedule, StraightTubesHaveNoBends) {
+  EXPECT_EQ(FormatBendSchedule(UneditedTubeSheet(test::LayOut({.pass = "2"}))), "bend,radius_mm,utubes\r\ntotal,,0\r\n");
 }
 
 TEST(DrillingList, UTubeColumnNamesBothLegsOfEveryUTube) {
@@ -143,16 +162,18 @@ TEST(CliUTubes, BundleDrillingListAndBendScheduleAgree) {
     std::vector<double> radii;
     int uTubes = 0;
     for (size_t i = 1; i + 1 < bends.size(); ++i) {
-      radii.push_back(Number(Fields(bends[i])[0]));
-      uTubes += std::stoi(Fields(bends[i])[1]);
+      radii.push_back(Number(Fields(bends[i])[1]));
+      uTubes += std::stoi(Fields(bends[i])[2]);
     }
-    // The list's centres are to the micrometre, the schedule's radii as laid out.
+    // The list's centres are to the micrometre, the schedule's radii to 0.1 mm.
     ASSERT_EQ(radii.size(), distances.size());
     auto distance = distances.begin();
-    for (const double radius : radii) EXPECT_NEAR(radius, *distance++, 0.0005);
-    EXPECT_EQ(JsonNumbers(run.out, "bendRadii"), radii);
+    for (const double radius : radii) EXPECT_NEAR(radius, *distance++, 0.0505);
+    const std::vector<double> json = JsonNumbers(run.out, "bendRadii");
+    ASSERT_EQ(json.size(), radii.size());
+    for (size_t i = 0; i < radii.size(); ++i) EXPECT_NEAR(radii[i], json[i], 0.05 + 1e-9);
     EXPECT_EQ(uTubes, holes / 2);
-    EXPECT_EQ(bends.back(), "total," + std::to_string(holes / 2));
+    EXPECT_EQ(bends.back(), "total,," + std::to_string(holes / 2));
   }
 }
 
@@ -186,23 +207,24 @@ TEST(CliUTubes, EditedBundleFilesCountTheUTubesAsBuilt) {
   EXPECT_EQ(plugged, 1);
 
   const std::vector<std::string> bends = test::ScriptLines(ReadBytes(folder / "b.csv"));
-  EXPECT_EQ(bends.front(), "radius,utubes,plugged,developed_length,total_length");
+  EXPECT_EQ(bends.front(), "bend,radius_mm,utubes,plugged,developed_length_mm,total_length_mm");
   int listed = 0, listedPlugged = 0;
   double length = 0;
   for (size_t i = 1; i + 1 < bends.size(); ++i) {
     const std::vector<std::string> f = Fields(bends[i]);
-    listed += std::stoi(f[1]);
-    listedPlugged += std::stoi(f[2]);
-    length += Number(f[4]);
+    listed += std::stoi(f[2]);
+    listedPlugged += std::stoi(f[3]);
+    length += Number(f[5]);
   }
   const std::vector<std::string> total = Fields(bends.back());
-  ASSERT_EQ(total.size(), 5u);
+  ASSERT_EQ(total.size(), 6u);
   EXPECT_EQ(total[0], "total");
-  EXPECT_EQ(std::stoi(total[1]), fluid);
-  EXPECT_EQ(std::stoi(total[2]), plugged);
+  EXPECT_EQ(std::stoi(total[2]), fluid);
+  EXPECT_EQ(std::stoi(total[3]), plugged);
   EXPECT_EQ(listed, fluid);
   EXPECT_EQ(listedPlugged, plugged);
-  EXPECT_NEAR(Number(total[4]), length, 1e-6);
+  // The lines' lengths are rounded to 0.1 mm each, the total once.
+  EXPECT_NEAR(Number(total[5]), length, 0.05 * static_cast<double>(bends.size()));
   EXPECT_EQ(JsonInt(run.out, "uTubes"), fluid);
   EXPECT_EQ(JsonInt(run.out, "pluggedUTubes"), plugged);
 }
@@ -218,9 +240,9 @@ TEST(CliUTubes, TubeLengthGivesDevelopedLengthsAndTheStraightLegsArea) {
   ASSERT_GE(bends.size(), 3u);
   for (size_t i = 1; i + 1 < bends.size(); ++i) {
     const std::vector<std::string> f = Fields(bends[i]);
-    EXPECT_EQ(Number(f[2]), 12000 + std::numbers::pi * Number(f[0])) << bends[i];
+    EXPECT_NEAR(Number(f[3]), 12000 + std::numbers::pi * Number(f[1]), 0.05 + std::numbers::pi * 0.05) << bends[i];
   }
-  const int uTubes = std::stoi(Fields(bends.back())[1]);
+  const int uTubes = std::stoi(Fields(bends.back())[2]);
   const size_t at = run.out.find("\"area\": ");
   ASSERT_NE(at, std::string::npos);
   const double area = Number(run.out.substr(at + 8, run.out.find(',', at) - at - 8));
@@ -247,7 +269,7 @@ TEST(CliUTubes, AnOddTargetKeepsTheUTubesWhole) {
             "two holes each)\n");
   const std::vector<std::string> bends = test::ScriptLines(ReadBytes(folder / "b.csv"));
   EXPECT_EQ(JsonInt(run.out, "uTubes"), 241);
-  EXPECT_EQ(bends.back(), "total,241");
+  EXPECT_EQ(bends.back(), "total,,241");
 }
 
 TEST(CliUTubes, RefusedWithoutAPlateOnTheHorizontalAxis) {

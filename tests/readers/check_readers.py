@@ -3,7 +3,7 @@
 poppler for the PDF, ImageMagick for the PNG, Python's csv module for the drilling list.
 
 usage: check_readers.py CHECK RUVO_CLI
-CHECK is one of dxf-ezdxf, dxf-plates, dxf-librecad, svg, pdf, png, csv. Exits 0 when the files
+CHECK is one of dxf-ezdxf, dxf-plates, dxf-librecad, svg, pdf, png, csv, baffle. Exits 0 when the files
 pass, 1 when they do not, 77 (CTest's skip) when a reader is not installed.
 
 Every coordinate is compared with the layout's own numbers as the AutoCAD script (--scr, tested
@@ -445,6 +445,68 @@ def check_pdf(cli):
             check(ink(grey) > 1000, f"{name}: the rendered page is blank")
 
 
+# --- the baffle ---------------------------------------------------------------------------------
+
+def check_baffle(cli):
+    """The baffle's DXF in ezdxf (one circle per whole hole of its drilling list, at its centre and
+    diameter, on the tube sheet's layers; every hole at a centre of the tube sheet's drilling list) and
+    the release PDF's second page in poppler, only where the baffles were asked for."""
+    need("pdfinfo", "pdftotext")
+    try:
+        from ezdxf import recover
+    except ImportError:
+        print("skipped: ezdxf is not installed (python3-ezdxf)")
+        sys.exit(SKIP)
+
+    def body(layout):
+        name = layout.name()
+        doc, auditor = recover.readfile(layout.files["baffle-dxf"])
+        audit = doc.audit()
+        problems = [e.message for e in auditor.errors + audit.errors] + [f.message for f in auditor.fixes + audit.fixes]
+        check(not problems, f"ezdxf reported {problems[:5]}")
+        check_within_extents(doc)
+        with open(layout.files["baffle-csv"], encoding="ascii", newline="") as f:
+            rows = list(csv.DictReader(f))
+        with open(layout.files["csv"], encoding="ascii", newline="") as f:
+            drilled = {(row["x_c"], row["y_c"]) for row in csv.DictReader(f)}
+        whole = [row for row in rows if row["partial"] == "0"]
+        check(len(whole) < len(rows), "no hole crossed by the cut line")
+        circles = list(doc.modelspace().query("CIRCLE"))
+        check(len(circles) == len(whole), f"{len(circles)} circles, {len(whole)} whole holes listed")
+        for circle, row in zip(sorted(circles, key=lambda c: (-round(c.dxf.center.y, 3), c.dxf.center.x)), whole):
+            check(close(circle.dxf.center.x, float(row["x_c"]), 5e-4) and close(circle.dxf.center.y, float(row["y_c"]), 5e-4)
+                  and close(2 * circle.dxf.radius, float(row["diameter"]), 1e-9),
+                  f"circle at ({circle.dxf.center.x}, {circle.dxf.center.y}) for hole {row['no']}")
+        for row in rows:
+            check(row["kind"] == "dummy-tube" or (row["x_c"], row["y_c"]) in drilled,
+                  f"hole {row['no']} at no centre of the tube sheet's list")
+        layers = {c.dxf.layer for c in circles}
+        check({"TUBES-P1", "TIE-RODS"} <= layers, f"holes on {layers}")
+        check(len(doc.modelspace().query("LINE[layer=='SEALING-STRIPS']")) > 0, "no sealing strips")
+
+        pages = subprocess.run(["pdfinfo", layout.files["pdf"]], capture_output=True, text=True).stdout
+        check(re.search(r"^Pages:\s+2$", pages, re.M), f"{name}: not two pages:\n{pages}")
+        first, second = (subprocess.run(["pdftotext", "-f", str(p), "-l", str(p), layout.files["pdf"], "-"],
+                                        capture_output=True, text=True).stdout for p in (1, 2))
+        check("共 2 张 第 1 张" in first and "管板布管图" in first, f"{name}: page 1 reads {first!r}")
+        for field in ["共 2 张 第 2 张", "管板布管图 折流板", "相邻折流板缺口交替", "Ø" + rows[0]["diameter"]]:
+            check(field in second, f"{name}: no {field!r} on page 2: {second!r}")
+
+    outputs = ["baffle-dxf", "baffle-csv", "csv", "pdf"]
+    parts = ["--tie-rods", "auto", "--sealing-strips", "auto", "--baffle-spacing", "600"]
+    each_layout(cli, outputs, body, [["--Ds", "1200", "--pass", "4", "--baffle-cut", "25"] + parts,
+                                      ["--pass", "2", "--baffle-cut", "30,vertical", "--dummy-tubes", "auto"] + parts])
+
+    # Without baffles asked for: the baffle of the default cut, and a release PDF of one page.
+    def default_cut(layout):
+        pages = subprocess.run(["pdfinfo", layout.files["pdf"]], capture_output=True, text=True).stdout
+        check(re.search(r"^Pages:\s+1$", pages, re.M), f"not one page:\n{pages}")
+        doc, _ = recover.readfile(layout.files["baffle-dxf"])
+        check(len(doc.modelspace().query("CIRCLE")) > 0, "no holes in the default cut's baffle")
+
+    each_layout(cli, ["baffle-dxf", "pdf"], default_cut, [["--pass", "2"]])
+
+
 def check_png(cli):
     need("identify", "stream")
 
@@ -567,6 +629,7 @@ CHECKS = {
     "pdf": check_pdf,
     "png": check_png,
     "csv": check_csv,
+    "baffle": check_baffle,
 }
 
 if __name__ == "__main__":

@@ -55,6 +55,9 @@ TEST(Gb151Reader, RefusesEachFaultNamingFileAndKey) {
       {"/uBend/table/4/radius", 9.5, "uBend.table[4].radius: 弯管半径应大于管外径的一半"},
       {"/uBend/table/4/d0", 16, "uBend.table[4]: 应大于前一项"},
       {"/uBend/otherDiametersSource", nullptr, "uBend.otherDiametersSource: 缺少此项"},
+      {"/baffleHoles/tieRodClearance", -1, "baffleHoles.tieRodClearance: 应不小于 0"},
+      {"/baffleHoles/spanAtMost", 0, "baffleHoles.spanAtMost: 应大于 0"},
+      {"/baffleHoles", nullptr, "baffleHoles: 缺少此项"},
   };
   for (const auto& c : cases) {
     Json document = BuiltInDocument();

@@ -59,6 +59,10 @@ TEST(Gb151Values, RulesOfThumb) {
   EXPECT_DOUBLE_EQ(BuiltIn().impingement.neededAboveRhoV2OtherLiquids, 744);
   EXPECT_DOUBLE_EQ(BuiltIn().mechanicalCleaning.minimumLigament, 6.4);
   EXPECT_EQ(BuiltIn().sealingStrips.onePairBelowPitches, 6);
+  EXPECT_DOUBLE_EQ(BuiltIn().baffleHoles.spanAtMost, 900);
+  EXPECT_DOUBLE_EQ(BuiltIn().baffleHoles.clearanceWithin, 0.4);
+  EXPECT_DOUBLE_EQ(BuiltIn().baffleHoles.clearanceBeyond, 0.7);
+  EXPECT_DOUBLE_EQ(BuiltIn().baffleHoles.tieRodClearance, 1);
 }
 
 TEST(Gb151Values, EveryTableNamesItsSource) {
@@ -68,7 +72,7 @@ TEST(Gb151Values, EveryTableNamesItsSource) {
                                     &v.dummyTubes.source, &v.sealingStrips.source, &v.uBend.source,
                                     &v.uBend.otherDiametersSource,
                                     &v.impingement.source, &v.impingement.setBackSource,
-                                    &v.impingement.neededSource}) {
+                                    &v.impingement.neededSource, &v.baffleHoles.source, &v.baffleHoles.tieRodSource}) {
     EXPECT_GT(source->size(), 20u);
   }
 }

@@ -1,0 +1,82 @@
+// Formatting the drilling list of a baffle.
+#include "export/baffle_drilling_list.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "base/safe_file_writer.h"
+#include "export/shortest_number.h"
+
+namespace ruvo {
+namespace {
+
+constexpr double kSameRow = 1e-6;  // mm, as the plate's rows
+
+// The holes' indices in drilling order: the plate's rows from the top, every second one reversed
+// for a serpentine path.
+std::vector<size_t> Order(const BafflePlate& plate, DrillingPath path) {
+  std::vector<size_t> order;
+  order.reserve(plate.holes.size());
+  bool reversed = false;
+  for (size_t start = 0; start < plate.circles.size();) {
+    size_t end = start + 1;
+    while (end < plate.circles.size() && std::fabs(plate.circles[end].y - plate.circles[start].y) <= kSameRow) ++end;
+    const size_t first = order.size();
+    for (size_t i = start; i < end; ++i) order.push_back(i);
+    if (reversed) std::reverse(order.begin() + static_cast<std::ptrdiff_t>(first), order.end());
+    reversed = path == DrillingPath::Serpentine && !reversed;
+    start = end;
+  }
+  return order;
+}
+
+const char* CoordinateColumns(DrillingOrigin origin) {
+  switch (origin) {
+    case DrillingOrigin::Centre: return "x_c,y_c";
+    case DrillingOrigin::LowerLeft: return "x_ll,y_ll";
+    case DrillingOrigin::UpperLeft: return "x_ul,y_ul_down";
+  }
+  return "x,y";
+}
+
+}  // namespace
+
+std::string FormatBaffleDrillingList(const BafflePlate& plate, const DrillingListOptions& options) {
+  std::string out = "no,";
+  out += CoordinateColumns(options.origin);
+  out += ",kind,diameter,tolerance,partial\r\n";
+  out.reserve(out.size() + plate.holes.size() * 48);
+  int number = 0;
+  for (const size_t i : Order(plate, options.path)) {
+    const BaffleHole& hole = plate.holes[i];
+    const CircleRecord& c = plate.circles[i];
+    const DrillingPoint at = DrillingCoordinates(c.x, c.y, plate.Ds, options.origin);
+    out += std::to_string(++number);
+    out += ',';
+    AppendMicrometres(out, at.x);
+    out += ',';
+    AppendMicrometres(out, at.y);
+    out += ',';
+    out += HoleKindName(hole.kind);
+    out += ',';
+    AppendShortest(out, hole.size.diameter);
+    out += ',';
+    if (hole.kind != HoleKind::TieRod) {
+      out += '+';
+      AppendShortest(out, hole.size.upper);
+      out += '/';
+      if (hole.size.lower > 0) out += '-';
+      AppendShortest(out, hole.size.lower);
+    }
+    out += hole.partial ? ",1\r\n" : ",0\r\n";
+  }
+  return out;
+}
+
+void WriteBaffleDrillingList(const std::string& path, const BafflePlate& plate, const DrillingListOptions& options) {
+  WriteFileReplacing(path, FormatBaffleDrillingList(plate, options));
+}
+
+}  // namespace ruvo
