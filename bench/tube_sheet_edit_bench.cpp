@@ -37,8 +37,9 @@ void BM_ManyAddedHoles(benchmark::State& state) {
   const BaseLayout base(thinned.layout);
   const size_t count = std::min(static_cast<size_t>(state.range(0)), thinned.taken.size());
   TubeSheetEdits edits;
-  for (size_t i = 0; i < count; ++i) edits.holes.push_back({thinned.taken[i].x, thinned.taken[i].y, HoleKind::Tube});
-  for (size_t i = 0; i < count; ++i) edits.holes.push_back({thinned.taken[i].x, thinned.taken[i].y, HoleKind::Plugged});
+  for (const HoleKind kind : {HoleKind::Tube, HoleKind::Plugged}) {
+    for (size_t i = 0; i < count; ++i) edits.holes.push_back({thinned.taken[i].x, thinned.taken[i].y, kind});
+  }
   for (auto _ : state) {
     BuiltLayout built = BuildTubeSheet(base, edits);
     benchmark::DoNotOptimize(built);

@@ -33,7 +33,11 @@ nlohmann::json ParseStrictJson(std::string_view text, int maxDepth) {
     if (event == Event::object_start) keys.emplace_back();
     if (event == Event::object_end && !keys.empty()) keys.pop_back();
     if (event == Event::key && !keys.empty() && !keys.back().insert(parsed.get<std::string>()).second) {
-      throw JsonFormatError("键 " + PrintableText(parsed.get<std::string>()) + " 出现了两次");
+      // Built in place: GCC 12 at -O3 warns falsely (-Wrestrict) of "literal" + a temporary string.
+      std::string reason = "键 ";
+      reason += PrintableText(parsed.get<std::string>());
+      reason += " 出现了两次";
+      throw JsonFormatError(reason);
     }
     return true;
   };

@@ -117,8 +117,11 @@ void RefuseDesignInputs(const std::vector<std::string>& args, const CliOptions& 
     try {
       ReadRequest(options.inputs, separator);
     } catch (const ConversionError&) {
-      reason = "“" + PrintableText(text) + "”" +
-               (input.input == RequestInput::pass ? messages::kNotAWholeNumberInFile : messages::kNotANumberInFile);
+      // Appended in place: GCC 12 warns falsely (-Wrestrict, -O3) of "literal" + a temporary string.
+      reason = "“";
+      reason += PrintableText(text);
+      reason += "”";
+      reason += input.input == RequestInput::pass ? messages::kNotAWholeNumberInFile : messages::kNotANumberInFile;
     } catch (const UserError& e) {
       reason = e.what();
     }

@@ -79,7 +79,9 @@ bool WriteDrawingOutputs(const DrawingOutputs& outputs, const BuiltLayout& built
         }
       });
     }
-    if (outputs.csv) WriteNamed("drilling list", *outputs.csv, [&] { WriteDrillingList(*outputs.csv, built, outputs.csvOptions); });
+    if (outputs.csv) {
+      WriteNamed("drilling list", *outputs.csv, [&] { WriteDrillingList(*outputs.csv, built, outputs.csvOptions); });
+    }
     WritePictureOutputs(outputs, built);
   } catch (const UserError& e) {
     err << e.shownText() << "\n";

@@ -30,7 +30,8 @@ int WriteScriptFile(const std::string& path, const std::string& scaleText, char 
   try {
     const double scale = ParseNumber(scaleText, separator);
     bool written = false;
-    WriteNamed("script", path, [&] { written = WriteScript(path, built, ScriptOffset(result), ScriptOffset(result), scale); });
+    WriteNamed("script", path,
+               [&] { written = WriteScript(path, built, ScriptOffset(result), ScriptOffset(result), scale); });
     if (!written) {
       err << "ruvo-cli: no tube fits the layout, so no script was written to " << path << "\n";
       return kExitNothingWritten;

@@ -13,7 +13,9 @@ void WritePictureOutputs(const DrawingOutputs& outputs, const BuiltLayout& built
     WriteNamed("PDF drawing", *outputs.pdf, [&] { picture::WritePdf(*outputs.pdf, built, sheet); });
   }
   if (outputs.svg) WriteNamed("SVG picture", *outputs.svg, [&] { picture::WriteSvg(*outputs.svg, built); });
-  if (outputs.png) WriteNamed("PNG picture", *outputs.png, [&] { picture::WritePng(*outputs.png, built, outputs.pngWidth); });
+  if (outputs.png) {
+    WriteNamed("PNG picture", *outputs.png, [&] { picture::WritePng(*outputs.png, built, outputs.pngWidth); });
+  }
 }
 
 }  // namespace ruvo::cli

@@ -349,9 +349,15 @@ Gb151 ReadGb151(std::string_view text, const std::string& name) {
   try {
     document = ParseStrictJson(text, kMaxDepth);
   } catch (const JsonFormatError& e) {
-    std::string place;
-    if (e.line() > 0) place = "第 " + std::to_string(e.line()) + " 行第 " + std::to_string(e.column()) + " 列：";
-    throw StandardsDataError(prefix + place + e.what());
+    std::string message = prefix;
+    if (e.line() > 0) {
+      message += "第 ";
+      message += std::to_string(e.line());
+      message += " 行第 ";
+      message += std::to_string(e.column());
+      message += " 列：";
+    }
+    throw StandardsDataError(message + e.what());
   }
   try {
     return ReadDocument(document);

@@ -55,7 +55,8 @@ std::optional<std::filesystem::path> FindGb151File(const char* dataDir, const st
     const fs::path folder(dataDir);
     const fs::file_status folderStatus = fs::status(folder, error);
     if (fs::exists(folderStatus) && !fs::is_directory(folderStatus)) {
-      throw StandardsDataError(messages::kDataDirNotAFolderBefore + folder.string() + messages::kDataDirNotAFolderAfter);
+      throw StandardsDataError(messages::kDataDirNotAFolderBefore + folder.string() +
+                               messages::kDataDirNotAFolderAfter);
     }
     const fs::path file = folder / kGb151FileName;
     const fs::file_status status = fs::status(file, error);
@@ -64,7 +65,8 @@ std::optional<std::filesystem::path> FindGb151File(const char* dataDir, const st
       if (!error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
         throw StandardsDataError(messages::kStandardsDataMissing + file.string());
       }
-      throw StandardsDataError(messages::kStandardsDataUnreadable + file.string() + "：" + FileErrorMessage(error.value()));
+      throw StandardsDataError(messages::kStandardsDataUnreadable + file.string() + "：" +
+                               FileErrorMessage(error.value()));
     }
     // Anything else that exists (a folder, a pipe, a device) is refused by the reader, unopened or unread.
     return file;

@@ -95,7 +95,8 @@ ChildRun RunCliProcess(const std::vector<std::string>& args, const ChildSetup& s
   std::vector<std::string> variables = setup.environment;
   for (char** v = environ; *v != nullptr; ++v) {
     const std::string_view variable(*v);
-    const auto named = [&](const std::string& given) { return given.substr(0, given.find('=') + 1) == variable.substr(0, variable.find('=') + 1); };
+    const std::string_view name = variable.substr(0, variable.find('=') + 1);
+    const auto named = [&](const std::string& given) { return given.substr(0, given.find('=') + 1) == name; };
     if (std::none_of(setup.environment.begin(), setup.environment.end(), named)) variables.emplace_back(variable);
   }
   std::vector<char*> envp;
@@ -394,18 +395,22 @@ TEST(HostileFiles, AreNamedInTheirMessages) {
       {"bend schedule to a full device", {"--u-tube", "--pass", "2", "--bends", "/dev/full"}, {},
        "ruvo-cli: cannot write the bend schedule to /dev/full: Disk full.\n"},
       // The GB 151 data file that RUVO_DATA_DIR names.
-      {"data file a folder", {}, {.prepare = DataFolder([](const fs::path& f) { fs::create_directory(f); }), .environment = withData},
+      {"data file a folder", {},
+       {.prepare = DataFolder([](const fs::path& f) { fs::create_directory(f); }), .environment = withData},
        data + "不是普通文件.\n"},
-      {"data file a pipe", {}, {.prepare = DataFolder([](const fs::path& f) { mkfifo(f.c_str(), 0600); }), .environment = withData},
+      {"data file a pipe", {},
+       {.prepare = DataFolder([](const fs::path& f) { mkfifo(f.c_str(), 0600); }), .environment = withData},
        data + "不是普通文件.\n"},
-      {"data file /dev/zero", {}, {.prepare = DataFolder([](const fs::path& f) { fs::create_symlink("/dev/zero", f); }), .environment = withData},
+      {"data file /dev/zero", {},
+       {.prepare = DataFolder([](const fs::path& f) { fs::create_symlink("/dev/zero", f); }), .environment = withData},
        data + "不是普通文件.\n"},
       {"data folder /dev/zero", {}, {.environment = {"RUVO_DATA_DIR=/dev/zero"}},
        "RUVO_DATA_DIR 所指的 /dev/zero 不是文件夹.\n"},
       {"data folder missing", {}, {.environment = withData}, "找不到 GB 151 数据文件 data/gb151.json.\n"},
       {"data file with a syntax error", {}, {.prepare = DataFile("{\n  \"format\" 1\n}"), .environment = withData},
        data + "第 2 行第 12 列：不是有效的 JSON.\n"},
-      {"data file with a key twice", {}, {.prepare = DataFile(R"({"format": "ruvo-gb151", "format": "x"})"), .environment = withData},
+      {"data file with a key twice", {},
+       {.prepare = DataFile(R"({"format": "ruvo-gb151", "format": "x"})"), .environment = withData},
        data + "键 format 出现了两次.\n"},
       {"data file with a number beyond double", {}, {.prepare = DataFile(R"({"format": 1e400})"), .environment = withData},
        data + "数超出范围.\n"},
@@ -420,7 +425,8 @@ TEST(HostileFiles, AreNamedInTheirMessages) {
     EXPECT_EQ(run.out, "") << c.what;
   }
   // An option replaces the design's value: the layout is made.
-  const ChildRun replaced = RunCliProcess({"--design", "d.ruvo", "--Ds=900"}, designOf(DesignWith(R"("inputs": {"Ds": "NaN"})")));
+  const ChildRun replaced =
+      RunCliProcess({"--design", "d.ruvo", "--Ds=900"}, designOf(DesignWith(R"("inputs": {"Ds": "NaN"})")));
   EXPECT_EQ(replaced.status, 0) << replaced.err;
 }
 
