@@ -89,16 +89,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     // layout to find their positions.
     const bool numberedHoles = !options.tubeSheet.holes.empty();
     const DrillingPath numbering = options.drawings.csvOptions.path;  // --hole numbers the drilling list's
-    const auto saveDesign = [&](const LayoutResult* unedited) {
-      const std::string& path = *options.saveDesignPath;
-      WriteNamed("design", path, [&] { WriteDesignFile(path, DesignOfOptions(options, separator, unedited)); });
-    };
-    if (options.saveDesignPath && !numberedHoles) saveDesign(nullptr);
+    if (options.saveDesignPath && !numberedHoles) WriteDesignFile(*options.saveDesignPath, DesignOfOptions(options, separator));
     const LayoutRequest request = ReadLayoutRequest(options, separator);
     const Frame frame = surface.GetClientRect();
     result = LayoutTubes(request, frame);
     if (options.saveDesignPath && numberedHoles) {
-      saveDesign(&result);
+      WriteDesignFile(*options.saveDesignPath, DesignOfOptions(options, separator, &result));
     }
     // The diagram shows the layout as laid out; the files and counts show it as built.
     DrawDiagram(result, DiagramView(frame, request.Ds), surface);

@@ -119,7 +119,12 @@ void WriteDesignFile(const std::string& path, const Design& design) {
   } catch (const DesignFormatError& error) {
     throw DesignFileError("无法保存设计文件 \"" + path + "\"：" + error.what());
   }
-  WriteFileReplacing(path, text);
+  try {
+    WriteFileReplacing(path, text);
+  } catch (const FileWriteError& error) {
+    // The window and ruvo-cli both show this one message, which names the file.
+    throw DesignFileError("无法保存设计文件 \"" + path + "\"：" + error.what());
+  }
 }
 
 }  // namespace ruvo

@@ -50,8 +50,8 @@ DesignFileError DesignValueRefused(const std::string& path, const std::string& k
 Design ReadDesignFile(const std::string& path);
 
 // Writes `design` to `path` by WriteFileReplacing: an earlier file stays whole if anything fails.
-// Throws DesignFileError naming the file for a design that cannot be written as JSON, FileWriteError
-// for a failed write.
+// Throws DesignFileError naming the file for a design that cannot be written as JSON and for a failed
+// write (`无法保存设计文件 "a.ruvo"：Disk full`).
 void WriteDesignFile(const std::string& path, const Design& design);
 
 }  // namespace ruvo

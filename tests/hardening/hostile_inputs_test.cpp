@@ -385,7 +385,7 @@ TEST(HostileFiles, AreNamedInTheirMessages) {
        design + "decimalSeparator 应为“.”或“,”.\n"},
       // Outputs that cannot be written.
       {"design to a full device", {"--save-design", "/dev/full"}, {},
-       "ruvo-cli: cannot write the design to /dev/full: Disk full.\n"},
+       "无法保存设计文件 \"/dev/full\"：Disk full.\n"},
       {"script to a full device", {"--scr", "/dev/full"}, {},
        "ruvo-cli: cannot write the script to /dev/full: Disk full.\n"},
       {"DXF to a full device", {"--dxf", "/dev/full"}, {},
