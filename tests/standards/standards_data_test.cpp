@@ -1,8 +1,12 @@
 // Which copy is read: RUVO_DATA_DIR, then the installed copy, then the built-in one.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -94,11 +98,21 @@ TEST(StandardsData, EachWrongDataFolderIsSaidForWhatItIs) {
   };
   for (const auto& c : cases) EXPECT_EQ(refusal(c.dataDir), c.expected) << c.dataDir;
 
+  // Read by a user who may not: the superuser reads any file, so a child gives that up first.
   const fs::path locked = scratch.Write("locked/gb151.json", std::string(BuiltInGb151Text()));
   fs::permissions(locked, fs::perms::none);
-  if (geteuid() != 0) {  // the superuser reads it anyway
-    EXPECT_EQ(refusal(locked.parent_path()), "无法读取 GB 151 数据文件 " + locked.string() + "：File access denied");
-  }
+  const std::string expected = "无法读取 GB 151 数据文件 " + locked.string() + "：File access denied";
+  EXPECT_EXIT(
+      {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+          std::exit(4);
+        }
+        const std::string got = refusal(locked.parent_path());
+        std::fputs(got.c_str(), stderr);
+        std::exit(got == expected ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(StandardsData, ARuntimeCopyIsReadAndAMalformedOneRefusedByName) {
