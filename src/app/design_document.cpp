@@ -2,7 +2,6 @@
 #include "app/design_document.h"
 
 #include <QUndoCommand>
-#include <algorithm>
 
 #include "base/user_error.h"
 
@@ -170,10 +169,13 @@ void DesignDocument::Rebuild() {
   const int droppedCount = built.droppedEdits;
   if (droppedCount > 0) {
     // The positions this layout lacks leave the edits; the user is told how many.
+    // The dropped indices ascend: one walk beside the edits.
     std::vector<HoleEdit> kept;
+    auto next = built.droppedEditIndices.begin();
     for (size_t i = 0; i < edits.holes.size(); ++i) {
-      if (std::find(built.droppedEditIndices.begin(), built.droppedEditIndices.end(), i) ==
-          built.droppedEditIndices.end()) {
+      if (next != built.droppedEditIndices.end() && *next == i) {
+        ++next;
+      } else {
         kept.push_back(edits.holes[i]);
       }
     }

@@ -76,6 +76,15 @@ inline constexpr const char* kStandardsDataFaultBefore = "GB 151 数据文件 ";
 inline constexpr const char* kStandardsDataFaultAfter = " 有误：";
 // RUVO_DATA_DIR names a folder without the data file: "... <path>".
 inline constexpr const char* kStandardsDataMissing = "找不到 GB 151 数据文件 ";
+// "无法读取 GB 151 数据文件 <path>：<the system's message>".
+inline constexpr const char* kStandardsDataUnreadable = "无法读取 GB 151 数据文件 ";
+// "RUVO_DATA_DIR 所指的 <path> 不是文件夹".
+inline constexpr const char* kDataDirNotAFolderBefore = "RUVO_DATA_DIR 所指的 ";
+inline constexpr const char* kDataDirNotAFolderAfter = " 不是文件夹";
+
+// A text of a design file that is no number, after the text in quotes: “NaN”不是有效的数.
+inline constexpr const char* kNotANumberInFile = "不是有效的数";
+inline constexpr const char* kNotAWholeNumberInFile = "不是有效的整数";
 
 // Conversion errors: the typed text goes between the quotes.
 inline constexpr const char* kNotAFloatSuffix = "' is not a valid floating point value";

@@ -8,6 +8,7 @@
 
 #include "base/number_text.h"
 #include "base/user_error.h"
+#include "built/added_hole_grid.h"
 #include "built/dummy_tubes.h"
 #include "built/free_position.h"
 #include "built/hole_set.h"
@@ -55,19 +56,27 @@ HoleSet HolesOf(const BaseLayout& base) {
   return holes;
 }
 
-// Applies the hand edits; returns the indices of those dropped.
+// Applies the hand edits; returns the indices of those dropped. Each edit looks only at the holes
+// around its position, so the cost grows with the number of edits, not with its square.
 std::vector<size_t> ApplyHoleEdits(const BaseLayout& base, const std::vector<HoleEdit>& edits,
                                    const ImpingementPlate* plate, HoleSet& holes) {
   std::vector<size_t> dropped;
-  const double radius = base.layout().request.d0 / 2;
+  const LayoutRequest& request = base.layout().request;
+  const double radius = request.d0 / 2;
+  // Cells of a pitch, as the base layout's index: a hole that an edit names, or that overlaps a hole
+  // to be added, lies in the 3 x 3 cells around it.
+  AddedHoleGrid added(std::max(request.Pt, 4 * kPositionTolerance));
+  std::vector<CircleRecord> near;
   for (size_t e = 0; e < edits.size(); ++e) {
     const HoleEdit& edit = edits[e];
     int i = base.Find(edit.x, edit.y);
     if (i < 0) {
-      // An added hole edited again.
-      for (size_t a = At(holes.baseCount); a < holes.at.size(); ++a) {
-        if (std::hypot(holes.at[a].x - edit.x, holes.at[a].y - edit.y) <= kPositionTolerance) i = static_cast<int>(a);
-      }
+      // An added hole edited again: the last one added there.
+      added.ForEachAround(edit.x, edit.y, [&](size_t a) {
+        if (std::hypot(holes.at[a].x - edit.x, holes.at[a].y - edit.y) <= kPositionTolerance) {
+          i = std::max(i, static_cast<int>(a));
+        }
+      });
     }
     if (i >= 0) {
       holes.kind[At(i)] = edit.kind;
@@ -82,14 +91,15 @@ std::vector<size_t> ApplyHoleEdits(const BaseLayout& base, const std::vector<Hol
       dropped.push_back(e);
       continue;
     }
-    std::vector<CircleRecord> added;
-    for (size_t a = At(holes.baseCount); a < holes.at.size(); ++a) {
-      if (holes.kind[a] != HoleKind::Removed) added.push_back(holes.at[a]);
-    }
-    if (CheckAddedHole(base, plate, added, edit.x, edit.y) != AddedHoleFault::None) {
+    near.clear();
+    added.ForEachAround(edit.x, edit.y, [&](size_t a) {
+      if (holes.kind[a] != HoleKind::Removed) near.push_back(holes.at[a]);
+    });
+    if (CheckAddedHole(base, plate, near, edit.x, edit.y) != AddedHoleFault::None) {
       dropped.push_back(e);
       continue;
     }
+    added.Insert(edit.x, edit.y, holes.at.size());
     holes.at.push_back({edit.x, edit.y, radius});
     holes.kind.push_back(edit.kind);
     holes.pinned.push_back(true);

@@ -59,7 +59,7 @@ struct BuiltLayout {
   std::vector<PlacedText> kindLegend;
 
   int droppedEdits = 0;    // hand edits whose positions this layout does not have
-  std::vector<size_t> droppedEditIndices;  // their indices in the edits' list
+  std::vector<size_t> droppedEditIndices;  // their indices in the edits' list, ascending
   int tieRodsAsked = 0;    // by the rule (0 without it)
   int tieRodsPlaced = 0;
   bool dummyTubesAsked = false;

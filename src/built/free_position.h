@@ -18,8 +18,8 @@ enum class AddedHoleFault {
   UnderPlate,    // in the impingement plate's zone
 };
 
-// Whether a hole may be added at (x, y) mm of `base`, beside the holes `added` already (mm), with
-// the impingement plate `plate` (none when null).
+// Whether a hole may be added at (x, y) mm of `base`, beside the holes `added` already (mm): all of
+// them, or at least those within a pitch of (x, y); with the impingement plate `plate` (none when null).
 AddedHoleFault CheckAddedHole(const BaseLayout& base, const ImpingementPlate* plate,
                               std::span<const CircleRecord> added, double x, double y);
 

@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "base/messages.h"
 #include "base/number_text.h"
+#include "base/printable_text.h"
 #include "built/tube_sheet_rules.h"
 #include "cli/option_scanner.h"
 #include "cli/option_table.h"
@@ -83,6 +85,50 @@ void RefuseIdleOptions(const std::vector<std::string>& args, const CliOptions& o
   }
 }
 
+// The inputs a design file holds as texts: their keys there and their options here.
+struct DesignInput {
+  RequestInput input;
+  const char* key;
+  const char* option;
+  std::string RequestTexts::*text;
+};
+constexpr DesignInput kDesignInputs[] = {
+    {RequestInput::Ds, "inputs.Ds", "--Ds", &RequestTexts::Ds},
+    {RequestInput::Pt, "inputs.Pt", "--Pt", &RequestTexts::Pt},
+    {RequestInput::d0, "inputs.d0", "--d0", &RequestTexts::d0},
+    {RequestInput::ss, "inputs.ss", "--ss", &RequestTexts::ss},
+    {RequestInput::bs, "inputs.bs", "--bs", &RequestTexts::bs},
+    {RequestInput::pass, "inputs.pass", "--pass", &RequestTexts::pass},
+    {RequestInput::tubeLength, "inputs.tubeLength", "--tube-length", &RequestTexts::tubeLength},
+    {RequestInput::bendRadius, "inputs.bendRadius", "--bend-radius", &RequestTexts::bendRadius},
+};
+
+// The first input the layout would refuse, when the design file gave it and no option replaced it, is
+// the file's fault: refused naming the file and the key, in Chinese where the window's conversion
+// message is English. An option's own text is refused by the layout as it always was.
+void RefuseDesignInputs(const std::vector<std::string>& args, const CliOptions& options) {
+  const char separator = options.decimalSeparator.value_or(LocaleDecimalSeparator());
+  const std::optional<RequestInput> refused = FirstRefusedInput(options.inputs, separator);
+  if (!refused) return;
+  for (const DesignInput& input : kDesignInputs) {
+    if (input.input != *refused || Given(args, input.option)) continue;
+    const std::string& text = options.inputs.*input.text;
+    std::string reason;
+    try {
+      ReadRequest(options.inputs, separator);
+    } catch (const ConversionError&) {
+      // Appended in place: GCC 12 warns falsely (-Wrestrict, -O3) of "literal" + a temporary string.
+      reason = "“";
+      reason += PrintableText(text);
+      reason += "”";
+      reason += input.input == RequestInput::pass ? messages::kNotAWholeNumberInFile : messages::kNotANumberInFile;
+    } catch (const UserError& e) {
+      reason = e.what();
+    }
+    throw DesignValueRefused(*options.designPath, input.key, reason);
+  }
+}
+
 }  // namespace
 
 CliOptions ParseCommandLine(const std::vector<std::string>& args) {
@@ -96,6 +142,7 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
   ApplyNozzleOutside(options.tubeSheet);
   // With the separator it is read with, wherever that was given: the rule a design file's scale obeys.
   ReadScriptScale(options.scaleText, options.decimalSeparator.value_or(LocaleDecimalSeparator()));
+  if (options.designPath) RefuseDesignInputs(args, options);
   return options;
 }
 

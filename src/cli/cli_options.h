@@ -44,8 +44,9 @@ struct CliOptions {
 // holds (the inputs, the offset, the script scale, the decimal separator, the tube sheet's components);
 // its hand edits come before the --hole options. Every option is read by its row of the table of
 // options (option_table.h). Throws UsageError for an unknown option, a missing value or a malformed
-// one; DesignFileError for a design file that cannot be read; the script scale's ConversionError or
-// UserError for a scale its rule (document/value_rules.h) refuses, whether --scr is given or not.
+// one; DesignFileError for a design file that cannot be read, or whose input text (not replaced by an
+// option) the layout would refuse, naming the key; the script scale's ConversionError or UserError for
+// a scale its rule (document/value_rules.h) refuses, whether --scr is given or not.
 CliOptions ParseCommandLine(const std::vector<std::string>& args);
 
 // The design of the options: the inputs as given, the offset read with `decimalSeparator`, the script

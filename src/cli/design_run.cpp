@@ -4,12 +4,12 @@
 #include <map>
 
 #include "base/number_text.h"
+#include "base/small_file.h"
 #include "built/tube_sheet_rules.h"
 #include "cli/design_options.h"
 #include "cli/design_output.h"
 #include "cli/exit_status.h"
 #include "cli/progress_bar.h"
-#include "cli/small_file.h"
 #include "design/best_layout.h"
 #include "design/parallel_for.h"
 #include "design/shell_series.h"
@@ -26,6 +26,15 @@ RequestTexts InputTexts(const CliOptions& options, char separator) {
   RequestTexts texts = options.inputs;
   if (!options.offsetText.empty()) texts.partitionOffset = ParseNumber(options.offsetText, separator);
   return texts;
+}
+
+// The text of the series file; one that cannot be read is named with the reason.
+std::string SeriesFileText(const std::string& path) {
+  try {
+    return ReadSmallRegularFile(path);
+  } catch (const SmallFileError& e) {
+    throw UserError("cannot read the series file " + path + ": " + e.what());
+  }
 }
 
 int Threads(const DesignOptions& options) {
@@ -46,7 +55,7 @@ int RunSize(const DesignOptions& options, char separator, std::ostream& out, std
   plan.standardBendRadius = StandardBendRadius();
   plan.tubes = options.tubes;
   if (options.seriesList) plan.series = design::SplitList(*options.seriesList, separator);
-  if (options.seriesFile) plan.series = design::SplitList(ReadSmallRegularFile(*options.seriesFile, "series file"), separator);
+  if (options.seriesFile) plan.series = design::SplitList(SeriesFileText(*options.seriesFile), separator);
   if ((options.seriesList || options.seriesFile) && plan.series.empty()) {
     throw UserError(messages::kSeriesEmpty);
   }

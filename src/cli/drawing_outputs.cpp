@@ -6,6 +6,7 @@
 
 #include "base/user_error.h"
 #include "cli/cli_options.h"
+#include "cli/file_outputs.h"
 #include "cli/picture_outputs.h"
 #include "base/safe_file_writer.h"
 #include "built/baffle_plate.h"
@@ -72,19 +73,29 @@ int ReadPngWidthOption(const std::string& text) {
 bool WriteDrawingOutputs(const DrawingOutputs& outputs, const BuiltLayout& built, std::ostream& err) {
   try {
     if (outputs.dxf) {
-      if (outputs.dxfSheet) {
-        ReleaseSheetOptions sheet = outputs.sheet;
-        sheet.numbering = outputs.csvOptions.path;  // the hole numbers are the drilling list's
-        WriteDxfSheet(*outputs.dxf, built, sheet);
-      } else {
-        WriteDxf(*outputs.dxf, built);
-      }
+      WriteNamed("DXF drawing", *outputs.dxf, [&] {
+        if (outputs.dxfSheet) {
+          ReleaseSheetOptions sheet = outputs.sheet;
+          sheet.numbering = outputs.csvOptions.path;  // the hole numbers are the drilling list's
+          WriteDxfSheet(*outputs.dxf, built, sheet);
+        } else {
+          WriteDxf(*outputs.dxf, built);
+        }
+      });
     }
-    if (outputs.csv) WriteDrillingList(*outputs.csv, built, outputs.csvOptions);
+    if (outputs.csv) {
+      WriteNamed("drilling list", *outputs.csv, [&] { WriteDrillingList(*outputs.csv, built, outputs.csvOptions); });
+    }
     if (outputs.baffleDxf || outputs.baffleCsv) {
       const BafflePlate plate = BafflePlateOf(built);
-      if (outputs.baffleDxf) WriteFileReplacing(*outputs.baffleDxf, FormatDxf(BaffleSheetOf(plate)));
-      if (outputs.baffleCsv) WriteBaffleDrillingList(*outputs.baffleCsv, plate, outputs.csvOptions);
+      if (outputs.baffleDxf) {
+        WriteNamed("baffle drawing", *outputs.baffleDxf,
+                   [&] { WriteFileReplacing(*outputs.baffleDxf, FormatDxf(BaffleSheetOf(plate))); });
+      }
+      if (outputs.baffleCsv) {
+        WriteNamed("baffle drilling list", *outputs.baffleCsv,
+                   [&] { WriteBaffleDrillingList(*outputs.baffleCsv, plate, outputs.csvOptions); });
+      }
     }
     WritePictureOutputs(outputs, built);
   } catch (const UserError& e) {

@@ -18,7 +18,7 @@ int WriteTraceFile(const std::string& path, const RecordingSurface& surface, std
   try {
     WriteFileReplacing(path, trace.str());
   } catch (const FileWriteError& e) {
-    err << "ruvo-cli: cannot write the trace to " << path << ": " << e.what() << ".\n";
+    err << CannotWriteText("trace", path, e.what()) << ".\n";
     return kExitFailure;
   }
   return kExitSuccess;
@@ -29,7 +29,10 @@ int WriteScriptFile(const std::string& path, const std::string& scaleText, char 
   const LayoutResult& result = built.layout;
   try {
     const double scale = ParseNumber(scaleText, separator);
-    if (!WriteScript(path, built, ScriptOffset(result), ScriptOffset(result), scale)) {
+    bool written = false;
+    WriteNamed("script", path,
+               [&] { written = WriteScript(path, built, ScriptOffset(result), ScriptOffset(result), scale); });
+    if (!written) {
       err << "ruvo-cli: no tube fits the layout, so no script was written to " << path << "\n";
       return kExitNothingWritten;
     }
@@ -42,7 +45,7 @@ int WriteScriptFile(const std::string& path, const std::string& scaleText, char 
 
 int WriteBendScheduleFile(const std::string& path, const BuiltLayout& built, std::ostream& err) {
   try {
-    WriteBendSchedule(path, built);
+    WriteNamed("bend schedule", path, [&] { WriteBendSchedule(path, built); });
   } catch (const UserError& e) {
     err << e.shownText() << "\n";
     return kExitFailure;

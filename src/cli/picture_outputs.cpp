@@ -1,6 +1,7 @@
 // The picture files, through the picture library.
 #include "cli/picture_outputs.h"
 
+#include "cli/file_outputs.h"
 #include "picture/picture_writer.h"
 
 namespace ruvo::cli {
@@ -9,10 +10,12 @@ void WritePictureOutputs(const DrawingOutputs& outputs, const BuiltLayout& built
   if (outputs.pdf) {
     ReleaseSheetOptions sheet = outputs.sheet;
     sheet.numbering = outputs.csvOptions.path;  // the hole numbers are the drilling list's
-    picture::WritePdf(*outputs.pdf, built, sheet);
+    WriteNamed("PDF drawing", *outputs.pdf, [&] { picture::WritePdf(*outputs.pdf, built, sheet); });
   }
-  if (outputs.svg) picture::WriteSvg(*outputs.svg, built);
-  if (outputs.png) picture::WritePng(*outputs.png, built, outputs.pngWidth);
+  if (outputs.svg) WriteNamed("SVG picture", *outputs.svg, [&] { picture::WriteSvg(*outputs.svg, built); });
+  if (outputs.png) {
+    WriteNamed("PNG picture", *outputs.png, [&] { picture::WritePng(*outputs.png, built, outputs.pngWidth); });
+  }
 }
 
 }  // namespace ruvo::cli

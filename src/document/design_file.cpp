@@ -5,15 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <set>
-#include <vector>
 
 #include "document/design_fields.h"
 #include "document/json_fields.h"
 #include "document/value_rules.h"
 #include "base/safe_file_writer.h"
+#include "base/strict_json.h"
 
 namespace ruvo {
 namespace {
@@ -27,43 +25,12 @@ std::string Refusal(const std::string& path, const std::string& reason, int line
   return message + reason;
 }
 
-// The line and column (from 1, in bytes) of the byte at `offset` (from 0).
-std::pair<int, int> PlaceOf(std::string_view text, std::size_t offset) {
-  offset = std::min(offset, text.size());
-  const std::string_view before = text.substr(0, offset);
-  const std::size_t lineStart = before.rfind('\n');
-  const auto line = 1 + std::count(before.begin(), before.end(), '\n');
-  const std::size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
-  return {static_cast<int>(line), static_cast<int>(column)};
-}
-
 // Parses `text` as JSON, refusing a key given twice in one object and nesting deeper than kMaxDepth.
 nlohmann::json ParseStrictly(std::string_view text) {
-  std::vector<std::set<std::string>> keys;  // the keys seen so far in each open object
-  auto check = [&keys](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-    using Event = nlohmann::json::parse_event_t;
-    if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxDepth) {
-      throw DesignFormatError("嵌套过深");
-    }
-    if (event == Event::object_start) keys.emplace_back();
-    if (event == Event::object_end && !keys.empty()) keys.pop_back();
-    if (event == Event::key && !keys.empty() && !keys.back().insert(parsed.get<std::string>()).second) {
-      throw DesignFormatError("键 " + parsed.get<std::string>() + " 出现了两次");
-    }
-    return true;
-  };
   try {
-    return nlohmann::json::parse(text.begin(), text.end(), check);
-  } catch (const nlohmann::json::parse_error& error) {
-    // error.byte counts from 1 and points at the byte that stopped the reading; past the last one
-    // when the text ended first.
-    const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
-    const auto [line, column] = PlaceOf(text, offset);
-    const bool ended = offset >= text.size() || std::string_view(error.what()).find("unexpected end of input") !=
-                                                    std::string_view::npos;
-    throw DesignFormatError(ended ? "文件不完整" : "不是有效的 JSON", line, column);
-  } catch (const nlohmann::json::out_of_range&) {
-    throw DesignFormatError("数超出范围");  // a number beyond double, such as 1e999
+    return ParseStrictJson(text, kMaxDepth);
+  } catch (const JsonFormatError& error) {
+    throw DesignFormatError(error.what(), error.line(), error.column());
   }
 }
 
@@ -107,6 +74,10 @@ Design DesignFromText(std::string_view text) {
   return design;
 }
 
+DesignFileError DesignValueRefused(const std::string& path, const std::string& key, const std::string& reason) {
+  return DesignFileError(Refusal(path, key + "：" + reason));
+}
+
 Design ReadDesignFile(const std::string& path) {
   // Without waiting: a pipe with no writer must not hold the reader; it is refused below anyway.
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -148,7 +119,12 @@ void WriteDesignFile(const std::string& path, const Design& design) {
   } catch (const DesignFormatError& error) {
     throw DesignFileError("无法保存设计文件 \"" + path + "\"：" + error.what());
   }
-  WriteFileReplacing(path, text);
+  try {
+    WriteFileReplacing(path, text);
+  } catch (const FileWriteError& error) {
+    // The window and ruvo-cli both show this one message, which names the file.
+    throw DesignFileError("无法保存设计文件 \"" + path + "\"：" + error.what());
+  }
 }
 
 }  // namespace ruvo

@@ -40,13 +40,18 @@ class DesignFileError : public UserError {
   using UserError::UserError;
 };
 
+// A value of the design file at `path` that is refused once read, when it is used (an input the layout
+// cannot take): the message names the file and the key, e.g.
+// `无法打开设计文件 "a.ruvo"：inputs.Ds：壳内径不能超过 4200 mm`.
+DesignFileError DesignValueRefused(const std::string& path, const std::string& key, const std::string& reason);
+
 // Reads the design file at `path`: a regular file of at most kMaxDesignFileBytes. Throws
 // DesignFileError for a file that cannot be opened or read, is too large or is not a valid design.
 Design ReadDesignFile(const std::string& path);
 
 // Writes `design` to `path` by WriteFileReplacing: an earlier file stays whole if anything fails.
-// Throws DesignFileError naming the file for a design that cannot be written as JSON, FileWriteError
-// for a failed write.
+// Throws DesignFileError naming the file for a design that cannot be written as JSON and for a failed
+// write (`无法保存设计文件 "a.ruvo"：Disk full`).
 void WriteDesignFile(const std::string& path, const Design& design);
 
 }  // namespace ruvo

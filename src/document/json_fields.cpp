@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "base/printable_text.h"
+
 namespace ruvo {
 
 void JsonFieldWriter::Field(const char* key, double value) {
@@ -191,7 +193,7 @@ void JsonFieldReader::Field(const char* key, BaffleCutOrientation& value) {
 
 void JsonFieldReader::RefuseUnnamedKeys() const {
   for (const auto& [key, value] : object_.items()) {
-    if (named_.count(key) == 0) throw DesignFormatError("未知的键 " + PathOf(key));
+    if (named_.count(key) == 0) throw DesignFormatError("未知的键 " + PrintableText(PathOf(key)));
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,5 +59,12 @@ using BendRadiusStandard = std::function<double(double d0)>;
 // The surface is left for the caller.
 LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator,
                           const BendRadiusStandard& standardBendRadius = {});
+
+// The inputs ReadRequest refuses a text of, in the order it reads them.
+enum class RequestInput { Ds, Pt, d0, ss, bs, pass, tubeLength, bendRadius };
+
+// The first input of `texts` that ReadRequest would refuse, each read alone by its rule; none when
+// every one may be read (the layout may still be refused: a size not above 0, too many tubes).
+std::optional<RequestInput> FirstRefusedInput(const RequestTexts& texts, char decimalSeparator);
 
 }  // namespace ruvo

@@ -8,11 +8,16 @@
 #include <set>
 
 #include "base/messages.h"
+#include "base/printable_text.h"
+#include "base/strict_json.h"
 
 namespace ruvo::standards {
 namespace {
 
 using Json = nlohmann::json;
+
+// Deeper nesting than the tables have is refused while parsing, before it costs memory.
+constexpr int kMaxDepth = 16;
 
 class Fault {
  public:
@@ -354,22 +359,28 @@ Gb151 ReadDocument(const Json& document) {
 
 Gb151 ReadGb151(std::string_view text, const std::string& name) {
   const std::string prefix = messages::kStandardsDataFaultBefore + name + messages::kStandardsDataFaultAfter;
+  if (text.size() > kMaxGb151FileBytes) throw StandardsDataError(prefix + kGb151TooLarge);
   Json document;
   try {
-    // Strict JSON: no comments; a repeated key is not detected by the parser and keeps the last value.
-    document = Json::parse(text.begin(), text.end());
-  } catch (const Json::exception& e) {
-    // A syntax error, and a number beyond a double's range (1e400), which the parser throws as
-    // out_of_range while it reads.
-    throw StandardsDataError(prefix + e.what());
+    document = ParseStrictJson(text, kMaxDepth);
+  } catch (const JsonFormatError& e) {
+    std::string message = prefix;
+    if (e.line() > 0) {
+      message += "第 ";
+      message += std::to_string(e.line());
+      message += " 行第 ";
+      message += std::to_string(e.column());
+      message += " 列：";
+    }
+    throw StandardsDataError(message + e.what());
   }
   try {
     return ReadDocument(document);
   } catch (const Fault& fault) {
-    throw StandardsDataError(prefix + (fault.path().empty() ? "" : fault.path() + ": ") + fault.what());
-  } catch (const Json::exception& e) {
-    // A number out of an int's range and the like.
-    throw StandardsDataError(prefix + e.what());
+    throw StandardsDataError(prefix + (fault.path().empty() ? "" : PrintableText(fault.path()) + ": ") + fault.what());
+  } catch (const Json::exception&) {
+    // A value the checks above let through that the JSON library still cannot convert.
+    throw StandardsDataError(prefix + "无法读取的值");
   }
 }
 

@@ -1,6 +1,7 @@
 // Reading the GB 151 data file: strict JSON of a known format and version, every table checked.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace ruvo::standards {
 // The format this program reads; a file of a newer version is refused, never half read.
 inline constexpr const char* kGb151Format = "ruvo-gb151";
 inline constexpr int kGb151Version = 1;
+// A larger data file is refused before it is parsed: the tables are a few kilobytes.
+inline constexpr std::size_t kMaxGb151FileBytes = 1 << 20;
+inline constexpr const char* kGb151TooLarge = "文件超过 1 MiB";
 
 // A data file that cannot be used. The message names the file and the fault's place.
 class StandardsDataError : public UserError {
@@ -20,9 +24,10 @@ class StandardsDataError : public UserError {
 };
 
 // Reads the text of a data file; `name` (a path, or a description of the built-in copy) is only used
-// in messages. Throws StandardsDataError for a syntax error, a missing or unknown key, a value of the
-// wrong type or out of range, a table out of order or of mismatched lengths, another format or a
-// newer version. An object may carry a "note" for its readers, which is ignored.
+// in messages. Throws StandardsDataError for a text larger than kMaxGb151FileBytes, a syntax error (with
+// its line and column), a key given twice, a missing or unknown key, a value of the wrong type or out
+// of range, a table out of order or of mismatched lengths, another format or a newer version. An
+// object may carry a "note" for its readers, which is ignored.
 Gb151 ReadGb151(std::string_view text, const std::string& name);
 
 }  // namespace ruvo::standards

@@ -1,13 +1,14 @@
 // Finding and reading the data file once per process.
 #include "standards/standards_data.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <variant>
 
 #include "base/messages.h"
+#include "base/safe_file_writer.h"
+#include "base/small_file.h"
 
 namespace ruvo::standards {
 
@@ -48,28 +49,55 @@ std::string_view BuiltInGb151Text() {
 }
 
 std::optional<std::filesystem::path> FindGb151File(const char* dataDir, const std::filesystem::path& programFolder) {
+  namespace fs = std::filesystem;
   std::error_code error;
   if (dataDir != nullptr && *dataDir != '\0') {
-    const std::filesystem::path file = std::filesystem::path(dataDir) / kGb151FileName;
-    if (!std::filesystem::is_regular_file(file, error)) {
-      throw StandardsDataError(messages::kStandardsDataMissing + file.string());
+    const fs::path folder(dataDir);
+    const fs::file_status folderStatus = fs::status(folder, error);
+    if (fs::exists(folderStatus) && !fs::is_directory(folderStatus)) {
+      throw StandardsDataError(messages::kDataDirNotAFolderBefore + folder.string() +
+                               messages::kDataDirNotAFolderAfter);
     }
+    const fs::path file = folder / kGb151FileName;
+    const fs::file_status status = fs::status(file, error);
+    if (!fs::exists(status)) {
+      // Missing, or a folder on the way that may not be searched.
+      if (!error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        throw StandardsDataError(messages::kStandardsDataMissing + file.string());
+      }
+      throw StandardsDataError(messages::kStandardsDataUnreadable + file.string() + "：" +
+                               FileErrorMessage(error.value()));
+    }
+    // Anything else that exists (a folder, a pipe, a device) is refused by the reader, unopened or unread.
     return file;
   }
   if (!programFolder.empty()) {
-    const std::filesystem::path installed = programFolder / RUVO_DATA_FROM_BIN / kGb151FileName;
-    if (std::filesystem::is_regular_file(installed, error)) return installed.lexically_normal();
+    const fs::path installed = programFolder / RUVO_DATA_FROM_BIN / kGb151FileName;
+    if (fs::is_regular_file(installed, error)) return installed.lexically_normal();
   }
   return std::nullopt;
 }
 
 Gb151 LoadGb151(const std::optional<std::filesystem::path>& file) {
   if (!file) return ReadGb151(BuiltInGb151Text(), kBuiltInName);
-  std::ifstream stream(*file, std::ios::binary);
-  std::ostringstream text;
-  text << stream.rdbuf();
-  if (!stream) throw StandardsDataError(messages::kStandardsDataMissing + file->string());
-  return ReadGb151(text.view(), file->string());
+  const std::string path = file->string();
+  std::string text;
+  try {
+    text = ReadSmallRegularFile(path, kMaxGb151FileBytes);
+  } catch (const SmallFileError& e) {
+    using Fault = SmallFileError::Fault;
+    const std::string fault = messages::kStandardsDataFaultBefore + path + messages::kStandardsDataFaultAfter;
+    switch (e.fault()) {
+      case Fault::NotRegular: throw StandardsDataError(fault + "不是普通文件");
+      case Fault::TooLarge: throw StandardsDataError(fault + kGb151TooLarge);
+      case Fault::CannotOpen:
+        if (e.error() == ENOENT) throw StandardsDataError(messages::kStandardsDataMissing + path);
+        break;
+      case Fault::CannotRead: break;
+    }
+    throw StandardsDataError(messages::kStandardsDataUnreadable + path + "：" + e.what());
+  }
+  return ReadGb151(text, path);
 }
 
 const Gb151& Gb151Values() {

@@ -26,12 +26,13 @@ inline constexpr const char* kBuiltInName = "(内置) data/gb151.json";
 std::string_view BuiltInGb151Text();
 
 // The file to read for a RUVO_DATA_DIR value (nullptr or empty: unset) and the folder of the running
-// program; none means the built-in copy. Throws StandardsDataError when RUVO_DATA_DIR names a folder
-// without the file.
+// program; none means the built-in copy. Throws StandardsDataError when RUVO_DATA_DIR names something
+// that is not a folder, a folder without the file, or a place the file cannot be looked for.
 std::optional<std::filesystem::path> FindGb151File(const char* dataDir, const std::filesystem::path& programFolder);
 
-// Reads `file`, or the built-in copy when none. Throws StandardsDataError naming the file when it
-// cannot be read or is malformed.
+// Reads `file`, or the built-in copy when none. Throws StandardsDataError naming the file when it is
+// missing, cannot be read, is no regular file (a folder, a pipe or a device: never waited for, never
+// read), is larger than kMaxGb151FileBytes or is malformed.
 Gb151 LoadGb151(const std::optional<std::filesystem::path>& file);
 
 // The values of this process: found and read once, on first use. Throws StandardsDataError (again on

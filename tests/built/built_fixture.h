@@ -1,6 +1,7 @@
 // Layouts and their built tube sheets for the tests of the built tube sheet.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -28,6 +29,30 @@ inline std::set<Position> HolesOf(const BuiltLayout& built, HoleKind kind) {
     if (built.Kind(k) == kind) holes.insert(At(built.layout.Tube(k).x, built.layout.Tube(k).y));
   }
   return holes;
+}
+
+// A layout with every other hole of each row taken out (the row's first stays, so every row is still
+// there), and the holes taken out: each is then a free position of the thinned layout's lattice, and
+// adding them all back by hand gives the layout's holes again.
+struct Thinned {
+  LayoutResult layout;
+  std::vector<CircleRecord> taken;  // mm
+};
+inline Thinned Thin(const LayoutResult& layout) {
+  std::vector<CircleRecord> holes(layout.CircleTable.begin() + 2, layout.CircleTable.begin() + 2 + layout.tubeCount);
+  std::sort(holes.begin(), holes.end(), [](const CircleRecord& a, const CircleRecord& b) {
+    return a.y != b.y ? a.y > b.y : a.x < b.x;
+  });
+  Thinned thinned{layout, {}};
+  thinned.layout.CircleTable.resize(2);
+  bool keep = true;
+  for (size_t i = 0; i < holes.size(); ++i) {
+    if (i == 0 || holes[i - 1].y != holes[i].y) keep = true;
+    (keep ? thinned.layout.CircleTable : thinned.taken).push_back(holes[i]);
+    keep = !keep;
+  }
+  thinned.layout.tubeCount = static_cast<int>(thinned.layout.CircleTable.size()) - 2;
+  return thinned;
 }
 
 inline std::set<Position> Mirrored(const std::set<Position>& points, bool aboutVertical, bool aboutHorizontal) {

@@ -137,6 +137,35 @@ TEST(AddedHoles, OnlyAtAFreeLatticePositionInsideTheLimit) {
   EXPECT_EQ(built.layout.tubeCount, 475);
 }
 
+TEST(AddedHoles, ThousandsAddedAndEditedAgainGiveTheLayoutBack) {
+  // Half of a layout's holes taken out, then added back by hand and every other one plugged after:
+  // thousands of edits, each added hole found again among the ones added before it.
+  const LayoutResult full = test::LayOut(RequestTexts{.Ds = "2000", .d0 = "19", .Pt = "25"});
+  const test::Thinned thinned = test::Thin(full);
+  ASSERT_GT(thinned.taken.size(), 2000u);
+  TubeSheetEdits edits;
+  std::set<test::Position> plugged;
+  for (const CircleRecord& hole : thinned.taken) edits.holes.push_back({hole.x, hole.y, HoleKind::Tube});
+  for (size_t i = 0; i < thinned.taken.size(); i += 2) {
+    edits.holes.push_back({thinned.taken[i].x, thinned.taken[i].y, HoleKind::Plugged});
+    plugged.insert(test::At(thinned.taken[i].x, thinned.taken[i].y));
+  }
+  // One off the lattice among them is dropped.
+  const CircleRecord& first = thinned.taken.front();
+  edits.holes.push_back({first.x + full.request.Pt / 3, first.y, HoleKind::Tube});
+
+  const BuiltLayout built = BuildTubeSheet(BaseLayout(thinned.layout), edits);
+  EXPECT_EQ(built.droppedEditIndices, std::vector<size_t>{edits.holes.size() - 1});
+  EXPECT_EQ(built.layout.tubeCount, full.tubeCount);
+  EXPECT_EQ(built.counts.plugged, static_cast<int>(plugged.size()));
+  EXPECT_EQ(test::HolesOf(built, HoleKind::Plugged), plugged);
+  std::set<test::Position> all = test::HolesOf(built, HoleKind::Tube);
+  all.insert(plugged.begin(), plugged.end());
+  std::set<test::Position> laidOut;
+  for (int k = 1; k <= full.tubeCount; ++k) laidOut.insert(test::At(full.Tube(k).x, full.Tube(k).y));
+  EXPECT_EQ(all, laidOut);
+}
+
 TEST(HoleNumbers, ANumberBeyondTheListIsRefused) {
   const LayoutResult base = test::LayOut(RequestTexts{});
   EXPECT_NO_THROW(HoleEditOfNumber(base, 475, HoleKind::Plugged));

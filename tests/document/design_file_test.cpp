@@ -46,6 +46,16 @@ TEST(DesignFile, AnUnwritableDesignLeavesTheEarlierFile) {
   EXPECT_EQ(ReadDesignFile(folder / "a.ruvo"), Design{});
 }
 
+// The same message in the window and ruvo-cli: the file and the system's words.
+TEST(DesignFile, AFailedWriteNamesTheFile) {
+  try {
+    WriteDesignFile("/dev/full", Design{});
+    ADD_FAILURE() << "written";
+  } catch (const DesignFileError& error) {
+    EXPECT_STREQ(error.what(), "无法保存设计文件 \"/dev/full\"：Disk full");
+  }
+}
+
 std::string RandomBytes(size_t size) {
   std::mt19937 random(19);
   std::string bytes(size, '\0');

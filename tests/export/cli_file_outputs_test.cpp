@@ -84,8 +84,10 @@ TEST(CliFileOutputs, RefusalsExitTwoAndKeepTheEarlierFile) {
       {{"--csv-order", "snake"}, "ruvo-cli: invalid value for --csv-order: 'snake' (expected rows or serpentine)" + usage},
       {{"--csv-origin", "center"},
        "ruvo-cli: invalid value for --csv-origin: 'center' (expected centre, lower-left or upper-left)" + usage},
-      {{"--dxf", folder / "missing/a.dxf"}, "File not found.\n"},
-      {{"--csv", folder / "missing/a.csv"}, "File not found.\n"},
+      {{"--dxf", folder / "missing/a.dxf"},
+       "ruvo-cli: cannot write the DXF drawing to " + folder / "missing/a.dxf" + ": File not found.\n"},
+      {{"--csv", folder / "missing/a.csv"},
+       "ruvo-cli: cannot write the drilling list to " + folder / "missing/a.csv" + ": File not found.\n"},
 #if RUVO_HAS_PICTURES
       // The default 800 mm shell at 1 : 2 (400 mm and its dimensions) is beyond A4.
       {{"--pdf", folder / "old.dxf", "--pdf-scale", "2", "--paper", "A4"}, "按此比例图纸超出所选幅面.\n"},

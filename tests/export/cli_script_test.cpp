@@ -67,7 +67,8 @@ TEST(CliScript, RefusalsExitTwoAndTouchNoFile) {
       {{"--scale", "abc", "--scr", folder / "old.scr"}, "'abc' is not a valid floating point value.\n"},
       {{"--scale", "", "--scr", folder / "new.scr"}, "'' is not a valid floating point value.\n"},
       {{"--scale", "1,5", "--scr", folder / "new.scr"}, "'1,5' is not a valid floating point value.\n"},
-      {{"--scr", folder / "missing/new.scr"}, "File not found.\n"},
+      {{"--scr", folder / "missing/new.scr"},
+       "ruvo-cli: cannot write the script to " + folder / "missing/new.scr" + ": File not found.\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
@@ -89,7 +90,7 @@ TEST(CliScript, FullDeviceExitsTwoWithDiskFull) {
         std::fputs(run.err.c_str(), stderr);
         std::exit(run.status);
       },
-      ::testing::ExitedWithCode(2), "^Disk full\\.\n$");
+      ::testing::ExitedWithCode(2), "^ruvo-cli: cannot write the script to /dev/full: Disk full\\.\n$");
 }
 
 TEST(CliScript, FailedRewriteExitsTwoAndKeepsTheEarlierFile) {

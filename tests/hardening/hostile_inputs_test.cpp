@@ -23,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/check_notes.h"
@@ -67,6 +68,8 @@ struct ChildSetup {
   // Run in the test with the child's folder before it starts, and while it runs.
   std::function<void(const fs::path&)> prepare = {};
   std::function<void()> whileRunning = {};
+  // NAME=VALUE, over the test's own environment.
+  std::vector<std::string> environment = {};
 };
 
 // Runs ruvo-cli with `args` in a fresh folder; stdout (unless the setup says otherwise) and stderr go
@@ -88,6 +91,17 @@ ChildRun RunCliProcess(const std::vector<std::string>& args, const ChildSetup& s
   std::vector<std::string> copies = args;
   for (std::string& a : copies) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // Made before the fork: the child calls only async-signal-safe functions.
+  std::vector<std::string> variables = setup.environment;
+  for (char** v = environ; *v != nullptr; ++v) {
+    const std::string_view variable(*v);
+    const std::string_view name = variable.substr(0, variable.find('=') + 1);
+    const auto named = [&](const std::string& given) { return given.substr(0, given.find('=') + 1) == name; };
+    if (std::none_of(setup.environment.begin(), setup.environment.end(), named)) variables.emplace_back(variable);
+  }
+  std::vector<char*> envp;
+  for (std::string& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
 
   const pid_t pid = fork();
   if (pid == 0) {
@@ -110,7 +124,7 @@ ChildRun RunCliProcess(const std::vector<std::string>& args, const ChildSetup& s
     signal(SIGPIPE, SIG_DFL);
     signal(SIGXFSZ, SIG_DFL);
     alarm(kHangSeconds);  // survives exec; SIGALRM ends the child
-    execv(argv[0], argv.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   if (setup.whileRunning) setup.whileRunning();
@@ -222,8 +236,9 @@ const std::vector<HostileCase>& Cases() {
       {"script of a shell too small for a tube", {"--Ds", "40", "--scr", "out.scr"}, 3, kNoTubeScript},
       {"no tube and scale zero", {"--Ds", "40", "--scale", "0", "--scr", "out.scr"}, 2, "比例不能为 0.\n"},
       {"no tube and a scale that is text", {"--Ds", "40", "--scale", "x", "--scr", "out.scr"}, 2, Conversion("x")},
-      {"script into a missing folder", {"--scr", "no/such/out.scr"}, 2, "File not found.\n"},
-      {"script with an empty name", {"--scr", ""}, 2, "File not found.\n"},
+      {"script into a missing folder", {"--scr", "no/such/out.scr"}, 2,
+       "ruvo-cli: cannot write the script to no/such/out.scr: File not found.\n"},
+      {"script with an empty name", {"--scr", ""}, 2, "ruvo-cli: cannot write the script to : File not found.\n"},
       {"script onto a folder", {"--scr", "."}, 2, ""},
       {"trace into a missing folder", {"--trace", "no/such/trace.txt"}, 2, "ruvo-cli: cannot write the trace"},
   };
@@ -303,6 +318,118 @@ TEST(HostileInputOverAnEarlierScript, IsReplacedWholeOrLeftAsItWas) {
   }
 }
 
+// A design file of this program's format and version with `members` after them.
+std::string DesignWith(const std::string& members, int version = 3) {
+  return "{\"format\": \"ruvo-design\", \"version\": " + std::to_string(version) + ", " + members + "}";
+}
+
+// A GB 151 data folder "data" in the child's folder, its gb151.json made by `make`.
+std::function<void(const fs::path&)> DataFolder(std::function<void(const fs::path&)> make) {
+  return [make](const fs::path& folder) {
+    fs::create_directory(folder / "data");
+    make(folder / "data" / "gb151.json");
+  };
+}
+std::function<void(const fs::path&)> DataFile(const std::string& bytes) {
+  return DataFolder([bytes](const fs::path& file) { std::ofstream(file, std::ios::binary) << bytes; });
+}
+
+// Every file ruvo-cli refuses to read or fails to write is named in its message, with the key or the
+// place of a fault inside it; status 2, no output, nothing left behind. A design file's value is
+// refused as the file's when the layout cannot take it, unless an option replaces it.
+TEST(HostileFiles, AreNamedInTheirMessages) {
+  const std::string design = "无法打开设计文件 \"d.ruvo\"：";
+  const std::string data = "GB 151 数据文件 data/gb151.json 有误：";
+  const std::vector<std::string> withData = {"RUVO_DATA_DIR=data"};
+  const auto designOf = [](const std::string& text) { return ChildSetup{.filesBefore = {{"d.ruvo", text}}}; };
+  const std::string pitches = "tubeSheet.dummyTubes.pitches 应为 0（按标准）或 4 到 6 的整数";
+  const std::string scale = "scriptScale 应为 0.001 到 1000000 之间的数（比例 1 : N 的 N）";
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    ChildSetup setup;
+    std::string err;
+  } cases[] = {
+      // The inputs of a design file, read when the layout takes them.
+      {"shell too large", {"--design", "d.ruvo"}, designOf(DesignWith(R"("inputs": {"Ds": "5000"})")),
+       design + "inputs.Ds：壳内径不能超过 4200 mm.\n"},
+      {"NaN shell", {"--design", "d.ruvo"}, designOf(DesignWith(R"("inputs": {"Ds": "NaN"})")),
+       design + "inputs.Ds：“NaN”不是有效的数.\n"},
+      {"NUL in the pitch", {"--design", "d.ruvo"}, designOf(DesignWith(R"("inputs": {"Pt": "3\u00002"})")),
+       design + "inputs.Pt：“3\\u00002”不是有效的数.\n"},
+      {"text as the pass", {"--design", "d.ruvo"}, designOf(DesignWith(R"("inputs": {"pass": "四"})")),
+       design + "inputs.pass：“四”不是有效的整数.\n"},
+      {"negative tube length", {"--design", "d.ruvo"}, designOf(DesignWith(R"("inputs": {"tubeLength": "-1"})")),
+       design + "inputs.tubeLength：管长不能为负.\n"},
+      {"the second of two bad inputs given by an option",
+       {"--design", "d.ruvo", "--Pt", "x"},
+       designOf(DesignWith(R"("inputs": {"Pt": "32", "d0": "y"})")),
+       "'x' is not a valid floating point value.\n"},
+      // The design reader's own refusals.
+      {"NUL in an unknown key", {"--design", "d.ruvo"}, designOf(DesignWith(R"("inputs": {"a\u0000b": 1})")),
+       design + "未知的键 inputs.a\\u0000b.\n"},
+      {"dummy tubes every pitch", {"--design", "d.ruvo"},
+       designOf(DesignWith(R"("tubeSheet": {"dummyTubes": {"pitches": 1}})")), design + pitches + ".\n"},
+      {"dummy tubes every 3 pitches", {"--design", "d.ruvo"},
+       designOf(DesignWith(R"("tubeSheet": {"dummyTubes": {"pitches": 3}})")), design + pitches + ".\n"},
+      {"dummy tubes every 1e9 pitches", {"--design", "d.ruvo"},
+       designOf(DesignWith(R"("tubeSheet": {"dummyTubes": {"pitches": 1000000000}})")), design + pitches + ".\n"},
+      {"scale 0", {"--design", "d.ruvo"}, designOf(DesignWith(R"("scriptScale": "0")")), design + scale + ".\n"},
+      {"scale -1", {"--design", "d.ruvo"}, designOf(DesignWith(R"("scriptScale": "-1")")), design + scale + ".\n"},
+      {"scale 1e-300", {"--design", "d.ruvo"}, designOf(DesignWith(R"("scriptScale": "1e-300")")),
+       design + scale + ".\n"},
+      {"a version 2 key in a version 1 file", {"--design", "d.ruvo"},
+       designOf(DesignWith(R"("inputs": {"exactLimit": true})", 1)),
+       design + "inputs.exactLimit 属于格式版本 2，而文件是版本 1.\n"},
+      {"a digit as the separator", {"--design", "d.ruvo"}, designOf(DesignWith(R"("decimalSeparator": "1")")),
+       design + "decimalSeparator 应为“.”或“,”.\n"},
+      // Outputs that cannot be written.
+      {"design to a full device", {"--save-design", "/dev/full"}, {},
+       "无法保存设计文件 \"/dev/full\"：Disk full.\n"},
+      {"script to a full device", {"--scr", "/dev/full"}, {},
+       "ruvo-cli: cannot write the script to /dev/full: Disk full.\n"},
+      {"DXF to a full device", {"--dxf", "/dev/full"}, {},
+       "ruvo-cli: cannot write the DXF drawing to /dev/full: Disk full.\n"},
+      {"drilling list to a full device", {"--csv", "/dev/full"}, {},
+       "ruvo-cli: cannot write the drilling list to /dev/full: Disk full.\n"},
+      {"bend schedule to a full device", {"--u-tube", "--pass", "2", "--bends", "/dev/full"}, {},
+       "ruvo-cli: cannot write the bend schedule to /dev/full: Disk full.\n"},
+      // The GB 151 data file that RUVO_DATA_DIR names.
+      {"data file a folder", {},
+       {.prepare = DataFolder([](const fs::path& f) { fs::create_directory(f); }), .environment = withData},
+       data + "不是普通文件.\n"},
+      {"data file a pipe", {},
+       {.prepare = DataFolder([](const fs::path& f) { mkfifo(f.c_str(), 0600); }), .environment = withData},
+       data + "不是普通文件.\n"},
+      {"data file /dev/zero", {},
+       {.prepare = DataFolder([](const fs::path& f) { fs::create_symlink("/dev/zero", f); }), .environment = withData},
+       data + "不是普通文件.\n"},
+      {"data folder /dev/zero", {}, {.environment = {"RUVO_DATA_DIR=/dev/zero"}},
+       "RUVO_DATA_DIR 所指的 /dev/zero 不是文件夹.\n"},
+      {"data folder missing", {}, {.environment = withData}, "找不到 GB 151 数据文件 data/gb151.json.\n"},
+      {"data file with a syntax error", {}, {.prepare = DataFile("{\n  \"format\" 1\n}"), .environment = withData},
+       data + "第 2 行第 12 列：不是有效的 JSON.\n"},
+      {"data file with a key twice", {},
+       {.prepare = DataFile(R"({"format": "ruvo-gb151", "format": "x"})"), .environment = withData},
+       data + "键 format 出现了两次.\n"},
+      {"data file with a number beyond double", {}, {.prepare = DataFile(R"({"format": 1e400})"), .environment = withData},
+       data + "数超出范围.\n"},
+      {"data file of 2 MiB of blanks", {}, {.prepare = DataFile(std::string(2 << 20, ' ')), .environment = withData},
+       data + "文件超过 1 MiB.\n"},
+  };
+  for (const auto& c : cases) {
+    const ChildRun run = RunCliProcess(c.args, c.setup);
+    ASSERT_TRUE(run.exited) << c.what << ": killed by signal " << run.status;
+    EXPECT_EQ(run.status, 2) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+    EXPECT_EQ(run.out, "") << c.what;
+  }
+  // An option replaces the design's value: the layout is made.
+  const ChildRun replaced =
+      RunCliProcess({"--design", "d.ruvo", "--Ds=900"}, designOf(DesignWith(R"("inputs": {"Ds": "NaN"})")));
+  EXPECT_EQ(replaced.status, 0) << replaced.err;
+}
+
 // A descriptor that is open for writing and that nobody reads: a pipe whose reading end is closed.
 int PipeWithoutAReader() {
   int ends[2];
@@ -336,7 +463,7 @@ TEST(CliOutputFailure, IsReportedWithStatusTwo) {
       {"script beyond the file-size limit",
        {"--scr", "out.scr"},
        {.filesBefore = {{"out.scr", earlier}}, .fileSizeLimit = 4096},
-       "I/O error 27 (File too large).\n",
+       "ruvo-cli: cannot write the script to out.scr: I/O error 27 (File too large).\n",
        {{"out.scr", earlier}}},
       {"trace beyond the file-size limit",
        {"--trace", "t.txt"},
@@ -346,7 +473,7 @@ TEST(CliOutputFailure, IsReportedWithStatusTwo) {
       {"script to a pipe nobody reads",
        {"--scr", "p"},
        {.prepare = withFifo},
-       "No program is reading the pipe.\n",
+       "ruvo-cli: cannot write the script to p: No program is reading the pipe.\n",
        {{"p", fifo}}},
       {"trace to a pipe nobody reads",
        {"--trace", "p"},
@@ -386,7 +513,7 @@ TEST(CliOutputFailure, ReaderLeavingThePipeEarly) {
   const ChildRun run = RunCliProcess({"--Ds", "4200", "--scr", "p"}, setup);
   ASSERT_TRUE(run.exited) << "killed by signal " << run.status;
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "I/O error 32 (Broken pipe).\n");
+  EXPECT_EQ(run.err, "ruvo-cli: cannot write the script to p: I/O error 32 (Broken pipe).\n");
 }
 
 // Standard output, the script and the trace on a disk that is full: each says so with status 2, and
@@ -405,7 +532,7 @@ TEST(CliOutputFailure, FullDisk) {
     std::string err;
   } cases[] = {
       {{"--json"}, disk / "summary.json", "ruvo-cli: cannot write to standard output: Disk full.\n"},
-      {{"--scr", disk / "out.scr"}, "", "Disk full.\n"},
+      {{"--scr", disk / "out.scr"}, "", "ruvo-cli: cannot write the script to " + disk / "out.scr" + ": Disk full.\n"},
       {{"--trace", disk / "trace.txt"}, "", "ruvo-cli: cannot write the trace to " + disk / "trace.txt" + ": Disk full.\n"},
   };
   for (const auto& c : cases) {
@@ -443,11 +570,15 @@ TEST(CliKernelFiles, AreRefusedUnopened) {
   const std::string comm = "/proc/" + std::to_string(getpid()) + "/comm";
   const std::string name = ReadFile(comm);
   ASSERT_FALSE(name.empty());
-  for (const char* option : {"--csv", "--dxf", "--scr"}) {
+  const std::pair<const char*, const char*> outputs[] = {
+      {"--csv", "drilling list"}, {"--dxf", "DXF drawing"}, {"--scr", "script"}};
+  for (const auto& [option, output] : outputs) {
     const ChildRun run = RunCliProcess({option, comm});
     ASSERT_TRUE(run.exited) << option << ": killed by signal " << run.status;
     EXPECT_EQ(run.status, 2) << option;
-    EXPECT_EQ(run.err, "Refused: a file of the kernel (/proc, /sys), not a drawing's.\n") << option;
+    EXPECT_EQ(run.err, std::string("ruvo-cli: cannot write the ") + output + " to " + comm +
+                           ": Refused: a file of the kernel (/proc, /sys), not a drawing's.\n")
+        << option;
   }
   EXPECT_EQ(ReadFile(comm), name);
   // Devices are written as before.

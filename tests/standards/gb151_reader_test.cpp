@@ -72,16 +72,37 @@ TEST(Gb151Reader, RefusesEachFaultNamingFileAndKey) {
   }
 }
 
-TEST(Gb151Reader, RefusesASyntaxErrorWithItsPlace) {
-  const std::string refusal = RefusalOf("{\n  \"format\": \"ruvo-gb151\",\n  \"version\": 1,,\n}");
-  EXPECT_NE(refusal.find("/etc/office/gb151.json"), std::string::npos) << refusal;
-  EXPECT_NE(refusal.find("line 3"), std::string::npos) << refusal;
-  EXPECT_NE(RefusalOf("").find("/etc/office/gb151.json"), std::string::npos);
-  EXPECT_NE(RefusalOf("[]").find("应为对象"), std::string::npos);
-  // A number beyond a double's range stops the parser itself: refused as a fault of the file.
-  for (const char* huge : {"{\"format\": 1e400}", "{\"format\": -1e400}"}) {
-    EXPECT_NE(RefusalOf(huge).find("/etc/office/gb151.json"), std::string::npos) << huge;
+TEST(Gb151Reader, RefusesFaultyJsonInChineseWithItsPlace) {
+  const std::string builtIn(BuiltInGb151Text());
+  const struct {
+    std::string text;
+    const char* expected;
+  } cases[] = {
+      {"{\n  \"format\": \"ruvo-gb151\",\n  \"version\": 1,,\n}", "第 3 行第 16 列：不是有效的 JSON"},
+      {"", "第 1 行第 1 列：文件不完整"},
+      {"{\"format\": ", "第 1 行第 12 列：文件不完整"},
+      {"[]", "应为对象"},
+      // A number beyond a double's range stops the parser itself.
+      {"{\"format\": 1e400}", "数超出范围"},
+      {"{\"format\": -1e400}", "数超出范围"},
+      // The parser would keep the last of two values; the reader takes neither.
+      {"{\"version\": 1, \"version\": 2}", "键 version 出现了两次"},
+      {std::string(R"({"a\u0000b": 1, "a\u0000b": 2})"), "键 a\\u0000b 出现了两次"},
+      {std::string(100, '[') + std::string(100, ']'), "嵌套过深"},
+      {builtIn + std::string(kMaxGb151FileBytes - builtIn.size() + 1, ' '), "文件超过 1 MiB"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RefusalOf(c.text), std::string("GB 151 数据文件 /etc/office/gb151.json 有误：") + c.expected)
+        << c.text.substr(0, 60);
   }
+  // Blanks up to the bound are blanks.
+  EXPECT_NO_THROW(ReadGb151(builtIn + std::string(kMaxGb151FileBytes - builtIn.size(), ' '), "office.json"));
+}
+
+TEST(Gb151Reader, AnUnknownKeyIsNamedWithItsControlCharactersEscaped) {
+  Json document = BuiltInDocument();
+  document["uBend"]["a\nb"] = 1;
+  EXPECT_EQ(RefusalOf(document.dump()), "GB 151 数据文件 /etc/office/gb151.json 有误：uBend.a\\u000ab: 未知的项");
 }
 
 }  // namespace

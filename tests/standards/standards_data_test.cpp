@@ -1,6 +1,13 @@
 // Which copy is read: RUVO_DATA_DIR, then the installed copy, then the built-in one.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,6 +63,56 @@ TEST(StandardsData, AFolderWithoutTheFileIsRefused) {
   } catch (const StandardsDataError& e) {
     EXPECT_EQ(std::string(e.what()), "找不到 GB 151 数据文件 " + (scratch.root() / "gb151.json").string());
   }
+}
+
+// What RUVO_DATA_DIR names is looked at before anything is read: a pipe is never waited for, a device
+// never read, and each refusal says what is wrong with that path.
+TEST(StandardsData, EachWrongDataFolderIsSaidForWhatItIs) {
+  const Scratch scratch;
+  const fs::path root = scratch.root();
+  fs::create_directories(root / "folder/gb151.json");
+  fs::create_directories(root / "fifo");
+  ASSERT_EQ(mkfifo((root / "fifo/gb151.json").c_str(), 0600), 0);
+  fs::create_directories(root / "zero");
+  fs::create_symlink("/dev/zero", root / "zero/gb151.json");
+  const fs::path plain = scratch.Write("plain", "{}");
+  const auto refusal = [](const fs::path& dataDir) -> std::string {
+    try {
+      LoadGb151(FindGb151File(dataDir.c_str(), {}));
+    } catch (const StandardsDataError& e) {
+      return e.what();
+    }
+    return "(read)";
+  };
+  const auto fault = [](const fs::path& file) { return "GB 151 数据文件 " + file.string() + " 有误："; };
+  const struct {
+    fs::path dataDir;
+    std::string expected;
+  } cases[] = {
+      {root / "folder", fault(root / "folder/gb151.json") + "不是普通文件"},
+      {root / "fifo", fault(root / "fifo/gb151.json") + "不是普通文件"},
+      {root / "zero", fault(root / "zero/gb151.json") + "不是普通文件"},
+      {"/dev/zero", "RUVO_DATA_DIR 所指的 /dev/zero 不是文件夹"},
+      {plain, "RUVO_DATA_DIR 所指的 " + plain.string() + " 不是文件夹"},
+      {root / "missing", "找不到 GB 151 数据文件 " + (root / "missing/gb151.json").string()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(refusal(c.dataDir), c.expected) << c.dataDir;
+
+  // Read by a user who may not: the superuser reads any file, so a child gives that up first.
+  const fs::path locked = scratch.Write("locked/gb151.json", std::string(BuiltInGb151Text()));
+  fs::permissions(locked, fs::perms::none);
+  const std::string expected = "无法读取 GB 151 数据文件 " + locked.string() + "：File access denied";
+  EXPECT_EXIT(
+      {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+          std::exit(4);
+        }
+        const std::string got = refusal(locked.parent_path());
+        std::fputs(got.c_str(), stderr);
+        std::exit(got == expected ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(StandardsData, ARuntimeCopyIsReadAndAMalformedOneRefusedByName) {
