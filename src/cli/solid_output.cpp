@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 
 #include "base/user_error.h"
 #include "cli/cli_options.h"
@@ -29,7 +30,8 @@ int WriteSolidFile(const SolidOutput& solid, const TitleBlockTexts& titleBlock, 
   } catch (const UserError& e) {
     err << e.shownText() << "\n";
     return kExitFailure;
-  } catch (const solid::SolidsUnavailable& e) {
+  } catch (const std::exception& e) {
+    // A build without Open CASCADE, or a translation that failed: no file either way.
     err << "ruvo-cli: " << e.what() << "\n";
     return kExitFailure;
   }

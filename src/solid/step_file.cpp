@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "base/safe_file_writer.h"
 #include "solid/tube_sheet_solid.h"
