@@ -64,7 +64,7 @@ void LayoutOutputs::SetAvailable(bool available) {
 }
 
 OutputSettings LayoutOutputs::settings() const {
-  OutputSettings settings{document_->design().drillingList, sheet_};
+  OutputSettings settings{document_->design().drillingList, sheet_, plate_};
   settings.sheet.titleBlock = document_->design().titleBlock;
   return settings;
 }
@@ -133,6 +133,13 @@ void LayoutOutputs::Save(const FileOutput& output) {
     document_->SetOutputSettings(*drilling, document_->design().titleBlock);
   }
   if (output.asksSheetOptions && !AskSheetOptions()) return;
+  if (output.asksSheetPlate) {
+    solid::TubeSheetPlate shown = plate_;
+    if (shown.thickness <= 0) shown = {50, document_->layout().LayoutShellDiameter};
+    const std::optional<solid::TubeSheetPlate> plate = prompts_().AskSheetPlate(shown);
+    if (!plate) return;
+    plate_ = *plate;
+  }
   std::optional<QString> chosen;
   bool withSheet = false;
   if (output.sheetKind) {

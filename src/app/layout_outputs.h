@@ -24,6 +24,7 @@ namespace ruvo::app {
 struct OutputSettings {
   DrillingListOptions drilling;  // the drilling list's order (the hole numbers) and origin
   ReleaseSheetOptions sheet;     // the PDF's title block, paper and scale
+  solid::TubeSheetPlate plate;   // the STEP solid's plate, mm
 };
 
 // One kind of file: its action, dialog and writer.
@@ -45,6 +46,8 @@ struct FileOutput {
   // are asked for once it is chosen. The dialog offers the kind chosen last.
   std::optional<OutputFileKind> sheetKind{};
   std::function<void(const std::string& path, const LayoutScene& scene, const OutputSettings& settings)> sheetWrite{};
+  // Asks for the tube sheet's plate (thickness, outside diameter) before the file's name.
+  bool asksSheetPlate = false;
 };
 
 // The files the window writes, in menu order.
@@ -70,7 +73,8 @@ class LayoutOutputs : public QObject {
   QAction* copyAction() const { return copy_; }
   // "查看弯管表…": the bend schedule of a U-tube bundle in a table, with its save.
   QAction* bendScheduleAction() const { return bendSchedule_; }
-  // The action saving the `key` file ("pdf", "svg", "png", "dxf", "csv", "bends"), if the window has it.
+  // The action saving the `key` file ("pdf", "svg", "png", "dxf", "csv", "bends", "step"), if the
+  // window has it.
   QAction* fileAction(const QString& key) const { return files_.value(key); }
   // The actions act only while there is a layout.
   void SetAvailable(bool available);
@@ -114,6 +118,8 @@ class LayoutOutputs : public QObject {
   QHash<QString, size_t> lastKinds_;   // by kind: the filter chosen last where there are several
   SaveFolders folders_;
   ReleaseSheetOptions sheet_;  // the title block is the document's
+  // The plate asked last; thickness 0 until asked, the diameter then the shell's.
+  solid::TubeSheetPlate plate_;
 };
 
 }  // namespace ruvo::app

@@ -9,6 +9,7 @@
 #include "app/drilling_options_dialog.h"
 #include "app/safe_file_dialog.h"
 #include "app/sheet_options_dialog.h"
+#include "app/sheet_plate_dialog.h"
 #include "app/save_folders.h"
 
 namespace ruvo::app {
@@ -111,6 +112,12 @@ std::optional<ReleaseSheetOptions> QtUserPrompts::AskReleaseSheetOptions(const R
   SheetOptionsDialog dialog(owner_, current);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.options();
+}
+
+std::optional<solid::TubeSheetPlate> QtUserPrompts::AskSheetPlate(const solid::TubeSheetPlate& current) {
+  SheetPlateDialog dialog(owner_, current);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.plate();
 }
 
 }  // namespace ruvo::app

@@ -28,6 +28,7 @@ class QtUserPrompts : public UserPrompts {
   UnsavedChoice AskSaveChanges(const QString& fileName) override;
   std::optional<DrillingListOptions> AskDrillingListOptions(const DrillingListOptions& current) override;
   std::optional<ReleaseSheetOptions> AskReleaseSheetOptions(const ReleaseSheetOptions& current) override;
+  std::optional<solid::TubeSheetPlate> AskSheetPlate(const solid::TubeSheetPlate& current) override;
 
  private:
   QWidget* owner_;

@@ -8,6 +8,7 @@
 
 #include "built/drilling_order.h"
 #include "export/release_sheet.h"
+#include "solid/sheet_holes.h"
 
 namespace ruvo::app {
 
@@ -57,6 +58,9 @@ class UserPrompts {
   virtual std::optional<DrillingListOptions> AskDrillingListOptions(const DrillingListOptions& current) = 0;
   // The release drawing's title block, paper and scale, starting from `current`; nothing on cancel.
   virtual std::optional<ReleaseSheetOptions> AskReleaseSheetOptions(const ReleaseSheetOptions& current) = 0;
+  // The tube sheet's plate for its STEP solid (thickness, outside diameter, mm), starting from
+  // `current`; nothing when the user cancels.
+  virtual std::optional<solid::TubeSheetPlate> AskSheetPlate(const solid::TubeSheetPlate& current) = 0;
 };
 
 }  // namespace ruvo::app

@@ -9,6 +9,7 @@
 #include "export/release_sheet_dxf.h"
 #include "picture/picture_writer.h"
 #include "picture/sheet_painter.h"
+#include "solid/step_file.h"
 
 namespace ruvo::app {
 namespace {
@@ -49,6 +50,12 @@ std::vector<FileOutput> WindowFileOutputs() {
   const Writer bends = [](const std::string& path, const LayoutScene& scene, const OutputSettings&) {
     WriteBendSchedule(path, *scene.built);
   };
+  // ruvo-cli's --step: the product named as the release drawing's title block names the part.
+  const Writer step = [](const std::string& path, const LayoutScene& scene, const OutputSettings& settings) {
+    const TitleBlockTexts& block = settings.sheet.titleBlock;
+    solid::WriteTubeSheetStep(path, *scene.built, settings.plate,
+                              {block.number.empty() ? block.title : block.number, block.title});
+  };
   return {
       {QStringLiteral("pdf"), QString::fromUtf8("保存为 PDF…"), Kind("PDF 文件 (*.pdf)", "pdf"),
        QString::fromUtf8("布管图.pdf"), pdf, false, true},
@@ -65,6 +72,8 @@ std::vector<FileOutput> WindowFileOutputs() {
       // Offered for U-tube layouts only (LayoutOutputs::SetAvailable).
       {QStringLiteral("bends"), QString::fromUtf8("弯管表…"), Kind("CSV 文件 (*.csv)", "csv"),
        QString::fromUtf8("弯管表.csv"), bends},
+      {QStringLiteral("step"), QString::fromUtf8("导出 STEP 实体…"), Kind("STEP 文件 (*.step *.stp)", "step"),
+       QString::fromUtf8("管板.step"), step, false, false, std::nullopt, {}, true},
   };
 }
 

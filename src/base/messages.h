@@ -71,6 +71,13 @@ inline constexpr const char* kNozzleOutsideBelowBore = "接管外径不能小于
 inline constexpr const char* kNoSuchHolePrefix = "没有编号为 ";  // the number, then kNoSuchHoleSuffix
 inline constexpr const char* kNoSuchHoleSuffix = " 的管孔";
 
+// The tube sheet's solid (STEP): its plate and what it asks of it.
+inline constexpr const char* kSheetThicknessMissing = "--step 需要管板厚度：--sheet-thickness T（mm）";
+inline constexpr const char* kSheetSizeNotPositive = "管板厚度和外径必须大于 0";
+inline constexpr const char* kSheetThinnerThanThread = "管板厚度必须大于拉杆螺纹孔深度";
+inline constexpr const char* kSheetTooSmallForHoles = "管板外径太小：管孔超出管板边缘";
+inline constexpr const char* kSolidsUnavailable = "此版本没有 Open CASCADE，不能输出 STEP";
+
 // The GB 151 data file: "GB 151 数据文件 <path> 有误：<the fault and where it is>".
 inline constexpr const char* kStandardsDataFaultBefore = "GB 151 数据文件 ";
 inline constexpr const char* kStandardsDataFaultAfter = " 有误：";

@@ -28,7 +28,7 @@ namespace {
 CliOptions ScanOptions(const std::vector<std::string>& args, CliOptions options) {
   OptionScanner scanner(args);
   while (scanner.Next()) {
-    const OptionRow* row = FindOption(scanner.name());
+    const OptionRow* row = FindOption(scanner.name(), kLayoutCommand);
     if (row == nullptr || (row->commands & kLayoutCommand) == 0) {
       throw UsageError("unknown option: " + scanner.argument());
     }
@@ -79,6 +79,8 @@ void RefuseIdleOptions(const std::vector<std::string>& args, const CliOptions& o
        "--csv, --baffle-csv, --pdf, --dxf, --hole or --save-design"},
       {"--pdf-scale", d.pdf || d.dxfSheet, "--pdf or --dxf-sheet"},
       {"--paper", d.pdf || d.dxfSheet, "--pdf or --dxf-sheet"},
+      {"--sheet-thickness", options.solid.step.has_value(), "--step"},
+      {"--sheet-diameter", options.solid.step.has_value(), "--step"},
   };
   for (const auto& rule : rules) {
     if (!rule.shapes && Given(args, rule.option)) throw UsageError(std::string(rule.option) + " needs " + rule.needs);
@@ -139,6 +141,7 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
   // After the design, which may be the one that asks for U-tubes.
   if (options.bendsPath && !options.inputs.uTube) throw UsageError("--bends needs --u-tube");
   RefuseIdleOptions(args, options);
+  if (options.solid.step && !options.solid.thickness) throw UsageError(messages::kSheetThicknessMissing);
   ApplyNozzleOutside(options.tubeSheet);
   // With the separator it is read with, wherever that was given: the rule a design file's scale obeys.
   ReadScriptScale(options.scaleText, options.decimalSeparator.value_or(LocaleDecimalSeparator()));

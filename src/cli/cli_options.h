@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/drawing_outputs.h"
+#include "cli/solid_output.h"
 #include "cli/tube_sheet_options.h"
 #include "document/design.h"
 #include "engine/request_inputs.h"
@@ -33,6 +34,7 @@ struct CliOptions {
   std::optional<std::string> bendsPath;   // --bends: the bend schedule of a U-tube bundle
   std::string scaleText = "1";            // --scale
   DrawingOutputs drawings;                // --dxf, --pdf, --svg, --png, --csv and their settings
+  SolidOutput solid;                      // --step, --sheet-thickness, --sheet-diameter
   TubeSheetOptions tubeSheet;             // --tie-rods, --dummy-tubes, --impingement, --target-tubes, --hole
   std::optional<std::string> designPath;      // --design: its values stand under every other option
   std::optional<std::string> saveDesignPath;  // --save-design

@@ -119,6 +119,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   DrawingOutputs drawings = options.drawings;
   drawings.sheet.failedChecks = checks::FailedCheckLines(checkResults);  // the release drawing's data table
   if (!WriteDrawingOutputs(drawings, built, err)) return kFailure;
+  if (WriteSolidFile(options.solid, options.drawings.sheet.titleBlock, built, err) != kExitSuccess) return kFailure;
   if (options.bendsPath && WriteBendScheduleFile(*options.bendsPath, built, err) != kExitSuccess) {
     return kFailure;
   }

@@ -120,7 +120,7 @@ DesignOptions ParseDesignCommandLine(const std::vector<std::string>& args) {
   OptionScanner scanner(args, 1);
   while (scanner.Next()) {
     const std::string& option = scanner.name();
-    const OptionRow* row = FindOption(option);
+    const OptionRow* row = FindOption(option, CommandBit(options.command));
     if (row == nullptr) throw UsageError("unknown option: " + scanner.argument());
     if ((row->commands & CommandBit(options.command)) == 0) refuse(option);
     if (row->read != nullptr) {

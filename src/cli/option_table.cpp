@@ -200,6 +200,16 @@ constexpr OptionRow kOptions[] = {
      "hole NO of the unedited drilling list becomes KIND: tube, tie-rod,\n"
      "plugged or removed (repeatable)",
      kLayoutOnly, [](V v, O& o) { o.tubeSheet.holes.push_back(ReadHoleOption(v)); }},
+    {"--step", "FILE",
+     "write the tube sheet as one solid (STEP AP214, mm): the plate with its\n"
+     "tube holes through, the tie rods' tapped holes blind (tap drill, thread\n"
+     "depth) from the shell-side face; the product named by the title block",
+     kLayoutOnly, [](V v, O& o) { o.solid.step = v; }},
+    {"--sheet-thickness", "T", "the tube sheet's thickness for --step, mm (needed)", kLayoutOnly,
+     [](V v, O& o) { o.solid.thickness = ReadSheetSizeOption("--sheet-thickness", v); }},
+    {"--sheet-diameter", "D", "the tube sheet's outside diameter for --step, mm (default Ds, the\n"
+     "shell's inside diameter)", kLayoutOnly,
+     [](V v, O& o) { o.solid.diameter = ReadSheetSizeOption("--sheet-diameter", v); }},
     {"--help", "", "this usage", kEvery, [](V, O& o) { o.help = true; }},
     {"--version", "", "the version and, when built from git, the commit", kEvery, [](V, O& o) { o.version = true; }},
 
@@ -223,10 +233,14 @@ constexpr OptionRow kOptions[] = {
 
 std::span<const OptionRow> OptionTable() { return kOptions; }
 
-const OptionRow* FindOption(std::string_view name) {
-  const auto row = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                [name](const OptionRow& option) { return option.name == name; });
-  return row == std::end(kOptions) ? nullptr : &*row;
+const OptionRow* FindOption(std::string_view name, unsigned command) {
+  const OptionRow* first = nullptr;
+  for (const OptionRow& row : kOptions) {
+    if (row.name != name) continue;
+    if ((row.commands & command) != 0) return &row;
+    if (first == nullptr) first = &row;
+  }
+  return first;
 }
 
 std::string LayoutUsage() {

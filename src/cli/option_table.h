@@ -38,8 +38,10 @@ struct OptionRow {
 // Every option, in the order of the usage.
 std::span<const OptionRow> OptionTable();
 
-// The row of `name` ("--Ds"), or nullptr for a name no command has.
-const OptionRow* FindOption(std::string_view name);
+// The row of `name` ("--Ds") for `command` (a CommandBits): the row of that name that the command
+// takes, else the first row of that name (which the command then refuses), or nullptr for a name no
+// command has. A name may mean one thing to a layout and another to a design aid (--step).
+const OptionRow* FindOption(std::string_view name, unsigned command);
 
 // The usage of a layout: every option a layout takes, from the table.
 std::string LayoutUsage();

@@ -34,6 +34,7 @@
 #include "export/drilling_list.h"
 #include "export/dxf_writer.h"
 #include "picture/picture_writer.h"
+#include "solid/step_file.h"
 #include "standards/standards_data.h"
 #include "form_window.h"
 #include "support/layout_fixture.h"
@@ -595,6 +596,36 @@ class LayoutOutputsTest : public QObject {
     QCOMPARE(picture.convertToFormat(QImage::Format_Grayscale8), png.convertToFormat(QImage::Format_Grayscale8));
     QVERIFY(window.form.outputNotice()->isVisibleTo(&window.form));
     QCOMPARE(window.form.outputNotice()->notice(), ruvo::app::CopiedNotice());
+  }
+
+  // The STEP solid asks for the plate first (50 mm and the shell's diameter the first time, then what
+  // was given), the file is the solid of that plate; Cancel asks nothing more.
+  void stepAsksForThePlateFirst() {
+    if (!ruvo::solid::SolidsAvailable()) QSKIP("built without Open CASCADE");
+    FormWindow window;
+    ui(window.form).btDo->click();
+    LayoutOutputs* outputs = window.form.viewControls()->outputs();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.step"));
+    window.prompts->plateAnswers = {ruvo::solid::TubeSheetPlate{36, 820}};
+    window.prompts->answers = {path};
+    outputs->fileAction(QStringLiteral("step"))->trigger();
+    QCOMPARE(window.prompts->plateQuestions.size(), size_t{1});
+    QCOMPARE(window.prompts->plateQuestions[0].thickness, 50.0);
+    QCOMPARE(window.prompts->plateQuestions[0].diameter, 800.0);
+    QCOMPARE(window.prompts->saveQuestions.back().suffix, QStringLiteral("step"));
+    const QByteArray bytes = Contents(path);
+    QVERIFY(bytes.startsWith("ISO-10303-21;"));
+    // The title block's default title names the part: 管板布管图.
+    QVERIFY(bytes.contains("PRODUCT('\\X2\\7BA1677F5E037BA156FE\\X0\\'"));
+    QCOMPARE(window.form.outputNotice()->notice(), ruvo::app::SavedNotice(path));
+
+    window.prompts->plateAnswers = {std::nullopt};
+    outputs->fileAction(QStringLiteral("step"))->trigger();
+    QCOMPARE(window.prompts->plateQuestions.size(), size_t{2});
+    QCOMPARE(window.prompts->plateQuestions[1].thickness, 36.0);
+    QCOMPARE(window.prompts->plateQuestions[1].diameter, 820.0);
+    QCOMPARE(window.prompts->saveQuestions.size(), size_t{1});
   }
 };
 

@@ -75,6 +75,14 @@ class ScriptedPrompts : public UserPrompts {
     return answer;
   }
 
+  std::optional<solid::TubeSheetPlate> AskSheetPlate(const solid::TubeSheetPlate& current) override {
+    plateQuestions.push_back(current);
+    if (plateAnswers.empty()) return current;
+    const std::optional<solid::TubeSheetPlate> answer = plateAnswers.front();
+    plateAnswers.pop_front();
+    return answer;
+  }
+
   std::vector<Shown> shown;
   // Called as each box is shown, to look at the window at that moment.
   std::function<void(const Shown&)> onShow;
@@ -106,6 +114,9 @@ class ScriptedPrompts : public UserPrompts {
   // The same for the release drawing's dialog before the PDF's file name.
   std::deque<std::optional<ReleaseSheetOptions>> sheetAnswers;
   std::vector<ReleaseSheetOptions> sheetQuestions;
+  // The same for the tube sheet's plate before the STEP file's name.
+  std::deque<std::optional<solid::TubeSheetPlate>> plateAnswers;
+  std::vector<solid::TubeSheetPlate> plateQuestions;
 
  private:
   std::optional<QString> NextAnswer() {

@@ -1,0 +1,32 @@
+// Speed of the tube sheet's STEP solid for the 92 000-tube layout (Ds 4200, d0 10, Pt 13), a plate
+// 100 mm thick of the shell's diameter: the solid alone (face with every hole wire, extrusion), and
+// the whole STEP text (the solid, its translation and the text). Built only where Open CASCADE is.
+#include <benchmark/benchmark.h>
+
+#include "solid/step_file.h"
+#include "solid/tube_sheet_solid.h"
+#include "support/layout_fixture.h"
+
+namespace ruvo {
+namespace {
+
+solid::TubeSheetPlate Plate() { return {100, test::LargeShellSheet().layout.LayoutShellDiameter}; }
+
+void BM_MakeStepSolid(benchmark::State& state) {
+  const solid::SheetHoles holes = solid::SheetHolesOf(test::LargeShellSheet());
+  for (auto _ : state) benchmark::DoNotOptimize(solid::MakeTubeSheetSolid(holes, Plate()));
+  state.counters["holes"] = static_cast<double>(holes.through.size() + holes.blind.size());
+}
+BENCHMARK(BM_MakeStepSolid)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_FormatStep(benchmark::State& state) {
+  size_t bytes = 0;
+  for (auto _ : state) bytes = solid::FormatTubeSheetStep(test::LargeShellSheet(), Plate(), {"RV", "管板"}).size();
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_FormatStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+}  // namespace ruvo
+
+BENCHMARK_MAIN();

@@ -1,0 +1,157 @@
+// Writing the tube sheet's solid as STEP through Open CASCADE's translator.
+#include "solid/step_file.h"
+
+#include <APIHeaderSection_MakeHeader.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
+#include <Interface_Static.hxx>
+#include <STEPControl_Controller.hxx>
+#include <STEPControl_Writer.hxx>
+#include <StepAP214.hxx>
+#include <StepAP214_Protocol.hxx>
+#include <StepBasic_Product.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepData_StepWriter.hxx>
+#include <TCollection_HAsciiString.hxx>
+#include <cstdio>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "base/safe_file_writer.h"
+#include "solid/tube_sheet_solid.h"
+
+namespace ruvo::solid {
+namespace {
+
+// A text as a STEP string, quotes included: ASCII as it stands but an apostrophe or a backslash
+// doubled, every other character as UTF-16 in the \X2\...\X0\ escape of ISO 10303-21 (the file
+// itself is ASCII). Malformed UTF-8 bytes are left out.
+std::string StepText(const std::string& utf8) {
+  std::string out;
+  std::string wide;  // the hex digits of a run of non-ASCII characters
+  const auto flush = [&] {
+    if (wide.empty()) return;
+    out += "\\X2\\" + wide + "\\X0\\";
+    wide.clear();
+  };
+  const auto appendUnit = [&](unsigned unit) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%04X", unit);
+    wide += hex;
+  };
+  out += '\'';
+  for (size_t i = 0; i < utf8.size();) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte < 0x80) {
+      flush();
+      if (byte == '\'' || byte == '\\') out += static_cast<char>(byte);
+      out += static_cast<char>(byte);
+      ++i;
+      continue;
+    }
+    const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    if (length == 1 || i + length > utf8.size()) {
+      ++i;
+      continue;
+    }
+    unsigned code = byte & (0x7Fu >> length);
+    for (size_t j = 1; j < length; ++j) code = (code << 6) | (static_cast<unsigned char>(utf8[i + j]) & 0x3Fu);
+    if (code >= 0x10000) {
+      code -= 0x10000;
+      appendUnit(0xD800 + (code >> 10));
+      appendUnit(0xDC00 + (code & 0x3FF));
+    } else {
+      appendUnit(code);
+    }
+    i += length;
+  }
+  flush();
+  return out + '\'';
+}
+
+// The translator doubles every backslash of a string it writes, escapes included (it knows no
+// characters beyond ASCII), so the product's texts are placeholders in the model, replaced in the
+// written text by the strings themselves.
+constexpr const char* kIdPlaceholder = "RUVO-PRODUCT-ID";
+constexpr const char* kNamePlaceholder = "RUVO-PRODUCT-NAME";
+
+void ReplaceQuoted(std::string& text, const std::string& placeholder, const std::string& quoted) {
+  const std::string target = "'" + placeholder + "'";
+  for (size_t at = text.find(target); at != std::string::npos; at = text.find(target, at + quoted.size())) {
+    text.replace(at, target.size(), quoted);
+  }
+}
+
+// The translator's settings are process-wide: set once, and one translation at a time.
+std::mutex& TranslatorLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// Open CASCADE's translator reports its statistics on standard output, which is ruvo-cli's summary:
+// only its failures are let through (to standard error, where the program's messages go).
+void QuietTranslator() {
+  const Handle(Message_Messenger) messenger = Message::DefaultMessenger();
+  messenger->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+  messenger->AddPrinter(new Message_PrinterOStream("cerr", false, Message_Fail));
+}
+
+void NameProducts(const Handle(StepData_StepModel)& model) {
+  const Handle(TCollection_HAsciiString) id = new TCollection_HAsciiString(kIdPlaceholder);
+  const Handle(TCollection_HAsciiString) name = new TCollection_HAsciiString(kNamePlaceholder);
+  for (Standard_Integer n = 1; n <= model->NbEntities(); ++n) {
+    if (const Handle(StepBasic_Product) part = Handle(StepBasic_Product)::DownCast(model->Value(n)); !part.IsNull()) {
+      part->SetId(id);
+      part->SetName(name);
+    }
+  }
+  APIHeaderSection_MakeHeader header(model);
+  header.SetName(name);
+  header.SetOriginatingSystem(new TCollection_HAsciiString("Ruvo"));
+  header.Apply(model);
+}
+
+}  // namespace
+
+bool SolidsAvailable() { return true; }
+
+std::string FormatTubeSheetStep(const BuiltLayout& built, const TubeSheetPlate& plate, const ProductName& product) {
+  const TopoDS_Shape solid = MakeTubeSheetSolid(SheetHolesOf(built), plate);
+  const std::lock_guard<std::mutex> hold(TranslatorLock());
+  static const bool settled = [] {
+    QuietTranslator();
+    STEPControl_Controller::Init();
+    Interface_Static::SetCVal("write.step.schema", "AP214IS");
+    Interface_Static::SetCVal("write.step.unit", "MM");
+    // No curves in the faces' parameters beside the edges' own: every CAD program makes them anew,
+    // and they are two thirds of a file with thousands of holes.
+    Interface_Static::SetIVal("write.surfacecurve.mode", 0);
+    return true;
+  }();
+  (void)settled;
+  STEPControl_Writer writer;
+  if (writer.Transfer(solid, STEPControl_ManifoldSolidBrep) != IFSelect_RetDone) {
+    throw std::runtime_error("Open CASCADE could not translate the tube sheet to STEP");
+  }
+  const Handle(StepData_StepModel) model = writer.Model();
+  NameProducts(model);
+  std::ostringstream bytes;
+  StepData_StepWriter writerOfText(model);
+  writerOfText.SendModel(StepAP214::Protocol());
+  if (!writerOfText.Print(bytes)) throw std::runtime_error("Open CASCADE could not write the tube sheet's STEP text");
+  std::string text = std::move(bytes).str();
+  ReplaceQuoted(text, kIdPlaceholder, StepText(product.id));
+  ReplaceQuoted(text, kNamePlaceholder, StepText(product.name));
+  return text;
+}
+
+void WriteTubeSheetStep(const std::string& path, const BuiltLayout& built, const TubeSheetPlate& plate,
+                        const ProductName& product) {
+  WriteFileReplacing(path, FormatTubeSheetStep(built, plate, product));
+}
+
+}  // namespace ruvo::solid

@@ -1,0 +1,211 @@
+// ruvo-cli --step read back with Open CASCADE: one valid solid whose volume is the plate less its
+// holes, whose bounding box is the plate, and whose holes stand where the drilling list puts them,
+// through for tubes and plugged tubes, blind from the shell side for tie rods.
+#include <gtest/gtest.h>
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/messages.h"
+#include "built/metric_thread.h"
+#include "export_test_support.h"
+#include "support/cli_runner.h"
+
+namespace ruvo {
+namespace {
+
+using Centre = std::pair<long long, long long>;  // micrometres, as the drilling list rounds them
+
+Centre CentreOf(double x, double y) { return {std::llround(x * 1000), std::llround(y * 1000)}; }
+
+// The drilling list's holes by kind: their centres, the diameter and (for tie rods) the depth.
+struct ListedHoles {
+  std::map<Centre, int> through;
+  std::map<Centre, int> blind;
+  double throughDiameter = 0;
+  double blindDiameter = 0;  // the tap drill of the tie rods' thread
+  double blindDepth = 0;
+};
+
+ListedHoles HolesOfList(const std::string& csv) {
+  ListedHoles holes;
+  const std::vector<std::string> lines = test::ScriptLines(csv);
+  const std::vector<std::string> header = test::Fields(lines.at(0));
+  const auto column = [&](const std::string& name) {
+    return static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+  };
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::vector<std::string> f = test::Fields(lines[i]);
+    const Centre at = CentreOf(std::stod(f.at(column("x_c"))), std::stod(f.at(column("y_c"))));
+    const std::string& kind = f.at(column("kind"));
+    const std::string& size = f.at(column("diameter"));
+    if (kind == "tie-rod") {
+      ++holes.blind[at];
+      holes.blindDiameter = TapDrillDiameter(std::stod(size.substr(1)));              // "M16"
+      holes.blindDepth = std::stod(f.at(column("tolerance")).substr(6));               // "depth 24"
+    } else {
+      ++holes.through[at];
+      holes.throughDiameter = std::stod(size);
+    }
+  }
+  return holes;
+}
+
+TopoDS_Shape ReadStep(const std::string& path) {
+  STEPControl_Reader reader;
+  if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) throw std::runtime_error("unreadable STEP file");
+  reader.TransferRoots();
+  return reader.OneShape();
+}
+
+int CountSolids(const TopoDS_Shape& shape) {
+  int solids = 0;
+  for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++solids;
+  return solids;
+}
+
+// The axes of the cylindrical faces of radius `radius` (mm), counted by centre. A hole's wall may be
+// more than one face (the through holes beside blind ones are: one face below the blind holes'
+// bottoms, one above), so a hole counts once.
+std::map<Centre, int> CylinderAxes(const TopoDS_Shape& shape, double radius) {
+  std::map<Centre, int> axes;
+  for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
+    const BRepAdaptor_Surface surface(TopoDS::Face(e.Current()));
+    if (surface.GetType() != GeomAbs_Cylinder) continue;
+    const gp_Cylinder cylinder = surface.Cylinder();
+    if (std::abs(cylinder.Radius() - radius) > 1e-9) continue;
+    const gp_Pnt at = cylinder.Location();
+    axes[CentreOf(at.X(), at.Y())] = 1;
+  }
+  return axes;
+}
+
+struct Case {
+  const char* name;
+  std::vector<std::string> args;
+  double sheetDiameter;  // what --sheet-diameter says or Ds, mm
+};
+
+TEST(StepFile, TheSolidIsThePlateLessTheDrillingListsHoles) {
+  const std::vector<Case> cases = {
+      {"the window's start values", {}, 800},
+      {"4 passes with tie rods", {"--Ds", "1200", "--pass", "4", "--tie-rods", "auto"}, 1200},
+      {"U-tubes, a plugged leg, a wider plate",
+       {"--Ds", "600", "--d0", "25", "--Pt", "32", "--pass", "2", "--u-tube", "--bend-radius", "40", "--tie-rods", "4",
+        "--hole", "3=plugged", "--sheet-diameter", "640"},
+       640},
+  };
+  constexpr double kThickness = 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const test::ScratchFolder folder;
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--step", folder / "s.step", "--sheet-thickness", "60", "--csv", folder / "s.csv"});
+    const test::CliRun run = test::RunCli(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const ListedHoles listed = HolesOfList(test::ReadBytes(folder / "s.csv"));
+    const TopoDS_Shape shape = ReadStep(folder / "s.step");
+
+    EXPECT_EQ(CountSolids(shape), 1);
+    EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
+
+    const long double pi = std::numbers::pi_v<long double>;
+    const auto disc = [&](long double d) { return pi * d * d / 4; };
+    long double expected = disc(c.sheetDiameter) * kThickness;
+    for (const auto& [at, n] : listed.through) expected -= n * disc(listed.throughDiameter) * kThickness;
+    for (const auto& [at, n] : listed.blind) expected -= n * disc(listed.blindDiameter) * listed.blindDepth;
+    GProp_GProps volume;
+    BRepGProp::VolumeProperties(shape, volume);
+    EXPECT_NEAR(volume.Mass() / static_cast<double>(expected), 1, 1e-6);
+
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(shape, box, false, false);
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    const double r = c.sheetDiameter / 2;
+    for (const auto& [got, want] : {std::pair{x0, -r}, {y0, -r}, {z0, 0.0}, {x1, r}, {y1, r}, {z1, kThickness}}) {
+      EXPECT_NEAR(got, want, 1e-6);
+    }
+
+    EXPECT_EQ(CylinderAxes(shape, listed.throughDiameter / 2), listed.through);
+    if (!listed.blind.empty()) {
+      EXPECT_EQ(CylinderAxes(shape, listed.blindDiameter / 2), listed.blind);
+    }
+  }
+}
+
+// The blind holes open on the shell-side face (z = thickness) and stop the thread's depth short of it.
+TEST(StepFile, TieRodHolesAreBlindFromTheShellSide) {
+  const test::ScratchFolder folder;
+  const test::CliRun run = test::RunCli({"--Ds", "1200", "--pass", "4", "--tie-rods", "auto", "--sheet-thickness",
+                                         "60", "--step", folder / "s.step", "--csv", folder / "s.csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const ListedHoles listed = HolesOfList(test::ReadBytes(folder / "s.csv"));
+  ASSERT_FALSE(listed.blind.empty());
+  const TopoDS_Shape shape = ReadStep(folder / "s.step");
+  std::map<Centre, int> bottoms;  // the flat ends of the blind holes, at the depth asked for
+  for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face face = TopoDS::Face(e.Current());
+    const BRepAdaptor_Surface surface(face);
+    if (surface.GetType() != GeomAbs_Plane) continue;
+    GProp_GProps area;
+    BRepGProp::SurfaceProperties(face, area);
+    const gp_Pnt centre = area.CentreOfMass();
+    if (std::abs(centre.Z() - (60 - listed.blindDepth)) < 1e-9) ++bottoms[CentreOf(centre.X(), centre.Y())];
+  }
+  EXPECT_EQ(bottoms, listed.blind);
+}
+
+TEST(StepFile, TheProductIsNamedByTheTitleBlock) {
+  const test::ScratchFolder folder;
+  const test::CliRun run = test::RunCli({"--sheet-thickness", "40", "--step", folder / "s.step", "--title-block",
+                                         "number=RV-0301", "--title-block", "title=管板"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The title in ISO 10303-21's escape of characters beyond ASCII: 管 U+7BA1, 板 U+677F.
+  EXPECT_NE(test::ReadBytes(folder / "s.step").find("PRODUCT('RV-0301','\\X2\\7BA1677F\\X0\\'"), std::string::npos);
+}
+
+TEST(StepFile, RefusalsSayWhyAndWriteNothing) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--step", "s.step"}, messages::kSheetThicknessMissing},
+      {{"--sheet-thickness", "60"}, "--sheet-thickness needs --step"},
+      {{"--step", "s.step", "--sheet-thickness", "0"}, "invalid value for --sheet-thickness: '0'"},
+      {{"--step", "s.step", "--sheet-thickness", "60", "--sheet-diameter", "740"}, messages::kSheetTooSmallForHoles},
+      {{"--Ds", "1200", "--tie-rods", "auto", "--step", "s.step", "--sheet-thickness", "10"},
+       messages::kSheetThinnerThanThread},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const test::ScratchFolder folder;
+    std::vector<std::string> args = c.args;
+    for (std::string& arg : args) {
+      if (arg == "s.step") arg = folder / "s.step";
+    }
+    const test::CliRun run = test::RunCli(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "s.step"));
+  }
+}
+
+}  // namespace
+}  // namespace ruvo
