@@ -8,6 +8,7 @@
 #include "base/user_error.h"
 #include "cli/cli_options.h"
 #include "cli/exit_status.h"
+#include "cli/file_outputs.h"
 #include "solid/step_file.h"
 
 namespace ruvo::cli {
@@ -26,7 +27,7 @@ int WriteSolidFile(const SolidOutput& solid, const TitleBlockTexts& titleBlock, 
   const solid::TubeSheetPlate plate{solid.thickness.value_or(0), solid.diameter.value_or(built.layout.LayoutShellDiameter)};
   const solid::ProductName product{titleBlock.number.empty() ? titleBlock.title : titleBlock.number, titleBlock.title};
   try {
-    solid::WriteTubeSheetStep(*solid.step, built, plate, product);
+    WriteNamed("STEP solid", *solid.step, [&] { solid::WriteTubeSheetStep(*solid.step, built, plate, product); });
   } catch (const UserError& e) {
     err << e.shownText() << "\n";
     return kExitFailure;

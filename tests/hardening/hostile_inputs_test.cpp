@@ -394,6 +394,10 @@ TEST(HostileFiles, AreNamedInTheirMessages) {
        "ruvo-cli: cannot write the drilling list to /dev/full: Disk full.\n"},
       {"bend schedule to a full device", {"--u-tube", "--pass", "2", "--bends", "/dev/full"}, {},
        "ruvo-cli: cannot write the bend schedule to /dev/full: Disk full.\n"},
+      {"baffle drawing to a full device", {"--baffle-dxf", "/dev/full"}, {},
+       "ruvo-cli: cannot write the baffle drawing to /dev/full: Disk full.\n"},
+      {"baffle drilling list to a full device", {"--baffle-csv", "/dev/full"}, {},
+       "ruvo-cli: cannot write the baffle drilling list to /dev/full: Disk full.\n"},
       // The GB 151 data file that RUVO_DATA_DIR names.
       {"data file a folder", {},
        {.prepare = DataFolder([](const fs::path& f) { fs::create_directory(f); }), .environment = withData},

@@ -192,13 +192,15 @@ TEST(StepFile, RefusalsSayWhyAndWriteNothing) {
       {{"--step", "s.step", "--sheet-thickness", "60", "--sheet-diameter", "740"}, messages::kSheetTooSmallForHoles},
       {{"--Ds", "1200", "--tie-rods", "auto", "--step", "s.step", "--sheet-thickness", "10"},
        messages::kSheetThinnerThanThread},
+      // A file that cannot be written is named.
+      {{"--step", "missing/s.step", "--sheet-thickness", "60"}, "ruvo-cli: cannot write the STEP solid to "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     const test::ScratchFolder folder;
     std::vector<std::string> args = c.args;
     for (std::string& arg : args) {
-      if (arg == "s.step") arg = folder / "s.step";
+      if (arg == "s.step" || arg == "missing/s.step") arg = folder / arg;
     }
     const test::CliRun run = test::RunCli(args);
     EXPECT_EQ(run.status, 2);
