@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/safe_file_writer.h"
+#include "export/drilling_list.h"
 #include "export/shortest_number.h"
 
 namespace ruvo {
@@ -32,15 +33,6 @@ std::vector<size_t> Order(const BafflePlate& plate, DrillingPath path) {
   return order;
 }
 
-const char* CoordinateColumns(DrillingOrigin origin) {
-  switch (origin) {
-    case DrillingOrigin::Centre: return "x_c,y_c";
-    case DrillingOrigin::LowerLeft: return "x_ll,y_ll";
-    case DrillingOrigin::UpperLeft: return "x_ul,y_ul_down";
-  }
-  return "x,y";
-}
-
 }  // namespace
 
 std::string FormatBaffleDrillingList(const BafflePlate& plate, const DrillingListOptions& options) {
@@ -63,13 +55,7 @@ std::string FormatBaffleDrillingList(const BafflePlate& plate, const DrillingLis
     out += ',';
     AppendShortest(out, hole.size.diameter);
     out += ',';
-    if (hole.kind != HoleKind::TieRod) {
-      out += '+';
-      AppendShortest(out, hole.size.upper);
-      out += '/';
-      if (hole.size.lower > 0) out += '-';
-      AppendShortest(out, hole.size.lower);
-    }
+    if (hole.kind != HoleKind::TieRod) AppendTolerance(out, hole.size);
     out += hole.partial ? ",1\r\n" : ",0\r\n";
   }
   return out;

@@ -44,26 +44,7 @@ std::vector<RowColumn> RowsAndColumns(const LayoutResult& result) {
   return places;
 }
 
-// A coordinate to the micrometre, fixed to three decimals as CNC converters and spreadsheets read it;
-// never "-0.000".
-void AppendMillimetres(std::string& out, double value) {
-  char buffer[48];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-  std::string text(buffer, end);
-  if (text == "-0.000") text = "0.000";
-  out += text;
-}
 
-// The coordinate columns name their origin and direction: centre (y up), lower-left (y up),
-// upper-left (y down).
-const char* CoordinateColumns(DrillingOrigin origin) {
-  switch (origin) {
-    case DrillingOrigin::Centre: return "x_c,y_c";
-    case DrillingOrigin::LowerLeft: return "x_ll,y_ll";
-    case DrillingOrigin::UpperLeft: return "x_ul,y_ul_down";
-  }
-  return "x,y";
-}
 
 // The hole's size as drilled: a tube or plugged tube's diameter and tolerance from the standard's
 // table, a tie rod's thread and depth; empty where the table has no size.
@@ -80,14 +61,28 @@ void AppendHoleSize(std::string& out, const BuiltLayout& built, HoleKind kind) {
     return;
   }
   AppendShortest(out, built.tubeHole->diameter);
-  out += ",+";
-  AppendShortest(out, built.tubeHole->upper);
-  out += '/';
-  if (built.tubeHole->lower > 0) out += '-';
-  AppendShortest(out, built.tubeHole->lower);
+  out += ',';
+  AppendTolerance(out, *built.tubeHole);
 }
 
 }  // namespace
+
+const char* CoordinateColumns(DrillingOrigin origin) {
+  switch (origin) {
+    case DrillingOrigin::Centre: return "x_c,y_c";
+    case DrillingOrigin::LowerLeft: return "x_ll,y_ll";
+    case DrillingOrigin::UpperLeft: return "x_ul,y_ul_down";
+  }
+  return "x,y";
+}
+
+void AppendTolerance(std::string& out, const HoleSize& size) {
+  out += '+';
+  AppendShortest(out, size.upper);
+  out += '/';
+  if (size.lower > 0) out += '-';
+  AppendShortest(out, size.lower);
+}
 
 std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptions& options) {
   const LayoutResult& result = built.layout;
@@ -107,9 +102,9 @@ std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptio
     const DrillingPoint at = DrillingCoordinates(tube.x, tube.y, result.LayoutShellDiameter, options.origin);
     AppendInt(out, static_cast<long long>(i) + 1);
     out += ',';
-    AppendMillimetres(out, at.x);
+    AppendMicrometres(out, at.x);
     out += ',';
-    AppendMillimetres(out, at.y);
+    AppendMicrometres(out, at.y);
     out += ',';
     AppendInt(out, places[k - 1].row);
     out += ',';

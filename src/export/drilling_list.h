@@ -27,6 +27,13 @@ namespace ruvo {
 // as a tube.
 std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptions& options = {});
 
+// The coordinate columns' names, which say their origin and direction: "x_c,y_c" (centre, y up),
+// "x_ll,y_ll" (lower-left, y up), "x_ul,y_ul_down" (upper-left, y down).
+const char* CoordinateColumns(DrillingOrigin origin);
+
+// Appends a hole's tolerance as a shop reads it: "+0.15/0", "+0.2/-0.1".
+void AppendTolerance(std::string& out, const HoleSize& size);
+
 // Writes FormatDrillingList's bytes to `path` through WriteFileReplacing: a failure leaves an earlier
 // file as it was. Throws FileWriteError.
 void WriteDrillingList(const std::string& path, const BuiltLayout& built, const DrillingListOptions& options = {});

@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "built/metric_thread.h"
 #include "drawing/bend_lane.h"
+#include "export/drilling_list.h"
 #include "export/release_sheet_parts.h"
 #include "export/shortest_number.h"
 
@@ -21,16 +22,6 @@ std::string Number(double value) {
   return out;
 }
 
-// "+0.15/0" of a hole size: the standard's tolerance as a shop reads it.
-std::string Tolerance(const HoleSize& size) {
-  std::string out = "+";
-  out += Number(size.upper);
-  out += '/';
-  if (size.lower > 0) out += '-';
-  out += Number(size.lower);
-  return out;
-}
-
 // "469-Ø25.25 +0.15/0", or "469-Ø25" with a word where the standard's table has no hole for d0.
 std::string TubeHoleCallOut(const BuiltLayout& built, int count) {
   std::string out = std::to_string(count);
@@ -38,7 +29,7 @@ std::string TubeHoleCallOut(const BuiltLayout& built, int count) {
   if (built.tubeHole) {
     out += Number(built.tubeHole->diameter);
     out += ' ';
-    out += Tolerance(*built.tubeHole);
+    AppendTolerance(out, *built.tubeHole);
   } else {
     out += Number(built.layout.request.d0);
     out += " (孔径见标准)";
