@@ -65,10 +65,15 @@ class NoPrompts : public UserPrompts {
   std::optional<QString> AskSaveFileName(const OutputFileKind&, const QString&, const QString&) override {
     return std::nullopt;
   }
+  std::optional<ChosenFile> AskSaveFileChoice(const std::vector<OutputFileKind>&, size_t, const QString&,
+                                              const QString&) override {
+    return std::nullopt;
+  }
   std::optional<QString> AskOpenFileName(const OutputFileKind&, const QString&) override { return std::nullopt; }
   UnsavedChoice AskSaveChanges(const QString&) override { return UnsavedChoice::Cancel; }
   std::optional<DrillingListOptions> AskDrillingListOptions(const DrillingListOptions&) override { return std::nullopt; }
   std::optional<ReleaseSheetOptions> AskReleaseSheetOptions(const ReleaseSheetOptions&) override { return std::nullopt; }
+  std::optional<solid::TubeSheetPlate> AskSheetPlate(const solid::TubeSheetPlate&) override { return std::nullopt; }
   std::optional<QString> shown;
 };
 
