@@ -4,11 +4,45 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "engine/compartments.h"
 #include "engine/u_tubes.h"
 
 namespace ruvo {
+
+namespace {
+
+// The holes in rows from the top, each from the left. Laid in bands of half a row first (a counting
+// sort: linear where a sort of 92 000 holes is not), then each band sorted: the band falls as y
+// falls, so the order is the one a sort of them all gives.
+std::vector<CircleRecord> RowsFromTheTop(std::span<const CircleRecord> holes, double rowStep) {
+  const auto fromTheTop = [](const CircleRecord& a, const CircleRecord& b) { return a.y != b.y ? a.y > b.y : a.x < b.x; };
+  std::vector<CircleRecord> sorted(holes.begin(), holes.end());
+  if (sorted.empty()) return sorted;
+  const auto [low, high] = std::minmax_element(sorted.begin(), sorted.end(),
+                                               [](const CircleRecord& a, const CircleRecord& b) { return a.y < b.y; });
+  const double top = high->y;
+  const double band = rowStep / 2;
+  const double bands = band > 0 ? std::floor((top - low->y) / band) + 1 : INFINITY;
+  if (!(bands <= 4.0 * static_cast<double>(sorted.size()) + 1024)) {
+    std::sort(sorted.begin(), sorted.end(), fromTheTop);
+    return sorted;
+  }
+  const auto bandOf = [&](const CircleRecord& c) { return static_cast<size_t>(std::floor((top - c.y) / band)); };
+  std::vector<size_t> start(static_cast<size_t>(bands) + 1, 0);
+  for (const CircleRecord& c : holes) ++start[bandOf(c) + 1];
+  for (size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+  std::vector<size_t> fill(start.begin(), start.end() - 1);
+  for (const CircleRecord& c : holes) sorted[fill[bandOf(c)]++] = c;
+  for (size_t b = 0; b + 1 < start.size(); ++b) {
+    std::sort(sorted.begin() + static_cast<std::ptrdiff_t>(start[b]), sorted.begin() + static_cast<std::ptrdiff_t>(start[b + 1]),
+              fromTheTop);
+  }
+  return sorted;
+}
+
+}  // namespace
 
 BaseLayout::BaseLayout(LayoutResult layout)
     : layout_(std::move(layout)),
@@ -21,11 +55,7 @@ BaseLayout::BaseLayout(LayoutResult layout)
   // The two legs of a U-tube are one tube: an edit of either acts on both.
   partners_ = UTubePartners(layout_);
 
-  // Rows from the top, each from the left.
-  std::vector<CircleRecord> sorted(holes.begin(), holes.end());
-  std::sort(sorted.begin(), sorted.end(), [](const CircleRecord& a, const CircleRecord& b) {
-    return a.y != b.y ? a.y > b.y : a.x < b.x;
-  });
+  const std::vector<CircleRecord> sorted = RowsFromTheTop(holes, lattice_.rowStep);
   rowX_.reserve(sorted.size());
   for (const CircleRecord& tube : sorted) {
     if (rows_.empty() || rows_.back().y != tube.y) rows_.push_back({tube.y, rowX_.size(), rowX_.size()});

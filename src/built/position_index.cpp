@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace ruvo {
 
@@ -12,7 +14,44 @@ PositionIndex::PositionIndex(std::span<const CircleRecord> points, double cell) 
     entries_.push_back({Key(CellOf(points[i].x), CellOf(points[i].y)), points[i].x, points[i].y,
                         static_cast<int>(i)});
   }
-  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  SortByKey();
+}
+
+// By key, as the ranges read them: the key orders cells by the unsigned 32 bits of their column, then
+// of their row, so a negative column follows the positive ones. Where the cells are not many more
+// than the points (a layout's holes at cells of the pitch) a counting sort over the cells does it in
+// linear time, equal keys in the points' order; else a sort.
+void PositionIndex::SortByKey() {
+  const auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
+  if (entries_.empty()) return;
+  const auto column = [](const Entry& e) { return static_cast<std::int32_t>(e.key >> 32); };
+  const auto row = [](const Entry& e) { return static_cast<std::int32_t>(e.key & 0xffffffffu); };
+  std::int64_t minX = column(entries_.front()), maxX = minX, minY = row(entries_.front()), maxY = minY;
+  for (const Entry& e : entries_) {
+    minX = std::min<std::int64_t>(minX, column(e));
+    maxX = std::max<std::int64_t>(maxX, column(e));
+    minY = std::min<std::int64_t>(minY, row(e));
+    maxY = std::max<std::int64_t>(maxY, row(e));
+  }
+  const std::int64_t nx = maxX - minX + 1;
+  const std::int64_t ny = maxY - minY + 1;
+  if (static_cast<double>(nx) * static_cast<double>(ny) > 4.0 * static_cast<double>(entries_.size()) + 1024) {
+    std::sort(entries_.begin(), entries_.end(), byKey);
+    return;
+  }
+  // A value's place in the unsigned order of the values from `low` to `high`.
+  const auto rank = [](std::int64_t v, std::int64_t low, std::int64_t high) {
+    return low < 0 && high >= 0 && v < 0 ? high + 1 + (v - low) : (low < 0 && high >= 0 ? v : v - low);
+  };
+  const auto cell = [&](const Entry& e) {
+    return static_cast<size_t>(rank(column(e), minX, maxX) * ny + rank(row(e), minY, maxY));
+  };
+  std::vector<size_t> start(static_cast<size_t>(nx * ny) + 1, 0);
+  for (const Entry& e : entries_) ++start[cell(e) + 1];
+  for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
+  std::vector<Entry> sorted(entries_.size());
+  for (const Entry& e : entries_) sorted[start[cell(e)]++] = e;
+  entries_ = std::move(sorted);
 }
 
 std::int64_t PositionIndex::CellOf(double v) const {

@@ -45,6 +45,7 @@ class PositionIndex {
 
   std::int64_t CellOf(double v) const;
   static std::uint64_t Key(std::int64_t cx, std::int64_t cy);
+  void SortByKey();
   std::pair<Iterator, Iterator> Range(std::uint64_t key) const;
 
   double cell_ = 1;
