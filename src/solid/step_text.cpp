@@ -239,9 +239,11 @@ class SolidWalk {
   }
 
  private:
+  // A list of references, ten to a line: the shell's and the plate's faces' lists run to thousands,
+  // and some readers still expect the short lines of the format's first edition.
   void List(const std::vector<int>& ids) {
     for (size_t i = 0; i < ids.size(); ++i) {
-      if (i > 0) w_.text += ',';
+      if (i > 0) w_.text += i % 10 == 0 ? ",\n  " : ",";
       w_.Ref(ids[i]);
     }
   }
