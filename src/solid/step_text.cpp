@@ -21,6 +21,10 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -410,7 +414,11 @@ void WriteProduct(StepWriter& w, int shell, const ProductName& product) {
   w.text += ",'mechanical'";
   w.End();
   const int part = w.Begin();
-  w.text += "PRODUCT(" + StepString(product.id) + ',' + StepString(product.name) + ",'',(";
+  w.text += "PRODUCT(";
+  w.text += StepString(product.id);
+  w.text += ',';
+  w.text += StepString(product.name);
+  w.text += ",'',(";
   w.Ref(productContext);
   w.text += ')';
   w.End();
