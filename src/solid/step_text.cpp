@@ -413,7 +413,7 @@ void WriteProduct(StepWriter& w, int shell, const ProductName& product) {
   w.Ref(application);
   w.text += ",'mechanical'";
   w.End();
-  const int part = w.Begin();
+  const int productEntity = w.Begin();
   w.text += "PRODUCT(";
   w.text += StepString(product.id);
   w.text += ',';
@@ -424,12 +424,12 @@ void WriteProduct(StepWriter& w, int shell, const ProductName& product) {
   w.End();
   w.Begin();
   w.text += "PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(";
-  w.Ref(part);
+  w.Ref(productEntity);
   w.text += ')';
   w.End();
   const int formation = w.Begin();
   w.text += "PRODUCT_DEFINITION_FORMATION('','',";
-  w.Ref(part);
+  w.Ref(productEntity);
   w.End();
   const int definitionContext = w.Begin();
   w.text += "PRODUCT_DEFINITION_CONTEXT('part definition',";
