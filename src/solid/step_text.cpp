@@ -45,10 +45,11 @@ namespace {
 // Thrown inside the walk where the solid holds something this writer does not know.
 struct UnknownKind {};
 
+// Equal triples hash alike: -0 is hashed as 0, which it equals.
 struct TripleHash {
   size_t operator()(const std::array<double, 3>& v) const {
     uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (const double d : v) h = (h ^ std::bit_cast<uint64_t>(d)) * 0x100000001B3ull + (h >> 29);
+    for (const double d : v) h = (h ^ std::bit_cast<uint64_t>(d == 0 ? 0.0 : d)) * 0x100000001B3ull + (h >> 29);
     return static_cast<size_t>(h);
   }
 };
