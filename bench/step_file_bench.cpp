@@ -1,9 +1,11 @@
 // Speed of the tube sheet's STEP solid for the 92 000-tube layout (Ds 4200, d0 10, Pt 13), a plate
-// 100 mm thick of the shell's diameter: the solid alone (face with every hole wire, extrusion), and
-// the whole STEP text (the solid, its translation and the text). Built only where Open CASCADE is.
+// 100 mm thick of the shell's diameter: the solid alone (face with every hole wire, extrusion), the
+// text of that solid alone (our walk of its faces, edges and vertices), and the whole STEP text (the
+// solid and its text). Built only where Open CASCADE is.
 #include <benchmark/benchmark.h>
 
 #include "solid/step_file.h"
+#include "solid/step_text.h"
 #include "solid/tube_sheet_solid.h"
 #include "support/layout_fixture.h"
 
@@ -18,6 +20,14 @@ void BM_MakeStepSolid(benchmark::State& state) {
   state.counters["holes"] = static_cast<double>(holes.through.size() + holes.blind.size());
 }
 BENCHMARK(BM_MakeStepSolid)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_StepTextOfSolid(benchmark::State& state) {
+  const TopoDS_Shape solid = solid::MakeTubeSheetSolid(solid::SheetHolesOf(test::LargeShellSheet()), Plate());
+  size_t bytes = 0;
+  for (auto _ : state) bytes = solid::StepTextOf(solid, {"RV", "管板"}).value_or("").size();
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_StepTextOfSolid)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_FormatStep(benchmark::State& state) {
   size_t bytes = 0;

@@ -1,4 +1,5 @@
-// Writing the tube sheet's solid as STEP through Open CASCADE's translator.
+// Writing the tube sheet's solid as STEP: by our own walk of the solid (step_text.h), else, for a
+// solid with a kind of surface or curve the walk does not know, through Open CASCADE's translator.
 #include "solid/step_file.h"
 
 #include <APIHeaderSection_MakeHeader.hxx>
@@ -15,63 +16,18 @@
 #include <StepData_StepModel.hxx>
 #include <StepData_StepWriter.hxx>
 #include <TCollection_HAsciiString.hxx>
-#include <cstdio>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "base/safe_file_writer.h"
+#include "solid/step_text.h"
 #include "solid/tube_sheet_solid.h"
 
 namespace ruvo::solid {
 namespace {
-
-// A text as a STEP string, quotes included: ASCII as it stands but an apostrophe or a backslash
-// doubled, every other character as UTF-16 in the \X2\...\X0\ escape of ISO 10303-21 (the file
-// itself is ASCII). Malformed UTF-8 bytes are left out.
-std::string StepText(const std::string& utf8) {
-  std::string out;
-  std::string wide;  // the hex digits of a run of non-ASCII characters
-  const auto flush = [&] {
-    if (wide.empty()) return;
-    out += "\\X2\\" + wide + "\\X0\\";
-    wide.clear();
-  };
-  const auto appendUnit = [&](unsigned unit) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%04X", unit);
-    wide += hex;
-  };
-  out += '\'';
-  for (size_t i = 0; i < utf8.size();) {
-    const auto byte = static_cast<unsigned char>(utf8[i]);
-    if (byte < 0x80) {
-      flush();
-      if (byte == '\'' || byte == '\\') out += static_cast<char>(byte);
-      out += static_cast<char>(byte);
-      ++i;
-      continue;
-    }
-    const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-    if (length == 1 || i + length > utf8.size()) {
-      ++i;
-      continue;
-    }
-    unsigned code = byte & (0x7Fu >> length);
-    for (size_t j = 1; j < length; ++j) code = (code << 6) | (static_cast<unsigned char>(utf8[i + j]) & 0x3Fu);
-    if (code >= 0x10000) {
-      code -= 0x10000;
-      appendUnit(0xD800 + (code >> 10));
-      appendUnit(0xDC00 + (code & 0x3FF));
-    } else {
-      appendUnit(code);
-    }
-    i += length;
-  }
-  flush();
-  return out + '\'';
-}
 
 // The translator doubles every backslash of a string it writes, escapes included (it knows no
 // characters beyond ASCII), so the product's texts are placeholders in the model, replaced in the
@@ -115,12 +71,9 @@ void NameProducts(const Handle(StepData_StepModel)& model) {
   header.Apply(model);
 }
 
-}  // namespace
-
-bool SolidsAvailable() { return true; }
-
-std::string FormatTubeSheetStep(const BuiltLayout& built, const TubeSheetPlate& plate, const ProductName& product) {
-  const TopoDS_Shape solid = MakeTubeSheetSolid(SheetHolesOf(built), plate);
+// The text of Open CASCADE's translator, slow (most of a minute for 92 000 holes) but knowing every
+// kind of shape.
+std::string TranslatedStep(const TopoDS_Shape& solid, const ProductName& product) {
   const std::lock_guard<std::mutex> hold(TranslatorLock());
   static const bool settled = [] {
     QuietTranslator();
@@ -144,9 +97,19 @@ std::string FormatTubeSheetStep(const BuiltLayout& built, const TubeSheetPlate& 
   writerOfText.SendModel(StepAP214::Protocol());
   if (!writerOfText.Print(bytes)) throw std::runtime_error("Open CASCADE could not write the tube sheet's STEP text");
   std::string text = std::move(bytes).str();
-  ReplaceQuoted(text, kIdPlaceholder, StepText(product.id));
-  ReplaceQuoted(text, kNamePlaceholder, StepText(product.name));
+  ReplaceQuoted(text, kIdPlaceholder, StepString(product.id));
+  ReplaceQuoted(text, kNamePlaceholder, StepString(product.name));
   return text;
+}
+
+}  // namespace
+
+bool SolidsAvailable() { return true; }
+
+std::string FormatTubeSheetStep(const BuiltLayout& built, const TubeSheetPlate& plate, const ProductName& product) {
+  const TopoDS_Shape solid = MakeTubeSheetSolid(SheetHolesOf(built), plate);
+  if (std::optional<std::string> text = StepTextOf(solid, product)) return std::move(*text);
+  return TranslatedStep(solid, product);
 }
 
 void WriteTubeSheetStep(const std::string& path, const BuiltLayout& built, const TubeSheetPlate& plate,
