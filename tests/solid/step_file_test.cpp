@@ -110,7 +110,7 @@ TEST(StepFile, TheSolidIsThePlateLessTheDrillingListsHoles) {
        {"--Ds", "600", "--d0", "25", "--Pt", "32", "--pass", "2", "--u-tube", "--bend-radius", "40", "--tie-rods", "4",
         "--hole", "3=plugged", "--sheet-diameter", "640"},
        640},
-      {"1200/19/25 in 12 passes", {"--Ds", "1200", "--d0", "19", "--Pt", "25", "--pass", "12"}, 1200},
+      {"900/19/25 in 12 passes", {"--Ds", "900", "--d0", "19", "--Pt", "25", "--pass", "12"}, 900},
   };
   constexpr double kThickness = 60;
   for (const Case& c : cases) {
