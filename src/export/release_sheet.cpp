@@ -27,13 +27,7 @@ constexpr double kTitleBlockHeight = 56;  // GB/T 10609.1's title block, mm
 constexpr double kCellMargin = 0.5;  // mm between a cell's lines and its text
 constexpr double kHoleOnPaper = 3;     // mm: a hole smaller than this asks for a larger sheet
 
-std::string Number(double value) {
-  std::string out;
-  AppendShortest(out, value);
-  return out;
-}
-
-std::string Millimetres(double value) { return Number(value) + " mm"; }
+std::string Millimetres(double value) { return ShortestText(value) + " mm"; }
 
 struct TableRow {
   std::string label1, value1, label2, value2;  // no second pair: the first value takes the row
@@ -46,20 +40,20 @@ struct TableRow {
 void AddBundleRows(const BuiltLayout& built, std::vector<TableRow>& rows) {
   const Baffles& b = built.baffles;
   const BundleFigures f = BundleFiguresOf(built);
-  std::string cut = Number(b.request.cutPercent) + "% Ds，";
+  std::string cut = ShortestText(b.request.cutPercent) + "% Ds，";
   cut += b.Vertical() ? "竖直" : "水平";
   std::string count = b.count ? std::to_string(*b.count) + " 块" : "";
-  if (b.request.spacing > 0) count = "间距 " + Number(b.request.spacing) + (count.empty() ? "" : "，" + count);
+  if (b.request.spacing > 0) count = "间距 " + ShortestText(b.request.spacing) + (count.empty() ? "" : "，" + count);
   rows.push_back({"折流板缺口", cut, "折流板", count.empty() ? "-" : count});
   std::string windows = std::to_string(f.windows[0].tubes);
   windows += " / ";
   windows += std::to_string(f.windows[1].tubes);
   rows.push_back({"缺口间管数", std::to_string(f.tubesBetweenCuts), "缺口内管数", windows});
-  rows.push_back({"错流管比例", Number(std::round(f.crossFlowFraction * 1000) / 1000), "缺口间管排数",
+  rows.push_back({"错流管比例", ShortestText(std::round(f.crossFlowFraction * 1000) / 1000), "缺口间管排数",
                   std::to_string(f.rowsBetweenCuts)});
-  std::string gaps = Number(std::round(f.shellBundleGap * 10) / 10);
-  if (f.baffleShellGap) gaps += " / " + Number(*f.baffleShellGap);
-  rows.push_back({"管束外径", "Ø" + Number(std::round(f.bundleDiameter * 10) / 10), "壳体间隙 (管束/板)", gaps});
+  std::string gaps = ShortestText(std::round(f.shellBundleGap * 10) / 10);
+  if (f.baffleShellGap) gaps += " / " + ShortestText(*f.baffleShellGap);
+  rows.push_back({"管束外径", "Ø" + ShortestText(std::round(f.bundleDiameter * 10) / 10), "壳体间隙 (管束/板)", gaps});
 }
 
 std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptions& options) {
@@ -74,7 +68,7 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
       {"壳体内径 Ds", Millimetres(result.LayoutShellDiameter), "换热管外径 d0", Millimetres(r.d0)},
       {"管心距 Pt", Millimetres(r.Pt), "排列方式", pattern},
       {"壳壁间隙 ss", Millimetres(result.ss), "隔板间隙 bs", Millimetres(result.bs)},
-      {"管程", passes, "布管限定圆", "Ø" + Number(LimitDiameter(result))},
+      {"管程", passes, "布管限定圆", "Ø" + ShortestText(LimitDiameter(result))},
       {"布管数", std::to_string(built.counts.tubes), "中心排管数", std::to_string(result.centreRowCount)},
   };
   std::string perPass;
@@ -379,7 +373,7 @@ void AddTitleBlock(ReleaseSheet& sheet, const TitleBlockTexts& t, double right, 
   cell("比例", middle + 38, rowY(3), names, rowY(4), "比例");
   cell(t.stage, middle, rowY(1), middle + 6.5, rowY(3), "阶段标记");
   cell(t.weight, middle + 26, rowY(1), middle + 38, rowY(3), "重量");
-  cell("1:" + Number(sheet.scale), middle + 38, rowY(1), names, rowY(3), "比例");
+  cell("1:" + ShortestText(sheet.scale), middle + 38, rowY(1), names, rowY(3), "比例");
   cell(t.sheet, middle, bottom, names, rowY(1), "张次");
 
   // The names: company, title, number.

@@ -19,12 +19,6 @@ constexpr double kExtensionGap = 1;    // between the object and its extension l
 constexpr double kExtensionBeyond = 2;  // past the dimension line
 constexpr double kLabelRoom = kLabelHalo + kThinLine / 2;  // kept free of hole outlines, mm
 
-std::string Number(double value) {
-  std::string out;
-  AppendShortest(out, value);
-  return out;
-}
-
 // Rounds a measured distance to 0.01 mm for its dimension text.
 double Measured(double mm) { return std::nearbyint(mm * 100) / 100; }
 
@@ -119,7 +113,7 @@ void AlignedDimension(ReleaseSheet& sheet, DimensionKind kind, WorldPoint p, Wor
 
 double LimitDiameter(const LayoutResult& result) { return Measured(2 * result.LimitCircle().r); }
 
-std::string DimensionNumber(double mm) { return Number(Measured(mm)); }
+std::string DimensionNumber(double mm) { return ShortestText(Measured(mm)); }
 
 double TextWidth(const std::string& text, double height) {
   const double em = height * kEmPerCapHeight;

@@ -16,22 +16,16 @@ namespace {
 
 constexpr double kSymbolRadius = 2.5;  // mm of paper: a hole's symbol in the legend
 
-std::string Number(double value) {
-  std::string out;
-  AppendShortest(out, value);
-  return out;
-}
-
 // "469-Ø25.25 +0.15/0", or "469-Ø25" with a word where the standard's table has no hole for d0.
 std::string TubeHoleCallOut(const BuiltLayout& built, int count) {
   std::string out = std::to_string(count);
   out += "-Ø";
   if (built.tubeHole) {
-    out += Number(built.tubeHole->diameter);
+    out += ShortestText(built.tubeHole->diameter);
     out += ' ';
     AppendTolerance(out, *built.tubeHole);
   } else {
-    out += Number(built.layout.request.d0);
+    out += ShortestText(built.layout.request.d0);
     out += " (孔径见标准)";
   }
   return out;
@@ -52,16 +46,16 @@ std::vector<LegendEntry> LegendOf(const BuiltLayout& built) {
   if (c.tieRods > 0) {
     std::string text = std::to_string(c.tieRods);
     text += "-M";
-    text += Number(built.tieRodDiameter);
+    text += ShortestText(built.tieRodDiameter);
     text += " 深 ";
-    text += Number(built.tieRodThreadDepth);
+    text += ShortestText(built.tieRodThreadDepth);
     entries.push_back({LegendSymbol::TieRodHole, "拉杆孔", std::move(text)});
   }
   if (c.plugged > 0) entries.push_back({LegendSymbol::Plugged, "堵管孔", TubeHoleCallOut(built, c.plugged)});
   if (c.dummyTubes > 0) {
     std::string text = std::to_string(c.dummyTubes);
     text += " 根 Ø";
-    text += Number(built.layout.request.d0);
+    text += ShortestText(built.layout.request.d0);
     text += "，管板不钻孔";
     entries.push_back({LegendSymbol::DummyTube, "挡管", std::move(text)});
   }
@@ -72,9 +66,9 @@ std::vector<LegendEntry> LegendOf(const BuiltLayout& built) {
     entries.push_back({LegendSymbol::SealingStrips, "旁路挡板", std::to_string(built.sealingStrips.size() / 2) + " 对"});
   }
   if (built.plate) {
-    std::string text = Number(built.plate->side);
+    std::string text = ShortestText(built.plate->side);
     text += " mm (接管 Ø";
-    text += Number(built.plate->nozzle.nozzle);
+    text += ShortestText(built.plate->nozzle.nozzle);
     text += built.plate->nozzle.side == NozzleSide::Top ? "，上)" : "，下)";
     entries.push_back({LegendSymbol::Impingement, "防冲板", std::move(text)});
   }
@@ -137,7 +131,7 @@ void AddLineLabels(ReleaseSheet& sheet, const BuiltLayout& built) {
   const double R = layout.bendRadius;
   if (layout.request.uTube && R > 0 && R < layout.limitRadius) {
     std::string text = "R";
-    text += Number(R);
+    text += ShortestText(R);
     const double half = std::sqrt(layout.limitRadius * layout.limitRadius - R * R);
     label(text, {-half, R, half, R});
   }

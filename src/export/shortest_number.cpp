@@ -22,4 +22,10 @@ void AppendMicrometres(std::string& out, double value) {
   out += text == "-0.000" ? std::string_view("0.000") : text;
 }
 
+std::string ShortestText(double value) {
+  std::string out;
+  AppendShortest(out, value);
+  return out;
+}
+
 }  // namespace ruvo
