@@ -160,16 +160,20 @@ void DrawAskedBaffles(const Baffles& baffles, Sheet& sheet) {
   }
 }
 
-// A tie rod's thread as the three-quarter arc of its major diameter, open in the upper right quarter;
-// a plugged tube crossed from corner to corner of the square its circle holds.
-void MarkTieRodsAndPluggedTubes(const BuiltLayout& built, Sheet& sheet) {
+// The tie rods and plugged tubes of the layout's run moved to their groups, `tieRods` and `plugged`,
+// and marked: a tie rod's thread as the three-quarter arc of its major diameter, open in the upper
+// right quarter; a plugged tube crossed from corner to corner of the square its circle holds.
+void MarkTieRodsAndPluggedTubes(const BuiltLayout& built, int tieRods, int plugged, Sheet& sheet) {
   const LayoutResult& layout = built.layout;
+  std::vector<int>& groups = sheet.holes.front().groups;
   for (int k = 1; k <= layout.tubeCount; ++k) {
     const HoleKind kind = built.Kind(k);
     const CircleRecord& hole = layout.Tube(k);
     if (kind == HoleKind::TieRod) {
+      groups[static_cast<size_t>(k) - 1] = tieRods;
       sheet.arcs.push_back({hole, 90, 270, std::string(sheet_layer::kTieRods)});
     } else if (kind == HoleKind::Plugged) {
+      groups[static_cast<size_t>(k) - 1] = plugged;
       const double a = hole.r * std::sqrt(0.5);
       const std::string layer(sheet_layer::kPlugged);
       sheet.shapes.push_back({{{hole.x - a, hole.y - a}, {hole.x + a, hole.y + a}}, false, layer});
@@ -207,14 +211,7 @@ Sheet SheetOf(const BuiltLayout& built) {
   if (tieRods >= 0) sheet.holeGroups[static_cast<size_t>(tieRods)].drawnDiameter = TapDrillDiameter(built.tieRodDiameter);
   const int plugged =
       built.counts.plugged > 0 ? group(HoleKind::Plugged, sheet_layer::kPlugged, 9, d0, kPluggedOnScreen) : -1;
-  if (!sheet.holes.empty()) {
-    std::vector<int>& groups = sheet.holes.front().groups;
-    for (size_t i = 0; i < groups.size(); ++i) {
-      if (built.kinds[i] == HoleKind::TieRod) groups[i] = tieRods;
-      if (built.kinds[i] == HoleKind::Plugged) groups[i] = plugged;
-    }
-  }
-  MarkTieRodsAndPluggedTubes(built, sheet);
+  if (!sheet.holes.empty()) MarkTieRodsAndPluggedTubes(built, tieRods, plugged, sheet);
   if (!built.dummyTubes.empty()) {
     const int dummy = group(HoleKind::DummyTube, sheet_layer::kDummyTubes, 8, d0, kDummyTubesOnScreen);
     sheet.layers.back().lineType = LineType::Dashed;
