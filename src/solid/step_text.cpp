@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <initializer_list>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -67,6 +68,18 @@ class StepWriter {
     return id;
   }
   void End() { text += ");\n"; }
+  // A whole entity: `head`, the references separated by commas, `tail`. Returns its id.
+  int Entity(std::string_view head, std::initializer_list<int> refs, std::string_view tail = {}) {
+    const int id = Begin();
+    text += head;
+    for (const int* r = refs.begin(); r != refs.end(); ++r) {
+      if (r != refs.begin()) text += ',';
+      Ref(*r);
+    }
+    text += tail;
+    End();
+    return id;
+  }
 
   void Integer(long long value) {
     char buffer[24];
@@ -111,16 +124,7 @@ class StepWriter {
     const int axis = Direction(frame.XDirection() ^ frame.YDirection());
     const int reference = Direction(frame.XDirection());
     const auto [it, added] = placements_.try_emplace({at, axis, reference}, 0);
-    if (added) {
-      it->second = Begin();
-      text += "AXIS2_PLACEMENT_3D('',";
-      Ref(at);
-      text += ',';
-      Ref(axis);
-      text += ',';
-      Ref(reference);
-      End();
-    }
+    if (added) it->second = Entity("AXIS2_PLACEMENT_3D('',", {at, axis, reference});
     return it->second;
   }
 
@@ -170,18 +174,8 @@ int WriteCurve(StepWriter& w, const TopoDS_Edge& edge) {
   if (const Handle(Geom_Line) line = Handle(Geom_Line)::DownCast(curve)) {
     const int at = w.Point(line->Position().Location());
     const int direction = w.Direction(line->Position().Direction());
-    const int vector = w.Begin();
-    w.text += "VECTOR('',";
-    w.Ref(direction);
-    w.text += ",1.";
-    w.End();
-    const int id = w.Begin();
-    w.text += "LINE('',";
-    w.Ref(at);
-    w.text += ',';
-    w.Ref(vector);
-    w.End();
-    return id;
+    const int vector = w.Entity("VECTOR('',", {direction}, ",1.");
+    return w.Entity("LINE('',", {at, vector});
   }
   throw UnknownKind{};
 }
@@ -198,12 +192,7 @@ WrittenSurface WriteSurface(StepWriter& w, const TopoDS_Face& face) {
     surface = trimmed->BasisSurface();
   }
   if (const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(surface)) {
-    const int placement = w.Placement(plane->Position());
-    const int id = w.Begin();
-    w.text += "PLANE('',";
-    w.Ref(placement);
-    w.End();
-    return {id, false};
+    return {w.Entity("PLANE('',", {w.Placement(plane->Position())}), false};
   }
   if (const Handle(Geom_CylindricalSurface) cylinder = Handle(Geom_CylindricalSurface)::DownCast(surface)) {
     // A STEP cylinder's normal points away from its axis; a left-handed frame turns Open CASCADE's
@@ -256,11 +245,7 @@ class SolidWalk {
   int Vertex(const TopoDS_Vertex& vertex) {
     int& id = vertexIds_[static_cast<size_t>(vertices_.FindIndex(vertex))];
     if (id == 0) {
-      const int point = w_.Point(BRep_Tool::Pnt(vertex));
-      id = w_.Begin();
-      w_.text += "VERTEX_POINT('',";
-      w_.Ref(point);
-      w_.End();
+      id = w_.Entity("VERTEX_POINT('',", {w_.Point(BRep_Tool::Pnt(vertex))});
     }
     return id;
   }
@@ -276,16 +261,7 @@ class SolidWalk {
       if (start.IsNull() || end.IsNull()) throw UnknownKind{};
       const int from = Vertex(start);
       const int to = Vertex(end);
-      const int curve = WriteCurve(w_, forward);
-      id = w_.Begin();
-      w_.text += "EDGE_CURVE('',";
-      w_.Ref(from);
-      w_.text += ',';
-      w_.Ref(to);
-      w_.text += ',';
-      w_.Ref(curve);
-      w_.text += ",.T.";
-      w_.End();
+      id = w_.Entity("EDGE_CURVE('',", {from, to, WriteCurve(w_, forward)}, ",.T.");
     }
     return id;
   }
@@ -303,14 +279,7 @@ class SolidWalk {
     std::vector<int> oriented;
     oriented.reserve(edges.size());
     for (const TopoDS_Edge& edge : edges) {
-      const int curve = Edge(edge);
-      const int id = w_.Begin();
-      w_.text += "ORIENTED_EDGE('',*,*,";
-      w_.Ref(curve);
-      w_.text += ',';
-      w_.Bool(Forward(edge.Orientation()));
-      w_.End();
-      oriented.push_back(id);
+      oriented.push_back(w_.Entity("ORIENTED_EDGE('',*,*,", {Edge(edge)}, Forward(edge.Orientation()) ? ",.T." : ",.F."));
     }
     const int id = w_.Begin();
     w_.text += "EDGE_LOOP('',(";
@@ -330,12 +299,7 @@ class SolidWalk {
     bounds.reserve(wires.size());
     for (const TopoDS_Wire& wire : wires) {
       const int loop = Loop(wire, forward);
-      const int id = w_.Begin();
-      w_.text += wire.IsSame(outer) ? "FACE_OUTER_BOUND('',#" : "FACE_BOUND('',#";
-      w_.Integer(loop);
-      w_.text += ",.T.";
-      w_.End();
-      bounds.push_back(id);
+      bounds.push_back(w_.Entity(wire.IsSame(outer) ? "FACE_OUTER_BOUND(''," : "FACE_BOUND('',", {loop}, ",.T."));
     }
     const WrittenSurface surface = WriteSurface(w_, forward);
     const int id = w_.Begin();
@@ -367,10 +331,7 @@ std::string TimeStamp() {
 
 // The product, its contexts and the units (mm, radians) around the solid's representation.
 void WriteProduct(StepWriter& w, int shell, const ProductName& product) {
-  const int brep = w.Begin();
-  w.text += "MANIFOLD_SOLID_BREP('',";
-  w.Ref(shell);
-  w.End();
+  const int brep = w.Entity("MANIFOLD_SOLID_BREP('',", {shell});
   const int origin = w.Placement(gp_Ax3(gp::Origin(), gp::DZ(), gp::DX()));
   const int millimetre = w.Begin();
   w.text += "( LENGTH_UNIT() NAMED_UNIT(*) SI_UNIT(.MILLI.,.METRE.) );\n";
@@ -378,11 +339,8 @@ void WriteProduct(StepWriter& w, int shell, const ProductName& product) {
   w.text += "( NAMED_UNIT(*) PLANE_ANGLE_UNIT() SI_UNIT($,.RADIAN.) );\n";
   const int steradian = w.Begin();
   w.text += "( NAMED_UNIT(*) SI_UNIT($,.STERADIAN.) SOLID_ANGLE_UNIT() );\n";
-  const int uncertainty = w.Begin();
-  w.text += "UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),";
-  w.Ref(millimetre);
-  w.text += ",'distance_accuracy_value','confusion accuracy'";
-  w.End();
+  const int uncertainty = w.Entity("UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),", {millimetre},
+                                   ",'distance_accuracy_value','confusion accuracy'");
   const int context = w.Begin();
   w.text += "( GEOMETRIC_REPRESENTATION_CONTEXT(3) GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((";
   w.Ref(uncertainty);
@@ -402,18 +360,9 @@ void WriteProduct(StepWriter& w, int shell, const ProductName& product) {
   w.Ref(context);
   w.End();
 
-  const int application = w.Begin();
-  w.text += "APPLICATION_CONTEXT('core data for automotive mechanical design processes'";
-  w.End();
-  w.Begin();
-  w.text += "APPLICATION_PROTOCOL_DEFINITION('international standard','automotive_design',2000,";
-  w.Ref(application);
-  w.End();
-  const int productContext = w.Begin();
-  w.text += "PRODUCT_CONTEXT('',";
-  w.Ref(application);
-  w.text += ",'mechanical'";
-  w.End();
+  const int application = w.Entity("APPLICATION_CONTEXT('core data for automotive mechanical design processes'", {});
+  w.Entity("APPLICATION_PROTOCOL_DEFINITION('international standard','automotive_design',2000,", {application});
+  const int productContext = w.Entity("PRODUCT_CONTEXT('',", {application}, ",'mechanical'");
   const int productEntity = w.Begin();
   w.text += "PRODUCT(";
   w.text += StepString(product.id);
@@ -423,36 +372,12 @@ void WriteProduct(StepWriter& w, int shell, const ProductName& product) {
   w.Ref(productContext);
   w.text += ')';
   w.End();
-  w.Begin();
-  w.text += "PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(";
-  w.Ref(productEntity);
-  w.text += ')';
-  w.End();
-  const int formation = w.Begin();
-  w.text += "PRODUCT_DEFINITION_FORMATION('','',";
-  w.Ref(productEntity);
-  w.End();
-  const int definitionContext = w.Begin();
-  w.text += "PRODUCT_DEFINITION_CONTEXT('part definition',";
-  w.Ref(application);
-  w.text += ",'design'";
-  w.End();
-  const int definition = w.Begin();
-  w.text += "PRODUCT_DEFINITION('design','',";
-  w.Ref(formation);
-  w.text += ',';
-  w.Ref(definitionContext);
-  w.End();
-  const int shape = w.Begin();
-  w.text += "PRODUCT_DEFINITION_SHAPE('','',";
-  w.Ref(definition);
-  w.End();
-  w.Begin();
-  w.text += "SHAPE_DEFINITION_REPRESENTATION(";
-  w.Ref(shape);
-  w.text += ',';
-  w.Ref(representation);
-  w.End();
+  w.Entity("PRODUCT_RELATED_PRODUCT_CATEGORY('part',$,(", {productEntity}, ")");
+  const int formation = w.Entity("PRODUCT_DEFINITION_FORMATION('','',", {productEntity});
+  const int definitionContext = w.Entity("PRODUCT_DEFINITION_CONTEXT('part definition',", {application}, ",'design'");
+  const int definition = w.Entity("PRODUCT_DEFINITION('design','',", {formation, definitionContext});
+  const int shape = w.Entity("PRODUCT_DEFINITION_SHAPE('','',", {definition});
+  w.Entity("SHAPE_DEFINITION_REPRESENTATION(", {shape, representation});
 }
 
 }  // namespace
