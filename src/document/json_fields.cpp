@@ -32,6 +32,10 @@ void JsonFieldWriter::Field(const char* key, const std::optional<double>& value)
 
 void JsonFieldWriter::Field(const char* key, NozzleFluid value) { object_[key] = NameOf(value); }
 
+void JsonFieldWriter::Field(const char* key, LengthUnit value) {
+  if (value != LengthUnit::Millimetre) object_[key] = UnitName(value);
+}
+
 void JsonFieldWriter::Field(const char* key, HoleKind value) { object_[key] = std::string(HoleKindName(value)); }
 
 void JsonFieldWriter::Field(const char* key, NozzleSide value) {
@@ -160,6 +164,12 @@ void JsonFieldReader::Field(const char* key, std::optional<double>& value) { Nul
 void JsonFieldReader::Field(const char* key, NozzleFluid& value) {
   if (const nlohmann::json* json = Find(key)) {
     if (!ReadChoice(*json, value, NozzleFluidNamed)) throw WrongType(key, "“clean”“liquid”或“two-phase”");
+  }
+}
+
+void JsonFieldReader::Field(const char* key, LengthUnit& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    if (!ReadChoice(*json, value, LengthUnitNamed)) throw WrongType(key, "“mm”或“in”");
   }
 }
 

@@ -1,0 +1,15 @@
+// The inputs typed in a unit of length, as the millimetres the layout reads: the one conversion the
+// window, ruvo-cli and a design file's reader share.
+#pragma once
+
+#include "base/length_unit.h"
+#include "engine/request_inputs.h"
+
+namespace ruvo {
+
+// The texts of the length inputs (Ds, d0, Pt, ss, bs, tube length, bend radius) as their exact
+// millimetre texts (MillimetreText); the head type, pass code, choices and the partition offset (a
+// fraction of the limit radius, no length) as they are. In mm, `typed` itself.
+RequestTexts InputsInMillimetres(const RequestTexts& typed, LengthUnit unit, char decimalSeparator);
+
+}  // namespace ruvo
