@@ -12,4 +12,9 @@ namespace ruvo {
 // fraction of the limit radius, no length) as they are. In mm, `typed` itself.
 RequestTexts InputsInMillimetres(const RequestTexts& typed, LengthUnit unit, char decimalSeparator);
 
+// The same inputs typed in `to` instead of `from`, for a change of the unit: inches to millimetres
+// exactly, millimetres to inches rounded to kInchDecimals (at most 1.3 µm off). A text that is no
+// number (blank, "[GB 151]") stays as it is.
+RequestTexts InputsInUnit(const RequestTexts& typed, LengthUnit from, LengthUnit to, char decimalSeparator);
+
 }  // namespace ruvo
