@@ -94,7 +94,7 @@ std::string MillimetreText(std::string_view typed, LengthUnit unit, char decimal
   std::string product = TimesSmall(parts->digits, 254);
   std::string out = parts->negative ? "-" : "";
   if (parts->exponentTyped) {
-    // Kept as an exponent, whose digits may be many: "1e1" -> "254E-1", short whatever the exponent.
+    // Kept as an exponent, whose digits may be many: "1e1" -> "254E0", short whatever the exponent.
     long long exponent = 0;
     const char* first = parts->exponent.data() + (parts->exponent[0] == '+' ? 1 : 0);
     const char* last = parts->exponent.data() + parts->exponent.size();

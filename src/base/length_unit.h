@@ -25,7 +25,7 @@ const char* UnitName(LengthUnit unit);
 std::optional<LengthUnit> LengthUnitNamed(std::string_view name);
 
 // A length typed in `unit` as the millimetre text that means the same length exactly: the decimal
-// digits times 25.4, the point moved ("0.75" in -> "19.05", "23.25" -> "590.55", "1e1" -> "254E-1"),
+// digits times 25.4, the point moved ("0.75" in -> "19.05", "23.25" -> "590.55", "1e1" -> "254E0"),
 // with `decimalSeparator` as typed. So a layout of inch texts equals the layout of the millimetre texts
 // to the last bit. A text that is not a number (blank, "[GB 151]", a typing slip) is returned as
 // typed, for the reader to take as its default or to refuse quoting it; millimetres are returned as typed.

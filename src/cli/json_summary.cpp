@@ -3,6 +3,8 @@
 
 #include "built/bundle_figures.h"
 
+#include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "cli/json_text.h"
@@ -12,19 +14,28 @@
 namespace ruvo::cli {
 namespace {
 
-// A length of the summary in the unit asked for: in mm the number as it always was.
+// A length of the summary in the unit asked for: in mm the number as it always was; in inches to 15
+// significant digits, as the window writes numbers, which drops the last bit of noise that dividing
+// by 25.4 leaves (12.7 mm is 0.5 in, not 0.49999999999999994).
 class Lengths {
  public:
   explicit Lengths(LengthUnit unit) : unit_(unit) {}
-  std::string operator()(double mm) const {
-    return unit_ == LengthUnit::Millimetre ? JsonNumber(mm) : JsonNumber(static_cast<double>(InUnit(mm, unit_)));
-  }
+  std::string operator()(double mm) const { return JsonNumber(Shown(mm)); }
   std::vector<double> All(std::vector<double> mm) const {
-    for (double& value : mm) value = unit_ == LengthUnit::Millimetre ? value : static_cast<double>(InUnit(value, unit_));
+    for (double& value : mm) value = Shown(value);
     return mm;
   }
 
  private:
+  double Shown(double mm) const {
+    if (unit_ == LengthUnit::Millimetre || !std::isfinite(mm)) return mm;
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, InUnit(mm, unit_), std::chars_format::general, 15);
+    double value = mm;
+    std::from_chars(text, written.ptr, value);
+    return value;
+  }
+
   LengthUnit unit_;
 };
 
