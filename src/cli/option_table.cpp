@@ -104,7 +104,7 @@ constexpr OptionRow kOptions[] = {
      "the unit of every length typed (boxes, clearances, --sheet-thickness,\n"
      "...) and written: the JSON, the drilling lists, the bend schedule,\n"
      "the drawings' texts (default mm; inches to 0.0001, 1 in = 25.4 mm)",
-     kLayoutOnly, [](V v, O& o) { o.units = ReadUnitsOption(v); }, 3},
+     kLayoutOnly, [](V v, O& o) { o.units = ReadUnitsOption(v); }},
     {"--tube", "SIZE",
      "an inch tube as d0: 5/8, 3/4, 1, 1-1/4 or 1-1/2 (in outside\n"
      "diameter); with --bwg N (10 to 20) its wall in the JSON",
