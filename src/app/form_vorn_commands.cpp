@@ -192,7 +192,7 @@ void TFormVORN::edPtExit() {
     const LengthUnit unit = document_->design().units;
     const double Pt = ReadNumber(QString::fromStdString(MillimetreText(Utf8(edPt->text()), unit, decimalSeparator_)));
     const double d0 = ReadNumber(QString::fromStdString(MillimetreText(Utf8(edd0->text()), unit, decimalSeparator_)));
-    if (!(Pt >= d0 + 2)) prompts_->ShowMessage(QString::fromUtf8(messages::kPitchTooSmall));
+    if (!(Pt >= d0 + 2)) prompts_->ShowMessage(QString::fromUtf8(messages::kPitchTooSmall.text()));
   } catch (const std::exception& error) {
     prompts_->ShowError(ErrorBoxText(error));
   }

@@ -24,14 +24,14 @@ void TFormVORN::CreateUnitControls() {
   btUnits = new QToolButton(this);
   btUnits->setObjectName(QStringLiteral("btUnits"));
   btUnits->setGeometry(AddedControlRect("btUnits"));
-  btUnits->setText(Text(messages::kUnitMenu));
+  btUnits->setText(Text(messages::kUnitMenu.text()));
   btUnits->setPopupMode(QToolButton::InstantPopup);
   btUnits->setFocusPolicy(Qt::ClickFocus);
   auto* menu = new QMenu(btUnits);
   auto* group = new QActionGroup(menu);
   for (const auto& [unit, caption] : {std::pair{LengthUnit::Millimetre, messages::kUnitMillimetres},
                                       std::pair{LengthUnit::Inch, messages::kUnitInches}}) {
-    QAction* action = menu->addAction(Text(caption));
+    QAction* action = menu->addAction(Text(caption.text()));
     action->setObjectName(QStringLiteral("unit_") + QString::fromUtf8(UnitName(unit)));
     action->setCheckable(true);
     group->addAction(action);
@@ -53,10 +53,10 @@ void TFormVORN::CreateUnitControls() {
   cbInchTube->setObjectName(QStringLiteral("cbInchTube"));
   cbInchTube->setGeometry(AddedControlRect("cbInchTube"));
   cbInchTube->setFocusPolicy(Qt::ClickFocus);
-  cbInchTube->setToolTip(Text(messages::kInchTubeTip));
-  cbInchTube->addItem(Text(messages::kInchTubeNone));
+  cbInchTube->setToolTip(Text(messages::kInchTubeTip.text()));
+  cbInchTube->addItem(Text(messages::kInchTubeNone.text()));
   for (const standards::InchTubeSize& size : standards::InchTubeValues().sizes) {
-    cbInchTube->addItem(Text(messages::WithArgument(messages::kInchTubeItem, size.name)),
+    cbInchTube->addItem(Text(FormatText(messages::kInchTubeItem.text(), {size.name})),
                         Text(standards::InchDecimalText(size.od)));
   }
   // A choice fills the box in the unit shown, then the selector offers the sizes again.

@@ -117,7 +117,7 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
   for (size_t i = 0; i < options.failedChecks.size(); ++i) {
     rows.push_back({i == 0 ? "未通过的校核" : "", options.failedChecks[i], "", ""});
   }
-  rows.push_back({"单位", unit == LengthUnit::Millimetre ? "尺寸 mm，管数 根" : messages::WithArgument(messages::kSizesInUnit, UnitName(unit)), "", ""});
+  rows.push_back({"单位", unit == LengthUnit::Millimetre ? "尺寸 mm，管数 根" : FormatText(messages::kSizesInUnit.text(), {UnitName(unit)}), "", ""});
   share(rows.back());
   return rows;
 }
