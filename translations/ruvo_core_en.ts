@@ -168,7 +168,7 @@
     <name>Units</name>
     <message>
         <source>尺寸 %1，管数 根</source>
-        <translation>Sizes %1, tubes as counted</translation>
+        <translation>Dimensions in %1, tubes in pieces</translation>
     </message>
     <message>
         <source>单位</source>
