@@ -43,9 +43,18 @@ std::string FormatBendSchedule(const BuiltLayout& built, LengthUnit unit) {
   const UTubeTotals totals = TotalsOf(bends);
   const bool plugged = totals.plugged > 0;
   const std::string suffix = unit == LengthUnit::Millimetre ? "_mm" : "_in";
-  std::string out = "bend,radius" + suffix + ",utubes";
+  // Appended piece by piece: GCC 12 warns falsely on a literal + string temporary at -O2 and above.
+  std::string out = "bend,radius";
+  out += suffix;
+  out += ",utubes";
   if (plugged) out += ",plugged";
-  out += lengths ? ",developed_length" + suffix + ",total_length" + suffix + "\r\n" : std::string("\r\n");
+  if (lengths) {
+    out += ",developed_length";
+    out += suffix;
+    out += ",total_length";
+    out += suffix;
+  }
+  out += "\r\n";
   double totalLength = 0;
   int number = 0;
   for (const UTubeBend& bend : bends) {
