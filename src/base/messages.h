@@ -88,6 +88,10 @@ inline constexpr const char* kStandardsDataUnreadable = "无法读取 GB 151 数
 // "RUVO_DATA_DIR 所指的 <path> 不是文件夹".
 inline constexpr const char* kDataDirNotAFolderBefore = "RUVO_DATA_DIR 所指的 ";
 inline constexpr const char* kDataDirNotAFolderAfter = " 不是文件夹";
+// The TEMA data file, as the GB 151 one; %1 is its path (base/text_pattern.h).
+inline constexpr const char* kTemaDataFault = "TEMA 数据文件 %1 有误：";
+inline constexpr const char* kTemaDataMissing = "找不到 TEMA 数据文件 %1";
+inline constexpr const char* kTemaDataUnreadable = "无法读取 TEMA 数据文件 %1";
 
 // A text of a design file that is no number, after the text in quotes: “NaN”不是有效的数.
 inline constexpr const char* kNotANumberInFile = "不是有效的数";

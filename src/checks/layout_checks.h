@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "checks/check.h"
+#include "standards/standard.h"
 
 namespace ruvo::checks {
 
@@ -54,8 +55,14 @@ namespace ruvo::checks {
 // drilling list of the holes as drilled.
 std::span<const CheckDefinition> RegisteredChecks();
 
-// Runs every registered check on the tube sheet `built` with the GB 151 values `gb151`.
-std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb151& gb151);
+// Runs every registered check on the tube sheet `built` with the GB 151 values `gb151`, and the TEMA
+// values `tema` where TEMA is chosen (see CheckInput).
+std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb151& gb151,
+                                   const standards::Tema* tema = nullptr);
+
+// Runs the checks of `standard` with the values this process reads (standards_data.h). Throws
+// standards::StandardsDataError when a data file found is malformed.
+std::vector<CheckResult> RunChecks(const BuiltLayout& built, standards::Standard standard);
 
 // Whether every check passed.
 bool AllPassed(const std::vector<CheckResult>& results);

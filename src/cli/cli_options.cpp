@@ -52,6 +52,7 @@ CliOptions OptionsOf(const Design& design) {
   options.drawings.sheet.titleBlock = design.titleBlock;
   options.tubeSheet.components = design.tubeSheet.components;
   options.tubeSheet.positions = design.tubeSheet.holes;
+  options.standard = design.standard;
   return options;
 }
 
@@ -159,6 +160,7 @@ Design DesignOfOptions(const CliOptions& options, char decimalSeparator, const L
   design.titleBlock = options.drawings.sheet.titleBlock;
   design.tubeSheet.components = options.tubeSheet.components;
   design.tubeSheet.holes = options.tubeSheet.positions;
+  design.standard = options.standard;
   if (!options.tubeSheet.holes.empty()) {
     if (unedited == nullptr) throw std::logic_error("hole numbers without their layout");
     design.tubeSheet = EditsOf(options.tubeSheet, *unedited, options.drawings.csvOptions.path);

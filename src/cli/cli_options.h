@@ -12,6 +12,7 @@
 #include "document/design.h"
 #include "engine/request_inputs.h"
 #include "geometry/frame.h"
+#include "standards/standard.h"
 
 namespace ruvo::cli {
 
@@ -36,6 +37,7 @@ struct CliOptions {
   DrawingOutputs drawings;                // --dxf, --pdf, --svg, --png, --csv and their settings
   SolidOutput solid;                      // --step, --sheet-thickness, --sheet-diameter
   TubeSheetOptions tubeSheet;             // --tie-rods, --dummy-tubes, --impingement, --target-tubes, --hole
+  standards::Standard standard = standards::Standard::Gb151;  // --standard: the rule set of the checks
   std::optional<std::string> designPath;      // --design: its values stand under every other option
   std::optional<std::string> saveDesignPath;  // --save-design
   bool help = false;

@@ -52,7 +52,7 @@ std::string BafflesAndBundle(const BuiltLayout& built) {
 }  // namespace
 
 std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::CheckResult>& checks,
-                        const std::optional<DrillingListOptions>& csv) {
+                        const std::optional<DrillingListOptions>& csv, standards::Standard standard) {
   const LayoutResult& r = built.layout;
   std::string out = "{\n";
   out += "  \"tubeCount\": " + std::to_string(built.counts.tubes) + ",\n";
@@ -101,6 +101,8 @@ std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::Chec
     out += "  \"csvOrder\": " + JsonString(NameOf(csv->path)) + ",\n";
     out += "  \"csvOrigin\": " + JsonString(NameOf(csv->origin)) + ",\n";
   }
+  // Only beside another standard's checks, so that a GB 151 summary keeps its bytes.
+  if (standard != standards::Standard::Gb151) out += "  \"standard\": " + JsonString(std::string(standards::StandardName(standard))) + ",\n";
   out += "  \"checks\": [";
   for (size_t i = 0; i < checks.size(); ++i) out += (i ? ",\n    " : "\n    ") + JsonCheck(checks[i]);
   out += checks.empty() ? "]\n" : "\n  ]\n";

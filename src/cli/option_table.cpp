@@ -6,6 +6,7 @@
 
 #include "cli/cli_options.h"
 #include "document/value_rules.h"
+#include "standards/standard.h"
 
 namespace ruvo::cli {
 namespace {
@@ -53,6 +54,12 @@ void ReadDecimalSeparator(const std::string& value, CliOptions& options) {
 void ReadDesignPath(const std::string& value, CliOptions& options) {
   if (options.designPath && *options.designPath != value) throw UsageError("--design is given twice");
   options.designPath = value;
+}
+
+void ReadStandard(const std::string& value, CliOptions& options) {
+  const std::optional<standards::Standard> standard = standards::StandardFromKey(value);
+  if (!standard) throw UsageError("invalid value for --standard: '" + value + "' (expected gb151 or tema)");
+  options.standard = *standard;
 }
 
 using O = CliOptions;
@@ -103,6 +110,7 @@ constexpr OptionRow kOptions[] = {
     {"--surface", "WxH", "drawing surface size in pixels (default 740x688)", kLayoutOnly, ReadSurface},
     {"--decimal-separator", "C", "for reading and writing numbers (default: the locale's)", kEvery,
      ReadDecimalSeparator},
+    {"--standard", "gb151|tema", "the rule set the design checks apply (default gb151)", kLayoutOnly, ReadStandard},
     {"--json", "", "summary on stdout, the design checks included", kEvery, [](V, O& o) { o.json = true; }},
     {"--strict", "", "exit status 4 when a design check fails (failed checks: stderr)", kLayoutOnly,
      [](V, O& o) { o.strict = true; }},

@@ -36,13 +36,17 @@ nlohmann::json ParseStrictly(std::string_view text) {
 
 }  // namespace
 
+int DesignVersionOf(const Design& design) {
+  return design.standard != standards::Standard::Gb151 ? kDesignVersion : kDesignVersionWithoutOptionalKeys;
+}
+
 std::string DesignText(const Design& design) {
   // What the reader would refuse is not written either: a file saved is a file that opens.
   RefuseValuesOutOfRange(design);
   nlohmann::ordered_json document;
   JsonFieldWriter writer(document);
   writer.Field("format", std::string(kDesignFormatName));
-  writer.Field("version", kDesignVersion);
+  writer.Field("version", DesignVersionOf(design));
   DescribeDesign(writer, design);
   try {
     return document.dump(2) + "\n";

@@ -163,6 +163,12 @@ void JsonFieldReader::Field(const char* key, NozzleFluid& value) {
   }
 }
 
+void JsonFieldReader::Field(const char* key, standards::Standard& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    if (!ReadChoice(*json, value, standards::StandardFromKey)) throw WrongType(key, "“gb151”或“tema”");
+  }
+}
+
 void JsonFieldReader::Field(const char* key, HoleKind& value) {
   if (const nlohmann::json* json = Find(key)) {
     if (!ReadChoice(*json, value, ParseHoleKind)) throw WrongType(key, "“tube”“tie-rod”“plugged”或“removed”");
