@@ -98,7 +98,8 @@ void TFormVORN::ShowDesign(const Design& design) {
 std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
   const RequestTexts texts = InputTexts();
   try {
-    const LayoutRequest request = ReadRequest(texts, decimalSeparator_, StandardBendRadius());
+    const LayoutRequest request = ReadRequest(texts, decimalSeparator_, StandardBendRadius(document_->design().standard),
+                                              StandardShellClearanceOf(document_->design().standard));
     // Laid out and drawn on a picture of its own, both kept only once both have succeeded: a refused
     // layout leaves the diagram and the document as they were.
     const QSize size = PaintBox1->size();

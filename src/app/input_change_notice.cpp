@@ -24,7 +24,9 @@ InputChangeNotice::InputChangeNotice(DesignDocument* document, QWidget* window) 
 bool InputChangeNotice::InputsDiffer() const {
   if (!document_->hasLayout()) return false;  // nothing on screen to disagree with
   try {
-    return ReadRequest(document_->design().inputs, document_->decimalSeparator(), StandardBendRadius()) !=
+    return ReadRequest(document_->design().inputs, document_->decimalSeparator(),
+                       StandardBendRadius(document_->design().standard),
+                       StandardShellClearanceOf(document_->design().standard)) !=
            document_->layout().request;
   } catch (const std::exception&) {
     return true;  // an input that cannot be read is not the one laid out

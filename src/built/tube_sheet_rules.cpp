@@ -95,4 +95,17 @@ BendRadiusStandard StandardBendRadius() {
   return [](double d0) { return StandardTubeSheetRules().UBendMinimumRadius(d0); };
 }
 
+BendRadiusStandard StandardBendRadius(standards::Standard standard) {
+  if (standard == standards::Standard::Gb151) return StandardBendRadius();
+  return [](double d0) { return standards::TemaValues().UBendMinimumRadius(d0); };
+}
+
+ShellClearanceStandard StandardShellClearanceOf(standards::Standard standard) {
+  if (standard == standards::Standard::Gb151) return {};
+  return [](int headType, bool uTube, double Ds, double /*d0*/) {
+    const standards::BundleHead head = standards::BundleHeadOf(headType == 1, uTube);
+    return standards::TemaValues().BundleClearance(head, Ds) / 2;
+  };
+}
+
 }  // namespace ruvo

@@ -7,6 +7,7 @@
 
 #include "built/tube_sheet_edits.h"
 #include "engine/request_inputs.h"
+#include "standards/standard.h"
 
 namespace ruvo::standards {
 class Gb151;
@@ -141,5 +142,15 @@ Gb151TubeSheetRules StandardTubeSheetRules();
 // The smallest U-bend radius of StandardTubeSheetRules(), for ReadRequest. The values are read when
 // first asked (a U-tube request), so the call throws standards::StandardsDataError then.
 BendRadiusStandard StandardBendRadius();
+
+// The smallest U-bend radius of the rule set `standard` for ReadRequest: StandardBendRadius() for
+// GB 151, TEMA's practice (standards::Tema::UBendMinimumRadius) for TEMA, read when first asked.
+BendRadiusStandard StandardBendRadius(standards::Standard standard);
+
+// The shell-to-limit-circle clearance of the rule set `standard` for ReadRequest: none for GB 151 (the
+// engine's own rule stays), for TEMA half the bundle-to-shell clearance of the TEMA file (a
+// diametral one) for the bundle's head (standards::BundleHeadOf). Read when first asked, so the call
+// throws standards::StandardsDataError then.
+ShellClearanceStandard StandardShellClearanceOf(standards::Standard standard);
 
 }  // namespace ruvo

@@ -19,7 +19,8 @@ namespace ruvo::cli {
 LayoutRequest ReadLayoutRequest(const CliOptions& options, char decimalSeparator) {
   RequestTexts inputs = options.inputs;
   if (!options.offsetText.empty()) inputs.partitionOffset = ParseNumber(options.offsetText, decimalSeparator);
-  return ReadRequest(inputs, decimalSeparator, StandardBendRadius());
+  return ReadRequest(inputs, decimalSeparator, StandardBendRadius(options.standard),
+                     StandardShellClearanceOf(options.standard));
 }
 
 namespace {

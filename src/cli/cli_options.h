@@ -60,7 +60,7 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args);
 Design DesignOfOptions(const CliOptions& options, char decimalSeparator, const LayoutResult* unedited = nullptr);
 
 // The layout request of the options: the partition offset, then the inputs in the layout command's
-// order (ReadRequest). Throws the first input's ConversionError or ShellTooLargeError.
+// order (ReadRequest), with the U-bend radius and the unset ss of the rule set chosen. Throws the first input's ConversionError or ShellTooLargeError.
 LayoutRequest ReadLayoutRequest(const CliOptions& options, char decimalSeparator);
 
 }  // namespace ruvo::cli

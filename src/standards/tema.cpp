@@ -5,6 +5,11 @@
 
 namespace ruvo::standards {
 
+BundleHead BundleHeadOf(bool fixedTubeSheet, bool uTube) {
+  if (uTube) return BundleHead::UTube;
+  return fixedTubeSheet ? BundleHead::FixedTubeSheet : BundleHead::SplitRingFloatingHead;
+}
+
 int NominalShellInches(double Ds) { return static_cast<int>(std::lround(Ds / 25.4)); }
 
 std::optional<TieRodsByShellTable::Band> Tema::TieRods(double Ds) const {

@@ -73,6 +73,11 @@ class Tema {
   double BundleClearance(BundleHead head, double Ds) const;
 };
 
+// The head of the program's bundles (its head type: fixed tube sheet or floating head; U-tubes or
+// straight) among TEMA's: a U-tube bundle's own, a fixed tube sheet's, else the split-ring floating
+// head (TEMA type S), the usual floating head; the data file's headTypesSource says so too.
+BundleHead BundleHeadOf(bool fixedTubeSheet, bool uTube);
+
 // TEMA's nominal shell diameter, in: the inside diameter Ds (mm) in inches, rounded to the nearest
 // whole inch (halves away from zero).
 int NominalShellInches(double Ds);

@@ -123,6 +123,33 @@ TEST(TemaChecks, TheStandardIsAnOptionOfItsOwnWords) {
   EXPECT_EQ(test::RunCli(underTema).status, cli::kExitSuccess);
 }
 
+// Under TEMA an unset ss is half the bundle-to-shell practice clearance of the bundle's head, and a
+// U-tube bundle bends to TEMA's practice radius; a typed ss stays as typed.
+TEST(TemaChecks, TheLayoutTakesTemasClearanceAndBendRadius) {
+  const struct {
+    std::vector<std::string> args;
+    std::string ss;  // as the summary writes it
+    std::string gb151Ss;
+  } cases[] = {
+      {{}, "35", "22.5"},                                  // split ring: (40 + 50 · 600/1000) / 2
+      {{"--Ds", "1500"}, "45", "23.5"},                    // beyond the chart's last point
+      {{"--head", "fixed"}, "6.9", "6.25"},                // (12 + 3 · 600/1000) / 2
+      {{"--pass", "2", "--u-tube"}, "6.9", "22.5"},        // a U-tube bundle's own curve
+      {{"--ss", "10"}, "10", "10"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--json", "--decimal-separator", "."});
+    SCOPED_TRACE(args[0]);
+    EXPECT_NE(test::RunCli(args).out.find("\"ss\": " + c.gb151Ss + ",\n"), std::string::npos);
+    args.insert(args.end(), {"--standard", "tema"});
+    const std::string out = test::RunCli(args).out;
+    EXPECT_NE(out.find("\"ss\": " + c.ss + ",\n"), std::string::npos) << out.substr(0, 200);
+  }
+  const std::string uTubes = test::RunCli({"--pass", "2", "--u-tube", "--standard", "tema", "--json"}).out;
+  EXPECT_NE(uTubes.find("{\"id\": \"u-bend\", \"passed\": true, \"count\": 0, \"worst\": 37.5,"), std::string::npos);
+}
+
 // The design file keeps the choice: --save-design writes it, --design reads it, an option beside wins.
 TEST(TemaChecks, TheDesignFileKeepsTheStandard) {
   const test::ScratchFolder folder;

@@ -76,6 +76,13 @@ TEST(TemaValues, PracticeWhereTemaGivesNoNumber) {
   }
 }
 
+TEST(TemaValues, TheProgramsHeadTypesAmongTemas) {
+  EXPECT_EQ(BundleHeadOf(true, false), BundleHead::FixedTubeSheet);
+  EXPECT_EQ(BundleHeadOf(false, false), BundleHead::SplitRingFloatingHead);
+  EXPECT_EQ(BundleHeadOf(false, true), BundleHead::UTube);
+  EXPECT_EQ(BundleHeadOf(true, true), BundleHead::UTube);
+}
+
 TEST(TemaValues, EveryTableNamesItsSource) {
   const Tema& v = BuiltIn();
   for (const std::string* source :
