@@ -119,6 +119,12 @@ class ChecksBlockTest : public QObject {
     QCOMPARE(form.document()->design().standard, ruvo::standards::Standard::Tema);
     QCOMPARE(standard->currentText(), QStringLiteral("TEMA"));
     QCOMPARE(message(), QString::fromUtf8("管心距 32 mm 不小于 TEMA 最小管心距 31.25 mm（RCB-7.22：1.25·d0 = 31.25 mm；d0 + 2 = 27 mm）"));
+    // The layout on screen took GB 151's ss; TEMA's differs, so the inputs are stale until laid out again.
+    QCOMPARE(form.lastLayout().ss, 22.5);
+    QVERIFY(form.inputNotice()->label()->isVisibleTo(&form));
+    ui(form).btDo->click();
+    QCOMPARE(form.lastLayout().ss, 35.0);
+    QVERIFY(!form.inputNotice()->label()->isVisibleTo(&form));
 
     form.document()->ReplaceDesign(ruvo::Design{});
     QCOMPARE(standard->currentText(), QStringLiteral("GB 151"));
