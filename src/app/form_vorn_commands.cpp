@@ -181,7 +181,7 @@ void TFormVORN::edPtExit() {
   try {
     const double Pt = ReadNumber(edPt->text());
     const double d0 = ReadNumber(edd0->text());
-    if (!(Pt >= d0 + 2)) prompts_->ShowMessage(QString::fromUtf8(messages::kPitchTooSmall));
+    if (!(Pt >= d0 + 2)) prompts_->ShowMessage(QString::fromUtf8(messages::kPitchTooSmall.text()));
   } catch (const std::exception& error) {
     prompts_->ShowError(ErrorBoxText(error));
   }

@@ -11,7 +11,6 @@
 #include "built/impingement.h"
 #include "built/tube_sheet_rules.h"
 #include "checks/check_list.h"
-#include "base/text_pattern.h"
 #include "checks/check_text.h"
 #include "checks/tema_texts.h"
 
@@ -50,9 +49,9 @@ std::string NeedText(const InletStream& inlet, const TubeSheetRules& rules, bool
 // The same under TEMA RCB-4.6, naming it.
 std::string TemaNeedText(const InletStream& inlet, const TubeSheetRules& rules, bool needed, char sep) {
   const std::optional<double> limit = rules.ImpingementNeededAbove(inlet.fluid);
-  if (!limit) return FillPattern(tema_texts::kImpingementAlways, {FluidName(inlet.fluid)});
+  if (!limit) return tema_texts::Say(tema_texts::kImpingementAlways, {FluidName(inlet.fluid)});
   if (!inlet.rhoV2) return std::string();
-  return FillPattern(needed ? tema_texts::kImpingementAbove : tema_texts::kImpingementNotAbove,
+  return tema_texts::Say(needed ? tema_texts::kImpingementAbove : tema_texts::kImpingementNotAbove,
                      {FluidName(inlet.fluid), MessageNumber(*inlet.rhoV2, sep), MessageNumber(*limit, sep)});
 }
 
@@ -83,7 +82,7 @@ CheckResult CheckImpingement(const CheckInput& input) {
     result.passed = !needed;
     result.count = needed ? 1 : 0;
     if (temaRules && !need.empty()) {
-      result.message = FillPattern(tema_texts::kImpingementMissing, {need});
+      result.message = tema_texts::Say(tema_texts::kImpingementMissing, {need});
     } else {
       result.message = need.empty() ? "没有防冲板" : need + (needed ? "而没有" : "，没有防冲板");
     }

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "checks/check_list.h"
-#include "base/text_pattern.h"
 #include "checks/check_text.h"
 #include "checks/tema_texts.h"
 #include "engine/compartments.h"
@@ -80,9 +79,9 @@ CheckResult CheckLanes(const CheckInput& input) {
     const double overPitch = input.tema->passLanes.overPitch;
     const double practice = input.tema->PassLaneWidth(layout.request.Pt);
     result.message = result.passed
-                         ? FillPattern(tema_texts::kLanesAtLeast,
+                         ? tema_texts::Say(tema_texts::kLanesAtLeast,
                                        {number(needed), number(ownRule), number(overPitch), number(practice)})
-                         : FillPattern(tema_texts::kLanesBelow, {number(needed), number(ownRule), number(overPitch),
+                         : tema_texts::Say(tema_texts::kLanesBelow, {number(needed), number(ownRule), number(overPitch),
                                                                  number(practice), std::to_string(result.count),
                                                                  number(*result.worst)});
   } else if (!result.worst) {

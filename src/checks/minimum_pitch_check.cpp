@@ -3,7 +3,6 @@
 // against the cleaning ligament of a square pitch.
 #include <algorithm>
 
-#include "base/text_pattern.h"
 #include "checks/check_list.h"
 #include "checks/check_text.h"
 #include "checks/tema_texts.h"
@@ -28,23 +27,25 @@ CheckResult CheckTemaMinimumPitch(const CheckInput& input, const standards::Tema
   std::string rule;
   if (cleaned && square) {
     minimum = std::max(minimum, request.d0 + leastLigament);
-    rule = FillPattern(text::kPitchRuleCleaned, {number(factor), number(standard), number(leastLigament),
+    rule = text::Say(text::kPitchRuleCleaned, {number(factor), number(standard), number(leastLigament),
                                                  number(request.d0 + leastLigament), number(window)});
   } else {
-    rule = FillPattern(text::kPitchRule, {number(factor), number(standard), number(window)});
+    rule = text::Say(text::kPitchRule, {number(factor), number(standard), number(window)});
   }
   CheckResult result;
   result.worst = minimum - request.Pt;
   const bool below = *result.worst > kCheckTolerance;
   result.passed = !below && !(cleaned && !square);
   result.count = result.passed ? 0 : 1;
-  result.message = FillPattern(below ? text::kPitchBelow : text::kPitchAtLeast, {number(request.Pt), number(minimum), rule});
+  result.message = tema_texts::Say(below ? text::kPitchBelow : text::kPitchAtLeast, {number(request.Pt), number(minimum), rule});
   if (cleaned && square) {
     const bool narrow = ligament < leastLigament - kCheckTolerance;
-    result.message += "；" + FillPattern(narrow ? text::kCleaningLaneBelow : text::kCleaningLaneAtLeast,
+    result.message += "；";
+    result.message += tema_texts::Say(narrow ? text::kCleaningLaneBelow : text::kCleaningLaneAtLeast,
                                          {number(ligament), number(leastLigament)});
   } else if (cleaned) {
-    result.message += "；" + FillPattern(text::kCleaningTriangle, {number(leastLigament)});
+    result.message += "；";
+    result.message += text::Say(text::kCleaningTriangle, {number(leastLigament)});
   }
   return result;
 }

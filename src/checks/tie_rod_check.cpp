@@ -5,7 +5,6 @@
 
 #include "built/tube_sheet_rules.h"
 #include "checks/check_list.h"
-#include "base/text_pattern.h"
 #include "checks/check_text.h"
 #include "checks/tema_texts.h"
 #include "standards/tema.h"
@@ -24,23 +23,26 @@ CheckResult CheckTemaTieRods(const CheckInput& input, const standards::Tema& tem
   const int rods = built.counts.tieRods;
   const std::string count = std::to_string(rods);
   const std::string diameter = number(built.tieRodDiameter);
-  const int nominal = standards::NominalShellInches(layout.LayoutShellDiameter);
-  const std::string unplacedText = FillPattern(text::kTieRodsUnplaced, {std::to_string(built.tieRodsPlaced),
+  const std::string nominal = number(standards::NominalShellInches(layout.LayoutShellDiameter));
+  const std::string unplacedText = text::Say(text::kTieRodsUnplaced, {std::to_string(built.tieRodsPlaced),
                                                                          std::to_string(built.tieRodsAsked)});
   CheckResult result;
   result.worst = built.tieRodDiameter;
   const std::optional<standards::TieRodsByShellTable::Band> band = tema.TieRods(layout.LayoutShellDiameter);
   if (!band) {
     result.count = unplaced;
-    result.message = FillPattern(text::kTieRodsNoBand, {count, diameter, std::to_string(nominal)});
+    result.message = text::Say(text::kTieRodsNoBand, {count, diameter, nominal});
   } else {
     const bool thin = built.tieRodDiameter < band->diameter - kCheckTolerance;
     result.count = std::max(thin ? band->count : std::max(band->count - rods, 0), unplaced);
-    const char* verdict = thin ? text::kTieRodsThinner : rods < band->count ? text::kTieRodsFewer : text::kTieRodsAtLeast;
-    result.message = FillPattern(verdict, {count, diameter, std::to_string(band->count), number(band->diameter),
-                                           std::to_string(nominal)});
+    const TranslatableText verdict = thin ? text::kTieRodsThinner : rods < band->count ? text::kTieRodsFewer : text::kTieRodsAtLeast;
+    result.message = tema_texts::Say(verdict, {count, diameter, std::to_string(band->count), number(band->diameter),
+                                           nominal});
   }
-  if (unplaced > 0) result.message += "；" + unplacedText;
+  if (unplaced > 0) {
+    result.message += "；";
+    result.message += unplacedText;
+  }
   result.passed = result.count == 0;
   if (result.passed) return result;
   for (int k = 1; k <= layout.tubeCount; ++k) {

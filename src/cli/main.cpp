@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "base/out_of_memory.h"
+#include "base/translation.h"
 #include "cli/cli_run.h"
+#include "cli/option_table.h"
 #include "cli/standard_output.h"
 #include "base/write_signals.h"
 
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
   ruvo::IgnoreWriteSignals();
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    ruvo::SetLanguage(ruvo::cli::LanguageAsked(args));
     // Standard output is written in one checked piece at the end, so that a failed write is reported.
     std::ostringstream out;
     // The failed design checks follow the summary, so they are written once it has been.

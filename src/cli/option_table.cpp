@@ -51,6 +51,12 @@ void ReadDecimalSeparator(const std::string& value, CliOptions& options) {
   options.decimalSeparator = value[0];
 }
 
+// The language is set before the options are read (ruvo-cli's main), so that every message is in it;
+// here the value is only checked.
+void ReadLanguage(const std::string& value, CliOptions&) {
+  if (value != "en" && value != "zh") throw UsageError("invalid value for --lang: '" + value + "' (expected en or zh)");
+}
+
 void ReadDesignPath(const std::string& value, CliOptions& options) {
   if (options.designPath && *options.designPath != value) throw UsageError("--design is given twice");
   options.designPath = value;
@@ -110,6 +116,8 @@ constexpr OptionRow kOptions[] = {
     {"--surface", "WxH", "drawing surface size in pixels (default 740x688)", kLayoutOnly, ReadSurface},
     {"--decimal-separator", "C", "for reading and writing numbers (default: the locale's)", kEvery,
      ReadDecimalSeparator},
+    {"--lang", "en|zh", "the language of the summary, the messages and the drawings (default zh,\n"
+     "whatever the locale: a file's bytes do not depend on the machine)", kEvery, ReadLanguage},
     {"--standard", "gb151|tema", "the rule set the design checks apply (default gb151)", kLayoutOnly, ReadStandard},
     {"--json", "", "summary on stdout, the design checks included", kEvery, [](V, O& o) { o.json = true; }},
     {"--strict", "", "exit status 4 when a design check fails (failed checks: stderr)", kLayoutOnly,
@@ -249,6 +257,16 @@ const OptionRow* FindOption(std::string_view name, unsigned command) {
     if (first == nullptr) first = &row;
   }
   return first;
+}
+
+Language LanguageAsked(std::span<const std::string> args) {
+  Language language = Language::kChinese;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] != "--lang") continue;
+    if (args[i + 1] == "en") language = Language::kEnglish;
+    if (args[i + 1] == "zh") language = Language::kChinese;
+  }
+  return language;
 }
 
 std::string LayoutUsage() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/translation.h"
+
 namespace ruvo::cli {
 
 struct CliOptions;
@@ -42,6 +44,10 @@ std::span<const OptionRow> OptionTable();
 // takes, else the first row of that name (which the command then refuses), or nullptr for a name no
 // command has. A name may mean one thing to a layout and another to a design aid (--step).
 const OptionRow* FindOption(std::string_view name, unsigned command);
+
+// The language `--lang` asks for (its last valid value), else Chinese: read before the other options,
+// so that every message, their refusals included, is said in it.
+Language LanguageAsked(std::span<const std::string> args);
 
 // The usage of a layout: every option a layout takes, from the table.
 std::string LayoutUsage();

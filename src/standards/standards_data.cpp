@@ -10,7 +10,7 @@
 #include "base/messages.h"
 #include "base/safe_file_writer.h"
 #include "base/small_file.h"
-#include "base/text_pattern.h"
+#include "base/translation.h"
 
 namespace ruvo::standards {
 
@@ -39,9 +39,9 @@ const DataFile kGb151File{
 
 const DataFile kTemaFile{
     kTemaFileName, BuiltInTemaText, kBuiltInTemaName,
-    [](const std::string& path) { return FillPattern(messages::kTemaDataFault, {path}); },
-    [](const std::string& path) { return FillPattern(messages::kTemaDataMissing, {path}); },
-    [](const std::string& path) { return FillPattern(messages::kTemaDataUnreadable, {path}); }};
+    [](const std::string& path) { return FormatText(messages::kTemaDataFault.text(), {path}); },
+    [](const std::string& path) { return FormatText(messages::kTemaDataMissing.text(), {path}); },
+    [](const std::string& path) { return FormatText(messages::kTemaDataUnreadable.text(), {path}); }};
 
 std::filesystem::path ProgramFolder() {
   std::error_code error;

@@ -10,10 +10,10 @@ BundleHead BundleHeadOf(bool fixedTubeSheet, bool uTube) {
   return fixedTubeSheet ? BundleHead::FixedTubeSheet : BundleHead::SplitRingFloatingHead;
 }
 
-int NominalShellInches(double Ds) { return static_cast<int>(std::lround(Ds / 25.4)); }
+double NominalShellInches(double Ds) { return std::round(Ds / 25.4); }
 
 std::optional<TieRodsByShellTable::Band> Tema::TieRods(double Ds) const {
-  const int nominal = NominalShellInches(Ds);
+  const double nominal = NominalShellInches(Ds);
   for (const TieRodsByShellTable::Band& band : tieRods.bands) {
     if (nominal >= band.shellFrom && nominal <= band.shellTo) return band;
   }

@@ -79,7 +79,7 @@ class Tema {
 BundleHead BundleHeadOf(bool fixedTubeSheet, bool uTube);
 
 // TEMA's nominal shell diameter, in: the inside diameter Ds (mm) in inches, rounded to the nearest
-// whole inch (halves away from zero).
-int NominalShellInches(double Ds);
+// whole inch (halves away from zero). A double, so that any Ds has one.
+double NominalShellInches(double Ds);
 
 }  // namespace ruvo::standards

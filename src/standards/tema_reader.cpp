@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "base/messages.h"
-#include "base/text_pattern.h"
+#include "base/translation.h"
 #include "standards/data_fields.h"
 #include "standards/gb151_reader.h"
 
@@ -96,7 +96,7 @@ Tema ReadTemaTables(Fields& top) {
 
 Tema ReadTema(std::string_view text, const std::string& name) {
   Tema values;
-  data_fields::ReadDataText(text, FillPattern(messages::kTemaDataFault, {name}), kTemaFormat, kTemaVersion,
+  data_fields::ReadDataText(text, FormatText(messages::kTemaDataFault.text(), {name}), kTemaFormat, kTemaVersion,
                             [&](Fields& top) { values = ReadTemaTables(top); });
   return values;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translation.h"
 #include "built/built_layout.h"
 #include "built/tube_sheet_rules.h"
 #include "checks/layout_checks.h"
@@ -148,6 +149,17 @@ TEST(TemaChecks, TheLayoutTakesTemasClearanceAndBendRadius) {
   }
   const std::string uTubes = test::RunCli({"--pass", "2", "--u-tube", "--standard", "tema", "--json"}).out;
   EXPECT_NE(uTubes.find("{\"id\": \"u-bend\", \"passed\": true, \"count\": 0, \"worst\": 37.5,"), std::string::npos);
+}
+
+// The TEMA texts are whole sentences translated as such.
+TEST(TemaChecks, EnglishSaysTheSameOfTema) {
+  SetLanguage(Language::kEnglish);  // as ruvo-cli's main sets it for --lang en
+  const test::CliRun run = test::RunCli({"--lang", "en", "--standard", "tema", "--json", "--decimal-separator", "."});
+  SetLanguage(Language::kChinese);  // what every other test expects
+  EXPECT_NE(run.out.find("\"message\": \"Pitch 32 mm is not below TEMA's minimum pitch 31.25 mm (RCB-7.22: 1.25·d0 = "
+                         "31.25 mm; d0 + 2 = 27 mm)\"}"),
+            std::string::npos)
+      << run.out;
 }
 
 // The design file keeps the choice: --save-design writes it, --design reads it, an option beside wins.

@@ -97,7 +97,7 @@ TEST(UTubes, ArrangementsWithoutAPlateOnTheHorizontalAxisAreRefused) {
     EXPECT_USER_ERROR(LayoutTubes(UTubeRequest(std::string(info.text))), messages::kUTubeArrangement);
   }
   // The message names every arrangement that can be a U-tube bundle, and no other.
-  const std::string message = messages::kUTubeArrangement;
+  const std::string message = messages::kUTubeArrangement.text();
   std::set<std::string> named;
   for (size_t at = message.find("：") + std::string("：").size(), next; at != std::string::npos; at = next) {
     next = message.find("、", at);
