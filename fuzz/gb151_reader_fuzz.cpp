@@ -1,5 +1,6 @@
-// Fuzz target: any bytes read as the GB 151 data file give its values or the refusal that names the
-// file, and the look-ups on values that were accepted answer without a fault.
+// Fuzz target: any bytes read as the GB 151 data file, and as the TEMA one through the same reader,
+// give their values or the refusal that names the file, and the look-ups on values that were
+// accepted answer without a fault.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)values.MinimumPitch(d0);
       (void)values.TieRodDiameter(d0);
       (void)values.MinimumTieRods(d0 * 100, 16);
+    }
+  } catch (const ruvo::standards::StandardsDataError& refusal) {
+    if (std::string(refusal.what()).find("fuzz.json") == std::string::npos) {
+      std::fprintf(stderr, "refusal without the file's name: %s\n", refusal.what());
+      std::abort();
+    }
+  }
+  try {
+    const ruvo::standards::Tema values = ruvo::standards::ReadTema(text, "fuzz.json");
+    for (const double size : {-1.0, 0.0, 25.0, 800.0, 2540.0, 1e300}) {
+      (void)values.MinimumPitch(size);
+      (void)values.UBendMinimumRadius(size);
+      (void)values.TieRods(size);
+      (void)values.BundleClearance(ruvo::standards::BundleHead::SplitRingFloatingHead, size);
     }
   } catch (const ruvo::standards::StandardsDataError& refusal) {
     if (std::string(refusal.what()).find("fuzz.json") == std::string::npos) {

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include <QGridLayout>
 
 #include "app/added_controls.h"
 #include "checks/check_text.h"
 #include "checks/layout_checks.h"
+#include "standards/standard.h"
 #include "standards/standards_data.h"
 
 namespace ruvo::app {
@@ -16,6 +18,7 @@ namespace {
 
 constexpr const char* kFailedColour = "#c00000";
 constexpr const char* kPassedColour = "#007000";
+constexpr const char* kStandardToolTip = "校核所依据的标准：GB 151 或 TEMA（随设计文件保存）";
 
 }  // namespace
 
@@ -38,6 +41,20 @@ ChecksBlock::ChecksBlock(DesignDocument* document, QWidget* window) : QWidget(wi
   exactLimit_->setFocusPolicy(Qt::NoFocus);
   layout->addWidget(title, 0, 0);
   layout->addWidget(exactLimit_, 0, 1);
+  standard_ = new QComboBox(this);
+  standard_->setObjectName(QStringLiteral("cbStandard"));
+  for (const standards::Standard standard : {standards::Standard::Gb151, standards::Standard::Tema}) {
+    const std::string_view name = standards::StandardName(standard);
+    standard_->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())), static_cast<int>(standard));
+  }
+  standard_->setToolTip(QString::fromUtf8(kStandardToolTip));
+  standard_->setFocusPolicy(Qt::NoFocus);
+  // No taller than the head line's option, so that the lines of the checks stay where they are.
+  standard_->setFixedHeight(exactLimit_->sizeHint().height());
+  layout->addWidget(standard_, 0, 2, Qt::AlignLeft);
+  connect(standard_, &QComboBox::activated, this, [this](int index) {
+    document_->SetStandard(static_cast<standards::Standard>(standard_->itemData(index).toInt()));
+  });
 
   int index = 0;
   for (const checks::CheckDefinition& check : checks::RegisteredChecks()) {
@@ -52,7 +69,16 @@ ChecksBlock::ChecksBlock(DesignDocument* document, QWidget* window) : QWidget(wi
   }
   layout->setRowStretch(layout->rowCount(), 1);
   connect(document, &DesignDocument::sheetChanged, this, &ChecksBlock::SheetChanged);
+  connect(document, &DesignDocument::standardChanged, this, [this] {
+    ShowStandard();
+    SheetChanged();
+  });
+  ShowStandard();
   show();
+}
+
+void ChecksBlock::ShowStandard() {
+  standard_->setCurrentIndex(standard_->findData(static_cast<int>(document_->design().standard)));
 }
 
 void ChecksBlock::Run(const std::function<std::vector<checks::CheckResult>()>& run) {
@@ -65,7 +91,7 @@ void ChecksBlock::Run(const std::function<std::vector<checks::CheckResult>()>& r
 
 void ChecksBlock::SheetChanged() {
   if (!document_->hasLayout()) return;
-  Run([this] { return checks::RunChecks(document_->built(), standards::Gb151Values()); });
+  Run([this] { return checks::RunChecks(document_->built(), document_->design().standard); });
 }
 
 void ChecksBlock::Show(const std::vector<checks::CheckResult>& results) {

@@ -1,9 +1,11 @@
-// The "校核" block under the picture: the option 精确限定圆 and one line per
+// The "校核" block under the picture: the option 精确限定圆, the rule set the checks apply (GB 151 or
+// TEMA, kept in the design document), and one line per
 // design check of the layout on screen as built, with the edits of 布管图 (✓ or ✗, how many, the worst
 // value). A failed check's line is a link that opens 布管图 with the holes it names ringed.
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QList>
 #include <QWidget>
@@ -25,6 +27,8 @@ class ChecksBlock : public QWidget {
   // Off by default: lay out against the exact limit circle Ds/2 - ss.
   bool exactLimit() const { return exactLimit_->isChecked(); }
   QCheckBox* exactLimitBox() const { return exactLimit_; }
+  // The rule set's selector: GB 151 (the default), TEMA; it sets and follows the document's.
+  QComboBox* standardBox() const { return standard_; }
   // The checks of the layout on screen; empty before the first or when the data file was refused.
   const std::vector<checks::CheckResult>& results() const { return results_; }
   // The line of check `index` in the registry's order.
@@ -40,13 +44,17 @@ class ChecksBlock : public QWidget {
 
  private:
   void SheetChanged();
-  // Runs the checks with the GB 151 values; a data file that cannot be read is shown instead.
+  // Shows the document's rule set in the selector.
+  void ShowStandard();
+  // Runs the checks with the values of the rule set chosen; a data file that cannot be read is shown
+  // instead.
   void Run(const std::function<std::vector<checks::CheckResult>()>& run);
   void Show(const std::vector<checks::CheckResult>& results);
   void ShowRefusal(const QString& message);
 
   DesignDocument* document_;
   QCheckBox* exactLimit_ = nullptr;
+  QComboBox* standard_ = nullptr;
   std::vector<QLabel*> lines_;
   std::vector<checks::CheckResult> results_;
 };

@@ -127,14 +127,23 @@ void DesignDocument::ApplyEdits(const TubeSheetEdits& edits) {
   emit designChanged();
 }
 
+void DesignDocument::SetStandard(standards::Standard standard) {
+  if (standard == design_.standard) return;
+  design_.standard = standard;
+  emit standardChanged();
+  emit designChanged();
+}
+
 void DesignDocument::ReplaceDesign(const Design& design) {
   undo_->clear();
   const char separator = design_.decimalSeparator;
+  const bool otherStandard = design.standard != design_.standard;
   design_ = design;
   design_.decimalSeparator = separator;  // the texts are shown with the window's own
   // The next layout is the design's own, not a step from the one on screen.
   stepFromLayout_ = false;
   ForgetScene();
+  if (otherStandard) emit standardChanged();
   emit designReplaced();
   emit designChanged();
 }

@@ -16,6 +16,7 @@
 #include "built/base_layout.h"
 #include "built/built_layout.h"
 #include "document/design.h"
+#include "standards/standard.h"
 
 namespace ruvo::app {
 
@@ -53,6 +54,9 @@ class DesignDocument : public QObject {
   void SetOutputSettings(const DrillingListOptions& drilling, const TitleBlockTexts& titleBlock);
   // The unit the inputs are typed in, and the outputs written in; no step of the undo stack.
   void SetUnits(LengthUnit units);
+
+  // The rule set the checks apply (GB 151 or TEMA), kept in the design; no step of the undo stack.
+  void SetStandard(standards::Standard standard);
 
   // 排管: `layout`, laid out from `inputs`, is on screen from now on, built with the edits (those
   // whose positions it lacks are dropped and counted by `dropped`). One step of the undo stack when
@@ -96,6 +100,8 @@ class DesignDocument : public QObject {
   // The tube sheet as built changed (an edit, a new layout, another numbering): its counts, checks,
   // the view.
   void sheetChanged();
+  // The rule set of the checks changed (chosen, or another design's): the checks run again.
+  void standardChanged();
   // A new layout dropped `count` hand edits whose positions it lacks.
   void dropped(int count);
   // Something the user should read: an impingement plate that does not fit this shell.

@@ -99,9 +99,10 @@ void TFormVORN::ShowDesign(const Design& design) {
 std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
   const RequestTexts texts = InputTexts();
   try {
+    const Design& design = document_->design();
     const LayoutRequest request =
-        ReadRequest(InputsInMillimetres(texts, document_->design().units, decimalSeparator_), decimalSeparator_,
-                    StandardBendRadius());
+        ReadRequest(InputsInMillimetres(texts, design.units, decimalSeparator_), decimalSeparator_,
+                    StandardBendRadius(design.standard), StandardShellClearanceOf(design.standard));
     // Laid out and drawn on a picture of its own, both kept only once both have succeeded: a refused
     // layout leaves the diagram and the document as they were.
     const QSize size = PaintBox1->size();

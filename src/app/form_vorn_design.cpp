@@ -40,7 +40,9 @@ void TFormVORN::CreateDesignButtons() {
 void TFormVORN::btCompareClick() {
   std::vector<design::Candidate> candidates;
   try {
-    const LayoutRequest request = ReadRequest(InputTextsInMillimetres(), decimalSeparator_, StandardBendRadius());
+    const LayoutRequest request =
+        ReadRequest(InputTextsInMillimetres(), decimalSeparator_, StandardBendRadius(document_->design().standard),
+                    StandardShellClearanceOf(document_->design().standard));
     candidates = design::RankCandidates(request, design::DefaultThreadCount());
   } catch (const UserError& error) {
     Show({error.presentation() == Presentation::ErrorBox, QString::fromStdString(error.shownText())});

@@ -27,7 +27,8 @@ bool InputChangeNotice::InputsDiffer() const {
   try {
     const Design& design = document_->design();
     const char separator = document_->decimalSeparator();
-    return ReadRequest(InputsInMillimetres(design.inputs, design.units, separator), separator, StandardBendRadius()) !=
+    return ReadRequest(InputsInMillimetres(design.inputs, design.units, separator), separator,
+                       StandardBendRadius(design.standard), StandardShellClearanceOf(design.standard)) !=
            document_->layout().request;
   } catch (const std::exception&) {
     return true;  // an input that cannot be read is not the one laid out

@@ -158,7 +158,7 @@ void LayoutOutputs::Save(const FileOutput& output) {
     const SharedScene scene = document_->scene();
     OutputSettings settings = this->settings();
     // The release drawing's data table names the checks the tube sheet as built fails.
-    settings.sheet.failedChecks = checks::FailedCheckLines(checks::RunChecks(document_->built(), standards::Gb151Values()));
+    settings.sheet.failedChecks = checks::FailedCheckLines(checks::RunChecks(document_->built(), document_->design().standard));
     const auto& write = withSheet ? output.sheetWrite : output.write;
     write(QFile::encodeName(*chosen).toStdString(), *scene, settings);
     emit done(SavedNotice(*chosen));

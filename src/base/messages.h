@@ -127,6 +127,13 @@ inline constexpr TranslatableText kDataDirNotAFolderBefore =
     RUVO_TEXT("Messages", "RUVO_DATA_DIR 所指的 ");
 inline constexpr TranslatableText kDataDirNotAFolderAfter =
     RUVO_TEXT("Messages", " 不是文件夹");
+// The TEMA data file, as the GB 151 one; %1 is its path.
+inline constexpr TranslatableText kTemaDataFault =
+    RUVO_TEXT("Messages", "TEMA 数据文件 %1 有误：");
+inline constexpr TranslatableText kTemaDataMissing =
+    RUVO_TEXT("Messages", "找不到 TEMA 数据文件 %1");
+inline constexpr TranslatableText kTemaDataUnreadable =
+    RUVO_TEXT("Messages", "无法读取 TEMA 数据文件 %1");
 
 // A text of a design file that is no number, after the text in quotes: “NaN”不是有效的数.
 inline constexpr TranslatableText kNotANumberInFile =

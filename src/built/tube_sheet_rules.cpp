@@ -3,6 +3,7 @@
 
 #include "standards/gb151.h"
 #include "standards/standards_data.h"
+#include "standards/tema.h"
 
 namespace ruvo {
 namespace {
@@ -55,24 +56,56 @@ BaffleHoleRule Gb151TubeSheetRules::BaffleHoles() const {
 
 double Gb151TubeSheetRules::ImpingementSetBackFraction() const { return gb151_.impingement.setBackFraction; }
 
-std::optional<double> Gb151TubeSheetRules::ImpingementNeededAbove(NozzleFluid fluid) const {
+namespace {
+
+// The limit of `rule` above which a stream of `fluid` needs a plate; none: always.
+std::optional<double> NeededAbove(const standards::ImpingementRule& rule, NozzleFluid fluid) {
   switch (fluid) {
     case NozzleFluid::Clean:
-      return gb151_.impingement.neededAboveRhoV2SinglePhase;
+      return rule.neededAboveRhoV2SinglePhase;
     case NozzleFluid::Liquid:
-      return gb151_.impingement.neededAboveRhoV2OtherLiquids;
+      return rule.neededAboveRhoV2OtherLiquids;
     case NozzleFluid::TwoPhase:
       break;
   }
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<double> Gb151TubeSheetRules::ImpingementNeededAbove(NozzleFluid fluid) const {
+  return NeededAbove(gb151_.impingement, fluid);
+}
+
 double Gb151TubeSheetRules::UBendMinimumRadius(double d0) const { return gb151_.UBendMinimumRadius(d0); }
+
+double TemaTubeSheetRules::ImpingementPlateMargin() const { return tema_.impingement.plateMarginOverNozzle; }
+
+double TemaTubeSheetRules::ImpingementSetBackFraction() const { return tema_.impingement.setBackFraction; }
+
+std::optional<double> TemaTubeSheetRules::ImpingementNeededAbove(NozzleFluid fluid) const {
+  return NeededAbove(tema_.impingement, fluid);
+}
+
+double TemaTubeSheetRules::UBendMinimumRadius(double d0) const { return tema_.UBendMinimumRadius(d0); }
 
 Gb151TubeSheetRules StandardTubeSheetRules() { return Gb151TubeSheetRules(standards::Gb151Values()); }
 
 BendRadiusStandard StandardBendRadius() {
   return [](double d0) { return StandardTubeSheetRules().UBendMinimumRadius(d0); };
+}
+
+BendRadiusStandard StandardBendRadius(standards::Standard standard) {
+  if (standard == standards::Standard::Gb151) return StandardBendRadius();
+  return [](double d0) { return standards::TemaValues().UBendMinimumRadius(d0); };
+}
+
+ShellClearanceStandard StandardShellClearanceOf(standards::Standard standard) {
+  if (standard == standards::Standard::Gb151) return {};
+  return [](int headType, bool uTube, double Ds, double /*d0*/) {
+    const standards::BundleHead head = standards::BundleHeadOf(headType == 1, uTube);
+    return standards::TemaValues().BundleClearance(head, Ds) / 2;
+  };
 }
 
 }  // namespace ruvo

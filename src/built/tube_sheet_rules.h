@@ -7,9 +7,11 @@
 
 #include "built/tube_sheet_edits.h"
 #include "engine/request_inputs.h"
+#include "standards/standard.h"
 
 namespace ruvo::standards {
 class Gb151;
+class Tema;
 }
 
 namespace ruvo {
@@ -103,6 +105,35 @@ class Gb151TubeSheetRules final : public TubeSheetRules {
   const standards::Gb151& gb151_;
 };
 
+// The rules of TEMA where the TEMA values have them (when an impingement plate is needed, its size and
+// set-back, the smallest U-bend radius), GB 151's elsewhere; both values must outlive them. TEMA's
+// tie rods go by shell diameter, not by d0, so the tie-rod rules stay GB 151's here (the tie-rods
+// check reads TEMA's table itself).
+class TemaTubeSheetRules final : public TubeSheetRules {
+ public:
+  TemaTubeSheetRules(const standards::Gb151& gb151, const standards::Tema& tema) : gb151_(gb151), tema_(tema) {}
+  std::optional<double> TieRodDiameter(double d0) const override { return gb151_.TieRodDiameter(d0); }
+  std::optional<int> MinimumTieRods(double DN, double diameter) const override {
+    return gb151_.MinimumTieRods(DN, diameter);
+  }
+  DummyTubeSpacing DummyTubes() const override { return gb151_.DummyTubes(); }
+  double ImpingementPlateMargin() const override;
+  SealingStripSpacing SealingStrips() const override { return gb151_.SealingStrips(); }
+  std::optional<double> BaffleClearance(double DN) const override { return gb151_.BaffleClearance(DN); }
+  std::optional<HoleSize> TubeHole(double d0, int bundleClass) const override {
+    return gb151_.TubeHole(d0, bundleClass);
+  }
+  double TieRodThreadDepthFactor() const override { return gb151_.TieRodThreadDepthFactor(); }
+  BaffleHoleRule BaffleHoles() const override { return gb151_.BaffleHoles(); }
+  double ImpingementSetBackFraction() const override;
+  std::optional<double> ImpingementNeededAbove(NozzleFluid fluid) const override;
+  double UBendMinimumRadius(double d0) const override;
+
+ private:
+  Gb151TubeSheetRules gb151_;
+  const standards::Tema& tema_;
+};
+
 // The rules of the GB 151 values this process reads (standards::Gb151Values(), which keeps them for
 // the process: the rules only refer to them). Throws standards::StandardsDataError when the data file
 // found is malformed.
@@ -111,5 +142,15 @@ Gb151TubeSheetRules StandardTubeSheetRules();
 // The smallest U-bend radius of StandardTubeSheetRules(), for ReadRequest. The values are read when
 // first asked (a U-tube request), so the call throws standards::StandardsDataError then.
 BendRadiusStandard StandardBendRadius();
+
+// The smallest U-bend radius of the rule set `standard` for ReadRequest: StandardBendRadius() for
+// GB 151, TEMA's practice (standards::Tema::UBendMinimumRadius) for TEMA, read when first asked.
+BendRadiusStandard StandardBendRadius(standards::Standard standard);
+
+// The shell-to-limit-circle clearance of the rule set `standard` for ReadRequest: none for GB 151 (the
+// engine's own rule stays), for TEMA half the bundle-to-shell clearance of the TEMA file (a
+// diametral one) for the bundle's head (standards::BundleHeadOf). Read when first asked, so the call
+// throws standards::StandardsDataError then.
+ShellClearanceStandard StandardShellClearanceOf(standards::Standard standard);
 
 }  // namespace ruvo

@@ -9,6 +9,7 @@
 #include "built/built_layout.h"
 #include "engine/layout_result.h"
 #include "standards/gb151.h"
+#include "standards/tema.h"
 
 namespace ruvo::checks {
 
@@ -29,11 +30,14 @@ struct CheckResult {
   std::string message;  // one line for the user, in the window's language
 };
 
-// What a check reads: the tube sheet as built, its holes as drilled, the GB 151 values.
+// What a check reads: the tube sheet as built, its holes as drilled, the GB 151 values, and TEMA's
+// when TEMA is the rule set chosen (the checks of pitch, lanes, U-bends, tie rods and impingement
+// then hold the sheet to TEMA and say so; the sheet's parts stay as GB 151 built them).
 struct CheckInput {
   const LayoutResult& layout;  // built.layout: tubes, tie rods and plugged tubes, removed holes absent
   const standards::Gb151& gb151;
   const BuiltLayout& built;    // the kinds, the partition plates, the tie rods' and the plate's sizes
+  const standards::Tema* tema = nullptr;  // none: GB 151
 };
 
 // A check as the registry lists it: its id, its short title for the window and how it is run.

@@ -1,14 +1,18 @@
-// impingement: a bundle whose inlet stream needs an impingement plate has one; the plate is larger
+// impingement: a bundle whose inlet stream needs an impingement plate (by the limits of the rule set
+// chosen: GB 151's file, or TEMA RCB-4.6, which the checks then name) has one; the plate is larger
 // than the nozzle's outside diameter by the standard's margin, stands far enough from the shell, leaves
 // the shell side an escape area at least the nozzle's, and keeps bs from every hole, as the rules that
 // cleared its zone do.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "built/impingement.h"
 #include "built/tube_sheet_rules.h"
 #include "checks/check_list.h"
 #include "checks/check_text.h"
+#include "checks/tema_texts.h"
 
 namespace ruvo::checks {
 namespace {
@@ -42,6 +46,15 @@ std::string NeedText(const InletStream& inlet, const TubeSheetRules& rules, bool
          "的限值 " + MessageNumber(*limit, sep) + unit + (needed ? "，需要防冲板" : "，不需要防冲板");
 }
 
+// The same under TEMA RCB-4.6, naming it.
+std::string TemaNeedText(const InletStream& inlet, const TubeSheetRules& rules, bool needed, char sep) {
+  const std::optional<double> limit = rules.ImpingementNeededAbove(inlet.fluid);
+  if (!limit) return tema_texts::Say(tema_texts::kImpingementAlways, {FluidName(inlet.fluid)});
+  if (!inlet.rhoV2) return std::string();
+  return tema_texts::Say(needed ? tema_texts::kImpingementAbove : tema_texts::kImpingementNotAbove,
+                     {FluidName(inlet.fluid), MessageNumber(*inlet.rhoV2, sep), MessageNumber(*limit, sep)});
+}
+
 // "<what> <actual> mm 小于|不小于 <rule> <required> mm", counting a shortfall.
 std::string Compare(const std::string& what, double actual, const std::string& rule, double required,
                     const char* unit, char sep, int& count) {
@@ -58,14 +71,21 @@ CheckResult CheckImpingement(const CheckInput& input) {
   const LayoutResult& layout = input.layout;
   const BuiltLayout& built = input.built;
   const char sep = layout.request.decimalSeparator;
-  const Gb151TubeSheetRules rules(input.gb151);
+  const Gb151TubeSheetRules gb151Rules(input.gb151);
+  const std::optional<TemaTubeSheetRules> temaRules =
+      input.tema ? std::optional<TemaTubeSheetRules>(std::in_place, input.gb151, *input.tema) : std::nullopt;
+  const TubeSheetRules& rules = temaRules ? static_cast<const TubeSheetRules&>(*temaRules) : gb151Rules;
   const bool needed = ImpingementPlateNeeded(built.inlet, rules);
-  const std::string need = NeedText(built.inlet, rules, needed, sep);
+  const std::string need = temaRules ? TemaNeedText(built.inlet, rules, needed, sep) : NeedText(built.inlet, rules, needed, sep);
   CheckResult result;
   if (!built.plate) {
     result.passed = !needed;
     result.count = needed ? 1 : 0;
-    result.message = need.empty() ? "没有防冲板" : need + (needed ? "而没有" : "，没有防冲板");
+    if (temaRules && !need.empty()) {
+      result.message = tema_texts::Say(tema_texts::kImpingementMissing, {need});
+    } else {
+      result.message = need.empty() ? "没有防冲板" : need + (needed ? "而没有" : "，没有防冲板");
+    }
     return result;
   }
   const ImpingementPlate& plate = *built.plate;

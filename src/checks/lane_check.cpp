@@ -1,5 +1,5 @@
 // lanes: the tubes either side of each drawn partition plate leave it a lane of d0 + 2 bs between
-// their centres. The lane of a plate is measured across the whole stretch the plate runs: from the
+// their centres, and under TEMA (which has no rule of its own) at least the practice's pitch + 1/4 in. The lane of a plate is measured across the whole stretch the plate runs: from the
 // nearest centre on one side to the nearest on the other, whichever rows they lie in.
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include "checks/check_list.h"
 #include "checks/check_text.h"
+#include "checks/tema_texts.h"
 #include "engine/compartments.h"
 
 namespace ruvo::checks {
@@ -51,7 +52,8 @@ std::optional<Lane> LaneOf(const LayoutResult& layout, double at, double from, d
 CheckResult CheckLanes(const CheckInput& input) {
   const LayoutResult& layout = input.layout;
   const char sep = layout.request.decimalSeparator;
-  const double needed = layout.request.d0 + 2 * layout.bs;
+  const double ownRule = layout.request.d0 + 2 * layout.bs;
+  const double needed = input.tema ? std::max(ownRule, input.tema->PassLaneWidth(layout.request.Pt)) : ownRule;
   const auto x = [](const CircleRecord& tube) { return tube.x; };
   const auto y = [](const CircleRecord& tube) { return tube.y; };
 
@@ -72,7 +74,17 @@ CheckResult CheckLanes(const CheckInput& input) {
   result.passed = result.count == 0;
   result.holes = std::move(tubes);
   const std::string rule = "d0 + 2·bs = " + MessageNumber(needed, sep) + " mm";
-  if (!result.worst) {
+  if (input.tema && result.worst) {
+    const auto number = [sep](double value) { return MessageNumber(value, sep); };
+    const double overPitch = input.tema->passLanes.overPitch;
+    const double practice = input.tema->PassLaneWidth(layout.request.Pt);
+    result.message = result.passed
+                         ? tema_texts::Say(tema_texts::kLanesAtLeast,
+                                       {number(needed), number(ownRule), number(overPitch), number(practice)})
+                         : tema_texts::Say(tema_texts::kLanesBelow, {number(needed), number(ownRule), number(overPitch),
+                                                                 number(practice), std::to_string(result.count),
+                                                                 number(*result.worst)});
+  } else if (!result.worst) {
     result.message = "没有分程通道";
   } else if (result.passed) {
     result.message = "分程通道两侧管孔中心距均不小于 " + rule;

@@ -7,6 +7,7 @@
 #include "built/drilling_order.h"
 #include "built/tube_sheet_rules.h"
 #include "checks/check_list.h"
+#include "standards/standards_data.h"
 
 namespace ruvo::checks {
 namespace {
@@ -29,9 +30,14 @@ constexpr std::array kChecks{
 
 std::span<const CheckDefinition> RegisteredChecks() { return kChecks; }
 
-std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb151& gb151) {
+std::vector<CheckResult> RunChecks(const BuiltLayout& built, standards::Standard standard) {
+  return RunChecks(built, standards::Gb151Values(),
+                   standard == standards::Standard::Tema ? &standards::TemaValues() : nullptr);
+}
+
+std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb151& gb151, const standards::Tema* tema) {
   const LayoutResult& layout = built.layout;
-  const CheckInput input{layout, gb151, built};
+  const CheckInput input{layout, gb151, built, tema};
   std::vector<CheckResult> results;
   for (const CheckDefinition& check : kChecks) {
     if (check.applies != nullptr && !check.applies(built)) continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "checks/check.h"
+#include "standards/standard.h"
 
 namespace ruvo::checks {
 
@@ -49,13 +50,23 @@ namespace ruvo::checks {
 //   baffle-supports (only with tie rods) each baffle, cut on alternate sides, rests on at least 3 tie
 //                  rods whose holes lie wholly inside it; count: the supports missing, both kinds of
 //                  baffle together; worst: the fewer rods a baffle rests on. Holes: rods in a window.
+// Under TEMA (CheckInput::tema) minimum-pitch (1.25·d0, 1/4 in cleaning lanes), lanes (also Pt + the
+// practice's 1/4 in), u-bend (the practice's 1.5·d0), tie-rods (RCB-4.71 by nominal shell diameter)
+// and impingement (RCB-4.6's limits) hold the sheet to data/tema.json and name TEMA; the others are
+// the same under both.
 // A check whose part the sheet lacks is left out of the results (CheckDefinition::applies).
 // The checks read the plates where the unedited layout's lanes put them, and name holes by the
 // drilling list of the holes as drilled.
 std::span<const CheckDefinition> RegisteredChecks();
 
-// Runs every registered check on the tube sheet `built` with the GB 151 values `gb151`.
-std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb151& gb151);
+// Runs every registered check on the tube sheet `built` with the GB 151 values `gb151`, and the TEMA
+// values `tema` where TEMA is chosen (see CheckInput).
+std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb151& gb151,
+                                   const standards::Tema* tema = nullptr);
+
+// Runs the checks of `standard` with the values this process reads (standards_data.h). Throws
+// standards::StandardsDataError when a data file found is malformed.
+std::vector<CheckResult> RunChecks(const BuiltLayout& built, standards::Standard standard);
 
 // Whether every check passed.
 bool AllPassed(const std::vector<CheckResult>& results);

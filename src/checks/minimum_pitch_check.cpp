@@ -1,13 +1,59 @@
-// minimum-pitch: the pitch itself against the window's rule (d0 + 2) and GB 151's minimum for d0, and,
-// when the tubes' outsides are cleaned mechanically, against the cleaning ligament of a square pitch.
+// minimum-pitch: the pitch itself against the window's rule (d0 + 2) and the standard's minimum for
+// d0 (GB 151's table, TEMA's 1.25·d0), and, when the tubes' outsides are cleaned mechanically,
+// against the cleaning ligament of a square pitch.
 #include <algorithm>
 
 #include "checks/check_list.h"
 #include "checks/check_text.h"
+#include "checks/tema_texts.h"
 
 namespace ruvo::checks {
+namespace {
+
+// TEMA RCB-7.22: the same measure as GB 151's below, in TEMA's words.
+CheckResult CheckTemaMinimumPitch(const CheckInput& input, const standards::Tema& tema) {
+  namespace text = tema_texts;
+  const LayoutRequest& request = input.layout.request;
+  const char sep = request.decimalSeparator;
+  const auto number = [sep](double value) { return MessageNumber(value, sep); };
+  const double standard = tema.MinimumPitch(request.d0);
+  const double window = request.d0 + 2;
+  double minimum = std::max(standard, window);
+  const bool cleaned = input.built.mechanicalCleaning;
+  const bool square = request.pattern != 0;
+  const double ligament = request.Pt - request.d0;
+  const double leastLigament = tema.mechanicalCleaning.minimumLigament;
+  const double factor = tema.minimumPitch.otherDiametersFactor;
+  std::string rule;
+  if (cleaned && square) {
+    minimum = std::max(minimum, request.d0 + leastLigament);
+    rule = text::Say(text::kPitchRuleCleaned, {number(factor), number(standard), number(leastLigament),
+                                                 number(request.d0 + leastLigament), number(window)});
+  } else {
+    rule = text::Say(text::kPitchRule, {number(factor), number(standard), number(window)});
+  }
+  CheckResult result;
+  result.worst = minimum - request.Pt;
+  const bool below = *result.worst > kCheckTolerance;
+  result.passed = !below && !(cleaned && !square);
+  result.count = result.passed ? 0 : 1;
+  result.message = tema_texts::Say(below ? text::kPitchBelow : text::kPitchAtLeast, {number(request.Pt), number(minimum), rule});
+  if (cleaned && square) {
+    const bool narrow = ligament < leastLigament - kCheckTolerance;
+    result.message += "；";
+    result.message += tema_texts::Say(narrow ? text::kCleaningLaneBelow : text::kCleaningLaneAtLeast,
+                                         {number(ligament), number(leastLigament)});
+  } else if (cleaned) {
+    result.message += "；";
+    result.message += text::Say(text::kCleaningTriangle, {number(leastLigament)});
+  }
+  return result;
+}
+
+}  // namespace
 
 CheckResult CheckMinimumPitch(const CheckInput& input) {
+  if (input.tema != nullptr) return CheckTemaMinimumPitch(input, *input.tema);
   const LayoutRequest& request = input.layout.request;
   const char sep = request.decimalSeparator;
   const double standard = input.gb151.MinimumPitch(request.d0);

@@ -1,13 +1,57 @@
 // tie-rods: the tie rods of the tube sheet are at least GB 151's number for the shell, and at least of
-// its diameter for the tubes.
+// its diameter for the tubes; under TEMA, at least RCB-4.71's number and diameter for the shell.
 #include <algorithm>
 #include <optional>
 
 #include "built/tube_sheet_rules.h"
 #include "checks/check_list.h"
 #include "checks/check_text.h"
+#include "checks/tema_texts.h"
+#include "standards/tema.h"
 
 namespace ruvo::checks {
+namespace {
+
+// The rods of a sheet that has some, against TEMA RCB-4.71 for its shell; `unplaced` of the rods asked
+// for found no place.
+CheckResult CheckTemaTieRods(const CheckInput& input, const standards::Tema& tema, int unplaced) {
+  namespace text = tema_texts;
+  const BuiltLayout& built = input.built;
+  const LayoutResult& layout = input.layout;
+  const char sep = layout.request.decimalSeparator;
+  const auto number = [sep](double value) { return MessageNumber(value, sep); };
+  const int rods = built.counts.tieRods;
+  const std::string count = std::to_string(rods);
+  const std::string diameter = number(built.tieRodDiameter);
+  const std::string nominal = number(standards::NominalShellInches(layout.LayoutShellDiameter));
+  const std::string unplacedText = text::Say(text::kTieRodsUnplaced, {std::to_string(built.tieRodsPlaced),
+                                                                         std::to_string(built.tieRodsAsked)});
+  CheckResult result;
+  result.worst = built.tieRodDiameter;
+  const std::optional<standards::TieRodsByShellTable::Band> band = tema.TieRods(layout.LayoutShellDiameter);
+  if (!band) {
+    result.count = unplaced;
+    result.message = text::Say(text::kTieRodsNoBand, {count, diameter, nominal});
+  } else {
+    const bool thin = built.tieRodDiameter < band->diameter - kCheckTolerance;
+    result.count = std::max(thin ? band->count : std::max(band->count - rods, 0), unplaced);
+    const TranslatableText verdict = thin ? text::kTieRodsThinner : rods < band->count ? text::kTieRodsFewer : text::kTieRodsAtLeast;
+    result.message = tema_texts::Say(verdict, {count, diameter, std::to_string(band->count), number(band->diameter),
+                                           nominal});
+  }
+  if (unplaced > 0) {
+    result.message += "；";
+    result.message += unplacedText;
+  }
+  result.passed = result.count == 0;
+  if (result.passed) return result;
+  for (int k = 1; k <= layout.tubeCount; ++k) {
+    if (built.Kind(k) == HoleKind::TieRod) result.holes.push_back(k);
+  }
+  return result;
+}
+
+}  // namespace
 
 CheckResult CheckTieRods(const CheckInput& input) {
   const BuiltLayout& built = input.built;
@@ -26,6 +70,7 @@ CheckResult CheckTieRods(const CheckInput& input) {
     result.message = "没有拉杆" + placed;
     return result;
   }
+  if (input.tema) return CheckTemaTieRods(input, *input.tema, unplaced);
   result.worst = built.tieRodDiameter;
   const Gb151TubeSheetRules rules(input.gb151);
   const std::optional<double> standard = rules.TieRodDiameter(layout.request.d0);

@@ -1,5 +1,6 @@
-// u-bend: the innermost U-tubes span the central lane with bends no tighter than GB 151's smallest
-// bend radius for the tubes: every hole centre lies at least that radius from the horizontal axis.
+// u-bend: the innermost U-tubes span the central lane with bends no tighter than the standard's
+// smallest bend radius for the tubes (GB 151's table, TEMA's practice): every hole centre lies at
+// least that radius from the horizontal axis.
 // The standard's radius, not the one the layout was asked for: a tighter typed radius is laid out as
 // asked, and this check says that the bends break the standard.
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "checks/check_list.h"
 #include "checks/check_text.h"
+#include "checks/tema_texts.h"
 
 namespace ruvo::checks {
 
@@ -19,7 +21,8 @@ CheckResult CheckUBend(const CheckInput& input) {
     return result;
   }
   const char sep = layout.request.decimalSeparator;
-  const double R = input.gb151.UBendMinimumRadius(layout.request.d0);
+  const double R = input.tema ? input.tema->UBendMinimumRadius(layout.request.d0)
+                              : input.gb151.UBendMinimumRadius(layout.request.d0);
   std::vector<int> inside;
   for (int k = 1; k <= layout.tubeCount; ++k) {
     const double distance = std::fabs(layout.Tube(k).y);
@@ -29,6 +32,15 @@ CheckResult CheckUBend(const CheckInput& input) {
   result.count = static_cast<int>(inside.size());
   result.passed = inside.empty();
   result.holes = std::move(inside);
+  if (input.tema) {
+    const auto number = [sep](double value) { return MessageNumber(value, sep); };
+    const std::string factor = number(input.tema->uBend.minimumRadiusFactor);
+    const std::string d0 = number(layout.request.d0);
+    result.message = result.passed ? tema_texts::Say(tema_texts::kUBendAtLeast, {number(R), factor, d0})
+                                   : tema_texts::Say(tema_texts::kUBendBelow, {number(R), factor, d0,
+                                                                           std::to_string(result.count), number(*result.worst)});
+    return result;
+  }
   const std::string rule = " GB 151 最小弯管半径 R = " + MessageNumber(R, sep) + " mm (d0 = " +
                            MessageNumber(layout.request.d0, sep) + " mm)";
   if (result.passed) {

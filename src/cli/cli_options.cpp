@@ -19,7 +19,8 @@ namespace ruvo::cli {
 LayoutRequest ReadLayoutRequest(const CliOptions& options, char decimalSeparator) {
   RequestTexts inputs = options.inputs;
   if (!options.offsetText.empty()) inputs.partitionOffset = ParseNumber(options.offsetText, decimalSeparator);
-  return ReadRequest(InputsInMillimetres(inputs, options.units, decimalSeparator), decimalSeparator, StandardBendRadius());
+  return ReadRequest(InputsInMillimetres(inputs, options.units, decimalSeparator), decimalSeparator,
+                     StandardBendRadius(options.standard), StandardShellClearanceOf(options.standard));
 }
 
 namespace {
@@ -55,6 +56,7 @@ CliOptions OptionsOf(const Design& design) {
   options.tubeSheet.components = design.tubeSheet.components;
   options.tubeSheet.positions = design.tubeSheet.holes;
   options.units = design.units;
+  options.standard = design.standard;
   return options;
 }
 
@@ -173,6 +175,7 @@ Design DesignOfOptions(const CliOptions& options, char decimalSeparator, const L
   design.tubeSheet.components = options.tubeSheet.components;
   design.tubeSheet.holes = options.tubeSheet.positions;
   design.units = options.units;
+  design.standard = options.standard;
   if (!options.tubeSheet.holes.empty()) {
     if (unedited == nullptr) throw std::logic_error("hole numbers without their layout");
     design.tubeSheet = EditsOf(options.tubeSheet, *unedited, options.drawings.csvOptions.path);

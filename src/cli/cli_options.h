@@ -13,6 +13,7 @@
 #include "document/design.h"
 #include "engine/request_inputs.h"
 #include "geometry/frame.h"
+#include "standards/standard.h"
 
 namespace ruvo::cli {
 
@@ -37,6 +38,7 @@ struct CliOptions {
   DrawingOutputs drawings;                // --dxf, --pdf, --svg, --png, --csv and their settings
   SolidOutput solid;                      // --step, --sheet-thickness, --sheet-diameter
   TubeSheetOptions tubeSheet;             // --tie-rods, --dummy-tubes, --impingement, --target-tubes, --hole
+  standards::Standard standard = standards::Standard::Gb151;  // --standard: the rule set of the checks
   std::optional<std::string> designPath;      // --design: its values stand under every other option
   std::optional<std::string> saveDesignPath;  // --save-design
   // --units: the unit every length option and input is typed in and every length output is written in.
@@ -63,7 +65,8 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args);
 Design DesignOfOptions(const CliOptions& options, char decimalSeparator, const LayoutResult* unedited = nullptr);
 
 // The layout request of the options: the partition offset, then the inputs in the layout command's
-// order (ReadRequest), the lengths typed in `options.units` read as their exact millimetres. Throws the first input's ConversionError or ShellTooLargeError.
+// order (ReadRequest), the lengths typed in `options.units` read as their exact millimetres, with the
+// U-bend radius and the unset ss of the rule set chosen. Throws the first input's ConversionError or ShellTooLargeError.
 LayoutRequest ReadLayoutRequest(const CliOptions& options, char decimalSeparator);
 
 }  // namespace ruvo::cli

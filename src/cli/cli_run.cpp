@@ -101,7 +101,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.tracePath) DrawDiagram(result, DiagramView(frame, request.Ds), surface);
     built = options.tubeSheet.any() ? BuildTubeSheet(BaseLayout(result), EditsOf(options.tubeSheet, result, numbering))
                                     : UneditedTubeSheet(result);
-    checkResults = checks::RunChecks(built, standards::Gb151Values());
+    checkResults = checks::RunChecks(built, options.standard);
   } catch (const UserError& e) {
     // As the window shows it: the error box's message with its full stop, a notice as it stands.
     err << e.shownText() << "\n";
@@ -127,7 +127,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   if (options.json) {
     std::optional<DrillingListOptions> csv;
     if (options.drawings.csv) csv = options.drawings.csvOptions;
-    out << JsonSummary(built, checkResults, csv, options.units, InchTubeJson(options.inchTube, options.units));
+    out << JsonSummary(built, checkResults, csv, options.standard, options.units,
+                       InchTubeJson(options.inchTube, options.units));
   } else {
     for (const PlacedText& line : built.layout.legend) out << line.text << "\n";
     for (const PlacedText& line : built.kindLegend) out << line.text << "\n";

@@ -79,7 +79,8 @@ std::string BafflesAndBundle(const BuiltLayout& built, const Lengths& L) {
 }  // namespace
 
 std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::CheckResult>& checks,
-                        const std::optional<DrillingListOptions>& csv, LengthUnit unit, const std::string& tubeJson) {
+                        const std::optional<DrillingListOptions>& csv, standards::Standard standard, LengthUnit unit,
+                        const std::string& tubeJson) {
   const LayoutResult& r = built.layout;
   const Lengths L(unit);
   std::string out = "{\n";
@@ -131,6 +132,8 @@ std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::Chec
     out += "  \"csvOrder\": " + JsonString(NameOf(csv->path)) + ",\n";
     out += "  \"csvOrigin\": " + JsonString(NameOf(csv->origin)) + ",\n";
   }
+  // Only beside another standard's checks, so that a GB 151 summary keeps its bytes.
+  if (standard != standards::Standard::Gb151) out += "  \"standard\": " + JsonString(std::string(standards::StandardName(standard))) + ",\n";
   out += "  \"checks\": [";
   for (size_t i = 0; i < checks.size(); ++i) out += (i ? ",\n    " : "\n    ") + JsonCheck(checks[i]);
   out += checks.empty() ? "]\n" : "\n  ]\n";

@@ -10,6 +10,7 @@
 #include "engine/layout_result.h"
 #include "base/length_unit.h"
 #include "built/drilling_order.h"
+#include "standards/standard.h"
 
 namespace ruvo::cli {
 
@@ -21,7 +22,8 @@ namespace ruvo::cli {
 // carry fluid, pluggedUTubes where any, bendRadii),
 // holeKinds (holes by kind: tube, tie-rod, plugged, removed), dummyTubes, tieRodDiameter (mm), with
 // the options of a drilling list written (`csv`) csvOrder and csvOrigin (their names, "rows",
-// "centre", ..., so a reader knows where the file's x, y start), and checks, in that order. A number that
+// "centre", ..., so a reader knows where the file's x, y start), standard (the rule set the checks
+// applied, "TEMA"; left out for GB 151), and checks, in that order. A number that
 // is not finite is written as null. Each check is {"id", "passed", "count", "worst" (null when it had
 // nothing to measure), "holes" (drilling-list numbers), "message"}. Of a built tube sheet, tubeCount,
 // the legend's tube count and passTubes count the tubes that carry fluid (kind tube).
@@ -33,6 +35,7 @@ namespace ruvo::cli {
 // as the window shows them; the area stays m². In mm nothing is added: the summary keeps its bytes.
 std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::CheckResult>& checks,
                         const std::optional<DrillingListOptions>& csv = std::nullopt,
+                        standards::Standard standard = standards::Standard::Gb151,
                         LengthUnit unit = LengthUnit::Millimetre, const std::string& tubeJson = {});
 
 }  // namespace ruvo::cli

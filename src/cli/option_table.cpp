@@ -6,6 +6,7 @@
 
 #include "cli/cli_options.h"
 #include "document/value_rules.h"
+#include "standards/standard.h"
 
 namespace ruvo::cli {
 namespace {
@@ -59,6 +60,12 @@ void ReadLanguage(const std::string& value, CliOptions&) {
 void ReadDesignPath(const std::string& value, CliOptions& options) {
   if (options.designPath && *options.designPath != value) throw UsageError("--design is given twice");
   options.designPath = value;
+}
+
+void ReadStandard(const std::string& value, CliOptions& options) {
+  const std::optional<standards::Standard> standard = standards::StandardFromKey(value);
+  if (!standard) throw UsageError("invalid value for --standard: '" + value + "' (expected gb151 or tema)");
+  options.standard = *standard;
 }
 
 using O = CliOptions;
@@ -122,6 +129,7 @@ constexpr OptionRow kOptions[] = {
      ReadDecimalSeparator},
     {"--lang", "en|zh", "the language of the summary, the messages and the drawings (default zh,\n"
      "whatever the locale: a file's bytes do not depend on the machine)", kEvery, ReadLanguage},
+    {"--standard", "gb151|tema", "the rule set the design checks apply (default gb151)", kLayoutOnly, ReadStandard},
     {"--json", "", "summary on stdout, the design checks included", kEvery, [](V, O& o) { o.json = true; }},
     {"--strict", "", "exit status 4 when a design check fails (failed checks: stderr)", kLayoutOnly,
      [](V, O& o) { o.strict = true; }},

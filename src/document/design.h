@@ -8,13 +8,15 @@
 #include "engine/request_inputs.h"
 #include "built/drilling_order.h"
 #include "document/title_block.h"
+#include "standards/standard.h"
 
 namespace ruvo {
 
 // Every input as typed or chosen ("[GB 151]", "25,4" and "800.0" stay as they are), the partition
 // offset, the script scale and the decimal separator the texts were typed with, the drilling list's
 // order and origin, the title block's texts, and the tube sheet's hand edits (by position, mm) and
-// components (tie rods, dummy tubes, impingement plate, target tube count). Each member's
+// components (tie rods, dummy tubes, impingement plate, target tube count), and the rule set chosen
+// (GB 151 or TEMA). Each member's
 // initializer is its default: the value of a field that a file leaves out. design_fields.h lists the
 // fields as the file holds them; a new member goes in both places (see there).
 struct Design {
@@ -27,6 +29,7 @@ struct Design {
   // The unit the length inputs are typed in (inputs.Ds ... bendRadius; the offset is no length); the
   // components' numbers and the hand edits' positions are millimetres whatever it is.
   LengthUnit units = LengthUnit::Millimetre;
+  standards::Standard standard = standards::Standard::Gb151;  // the rule set the checks apply
 
   bool operator==(const Design&) const = default;
 };

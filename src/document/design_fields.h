@@ -16,7 +16,9 @@
 //   3. raise kDesignVersion (design_file.h) and mark the key with it, `fields.Since(3).Field(...)`: an
 //      older program then refuses the file as newer instead of refusing its unknown key, files of
 //      earlier versions, which lack the key, read as the default, and an earlier version's file that
-//      holds it is refused, naming the key;
+//      holds it is refused, naming the key. A key that only some designs need is written only when
+//      it differs from its default (`FieldUnlessUsual`), and DesignVersionOf gives a design without it
+//      the version before;
 //   4. a value with bounds (a count, a scale) gets its rule in value_rules.h, which ruvo-cli's option
 //      for it applies too.
 // A key the list does not name is refused when read, so nothing in a file is ever silently dropped.
@@ -99,8 +101,10 @@ void DescribeDesign(Fields& fields, DesignType& design) {
     });
     sheet.Since(3).Field("mechanicalCleaning", components.mechanicalCleaning);
   });
-  // Written only when not mm (JsonFieldWriter's Field of a unit), with the version raised to 4.
-  fields.Since(4).Field("units", design.units);
+  // Written only when they are not their defaults, so that a design in mm under GB 151 keeps its bytes
+  // and its version (design_file.h).
+  fields.Since(4).FieldUnlessUsual("units", design.units, LengthUnit::Millimetre);
+  fields.Since(4).FieldUnlessUsual("standard", design.standard, standards::Standard::Gb151);
 }
 
 }  // namespace ruvo

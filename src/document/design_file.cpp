@@ -36,14 +36,18 @@ nlohmann::json ParseStrictly(std::string_view text) {
 
 }  // namespace
 
+int DesignVersionOf(const Design& design) {
+  const bool optionalKeys = design.standard != standards::Standard::Gb151 || design.units != LengthUnit::Millimetre;
+  return optionalKeys ? kDesignVersion : kDesignVersionWithoutOptionalKeys;
+}
+
 std::string DesignText(const Design& design) {
   // What the reader would refuse is not written either: a file saved is a file that opens.
   RefuseValuesOutOfRange(design);
   nlohmann::ordered_json document;
   JsonFieldWriter writer(document);
   writer.Field("format", std::string(kDesignFormatName));
-  // A key of version 4 is written only when it is not its default; only then is the file version 4.
-  writer.Field("version", design.units != LengthUnit::Millimetre ? kDesignVersion : kDesignVersionOfDefaults);
+  writer.Field("version", DesignVersionOf(design));
   DescribeDesign(writer, design);
   try {
     return document.dump(2) + "\n";

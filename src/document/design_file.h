@@ -14,12 +14,16 @@ namespace ruvo {
 
 // What the "format" key of every design file says.
 inline constexpr const char* kDesignFormatName = "ruvo-design";
-// The version this program writes and the newest it reads; raised with every new field
-// (design_fields.h). Files of earlier versions read with the defaults of the fields they lack.
+// The newest version this program reads; raised with every new field (design_fields.h). Files of
+// earlier versions read with the defaults of the fields they lack.
 inline constexpr int kDesignVersion = 4;
-// The version of a design whose keys of version 4 all hold their defaults, and so are not written: such
-// a file keeps the bytes an earlier program wrote, and that program still opens it.
-inline constexpr int kDesignVersionOfDefaults = 3;
+// The version of a design that holds none of the keys written only when set (the rule set, when it is
+// not GB 151): such a design keeps the bytes an earlier program wrote.
+inline constexpr int kDesignVersionWithoutOptionalKeys = 3;
+
+// The version `design` is written with: kDesignVersion when it holds a key written only when set,
+// else kDesignVersionWithoutOptionalKeys.
+int DesignVersionOf(const Design& design);
 // A larger file is refused before it is parsed.
 inline constexpr std::size_t kMaxDesignFileBytes = 16 * 1024 * 1024;
 inline constexpr const char* kDesignFileSuffix = "ruvo";

@@ -33,7 +33,7 @@ void JsonFieldWriter::Field(const char* key, const std::optional<double>& value)
 void JsonFieldWriter::Field(const char* key, NozzleFluid value) { object_[key] = NameOf(value); }
 
 void JsonFieldWriter::Field(const char* key, LengthUnit value) {
-  if (value != LengthUnit::Millimetre) object_[key] = UnitName(value);
+  object_[key] = UnitName(value);
 }
 
 void JsonFieldWriter::Field(const char* key, HoleKind value) { object_[key] = std::string(HoleKindName(value)); }
@@ -170,6 +170,12 @@ void JsonFieldReader::Field(const char* key, NozzleFluid& value) {
 void JsonFieldReader::Field(const char* key, LengthUnit& value) {
   if (const nlohmann::json* json = Find(key)) {
     if (!ReadChoice(*json, value, LengthUnitNamed)) throw WrongType(key, "“mm”或“in”");
+  }
+}
+
+void JsonFieldReader::Field(const char* key, standards::Standard& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    if (!ReadChoice(*json, value, standards::StandardFromKey)) throw WrongType(key, "“gb151”或“tema”");
   }
 }
 

@@ -14,6 +14,7 @@
 #include "built/tube_sheet_edits.h"
 #include "document/design_format_error.h"
 #include "built/drilling_order.h"
+#include "standards/standard.h"
 
 namespace ruvo {
 
@@ -41,8 +42,16 @@ class JsonFieldWriter {
   void Field(const char* key, NozzleSide value);  // "top", "bottom"
   void Field(const char* key, BaffleCutOrientation value);  // "horizontal", "vertical"
   void Field(const char* key, NozzleFluid value);  // "clean", "liquid", "two-phase"
-  // "in"; nothing for mm, the default, so that a design in mm keeps its bytes and its version.
+  // "mm" or "in".
   void Field(const char* key, LengthUnit value);
+  void Field(const char* key, standards::Standard value) { object_[key] = std::string(standards::StandardKey(value)); }
+
+  // A field left out while it holds `usual`, its default: a key that only the designs using it hold, so
+  // that the others keep their bytes (design_file.h: and their version).
+  template <typename Value>
+  void FieldUnlessUsual(const char* key, const Value& value, const Value& usual) {
+    if (!(value == usual)) Field(key, value);
+  }
 
   // A group that may be absent: null when it is.
   template <typename Value, typename Describe>
@@ -113,6 +122,12 @@ class JsonFieldReader {
   void Field(const char* key, BaffleCutOrientation& value);  // "horizontal" or "vertical"
   void Field(const char* key, NozzleFluid& value);  // "clean", "liquid" or "two-phase"
   void Field(const char* key, LengthUnit& value);  // "mm" or "in"
+  void Field(const char* key, standards::Standard& value);  // "gb151" or "tema"
+  // Absent: the default; present, whatever it holds, as Field reads it.
+  template <typename Value>
+  void FieldUnlessUsual(const char* key, Value& value, const Value& /*usual*/) {
+    Field(key, value);
+  }
 
   // null: absent; an object: the group, read from its default.
   template <typename Value, typename Describe>

@@ -53,7 +53,13 @@ LayoutResult LayoutTubes(const LayoutRequest& request, const Frame& frame, Layou
   result.LineTable[0] = {-(Ds / 2 + d0), 0, Ds / 2 + d0, 0};
   result.LineTable[1] = {0, Ds / 2 + d0, 0, -(Ds / 2 + d0)};
 
-  result.ss = IsUnsetClearance(request.ss) ? StandardShellClearance(request.headType, Ds, d0) : request.ss;
+  if (!IsUnsetClearance(request.ss)) {
+    result.ss = request.ss;
+  } else if (!IsUnsetClearance(request.standardShellClearance)) {
+    result.ss = request.standardShellClearance;
+  } else {
+    result.ss = StandardShellClearance(request.headType, Ds, d0);
+  }
   const double ss = result.ss;
 
   // The limit radius is a whole number of mm; the field is bounded by it as drawn (Rl).

@@ -17,6 +17,10 @@ struct LayoutRequest {
   // Shell-to-limit-circle clearance (difference of radii), mm. Unset below 1e-30: the layout then
   // takes the GB 151 value, which its result holds.
   double ss = 0;
+  // The shell-to-limit-circle clearance of a rule set other than GB 151 (TEMA), mm, as the caller reads
+  // it from that set's values: what `ss` takes when unset. Unset below 1e-30: GB 151's rule
+  // (StandardShellClearance).
+  double standardShellClearance = 0;
   // Tube-surface-to-partition clearance, mm; unset as `ss`.
   double bs = 0;
   // Signed fraction of the limit radius that shifts the outer column lane of the 12-pass arrangement.

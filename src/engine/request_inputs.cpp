@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "base/number_text.h"
 #include "base/user_error.h"
+#include "engine/standard_clearances.h"
 
 namespace ruvo {
 namespace {
@@ -55,7 +56,8 @@ std::optional<double> ReadBendRadius(const RequestTexts& texts, char decimalSepa
 }  // namespace
 
 LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator,
-                          const BendRadiusStandard& standardBendRadius) {
+                          const BendRadiusStandard& standardBendRadius,
+                          const ShellClearanceStandard& standardShellClearance) {
   LayoutRequest request;
   request.headType = texts.headType;
   request.Ds = ReadShellDiameter(texts, decimalSeparator);
@@ -75,6 +77,9 @@ LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator,
   if (const std::optional<double> radius = ReadBendRadius(texts, decimalSeparator)) request.bendRadius = *radius;
   // Only a U-tube bundle asks for the standard's values: a straight layout reads no data file.
   if (texts.uTube && standardBendRadius) request.standardBendRadius = standardBendRadius(request.d0);
+  if (IsUnsetClearance(request.ss) && standardShellClearance) {
+    request.standardShellClearance = standardShellClearance(request.headType, request.uTube, request.Ds, request.d0);
+  }
   request.decimalSeparator = decimalSeparator;
   return request;
 }

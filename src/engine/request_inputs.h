@@ -51,14 +51,22 @@ double ClearanceFromText(std::string_view text, char decimalSeparator);
 // values the caller reads (built/tube_sheet_rules.h); empty: the engine's 2·d0.
 using BendRadiusStandard = std::function<double(double d0)>;
 
+// The shell-to-limit-circle clearance `ss` (mm) of a rule set other than GB 151 for a bundle of
+// `headType` (1 fixed tube sheet, else floating head), U-tubes or not, in a shell of inside diameter
+// Ds (mm) with tubes of d0 (mm), read by the caller from that set's values (built/tube_sheet_rules.h);
+// empty: GB 151's rule, which the engine keeps (StandardShellClearance).
+using ShellClearanceStandard = std::function<double(int headType, bool uTube, double Ds, double d0)>;
+
 // Reads head type, Ds (refusing more than 4200 mm before reading anything else), Pt, d0, ss, bs, the
 // pass code, pattern, turn and axis choice, in that order, then the added inputs (column shift, tube
 // length, U-tube choice, bend radius: read for U-tubes only); the first bad text stops the reading
 // with its ConversionError, a negative tube length or a bend radius not above 0 with a UserError. A
-// U-tube request also takes the standard's smallest bend radius for its d0 from `standardBendRadius`.
+// U-tube request also takes the standard's smallest bend radius for its d0 from `standardBendRadius`,
+// and a request whose ss is unset the standard's ss from `standardShellClearance` where given.
 // The surface is left for the caller.
 LayoutRequest ReadRequest(const RequestTexts& texts, char decimalSeparator,
-                          const BendRadiusStandard& standardBendRadius = {});
+                          const BendRadiusStandard& standardBendRadius = {},
+                          const ShellClearanceStandard& standardShellClearance = {});
 
 // The inputs ReadRequest refuses a text of, in the order it reads them.
 enum class RequestInput { Ds, Pt, d0, ss, bs, pass, tubeLength, bendRadius };

@@ -11,19 +11,23 @@ constexpr double kSameSize = 1e-9;  // mm: two diameters this close are the same
 
 }  // namespace
 
-double Gb151::MinimumPitch(double d0) const {
-  for (const MinimumPitchTable::Row& row : minimumPitch.rows) {
+double MinimumPitchOf(const MinimumPitchTable& table, double d0) {
+  for (const MinimumPitchTable::Row& row : table.rows) {
     if (std::fabs(row.d0 - d0) <= kSameSize) return row.pitch;
   }
-  return minimumPitch.otherDiametersFactor * d0;
+  return table.otherDiametersFactor * d0;
 }
 
-double Gb151::UBendMinimumRadius(double d0) const {
-  for (const UBendRule::Row& row : uBend.rows) {
+double UBendMinimumRadiusOf(const UBendRule& rule, double d0) {
+  for (const UBendRule::Row& row : rule.rows) {
     if (std::fabs(row.d0 - d0) <= kSameSize) return row.radius;
   }
-  return uBend.minimumRadiusFactor * d0;
+  return rule.minimumRadiusFactor * d0;
 }
+
+double Gb151::MinimumPitch(double d0) const { return MinimumPitchOf(minimumPitch, d0); }
+
+double Gb151::UBendMinimumRadius(double d0) const { return UBendMinimumRadiusOf(uBend, d0); }
 
 std::optional<double> Gb151::TieRodDiameter(double d0) const {
   for (const TieRodDiameterTable::Band& band : tieRodDiameter.bands) {

@@ -142,6 +142,13 @@ struct BaffleHoleRule {
   double tieRodClearance = 0;  // mm
 };
 
+// The smallest pitch of `table` for tubes of outer diameter d0 (mm), in mm: the table's row for d0
+// (within 1e-9 mm), else otherDiametersFactor * d0.
+double MinimumPitchOf(const MinimumPitchTable& table, double d0);
+// The smallest U-bend radius of `rule` for tubes of outer diameter d0 (mm), in mm: the table's row
+// for d0 (within 1e-9 mm), else minimumRadiusFactor * d0.
+double UBendMinimumRadiusOf(const UBendRule& rule, double d0);
+
 // Every table of the data file.
 class Gb151 {
  public:

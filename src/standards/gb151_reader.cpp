@@ -1,139 +1,34 @@
-// The data file's reader. Every object is read through one Fields cursor that knows the object's
-// path, so a fault is reported with the key that holds it; keys nobody asked for are faults too.
+// The data files' one path (size, syntax, format, version, faults named by file and key) and the
+// GB 151 file's tables, with the readers of the tables that the TEMA file shares.
 #include "standards/gb151_reader.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <set>
+#include <functional>
 
 #include "base/messages.h"
 #include "base/printable_text.h"
 #include "base/strict_json.h"
+#include "standards/data_fields.h"
 
 namespace ruvo::standards {
 namespace {
 
-using Json = nlohmann::json;
+using data_fields::Fault;
+using data_fields::Fields;
+using data_fields::Rows;
+using Json = data_fields::Json;
+using data_fields::Item;
+using data_fields::PositiveNumbers;
+using data_fields::RequireAscending;
+using data_fields::ReadImpingement;
+using data_fields::ReadMechanicalCleaning;
+using data_fields::ReadMinimumPitch;
+using data_fields::ReadUBend;
 
 // Deeper nesting than the tables have is refused while parsing, before it costs memory.
 constexpr int kMaxDepth = 16;
-
-class Fault {
- public:
-  Fault(std::string path, std::string what) : path_(std::move(path)), what_(std::move(what)) {}
-  const std::string& path() const { return path_; }
-  const std::string& what() const { return what_; }
-
- private:
-  std::string path_;
-  std::string what_;
-};
-
-// The keys of one object, read in any order; Finish() refuses the ones left over.
-class Fields {
- public:
-  Fields(const Json& object, std::string path) : object_(object), path_(std::move(path)) {
-    if (!object_.is_object()) throw Fault(path_, "应为对象");
-  }
-
-  const Json& Get(const std::string& key) {
-    read_.insert(key);
-    const auto it = object_.find(key);
-    if (it == object_.end()) throw Fault(Path(key), "缺少此项");
-    return *it;
-  }
-  std::string Path(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
-
-  std::string Text(const std::string& key) {
-    const Json& value = Get(key);
-    if (!value.is_string()) throw Fault(Path(key), "应为文字");
-    return value.get<std::string>();
-  }
-  double Positive(const std::string& key) { return PositiveNumber(Get(key), Path(key)); }
-  double NonNegative(const std::string& key) {
-    const Json& value = Get(key);
-    if (!value.is_number()) throw Fault(Path(key), "应为数");
-    const double number = value.get<double>();
-    if (!(std::isfinite(number) && number >= 0)) throw Fault(Path(key), "应不小于 0");
-    return number;
-  }
-  int Count(const std::string& key) { return PositiveCount(Get(key), Path(key)); }
-  bool Flag(const std::string& key) {
-    const Json& value = Get(key);
-    if (!value.is_boolean()) throw Fault(Path(key), "应为 true 或 false");
-    return value.get<bool>();
-  }
-  Fields Object(const std::string& key) { return Fields(Get(key), Path(key)); }
-  const Json& Array(const std::string& key) {
-    const Json& value = Get(key);
-    if (!value.is_array() || value.empty()) throw Fault(Path(key), "应为非空数组");
-    return value;
-  }
-
-  void Finish() const {
-    for (const auto& [key, value] : object_.items()) {
-      if (key != "note" && !read_.contains(key)) throw Fault(Path(key), "未知的项");
-    }
-  }
-
-  static double PositiveNumber(const Json& value, const std::string& path) {
-    if (!value.is_number()) throw Fault(path, "应为数");
-    const double number = value.get<double>();
-    if (!(std::isfinite(number) && number > 0)) throw Fault(path, "应大于 0");
-    return number;
-  }
-  static int PositiveCount(const Json& value, const std::string& path) {
-    if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 1000000) {
-      throw Fault(path, "应为 1 至 1000000 的整数");
-    }
-    return value.get<int>();
-  }
-
- private:
-  const Json& object_;
-  std::string path_;
-  std::set<std::string> read_;
-};
-
-std::string Item(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
-
-// The array `key` of `fields`, every item a number above 0.
-std::vector<double> PositiveNumbers(Fields& fields, const std::string& key) {
-  const Json& items = fields.Array(key);
-  std::vector<double> numbers;
-  for (size_t i = 0; i < items.size(); ++i) numbers.push_back(Fields::PositiveNumber(items[i], Item(fields.Path(key), i)));
-  return numbers;
-}
-
-void RequireAscending(const std::vector<double>& values, const std::string& path) {
-  for (size_t i = 1; i < values.size(); ++i) {
-    if (!(values[i - 1] < values[i])) throw Fault(Item(path, i), "应大于前一项");
-  }
-}
-
-MinimumPitchTable ReadMinimumPitch(Fields fields) {
-  MinimumPitchTable table;
-  table.source = fields.Text("source");
-  const Json& rows = fields.Array("table");
-  const std::string path = fields.Path("table");
-  std::vector<double> diameters;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    Fields row(rows[i], Item(path, i));
-    const double d0 = row.Positive("d0");
-    const double pitch = row.Positive("pitch");
-    if (!(pitch > d0)) throw Fault(row.Path("pitch"), "管心距应大于管外径");
-    row.Finish();
-    table.rows.push_back({d0, pitch});
-    diameters.push_back(d0);
-  }
-  RequireAscending(diameters, path);
-  table.otherDiametersFactor = fields.Positive("otherDiametersFactor");
-  if (!(table.otherDiametersFactor > 1)) throw Fault(fields.Path("otherDiametersFactor"), "应大于 1");
-  table.otherDiametersSource = fields.Text("otherDiametersSource");
-  fields.Finish();
-  return table;
-}
 
 TieRodDiameterTable ReadTieRodDiameter(Fields fields) {
   TieRodDiameterTable table;
@@ -218,54 +113,6 @@ SealingStripRule ReadSealingStrips(Fields fields) {
   return rule;
 }
 
-UBendRule ReadUBend(Fields fields) {
-  UBendRule rule;
-  rule.source = fields.Text("source");
-  rule.minimumRadiusFactor = fields.Positive("minimumRadiusFactor");
-  const Json& rows = fields.Array("table");
-  const std::string path = fields.Path("table");
-  std::vector<double> diameters;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    Fields row(rows[i], Item(path, i));
-    const double d0 = row.Positive("d0");
-    const double radius = row.Positive("radius");
-    // A bend tighter than the tube's own radius would fold the tube onto itself.
-    if (!(radius > d0 / 2)) throw Fault(row.Path("radius"), "弯管半径应大于管外径的一半");
-    row.Finish();
-    rule.rows.push_back({d0, radius});
-    diameters.push_back(d0);
-  }
-  RequireAscending(diameters, path);
-  rule.otherDiametersSource = fields.Text("otherDiametersSource");
-  fields.Finish();
-  return rule;
-}
-
-ImpingementRule ReadImpingement(Fields fields) {
-  ImpingementRule rule;
-  rule.source = fields.Text("source");
-  rule.plateMarginOverNozzle = fields.Positive("plateMarginOverNozzle");
-  rule.plateThicknessCarbonSteel = fields.Positive("plateThicknessCarbonSteel");
-  rule.plateThicknessStainless = fields.Positive("plateThicknessStainless");
-  rule.rodRowsSquarePitch = fields.Count("rodRowsSquarePitch");
-  rule.rodRowsOtherPitch = fields.Count("rodRowsOtherPitch");
-  rule.setBackFraction = fields.Positive("setBackFraction");
-  rule.setBackSource = fields.Text("setBackSource");
-  rule.neededSource = fields.Text("neededSource");
-  rule.neededAboveRhoV2SinglePhase = fields.Positive("neededAboveRhoV2SinglePhase");
-  rule.neededAboveRhoV2OtherLiquids = fields.Positive("neededAboveRhoV2OtherLiquids");
-  fields.Finish();
-  return rule;
-}
-
-MechanicalCleaningRule ReadMechanicalCleaning(Fields fields) {
-  MechanicalCleaningRule rule;
-  rule.source = fields.Text("source");
-  rule.minimumLigament = fields.Positive("minimum");
-  fields.Finish();
-  return rule;
-}
-
 BaffleClearanceTable ReadBaffleClearance(Fields fields) {
   BaffleClearanceTable table;
   table.source = fields.Text("source");
@@ -329,36 +176,101 @@ BaffleHoleRule ReadBaffleHoles(Fields fields) {
   return rule;
 }
 
-Gb151 ReadDocument(const Json& document) {
-  Fields top(document, "");
-  if (top.Text("format") != kGb151Format) throw Fault("format", std::string("应为 \"") + kGb151Format + "\"");
-  const Json& version = top.Get("version");
-  if (!version.is_number_integer() || version.get<long long>() < 1) throw Fault("version", "应为正整数");
-  if (version.get<long long>() > kGb151Version) {
-    throw Fault("version", "版本 " + version.dump() + " 比本程序能读的版本 " + std::to_string(kGb151Version) + " 新");
-  }
-  top.Text("about");
+Gb151 ReadGb151Tables(Fields& top) {
   Gb151 data;
-  data.minimumPitch = ReadMinimumPitch(top.Object("minimumPitch"));
+  data.minimumPitch = ReadMinimumPitch(top.Object("minimumPitch"), Rows::Required);
   data.mechanicalCleaning = ReadMechanicalCleaning(top.Object("mechanicalCleaningLigament"));
   data.tieRodDiameter = ReadTieRodDiameter(top.Object("tieRodDiameter"));
   data.tieRodCount = ReadTieRodCount(top.Object("tieRodCount"));
   data.dummyTubes = ReadDummyTubes(top.Object("dummyTubes"));
   data.sealingStrips = ReadSealingStrips(top.Object("sealingStrips"));
-  data.uBend = ReadUBend(top.Object("uBend"));
+  data.uBend = ReadUBend(top.Object("uBend"), Rows::Required);
   data.impingement = ReadImpingement(top.Object("impingement"));
   data.baffleClearance = ReadBaffleClearance(top.Object("baffleClearance"));
   data.tubeHoles = ReadTubeHoles(top.Object("tubeHoles"));
   data.tieRodHoles = ReadTieRodHoles(top.Object("tieRodHoles"));
   data.baffleHoles = ReadBaffleHoles(top.Object("baffleHoles"));
-  top.Finish();
   return data;
 }
 
 }  // namespace
 
-Gb151 ReadGb151(std::string_view text, const std::string& name) {
-  const std::string prefix = messages::kStandardsDataFaultBefore + name + messages::kStandardsDataFaultAfter;
+namespace data_fields {
+
+MinimumPitchTable ReadMinimumPitch(Fields fields, Rows rowsAsked) {
+  MinimumPitchTable table;
+  table.source = fields.Text("source");
+  const Json& rows = rowsAsked == Rows::Required ? fields.Array("table") : fields.List("table");
+  const std::string path = fields.Path("table");
+  std::vector<double> diameters;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Fields row(rows[i], Item(path, i));
+    const double d0 = row.Positive("d0");
+    const double pitch = row.Positive("pitch");
+    if (!(pitch > d0)) throw Fault(row.Path("pitch"), "管心距应大于管外径");
+    row.Finish();
+    table.rows.push_back({d0, pitch});
+    diameters.push_back(d0);
+  }
+  RequireAscending(diameters, path);
+  table.otherDiametersFactor = fields.Positive("otherDiametersFactor");
+  if (!(table.otherDiametersFactor > 1)) throw Fault(fields.Path("otherDiametersFactor"), "应大于 1");
+  table.otherDiametersSource = fields.Text("otherDiametersSource");
+  fields.Finish();
+  return table;
+}
+
+UBendRule ReadUBend(Fields fields, Rows rowsAsked) {
+  UBendRule rule;
+  rule.source = fields.Text("source");
+  rule.minimumRadiusFactor = fields.Positive("minimumRadiusFactor");
+  const Json& rows = rowsAsked == Rows::Required ? fields.Array("table") : fields.List("table");
+  const std::string path = fields.Path("table");
+  std::vector<double> diameters;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Fields row(rows[i], Item(path, i));
+    const double d0 = row.Positive("d0");
+    const double radius = row.Positive("radius");
+    // A bend tighter than the tube's own radius would fold the tube onto itself.
+    if (!(radius > d0 / 2)) throw Fault(row.Path("radius"), "弯管半径应大于管外径的一半");
+    row.Finish();
+    rule.rows.push_back({d0, radius});
+    diameters.push_back(d0);
+  }
+  RequireAscending(diameters, path);
+  rule.otherDiametersSource = fields.Text("otherDiametersSource");
+  fields.Finish();
+  return rule;
+}
+
+ImpingementRule ReadImpingement(Fields fields) {
+  ImpingementRule rule;
+  rule.source = fields.Text("source");
+  rule.plateMarginOverNozzle = fields.Positive("plateMarginOverNozzle");
+  rule.plateThicknessCarbonSteel = fields.Positive("plateThicknessCarbonSteel");
+  rule.plateThicknessStainless = fields.Positive("plateThicknessStainless");
+  rule.rodRowsSquarePitch = fields.Count("rodRowsSquarePitch");
+  rule.rodRowsOtherPitch = fields.Count("rodRowsOtherPitch");
+  rule.setBackFraction = fields.Positive("setBackFraction");
+  rule.setBackSource = fields.Text("setBackSource");
+  rule.neededSource = fields.Text("neededSource");
+  rule.neededAboveRhoV2SinglePhase = fields.Positive("neededAboveRhoV2SinglePhase");
+  rule.neededAboveRhoV2OtherLiquids = fields.Positive("neededAboveRhoV2OtherLiquids");
+  fields.Finish();
+  return rule;
+}
+
+MechanicalCleaningRule ReadMechanicalCleaning(Fields fields) {
+  MechanicalCleaningRule rule;
+  rule.source = fields.Text("source");
+  rule.minimumLigament = fields.Positive("minimum");
+  fields.Finish();
+  return rule;
+}
+
+void ReadDataText(std::string_view text, const std::string& faultPrefix, const char* format, int version,
+                  const std::function<void(Fields& top)>& readTables) {
+  const std::string& prefix = faultPrefix;
   if (text.size() > kMaxGb151FileBytes) throw StandardsDataError(prefix + kGb151TooLarge);
   Json document;
   try {
@@ -375,13 +287,31 @@ Gb151 ReadGb151(std::string_view text, const std::string& name) {
     throw StandardsDataError(message + e.what());
   }
   try {
-    return ReadDocument(document);
+    Fields top(document, "");
+    if (top.Text("format") != format) throw Fault("format", std::string("应为 \"") + format + "\"");
+    const Json& read = top.Get("version");
+    if (!read.is_number_integer() || read.get<long long>() < 1) throw Fault("version", "应为正整数");
+    if (read.get<long long>() > version) {
+      throw Fault("version", "版本 " + read.dump() + " 比本程序能读的版本 " + std::to_string(version) + " 新");
+    }
+    top.Text("about");
+    readTables(top);
+    top.Finish();
   } catch (const Fault& fault) {
     throw StandardsDataError(prefix + (fault.path().empty() ? "" : PrintableText(fault.path()) + ": ") + fault.what());
   } catch (const Json::exception&) {
     // A value the checks above let through that the JSON library still cannot convert.
     throw StandardsDataError(prefix + "无法读取的值");
   }
+}
+
+}  // namespace data_fields
+
+Gb151 ReadGb151(std::string_view text, const std::string& name) {
+  Gb151 values;
+  data_fields::ReadDataText(text, messages::kStandardsDataFaultBefore + name + messages::kStandardsDataFaultAfter,
+                            kGb151Format, kGb151Version, [&](Fields& top) { values = ReadGb151Tables(top); });
+  return values;
 }
 
 }  // namespace ruvo::standards

@@ -1,10 +1,12 @@
-// Which copy of the GB 151 data file the program reads, and the values read from it.
+// Which copy of each data file (GB 151's gb151.json, TEMA's tema.json) the program reads, and the
+// values read from it. Both files are found and read by the same rules.
 //
 // First match wins:
-//   1. the folder named by the environment variable RUVO_DATA_DIR (its gb151.json must exist);
-//   2. the installed copy, share/ruvo/gb151.json beside the program's bin folder;
-//   3. the copy built into the program from data/gb151.json.
-// A copy that is found but malformed is refused (StandardsDataError), never passed over.
+//   1. the folder named by the environment variable RUVO_DATA_DIR (the file must exist there);
+//   2. the installed copy, share/ruvo/<file> beside the program's bin folder;
+//   3. the copy built into the program from data/<file>.
+// A copy that is found but malformed is refused (StandardsDataError), never passed over. The TEMA
+// file is looked for only when TEMA values are asked for.
 #pragma once
 
 #include <filesystem>
@@ -19,8 +21,10 @@ namespace ruvo::standards {
 
 inline constexpr const char* kDataDirVariable = "RUVO_DATA_DIR";
 inline constexpr const char* kGb151FileName = "gb151.json";
-// How messages name the built-in copy.
+inline constexpr const char* kTemaFileName = "tema.json";
+// How messages name the built-in copies.
 inline constexpr const char* kBuiltInName = "(内置) data/gb151.json";
+inline constexpr const char* kBuiltInTemaName = "(内置) data/tema.json";
 
 // The bytes of data/gb151.json as built into the program.
 std::string_view BuiltInGb151Text();
@@ -40,5 +44,14 @@ Gb151 LoadGb151(const std::optional<std::filesystem::path>& file);
 const Gb151& Gb151Values();
 // The file those values came from, or kBuiltInName.
 std::string Gb151Origin();
+
+// The same for the TEMA file: its built-in bytes, where it is found, how it is read, the values of this
+// process and where they came from (kBuiltInTemaName for the built-in copy). Its messages name
+// "TEMA 数据文件" where GB 151's name "GB 151 数据文件".
+std::string_view BuiltInTemaText();
+std::optional<std::filesystem::path> FindTemaFile(const char* dataDir, const std::filesystem::path& programFolder);
+Tema LoadTema(const std::optional<std::filesystem::path>& file);
+const Tema& TemaValues();
+std::string TemaOrigin();
 
 }  // namespace ruvo::standards

@@ -1,5 +1,6 @@
 // The window's 校核 block: the checks ruvo-cli reports for the same inputs, a click on a failed one
 // ringing its holes in 布管图, and 精确限定圆 laying out against the exact circle.
+#include <QComboBox>
 #include <QTest>
 
 #include "app/checks_block.h"
@@ -97,6 +98,37 @@ class ChecksBlockTest : public QObject {
     QVERIFY(!form.inputNotice()->label()->isVisibleTo(&form));
     QVERIFY(form.checksBlock()->results()[0].passed);
     QCOMPARE(form.lastLayout().legend[0].text, std::string("限定园直径:1767.5 (精确)"));
+  }
+
+  // The rule set beside 精确限定圆: GB 151 until TEMA is chosen; the checks run again under it at once,
+  // the design keeps it, and an opened design's choice is shown. The head line stays as high as the
+  // option beside it, so the checks' lines stay where they were.
+  void theRuleSetIsChosenBesideTheChecksAndKeptInTheDesign() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    QComboBox* standard = form.checksBlock()->standardBox();
+    QCOMPARE(standard->currentText(), QStringLiteral("GB 151"));
+    QVERIFY(standard->height() <= form.checksBlock()->exactLimitBox()->sizeHint().height());
+    ui(form).btDo->click();
+    constexpr int kMinimumPitch = 2;
+    const auto message = [&] { return QString::fromStdString(form.checksBlock()->results()[kMinimumPitch].message); };
+    QVERIFY(message().contains(QStringLiteral("GB 151")));
+    QVERIFY(!message().contains(QStringLiteral("TEMA")));
+
+    emit standard->activated(standard->findText(QStringLiteral("TEMA")));
+    QCOMPARE(form.document()->design().standard, ruvo::standards::Standard::Tema);
+    QCOMPARE(standard->currentText(), QStringLiteral("TEMA"));
+    QCOMPARE(message(), QString::fromUtf8("管心距 32 mm 不小于 TEMA 最小管心距 31.25 mm（RCB-7.22：1.25·d0 = 31.25 mm；d0 + 2 = 27 mm）"));
+    // The layout on screen took GB 151's ss; TEMA's differs, so the inputs are stale until laid out again.
+    QCOMPARE(form.lastLayout().ss, 22.5);
+    QVERIFY(form.inputNotice()->label()->isVisibleTo(&form));
+    ui(form).btDo->click();
+    QCOMPARE(form.lastLayout().ss, 35.0);
+    QVERIFY(!form.inputNotice()->label()->isVisibleTo(&form));
+
+    form.document()->ReplaceDesign(ruvo::Design{});
+    QCOMPARE(standard->currentText(), QStringLiteral("GB 151"));
+    QVERIFY(!message().contains(QStringLiteral("TEMA")));
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include "document/design_file.h"
 #include "document/json_fields.h"
+#include "standards/standard.h"
 
 namespace ruvo {
 namespace {
@@ -14,6 +15,12 @@ namespace {
 Design Typed(RequestTexts inputs, std::string scale = "1", char separator = '.', TubeSheetEdits tubeSheet = {}) {
   return Design{.inputs = std::move(inputs), .scriptScale = std::move(scale), .decimalSeparator = separator,
                 .tubeSheet = std::move(tubeSheet)};
+}
+
+Design Tema() {
+  Design design;
+  design.standard = standards::Standard::Tema;
+  return design;
 }
 
 // The document of the start values: the format itself, which files already saved depend on.
@@ -113,6 +120,7 @@ TEST(DesignText, EveryDesignComesBackAsTyped) {
                             .inlet = {.rhoV2 = 2232.5, .fluid = NozzleFluid::TwoPhase},
                             .mechanicalCleaning = true}}),
       Typed({}, "1", '.', {.holes = {}, .components = {.inlet = {.rhoV2 = 0, .fluid = NozzleFluid::Liquid}}}),
+      Tema(),
   };
   Design released;
   released.drillingList = {DrillingPath::Serpentine, DrillingOrigin::LowerLeft};
@@ -127,6 +135,21 @@ TEST(DesignText, EveryDesignComesBackAsTyped) {
     EXPECT_EQ(DesignFromText(text), design);
     EXPECT_EQ(DesignText(DesignFromText(text)), text);
   }
+}
+
+// The rule set is the one key written only when it is not its default: a GB 151 design keeps the bytes
+// and version 3 an earlier program wrote, a TEMA design says so and is version 4.
+TEST(DesignText, TheRuleSetIsWrittenOnlyWhenItIsNotGb151) {
+  const std::string gb151 = DesignText(Design{});
+  EXPECT_EQ(gb151.find("standard\""), std::string::npos);
+  const std::string tema = DesignText(Tema());
+  EXPECT_NE(tema.find("\"version\": 4,\n"), std::string::npos);
+  // The same document but for the version and the key at its end.
+  std::string expected = gb151;
+  expected.replace(expected.find("\"version\": 3"), 12, "\"version\": 4");
+  expected.replace(expected.rfind("\n}\n"), 3, ",\n  \"standard\": \"tema\"\n}\n");
+  EXPECT_EQ(tema, expected);
+  EXPECT_EQ(DesignFromText(R"({"format": "ruvo-design", "version": 4, "standard": "gb151"})"), Design{});
 }
 
 TEST(DesignText, MissingFieldsTakeTheirDefaults) {
@@ -197,6 +220,9 @@ TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
       {"a kind no edit makes", head2 + R"("tubeSheet": {"holes": [{"x": 0, "y": 0, "kind": "dummy-tube"}]}})",
        "tubeSheet.holes[0].kind 应为“tube”“tie-rod”“plugged”或“removed”"},
       {"a hole at a text", head2 + R"("tubeSheet": {"holes": [{"x": "0"}]}})", "tubeSheet.holes[0].x 应为数"},
+      {"a rule set of its own", R"({"format": "ruvo-design", "version": 4, "standard": "asme"})",
+       "standard 应为“gb151”或“tema”"},
+      {"the rule set in version 3", head3 + R"("standard": "tema"})", "standard 属于格式版本 4，而文件是版本 3"},
       {"a key twice", head + R"("scriptScale": "1", "scriptScale": "2"})", "键 scriptScale 出现了两次"},
       // A version's keys in a file of an earlier version: a hand-written or damaged file.
       {"a group of version 2 in version 1", head + R"("tubeSheet": {}})", "tubeSheet 属于格式版本 2，而文件是版本 1"},

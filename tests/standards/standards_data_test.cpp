@@ -44,6 +44,40 @@ TEST(StandardsData, BuiltInCopyIsTheDataFileByteForByte) {
   EXPECT_EQ(BuiltInGb151Text(), bytes.str());
 }
 
+TEST(StandardsData, BuiltInTemaCopyIsTheDataFileByteForByte) {
+  std::ifstream file(RUVO_TEMA_SOURCE, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  EXPECT_EQ(BuiltInTemaText(), bytes.str());
+}
+
+// The TEMA file is found by the same rules, in the same folders, under its own name.
+TEST(StandardsData, TheTemaFileIsFoundAndRefusedByTheSameRules) {
+  const Scratch scratch;
+  const fs::path bin = scratch.root() / "usr/bin";
+  EXPECT_EQ(FindTemaFile(nullptr, bin), std::nullopt);
+  const fs::path installed = scratch.Write("usr/share/ruvo/tema.json", "{}");
+  EXPECT_EQ(FindTemaFile(nullptr, bin), installed);
+  const fs::path office = scratch.Write("office/gb151.json", "{}");
+  try {
+    FindTemaFile(office.parent_path().c_str(), bin);
+    ADD_FAILURE() << "no refusal";
+  } catch (const StandardsDataError& e) {
+    EXPECT_EQ(std::string(e.what()), "找不到 TEMA 数据文件 " + (office.parent_path() / "tema.json").string());
+  }
+  std::string text(BuiltInTemaText());
+  const std::string from = "\"overPitch\": 6.35";
+  text.replace(text.find(from), from.size(), "\"overPitch\": 8");
+  EXPECT_DOUBLE_EQ(LoadTema(scratch.Write("good/tema.json", text)).passLanes.overPitch, 8);
+  fs::create_directories(scratch.root() / "folder/tema.json");
+  try {
+    LoadTema(FindTemaFile((scratch.root() / "folder").c_str(), {}));
+    ADD_FAILURE() << "no refusal";
+  } catch (const StandardsDataError& e) {
+    EXPECT_EQ(std::string(e.what()), "TEMA 数据文件 " + (scratch.root() / "folder/tema.json").string() + " 有误：不是普通文件");
+  }
+}
+
 TEST(StandardsData, TheVariableComesFirstThenTheInstalledCopyThenTheBuiltInOne) {
   const Scratch scratch;
   const fs::path bin = scratch.root() / "usr/bin";
