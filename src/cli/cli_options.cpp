@@ -52,6 +52,8 @@ CliOptions OptionsOf(const Design& design) {
   options.drawings.sheet.titleBlock = design.titleBlock;
   options.tubeSheet.components = design.tubeSheet.components;
   options.tubeSheet.positions = design.tubeSheet.holes;
+  options.solid.thickness = design.sheetPlate.thickness;
+  options.solid.diameter = design.sheetPlate.diameter;
   return options;
 }
 
@@ -79,8 +81,11 @@ void RefuseIdleOptions(const std::vector<std::string>& args, const CliOptions& o
        "--csv, --baffle-csv, --pdf, --dxf, --hole or --save-design"},
       {"--pdf-scale", d.pdf || d.dxfSheet, "--pdf or --dxf-sheet"},
       {"--paper", d.pdf || d.dxfSheet, "--pdf or --dxf-sheet"},
-      {"--sheet-thickness", options.solid.step.has_value(), "--step"},
-      {"--sheet-diameter", options.solid.step.has_value(), "--step"},
+      {"--sheet-thickness", options.solid.step || saving, "--step or --save-design"},
+      {"--sheet-diameter", options.solid.step || saving, "--step or --save-design"},
+      {"--no-grooves", options.solid.step.has_value(), "--step"},
+      {"--step-tubes", options.solid.step.has_value(), "--step"},
+      {"--tube-wall", options.solid.tubesStandOut.has_value(), "--step-tubes"},
   };
   for (const auto& rule : rules) {
     if (!rule.shapes && Given(args, rule.option)) throw UsageError(std::string(rule.option) + " needs " + rule.needs);
@@ -159,6 +164,7 @@ Design DesignOfOptions(const CliOptions& options, char decimalSeparator, const L
   design.titleBlock = options.drawings.sheet.titleBlock;
   design.tubeSheet.components = options.tubeSheet.components;
   design.tubeSheet.holes = options.tubeSheet.positions;
+  design.sheetPlate = {options.solid.thickness, options.solid.diameter};
   if (!options.tubeSheet.holes.empty()) {
     if (unedited == nullptr) throw std::logic_error("hole numbers without their layout");
     design.tubeSheet = EditsOf(options.tubeSheet, *unedited, options.drawings.csvOptions.path);
