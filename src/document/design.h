@@ -1,6 +1,7 @@
 // A design: what the user set, kept as a value that a file holds and the window and ruvo-cli share.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "built/tube_sheet_edits.h"
@@ -16,6 +17,14 @@ namespace ruvo {
 // components (tie rods, dummy tubes, impingement plate, target tube count). Each member's
 // initializer is its default: the value of a field that a file leaves out. design_fields.h lists the
 // fields as the file holds them; a new member goes in both places (see there).
+// The tube sheet's plate for its solid (STEP), mm; none where not given: the thickness is then asked
+// for, the outside diameter is the shell's inside diameter.
+struct SheetPlateSize {
+  std::optional<double> thickness;
+  std::optional<double> diameter;
+  bool operator==(const SheetPlateSize&) const = default;
+};
+
 struct Design {
   RequestTexts inputs;             // the boxes and selectors, the partition offset included
   std::string scriptScale = "1";   // the script scale box: N of 1 : N, as typed
@@ -23,6 +32,7 @@ struct Design {
   DrillingListOptions drillingList{};  // the drilling list's order (the hole numbers) and origin
   TitleBlockTexts titleBlock{};      // the release drawing's title block
   TubeSheetEdits tubeSheet{};        // hand edits in the order made, and the components
+  SheetPlateSize sheetPlate{};       // the plate of the tube sheet's solid
 
   bool operator==(const Design&) const = default;
 };
