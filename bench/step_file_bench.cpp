@@ -19,9 +19,9 @@ const BuiltLayout& GroovedSheet() {
   static const BuiltLayout built = [] {
     RequestTexts texts = test::LargeShellTexts();
     texts.pass = "4";
-    TubeSheetComponents components;
-    components.tieRods = TieRodRequest{};
-    return BuildTubeSheet(BaseLayout(LayoutTubes(ReadRequest(texts, '.'))), {.components = components});
+    TubeSheetEdits edits;
+    edits.components.tieRods = TieRodRequest{};
+    return BuildTubeSheet(BaseLayout(LayoutTubes(ReadRequest(texts, '.'))), edits);
   }();
   return built;
 }

@@ -105,18 +105,18 @@ std::vector<DesignValueRule> DesignValueRules() {
       {"tubeSheet.bundleClass",
        [](const Design& d) { return kBundleClasses.Holds(d.tubeSheet.components.bundleClass); },
        "应为 1（I 级管束）或 2（II 级管束）"},
-      {"tubeSheet.plate.thickness",
-       [](const Design& d) { return !d.sheetPlate.thickness || SheetSizeAllowed(*d.sheetPlate.thickness); },
-       "应大于 0（mm）"},
-      {"tubeSheet.plate.diameter",
-       [](const Design& d) { return !d.sheetPlate.diameter || SheetSizeAllowed(*d.sheetPlate.diameter); },
-       "应大于 0（mm）"},
       {"tubeSheet.inlet.rhoV2",
        [](const Design& d) {
          const auto& rhoV2 = d.tubeSheet.components.inlet.rhoV2;
          return !rhoV2 || RhoV2Allowed(*rhoV2);
        },
        "应不小于 0"},
+      {"tubeSheet.plate.thickness",
+       [](const Design& d) { return !d.sheetPlate.thickness || SheetSizeAllowed(*d.sheetPlate.thickness); },
+       "应大于 0（mm）"},
+      {"tubeSheet.plate.diameter",
+       [](const Design& d) { return !d.sheetPlate.diameter || SheetSizeAllowed(*d.sheetPlate.diameter); },
+       "应大于 0（mm）"},
   };
 }
 
