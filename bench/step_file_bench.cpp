@@ -14,11 +14,14 @@ namespace {
 
 solid::TubeSheetPlate Plate() { return {.thickness = 100, .diameter = test::LargeShellSheet().layout.LayoutShellDiameter}; }
 
-// The same shell in 4 passes with GB 151's tie rods: its sheet has two partition grooves and blind holes.
+// The same shell in 4 passes with GB 151's tie rods, its partition lanes 10 mm either side of the
+// plates (the standard's lanes of these tubes are narrower than the grooves): its sheet has two
+// partition grooves and blind holes.
 const BuiltLayout& GroovedSheet() {
   static const BuiltLayout built = [] {
     RequestTexts texts = test::LargeShellTexts();
     texts.pass = "4";
+    texts.bs = "10";
     TubeSheetEdits edits;
     edits.components.tieRods = TieRodRequest{};
     return BuildTubeSheet(BaseLayout(LayoutTubes(ReadRequest(texts, '.'))), edits);
