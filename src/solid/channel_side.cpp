@@ -20,6 +20,7 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Circ.hxx>
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace ruvo::solid {
 namespace {
@@ -53,7 +55,10 @@ TopoDS_Face Strip(const LineRecord& line, double width, double z) {
 }
 
 void Require(bool done, const char* what) {
-  if (!done) throw std::runtime_error(std::string("Open CASCADE could not part the tube sheet's channel side: ") + what);
+  if (done) return;
+  std::string message = "Open CASCADE could not part the tube sheet's channel side: ";
+  message += what;
+  throw std::runtime_error(message);
 }
 
 // What `shape` became in `fuse`: its pieces, or itself where it was not cut.
