@@ -12,17 +12,32 @@
 namespace ruvo {
 namespace {
 
-solid::TubeSheetPlate Plate() { return {100, test::LargeShellSheet().layout.LayoutShellDiameter}; }
+solid::TubeSheetPlate Plate() { return {.thickness = 100, .diameter = test::LargeShellSheet().layout.LayoutShellDiameter}; }
+
+// The same shell in 4 passes with GB 151's tie rods, its partition lanes 10 mm either side of the
+// plates (the standard's lanes of these tubes are narrower than the grooves): its sheet has two
+// partition grooves and blind holes.
+const BuiltLayout& GroovedSheet() {
+  static const BuiltLayout built = [] {
+    RequestTexts texts = test::LargeShellTexts();
+    texts.pass = "4";
+    texts.bs = "10";
+    TubeSheetEdits edits;
+    edits.components.tieRods = TieRodRequest{};
+    return BuildTubeSheet(BaseLayout(LayoutTubes(ReadRequest(texts, '.'))), edits);
+  }();
+  return built;
+}
 
 void BM_MakeStepSolid(benchmark::State& state) {
   const solid::SheetHoles holes = solid::SheetHolesOf(test::LargeShellSheet());
-  for (auto _ : state) benchmark::DoNotOptimize(solid::MakeTubeSheetSolid(holes, Plate()));
+  for (auto _ : state) benchmark::DoNotOptimize(solid::MakeTubeSheetSolid(holes, {}, Plate()));
   state.counters["holes"] = static_cast<double>(holes.through.size() + holes.blind.size());
 }
 BENCHMARK(BM_MakeStepSolid)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_StepTextOfSolid(benchmark::State& state) {
-  const TopoDS_Shape solid = solid::MakeTubeSheetSolid(solid::SheetHolesOf(test::LargeShellSheet()), Plate());
+  const TopoDS_Shape solid = solid::MakeTubeSheetSolid(solid::SheetHolesOf(test::LargeShellSheet()), {}, Plate());
   size_t bytes = 0;
   for (auto _ : state) bytes = solid::StepTextOf(solid, {"RV", "管板"}).value_or("").size();
   state.counters["bytes"] = static_cast<double>(bytes);
@@ -35,6 +50,16 @@ void BM_FormatStep(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_FormatStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The grooved sheet's whole STEP text: the channel side parted along the grooves, the holes put in
+// their lands, the stacked extrusions and our walk, without Open CASCADE's translator.
+void BM_FormatGroovedStep(benchmark::State& state) {
+  size_t bytes = 0;
+  for (auto _ : state) bytes = solid::FormatTubeSheetStep(GroovedSheet(), Plate(), {"RV", "管板"}).size();
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["grooves"] = static_cast<double>(GroovedSheet().partitionPlates.lines.size());
+}
+BENCHMARK(BM_FormatGroovedStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace ruvo

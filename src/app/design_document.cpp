@@ -91,6 +91,12 @@ void DesignDocument::SetUnits(LengthUnit units) {
   emit designChanged();
 }
 
+void DesignDocument::SetSheetPlate(const SheetPlateSize& plate) {
+  if (plate == design_.sheetPlate) return;
+  design_.sheetPlate = plate;
+  emit designChanged();
+}
+
 void DesignDocument::ShowLayout(const RequestTexts& inputs, LayoutResult layout) {
   LaidOut after{inputs, std::make_shared<const BaseLayout>(std::move(layout)), design_.tubeSheet};
   const bool changed = base_ && (inputs != laidOutInputs_ || after.base->layout().request != base_->layout().request);

@@ -58,6 +58,9 @@ class DesignDocument : public QObject {
   // The rule set the checks apply (GB 151 or TEMA), kept in the design; no step of the undo stack.
   void SetStandard(standards::Standard standard);
 
+  // The plate of the tube sheet's solid; no step of the undo stack.
+  void SetSheetPlate(const SheetPlateSize& plate);
+
   // 排管: `layout`, laid out from `inputs`, is on screen from now on, built with the edits (those
   // whose positions it lacks are dropped and counted by `dropped`). One step of the undo stack when
   // there was a layout before and the inputs or the layout differ from it; its undo brings back the

@@ -64,9 +64,13 @@ void LayoutOutputs::SetAvailable(bool available) {
 }
 
 OutputSettings LayoutOutputs::settings() const {
-  OutputSettings settings{document_->design().drillingList, sheet_, plate_};
+  OutputSettings settings{document_->design().drillingList, sheet_, {}};
   settings.sheet.titleBlock = document_->design().titleBlock;
   settings.sheet.unit = document_->design().units;
+  const SheetPlateSize& plate = document_->design().sheetPlate;
+  settings.plate.thickness = plate.thickness.value_or(0);
+  if (document_->hasLayout()) settings.plate.diameter = plate.diameter.value_or(document_->layout().LayoutShellDiameter);
+  settings.plate.grooves = grooves_;
   return settings;
 }
 
@@ -135,11 +139,16 @@ void LayoutOutputs::Save(const FileOutput& output) {
   }
   if (output.asksSheetOptions && !AskSheetOptions()) return;
   if (output.asksSheetPlate) {
-    solid::TubeSheetPlate shown = plate_;
-    if (shown.thickness <= 0) shown = {50, document_->layout().LayoutShellDiameter};
+    // The design's plate, else 50 mm of the shell's diameter.
+    const double Ds = document_->layout().LayoutShellDiameter;
+    const SheetPlateSize& kept = document_->design().sheetPlate;
+    const solid::TubeSheetPlate shown{.thickness = kept.thickness.value_or(50), .diameter = kept.diameter.value_or(Ds),
+                                      .grooves = grooves_};
     const std::optional<solid::TubeSheetPlate> plate = prompts_().AskSheetPlate(shown);
     if (!plate) return;
-    plate_ = *plate;
+    grooves_ = plate->grooves;
+    // A diameter left at the shell's follows the shell.
+    document_->SetSheetPlate({plate->thickness, plate->diameter == Ds ? std::nullopt : std::optional<double>(plate->diameter)});
   }
   std::optional<QString> chosen;
   bool withSheet = false;

@@ -119,7 +119,7 @@ class LayoutOutputs : public QObject {
   SaveFolders folders_;
   ReleaseSheetOptions sheet_;  // the title block is the document's
   // The plate asked last; thickness 0 until asked, the diameter then the shell's.
-  solid::TubeSheetPlate plate_;
+  bool grooves_ = true;  // the STEP solid's partition grooves, as last asked
 };
 
 }  // namespace ruvo::app

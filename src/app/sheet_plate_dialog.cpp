@@ -29,12 +29,18 @@ SheetPlateDialog::SheetPlateDialog(QWidget* owner, const solid::TubeSheetPlate& 
   form->addRow(QString::fromUtf8("管板厚度："), thickness_);
   form->addRow(QString::fromUtf8("管板外径："), diameter_);
   form->addRow(new QLabel(QString::fromUtf8("拉杆螺纹孔为盲孔，从壳程侧钻入；外径默认为壳内径。"), this));
+  grooves_ = new QCheckBox(QString::fromUtf8("管箱侧开分程隔板槽（按 GB 151 数据）"), this);
+  grooves_->setObjectName(QStringLiteral("sheetGrooves"));
+  grooves_->setChecked(current.grooves);
+  form->addRow(grooves_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);
 }
 
-solid::TubeSheetPlate SheetPlateDialog::plate() const { return {thickness_->value(), diameter_->value()}; }
+solid::TubeSheetPlate SheetPlateDialog::plate() const {
+  return {.thickness = thickness_->value(), .diameter = diameter_->value(), .grooves = grooves_->isChecked()};
+}
 
 }  // namespace ruvo::app

@@ -1,7 +1,8 @@
 // The tube sheet's plate for its STEP solid, asked before the save dialog: its thickness and its
-// outside diameter, mm.
+// outside diameter, mm, and whether its partition grooves are cut.
 #pragma once
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 
@@ -19,10 +20,12 @@ class SheetPlateDialog : public QDialog {
   solid::TubeSheetPlate plate() const;
   QDoubleSpinBox* thicknessBox() const { return thickness_; }
   QDoubleSpinBox* diameterBox() const { return diameter_; }
+  QCheckBox* groovesBox() const { return grooves_; }
 
  private:
   QDoubleSpinBox* thickness_;
   QDoubleSpinBox* diameter_;
+  QCheckBox* grooves_;
 };
 
 }  // namespace ruvo::app

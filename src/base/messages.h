@@ -110,6 +110,22 @@ inline constexpr TranslatableText kSheetTooSmallForHoles =
     RUVO_TEXT("Messages", "管板外径太小：管孔超出管板边缘");
 inline constexpr TranslatableText kSolidsUnavailable =
     RUVO_TEXT("Messages", "此版本没有 Open CASCADE，不能输出 STEP");
+// Patterns (FormatText): the pass-partition grooves on the channel side and the tubes.
+// %1 the groove's width, %2 the number of holes it crosses, %3 and %4 the first one's centre, mm.
+inline constexpr TranslatableText kGrooveCrossesHoles =
+    RUVO_TEXT("Messages", "分程隔板槽（宽 %1 mm）会穿过 %2 个管孔，第一个在 (%3, %4)：请加宽分程隔板处的通道，或不开槽（--no-grooves）");
+// %1 the plate's thickness, %2 the groove's depth, mm.
+inline constexpr TranslatableText kSheetThinnerThanGroove =
+    RUVO_TEXT("Messages", "管板厚度 %1 mm 必须大于分程隔板槽深度 %2 mm");
+// %1 the plate's thickness, %2 the groove's depth, %3 the tie rods' thread depth, mm.
+inline constexpr TranslatableText kSheetThinnerThanGrooveAndThread =
+    RUVO_TEXT("Messages", "管板厚度 %1 mm 必须大于分程隔板槽深度 %2 mm 与拉杆螺纹孔深度 %3 mm 之和");
+// %1 the shell's inside diameter, mm.
+inline constexpr TranslatableText kNoGrooveSize =
+    RUVO_TEXT("Messages", "GB 151 数据没有壳径 %1 mm 的分程隔板槽尺寸：请补上数据，或不开槽（--no-grooves）");
+// %1 the tubes' wall thickness, %2 their outside diameter, mm.
+inline constexpr TranslatableText kTubeWallTooThick =
+    RUVO_TEXT("Messages", "换热管壁厚 %1 mm 必须大于 0 且小于外径 %2 mm 的一半");
 
 // The GB 151 data file: "GB 151 数据文件 <path> 有误：<the fault and where it is>".
 inline constexpr TranslatableText kStandardsDataFaultBefore =

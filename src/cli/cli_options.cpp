@@ -57,6 +57,8 @@ CliOptions OptionsOf(const Design& design) {
   options.tubeSheet.positions = design.tubeSheet.holes;
   options.units = design.units;
   options.standard = design.standard;
+  options.solid.thickness = design.sheetPlate.thickness;
+  options.solid.diameter = design.sheetPlate.diameter;
   return options;
 }
 
@@ -84,8 +86,11 @@ void RefuseIdleOptions(const std::vector<std::string>& args, const CliOptions& o
        "--csv, --baffle-csv, --pdf, --dxf, --hole or --save-design"},
       {"--pdf-scale", d.pdf || d.dxfSheet, "--pdf or --dxf-sheet"},
       {"--paper", d.pdf || d.dxfSheet, "--pdf or --dxf-sheet"},
-      {"--sheet-thickness", options.solid.step.has_value(), "--step"},
-      {"--sheet-diameter", options.solid.step.has_value(), "--step"},
+      {"--sheet-thickness", options.solid.step || saving, "--step or --save-design"},
+      {"--sheet-diameter", options.solid.step || saving, "--step or --save-design"},
+      {"--no-grooves", options.solid.step.has_value(), "--step"},
+      {"--step-tubes", options.solid.step.has_value(), "--step"},
+      {"--tube-wall", options.solid.tubesStandOut.has_value(), "--step-tubes"},
   };
   for (const auto& rule : rules) {
     if (!rule.shapes && Given(args, rule.option)) throw UsageError(std::string(rule.option) + " needs " + rule.needs);
@@ -176,6 +181,7 @@ Design DesignOfOptions(const CliOptions& options, char decimalSeparator, const L
   design.tubeSheet.holes = options.tubeSheet.positions;
   design.units = options.units;
   design.standard = options.standard;
+  design.sheetPlate = {options.solid.thickness, options.solid.diameter};
   if (!options.tubeSheet.holes.empty()) {
     if (unedited == nullptr) throw std::logic_error("hole numbers without their layout");
     design.tubeSheet = EditsOf(options.tubeSheet, *unedited, options.drawings.csvOptions.path);

@@ -234,13 +234,23 @@ constexpr OptionRow kOptions[] = {
     {"--step", "FILE",
      "write the tube sheet as one solid (STEP AP214, mm): the plate with its\n"
      "tube holes through, the tie rods' tapped holes blind (tap drill, thread\n"
-     "depth) from the shell-side face; the product named by the title block",
+     "depth) from the shell-side face, a groove along each partition plate\n"
+     "on the channel-side face (GB 151 data); the product named by the title\n"
+     "block",
      kLayoutOnly, [](V v, O& o) { o.solid.step = v; }},
-    {"--sheet-thickness", "T", "the tube sheet's thickness for --step, mm (needed)", kLayoutOnly,
+    {"--sheet-thickness", "T", "the tube sheet's thickness for --step, mm (needed; kept by\n"
+     "--save-design)", kLayoutOnly,
      [](V v, O& o) { o.solid.thickness = ReadSheetSizeOption("--sheet-thickness", MillimetreOption(v, o)); }},
     {"--sheet-diameter", "D", "the tube sheet's outside diameter for --step, mm (default Ds, the\n"
-     "shell's inside diameter)", kLayoutOnly,
+     "shell's inside diameter; kept by --save-design)", kLayoutOnly,
      [](V v, O& o) { o.solid.diameter = ReadSheetSizeOption("--sheet-diameter", MillimetreOption(v, o)); }},
+    {"--no-grooves", "", "leave the partition grooves out of the --step solid", kLayoutOnly,
+     [](V, O& o) { o.solid.grooves = false; }},
+    {"--step-tubes", "L", "put the tubes into the --step file as hollow cylinders standing L mm\n"
+     "out of the shell-side face, one solid each", kLayoutOnly,
+     [](V v, O& o) { o.solid.tubesStandOut = ReadSheetSizeOption("--step-tubes", MillimetreOption(v, o)); }},
+    {"--tube-wall", "T", "the tubes' wall thickness for --step-tubes, mm (default 2)", kLayoutOnly,
+     [](V v, O& o) { o.solid.tubeWall = ReadSheetSizeOption("--tube-wall", MillimetreOption(v, o)); }},
     {"--help", "", "this usage", kEvery, [](V, O& o) { o.help = true; }},
     {"--version", "", "the version and, when built from git, the commit", kEvery, [](V, O& o) { o.version = true; }},
 

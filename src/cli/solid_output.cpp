@@ -9,14 +9,20 @@
 #include "cli/cli_options.h"
 #include "cli/exit_status.h"
 #include "cli/file_outputs.h"
+#include "document/value_rules.h"
 #include "solid/step_file.h"
 
 namespace ruvo::cli {
+namespace {
+
+constexpr double kDefaultTubeWall = 2;  // mm, --tube-wall's default
+
+}  // namespace
 
 double ReadSheetSizeOption(const char* option, const std::string& text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || !(value > 0)) {
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !SheetSizeAllowed(value)) {
     throw UsageError(std::string("invalid value for ") + option + ": '" + text + "' (expected mm > 0)");
   }
   return value;
@@ -24,7 +30,11 @@ double ReadSheetSizeOption(const char* option, const std::string& text) {
 
 int WriteSolidFile(const SolidOutput& solid, const TitleBlockTexts& titleBlock, const BuiltLayout& built, std::ostream& err) {
   if (!solid.step) return kExitSuccess;
-  const solid::TubeSheetPlate plate{solid.thickness.value_or(0), solid.diameter.value_or(built.layout.LayoutShellDiameter)};
+  const solid::TubeSheetPlate plate{.thickness = solid.thickness.value_or(0),
+                                    .diameter = solid.diameter.value_or(built.layout.LayoutShellDiameter),
+                                    .grooves = solid.grooves,
+                                    .tubesStandOut = solid.tubesStandOut.value_or(0),
+                                    .tubeWall = solid.tubeWall.value_or(kDefaultTubeWall)};
   const solid::ProductName product{titleBlock.number.empty() ? titleBlock.title : titleBlock.number, titleBlock.title};
   try {
     WriteNamed("STEP solid", *solid.step, [&] { solid::WriteTubeSheetStep(*solid.step, built, plate, product); });

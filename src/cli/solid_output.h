@@ -1,4 +1,5 @@
-// ruvo-cli's solid of the tube sheet: --step with the plate's --sheet-thickness and --sheet-diameter.
+// ruvo-cli's solid of the tube sheet: --step with the plate's --sheet-thickness and --sheet-diameter,
+// its partition grooves unless --no-grooves.
 #pragma once
 
 #include <optional>
@@ -14,9 +15,12 @@ struct SolidOutput {
   std::optional<std::string> step;        // --step FILE
   std::optional<double> thickness;        // --sheet-thickness, mm: --step needs it
   std::optional<double> diameter;         // --sheet-diameter, mm; default the shell's inside diameter
+  bool grooves = true;                    // not --no-grooves
+  std::optional<double> tubesStandOut;    // --step-tubes L, mm
+  std::optional<double> tubeWall;         // --tube-wall, mm; default 2
 };
 
-// The value of --sheet-thickness or --sheet-diameter (`option`): a finite number of mm above 0. Throws
+// The value of --sheet-thickness, --sheet-diameter, --step-tubes or --tube-wall (`option`): a finite number of mm above 0. Throws
 // UsageError for any other.
 double ReadSheetSizeOption(const char* option, const std::string& text);
 

@@ -1,6 +1,7 @@
 // A design: what the user set, kept as a value that a file holds and the window and ruvo-cli share.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/length_unit.h"
@@ -19,6 +20,14 @@ namespace ruvo {
 // (GB 151 or TEMA). Each member's
 // initializer is its default: the value of a field that a file leaves out. design_fields.h lists the
 // fields as the file holds them; a new member goes in both places (see there).
+// The tube sheet's plate for its solid (STEP), mm; none where not given: the thickness is then asked
+// for, the outside diameter is the shell's inside diameter.
+struct SheetPlateSize {
+  std::optional<double> thickness;
+  std::optional<double> diameter;
+  bool operator==(const SheetPlateSize&) const = default;
+};
+
 struct Design {
   RequestTexts inputs;             // the boxes and selectors, the partition offset included
   std::string scriptScale = "1";   // the script scale box: N of 1 : N, as typed
@@ -30,6 +39,7 @@ struct Design {
   // components' numbers and the hand edits' positions are millimetres whatever it is.
   LengthUnit units = LengthUnit::Millimetre;
   standards::Standard standard = standards::Standard::Gb151;  // the rule set the checks apply
+  SheetPlateSize sheetPlate{};       // the plate of the tube sheet's solid
 
   bool operator==(const Design&) const = default;
 };

@@ -16,9 +16,11 @@
 //   3. raise kDesignVersion (design_file.h) and mark the key with it, `fields.Since(3).Field(...)`: an
 //      older program then refuses the file as newer instead of refusing its unknown key, files of
 //      earlier versions, which lack the key, read as the default, and an earlier version's file that
-//      holds it is refused, naming the key. A key that only some designs need is written only when
-//      it differs from its default (`FieldUnlessUsual`), and DesignVersionOf gives a design without it
-//      the version before;
+//      holds it is refused, naming the key. A key of version 4 or later that only some designs use is
+//      marked `fields.WhenSet(4)` instead, on an optional value or a group of them (written only when
+//      set, a group only when something in it is) or on a `FieldUnlessUsual` (written only when it is
+//      not its default): the file says the version its keys need, so a design that does not use them
+//      keeps its bytes and its version (kDesignPlainVersion);
 //   4. a value with bounds (a count, a scale) gets its rule in value_rules.h, which ruvo-cli's option
 //      for it applies too.
 // A key the list does not name is refused when read, so nothing in a file is ever silently dropped.
@@ -100,11 +102,16 @@ void DescribeDesign(Fields& fields, DesignType& design) {
       inlet.Field("fluid", components.inlet.fluid);
     });
     sheet.Since(3).Field("mechanicalCleaning", components.mechanicalCleaning);
+    // The plate of the tube sheet's solid, mm: each size only where given, the group only with one.
+    sheet.WhenSet(4).Object("plate", [&](auto& plate) {
+      plate.WhenSet(4).Field("thickness", design.sheetPlate.thickness);
+      plate.WhenSet(4).Field("diameter", design.sheetPlate.diameter);
+    });
   });
   // Written only when they are not their defaults, so that a design in mm under GB 151 keeps its bytes
   // and its version (design_file.h).
-  fields.Since(4).FieldUnlessUsual("units", design.units, LengthUnit::Millimetre);
-  fields.Since(4).FieldUnlessUsual("standard", design.standard, standards::Standard::Gb151);
+  fields.WhenSet(4).FieldUnlessUsual("units", design.units, LengthUnit::Millimetre);
+  fields.WhenSet(4).FieldUnlessUsual("standard", design.standard, standards::Standard::Gb151);
 }
 
 }  // namespace ruvo

@@ -36,19 +36,17 @@ nlohmann::json ParseStrictly(std::string_view text) {
 
 }  // namespace
 
-int DesignVersionOf(const Design& design) {
-  const bool optionalKeys = design.standard != standards::Standard::Gb151 || design.units != LengthUnit::Millimetre;
-  return optionalKeys ? kDesignVersion : kDesignVersionWithoutOptionalKeys;
-}
-
 std::string DesignText(const Design& design) {
   // What the reader would refuse is not written either: a file saved is a file that opens.
   RefuseValuesOutOfRange(design);
   nlohmann::ordered_json document;
-  JsonFieldWriter writer(document);
+  int version = kDesignPlainVersion;
+  JsonFieldWriter writer(document, &version);
   writer.Field("format", std::string(kDesignFormatName));
-  writer.Field("version", DesignVersionOf(design));
+  writer.Field("version", kDesignPlainVersion);
   DescribeDesign(writer, design);
+  // In its place after "format": the version the keys written need.
+  document["version"] = version;
   try {
     return document.dump(2) + "\n";
   } catch (const nlohmann::json::type_error&) {

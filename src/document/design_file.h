@@ -14,16 +14,12 @@ namespace ruvo {
 
 // What the "format" key of every design file says.
 inline constexpr const char* kDesignFormatName = "ruvo-design";
-// The newest version this program reads; raised with every new field (design_fields.h). Files of
-// earlier versions read with the defaults of the fields they lack.
+// The version this program writes and the newest it reads; raised with every new field
+// (design_fields.h). Files of earlier versions read with the defaults of the fields they lack.
 inline constexpr int kDesignVersion = 4;
-// The version of a design that holds none of the keys written only when set (the rule set, when it is
-// not GB 151): such a design keeps the bytes an earlier program wrote.
-inline constexpr int kDesignVersionWithoutOptionalKeys = 3;
-
-// The version `design` is written with: kDesignVersion when it holds a key written only when set,
-// else kDesignVersionWithoutOptionalKeys.
-int DesignVersionOf(const Design& design);
+// The version of a design that sets none of the keys written only when set (WhenSet in
+// design_fields.h): the version every file had before them.
+inline constexpr int kDesignPlainVersion = 3;
 // A larger file is refused before it is parsed.
 inline constexpr std::size_t kMaxDesignFileBytes = 16 * 1024 * 1024;
 inline constexpr const char* kDesignFileSuffix = "ruvo";

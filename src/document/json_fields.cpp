@@ -23,9 +23,11 @@ void JsonFieldWriter::Field(const char* key, const std::optional<int>& value) {
 }
 
 void JsonFieldWriter::Field(const char* key, const std::optional<double>& value) {
+  const int whenSet = std::exchange(whenSet_, 0);
   if (value) {
     Field(key, *value);
-  } else {
+    Raise(whenSet);
+  } else if (whenSet == 0) {
     object_[key] = nullptr;
   }
 }

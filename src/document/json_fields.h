@@ -21,10 +21,19 @@ namespace ruvo {
 // Writes the fields described into a JSON object, in that order.
 class JsonFieldWriter {
  public:
-  explicit JsonFieldWriter(nlohmann::ordered_json& object) : object_(object) { object_ = nlohmann::ordered_json::object(); }
+  // `version`, where given, is raised to the version of each key written only when set (WhenSet).
+  explicit JsonFieldWriter(nlohmann::ordered_json& object, int* version = nullptr) : object_(object), version_(version) {
+    object_ = nlohmann::ordered_json::object();
+  }
 
   // The writer puts every field of this version's documents.
   JsonFieldWriter& Since(int /*version*/) { return *this; }
+  // The next Field (of an optional value) or Object is written only when set (a group only when one of
+  // its fields is), raising the document's version to `version`.
+  JsonFieldWriter& WhenSet(int version) {
+    whenSet_ = version;
+    return *this;
+  }
 
   void Field(const char* key, const std::string& value) { object_[key] = value; }
   void Field(const char* key, int value) { object_[key] = value; }
@@ -37,7 +46,7 @@ class JsonFieldWriter {
   void Field(const char* key, DrillingOrigin value) { object_[key] = NameOf(value); }
 
   void Field(const char* key, const std::optional<int>& value);  // null when absent
-  void Field(const char* key, const std::optional<double>& value);  // null when absent
+  void Field(const char* key, const std::optional<double>& value);  // null when absent; left out after WhenSet
   void Field(const char* key, HoleKind value);    // its name: "tube", "tie-rod", "plugged", "removed"
   void Field(const char* key, NozzleSide value);  // "top", "bottom"
   void Field(const char* key, BaffleCutOrientation value);  // "horizontal", "vertical"
@@ -48,9 +57,13 @@ class JsonFieldWriter {
 
   // A field left out while it holds `usual`, its default: a key that only the designs using it hold, so
   // that the others keep their bytes (design_file.h: and their version).
+  // After WhenSet, the version is raised only when the field is written.
   template <typename Value>
   void FieldUnlessUsual(const char* key, const Value& value, const Value& usual) {
-    if (!(value == usual)) Field(key, value);
+    const int whenSet = std::exchange(whenSet_, 0);
+    if (value == usual) return;
+    Field(key, value);
+    Raise(whenSet);
   }
 
   // A group that may be absent: null when it is.
@@ -68,9 +81,12 @@ class JsonFieldWriter {
 
   template <typename Describe>
   void Object(const char* key, Describe&& describe) {
+    const int whenSet = std::exchange(whenSet_, 0);
     nlohmann::ordered_json group;
-    JsonFieldWriter writer(group);
+    JsonFieldWriter writer(group, version_);
     describe(writer);
+    if (whenSet > 0 && group.empty()) return;
+    Raise(whenSet);
     object_[key] = std::move(group);
   }
 
@@ -87,7 +103,13 @@ class JsonFieldWriter {
   }
 
  private:
+  void Raise(int version) {
+    if (version_ != nullptr && version > *version_) *version_ = version;
+  }
+
   nlohmann::ordered_json& object_;
+  int* version_;
+  int whenSet_ = 0;  // the version WhenSet named for the next field, 0: none
 };
 
 // Reads the fields described from a JSON object. A key that is missing leaves its member as it is (its
@@ -107,6 +129,8 @@ class JsonFieldReader {
     since_ = version;
     return *this;
   }
+  // As Since: what the writer leaves out when not set reads as not set.
+  JsonFieldReader& WhenSet(int version) { return Since(version); }
 
   void Field(const char* key, std::string& value);
   void Field(const char* key, int& value);  // a whole number within int

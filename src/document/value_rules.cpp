@@ -111,6 +111,12 @@ std::vector<DesignValueRule> DesignValueRules() {
          return !rhoV2 || RhoV2Allowed(*rhoV2);
        },
        "应不小于 0"},
+      {"tubeSheet.plate.thickness",
+       [](const Design& d) { return !d.sheetPlate.thickness || SheetSizeAllowed(*d.sheetPlate.thickness); },
+       "应大于 0（mm）"},
+      {"tubeSheet.plate.diameter",
+       [](const Design& d) { return !d.sheetPlate.diameter || SheetSizeAllowed(*d.sheetPlate.diameter); },
+       "应大于 0（mm）"},
   };
 }
 

@@ -3,6 +3,7 @@
 // The command line says "auto" where a design holds 0.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,9 @@ inline constexpr double kMostScriptScale = 1e6;
 // number and UserError kZeroScale for 0 (the window's messages for them), UserError
 // kScriptScaleOutOfRange for any other number outside the range.
 double ReadScriptScale(std::string_view text, char separator);
+
+// The tube sheet's thickness or outside diameter for its solid, mm: a finite number above 0.
+inline bool SheetSizeAllowed(double mm) { return std::isfinite(mm) && mm > 0; }
 
 // The rule of one of a design's bounded values: the key that holds it in a design file and what the
 // reader says of a value it refuses (in the reader's words, after the key).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/message_pattern.h"
 #include "base/messages.h"
 #include "base/user_error.h"
 #include "built/metric_thread.h"
@@ -28,6 +29,25 @@ SheetHoles SheetHolesOf(const BuiltLayout& built) {
     }
   }
   return holes;
+}
+
+std::vector<DrilledHole> TubesOf(const BuiltLayout& built) {
+  std::vector<DrilledHole> tubes;
+  const LayoutResult& layout = built.layout;
+  for (int k = 1; k <= layout.tubeCount; ++k) {
+    if (built.Kind(k) != HoleKind::Tube && built.Kind(k) != HoleKind::Plugged) continue;
+    const CircleRecord& at = layout.Tube(k);
+    tubes.push_back({at.x, at.y, layout.request.d0});
+  }
+  return tubes;
+}
+
+void CheckTubes(const std::vector<DrilledHole>& tubes, const TubeSheetPlate& plate) {
+  if (!(plate.tubesStandOut > 0) || tubes.empty()) return;
+  const double d0 = tubes.front().diameter;
+  if (!(plate.tubeWall > 0) || !(plate.tubeWall < d0 / 2)) {
+    throw UserError(FormatText(messages::kTubeWallTooThick.text(), {MessageNumber(plate.tubeWall), MessageNumber(d0)}));
+  }
 }
 
 long double PlateVolume(const SheetHoles& holes, const TubeSheetPlate& plate) {

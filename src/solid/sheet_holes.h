@@ -13,6 +13,11 @@ namespace ruvo::solid {
 struct TubeSheetPlate {
   double thickness = 0;
   double diameter = 0;  // outside diameter
+  bool grooves = true;  // the partition plates' grooves on the channel side (sheet_grooves.h)
+  // The tubes beside the plate, as hollow cylinders from its channel-side face standing this far out
+  // of its shell-side face; 0: none.
+  double tubesStandOut = 0;
+  double tubeWall = 2;  // the tubes' wall thickness
 };
 
 struct DrilledHole {
@@ -34,6 +39,13 @@ struct SheetHoles {
 };
 
 SheetHoles SheetHolesOf(const BuiltLayout& built);
+
+// The tubes in the sheet: at every tube and plugged position, of the tubes' outside diameter d0.
+std::vector<DrilledHole> TubesOf(const BuiltLayout& built);
+
+// Throws UserError (kTubeWallTooThick) for a wall of the tubes `tubes` not above 0 or not below half
+// their diameter; nothing without tubes asked for.
+void CheckTubes(const std::vector<DrilledHole>& tubes, const TubeSheetPlate& plate);
 
 // The plate's volume less its holes, mm3: what the solid's volume must be.
 long double PlateVolume(const SheetHoles& holes, const TubeSheetPlate& plate);

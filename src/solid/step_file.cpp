@@ -23,6 +23,8 @@
 #include <string>
 
 #include "base/safe_file_writer.h"
+#include "standards/standards_data.h"
+#include "solid/sheet_grooves.h"
 #include "solid/step_text.h"
 #include "solid/tube_sheet_solid.h"
 
@@ -87,7 +89,9 @@ std::string TranslatedStep(const TopoDS_Shape& solid, const ProductName& product
   }();
   (void)settled;
   STEPControl_Writer writer;
-  if (writer.Transfer(solid, STEPControl_ManifoldSolidBrep) != IFSelect_RetDone) {
+  // A compound (the sheet with its tubes) as it is: one solid each.
+  const STEPControl_StepModelType kind = solid.ShapeType() == TopAbs_COMPOUND ? STEPControl_AsIs : STEPControl_ManifoldSolidBrep;
+  if (writer.Transfer(solid, kind) != IFSelect_RetDone) {
     throw std::runtime_error("Open CASCADE could not translate the tube sheet to STEP");
   }
   const Handle(StepData_StepModel) model = writer.Model();
@@ -107,7 +111,8 @@ std::string TranslatedStep(const TopoDS_Shape& solid, const ProductName& product
 bool SolidsAvailable() { return true; }
 
 std::string FormatTubeSheetStep(const BuiltLayout& built, const TubeSheetPlate& plate, const ProductName& product) {
-  const TopoDS_Shape solid = MakeTubeSheetSolid(SheetHolesOf(built), plate);
+  const SheetGrooves grooves = plate.grooves ? SheetGroovesOf(built, standards::Gb151Values()) : SheetGrooves{};
+  const TopoDS_Shape solid = WithTubes(MakeTubeSheetSolid(SheetHolesOf(built), grooves, plate), TubesOf(built), plate);
   if (std::optional<std::string> text = StepTextOf(solid, product)) return std::move(*text);
   return TranslatedStep(solid, product);
 }

@@ -329,9 +329,11 @@ std::string TimeStamp() {
   return buffer;
 }
 
-// The product, its contexts and the units (mm, radians) around the solid's representation.
-void WriteProduct(StepWriter& w, int shell, const ProductName& product) {
-  const int brep = w.Entity("MANIFOLD_SOLID_BREP('',", {shell});
+// The product, its contexts and the units (mm, radians) around the representation of the solids
+// bounded by `shells`.
+void WriteProduct(StepWriter& w, const std::vector<int>& shells, const ProductName& product) {
+  std::vector<int> breps;
+  for (const int shell : shells) breps.push_back(w.Entity("MANIFOLD_SOLID_BREP('',", {shell}));
   const int origin = w.Placement(gp_Ax3(gp::Origin(), gp::DZ(), gp::DX()));
   const int millimetre = w.Begin();
   w.text += "( LENGTH_UNIT() NAMED_UNIT(*) SI_UNIT(.MILLI.,.METRE.) );\n";
@@ -354,8 +356,10 @@ void WriteProduct(StepWriter& w, int shell, const ProductName& product) {
   const int representation = w.Begin();
   w.text += "ADVANCED_BREP_SHAPE_REPRESENTATION('',(";
   w.Ref(origin);
-  w.text += ',';
-  w.Ref(brep);
+  for (const int brep : breps) {
+    w.text += ',';
+    w.Ref(brep);
+  }
   w.text += "),";
   w.Ref(context);
   w.End();
@@ -439,9 +443,14 @@ std::optional<std::string> StepTextOf(const TopoDS_Shape& solid, const ProductNa
   w.text += "',(''),(''),'Ruvo','Ruvo','');\n"
             "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n";
   try {
-    SolidWalk walk(w);
-    const int shell = walk.Shell(solid);
-    WriteProduct(w, shell, product);
+    std::vector<int> shells;
+    if (solid.ShapeType() == TopAbs_COMPOUND) {
+      for (TopoDS_Iterator it(solid); it.More(); it.Next()) shells.push_back(SolidWalk(w).Shell(it.Value()));
+    } else {
+      shells.push_back(SolidWalk(w).Shell(solid));
+    }
+    if (shells.empty()) return std::nullopt;
+    WriteProduct(w, shells, product);
   } catch (const UnknownKind&) {
     return std::nullopt;
   }

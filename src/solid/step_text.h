@@ -16,7 +16,7 @@ namespace ruvo::solid {
 std::string StepString(const std::string& utf8);
 
 // The whole file for `solid` (one solid whose faces are planes and cylinders bounded by circles and
-// lines, in mm), its product named `product`. Empty where the solid holds a surface, a curve or an
+// lines, in mm, or a compound of such solids), its product named `product`. Empty where the solid holds a surface, a curve or an
 // edge this writer does not know: the caller then asks Open CASCADE's translator.
 std::optional<std::string> StepTextOf(const TopoDS_Shape& solid, const ProductName& product);
 

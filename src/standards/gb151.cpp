@@ -56,6 +56,14 @@ std::optional<double> Gb151::BaffleClearance(double DN) const {
   return baffleClearance.clearances[static_cast<size_t>(band - baffleClearance.dnBelow.begin())];
 }
 
+std::optional<PartitionGrooveSize> Gb151::PartitionGroove(double DN) const {
+  const std::vector<double>& limits = partitionGrooves.dnBelow;
+  const auto band = std::upper_bound(limits.begin(), limits.end(), DN);
+  if (band == limits.end()) return std::nullopt;
+  const double plate = partitionGrooves.plateThicknesses[static_cast<size_t>(band - limits.begin())];
+  return PartitionGrooveSize{plate + partitionGrooves.widthOverPlate, partitionGrooves.depth};
+}
+
 std::optional<TubeHoleTable::Row> Gb151::TubeHole(double d0, int bundleClass) const {
   const std::vector<TubeHoleTable::Row>& rows = bundleClass == 2 ? tubeHoles.classII : tubeHoles.classI;
   for (const TubeHoleTable::Row& row : rows) {

@@ -149,6 +149,24 @@ double MinimumPitchOf(const MinimumPitchTable& table, double d0);
 // for d0 (within 1e-9 mm), else minimumRadiusFactor * d0.
 double UBendMinimumRadiusOf(const UBendRule& rule, double d0);
 
+// The pass-partition grooves on the channel side of the tube sheet: one along each partition plate,
+// as wide as the plate (the smallest thickness for the shell's DN: a band holds every DN below its
+// limit and not below the previous one) plus `widthOverPlate`, and `depth` deep.
+struct PartitionGrooveRule {
+  std::string source;
+  double depth = 0;           // mm
+  double widthOverPlate = 0;  // mm
+  std::vector<double> dnBelow;          // band limits, mm, ascending
+  std::vector<double> plateThicknesses;  // one per band, mm
+};
+
+// A partition groove's size, mm.
+struct PartitionGrooveSize {
+  double width = 0;
+  double depth = 0;
+  bool operator==(const PartitionGrooveSize&) const = default;
+};
+
 // Every table of the data file.
 class Gb151 {
  public:
@@ -164,6 +182,7 @@ class Gb151 {
   TubeHoleTable tubeHoles;
   TieRodHoleRule tieRodHoles;
   BaffleHoleRule baffleHoles;
+  PartitionGrooveRule partitionGrooves;
 
   // The smallest tube pitch for tubes of outer diameter d0 (mm), in mm: the table's row for d0
   // (within 1e-9 mm), else otherDiametersFactor * d0.
@@ -182,6 +201,8 @@ class Gb151 {
   // Shell inside diameter minus the baffles' outer diameter for a shell of nominal diameter DN, mm;
   // none beyond the last band.
   std::optional<double> BaffleClearance(double DN) const;
+  // The partition grooves' size in a shell of nominal diameter DN (mm); none beyond the last band.
+  std::optional<PartitionGrooveSize> PartitionGroove(double DN) const;
   // The smallest side or diameter of an impingement plate before a nozzle of this outside diameter, mm.
   double ImpingementPlateSize(double nozzleOutsideDiameter) const {
     return nozzleOutsideDiameter + impingement.plateMarginOverNozzle;

@@ -176,6 +176,19 @@ BaffleHoleRule ReadBaffleHoles(Fields fields) {
   return rule;
 }
 
+PartitionGrooveRule ReadPartitionGrooves(Fields fields) {
+  PartitionGrooveRule rule;
+  rule.source = fields.Text("source");
+  rule.depth = fields.Positive("depth");
+  rule.widthOverPlate = fields.NonNegative("widthOverPlate");
+  rule.dnBelow = PositiveNumbers(fields, "dnBelow");
+  RequireAscending(rule.dnBelow, fields.Path("dnBelow"));
+  rule.plateThicknesses = PositiveNumbers(fields, "plateThicknesses");
+  if (rule.plateThicknesses.size() != rule.dnBelow.size()) throw Fault(fields.Path("plateThicknesses"), "项数应与 dnBelow 相同");
+  fields.Finish();
+  return rule;
+}
+
 Gb151 ReadGb151Tables(Fields& top) {
   Gb151 data;
   data.minimumPitch = ReadMinimumPitch(top.Object("minimumPitch"), Rows::Required);
@@ -190,6 +203,7 @@ Gb151 ReadGb151Tables(Fields& top) {
   data.tubeHoles = ReadTubeHoles(top.Object("tubeHoles"));
   data.tieRodHoles = ReadTieRodHoles(top.Object("tieRodHoles"));
   data.baffleHoles = ReadBaffleHoles(top.Object("baffleHoles"));
+  data.partitionGrooves = ReadPartitionGrooves(top.Object("partitionGrooves"));
   return data;
 }
 

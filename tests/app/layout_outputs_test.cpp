@@ -599,7 +599,7 @@ class LayoutOutputsTest : public QObject {
   }
 
   // The STEP solid asks for the plate first (50 mm and the shell's diameter the first time, then what
-  // was given), the file is the solid of that plate; Cancel asks nothing more.
+  // was given, which the design keeps), the file is the solid of that plate; Cancel asks nothing more.
   void stepAsksForThePlateFirst() {
     if (!ruvo::solid::SolidsAvailable()) QSKIP("built without Open CASCADE");
     FormWindow window;
@@ -607,12 +607,14 @@ class LayoutOutputsTest : public QObject {
     LayoutOutputs* outputs = window.form.viewControls()->outputs();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sheet.step"));
-    window.prompts->plateAnswers = {ruvo::solid::TubeSheetPlate{36, 820}};
+    window.prompts->plateAnswers = {ruvo::solid::TubeSheetPlate{.thickness = 36, .diameter = 820}};
     window.prompts->answers = {path};
     outputs->fileAction(QStringLiteral("step"))->trigger();
     QCOMPARE(window.prompts->plateQuestions.size(), size_t{1});
     QCOMPARE(window.prompts->plateQuestions[0].thickness, 50.0);
     QCOMPARE(window.prompts->plateQuestions[0].diameter, 800.0);
+    QVERIFY(window.prompts->plateQuestions[0].grooves);
+    QVERIFY((window.form.document()->design().sheetPlate == ruvo::SheetPlateSize{.thickness = 36, .diameter = 820}));
     QCOMPARE(window.prompts->saveQuestions.back().suffix, QStringLiteral("step"));
     const QByteArray bytes = Contents(path);
     QVERIFY(bytes.startsWith("ISO-10303-21;"));

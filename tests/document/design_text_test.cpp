@@ -152,6 +152,33 @@ TEST(DesignText, TheRuleSetIsWrittenOnlyWhenItIsNotGb151) {
   EXPECT_EQ(DesignFromText(R"({"format": "ruvo-design", "version": 4, "standard": "gb151"})"), Design{});
 }
 
+// The plate of the solid is written only where given, and only then is the file of version 4: a design
+// without it keeps the bytes of version 3.
+TEST(DesignText, ThePlateIsWrittenOnlyWhereGivenAndNeedsVersion4) {
+  const struct {
+    SheetPlateSize plate;
+    const char* written;  // the tube sheet's last lines, nullptr: no plate
+  } cases[] = {
+      {{}, nullptr},
+      {{.thickness = 60, .diameter = std::nullopt}, "    \"plate\": {\n      \"thickness\": 60.0\n    }\n  }\n}\n"},
+      {{.thickness = std::nullopt, .diameter = 1250.5}, "    \"plate\": {\n      \"diameter\": 1250.5\n    }\n  }\n}\n"},
+      {{.thickness = 42.5, .diameter = 1300}, "    \"plate\": {\n      \"thickness\": 42.5,\n      \"diameter\": 1300.0\n    }\n  }\n}\n"},
+  };
+  for (const auto& c : cases) {
+    Design design;
+    design.sheetPlate = c.plate;
+    const std::string text = DesignText(design);
+    SCOPED_TRACE(text);
+    EXPECT_EQ(DesignFromText(text), design);
+    if (c.written == nullptr) {
+      EXPECT_EQ(text, DesignText(Design{}));
+      continue;
+    }
+    EXPECT_NE(text.find("\"version\": 4,"), std::string::npos);
+    EXPECT_TRUE(text.ends_with(c.written));
+  }
+}
+
 TEST(DesignText, MissingFieldsTakeTheirDefaults) {
   EXPECT_EQ(DesignFromText(R"({"format": "ruvo-design", "version": 1})"), Design{});
   EXPECT_EQ(DesignFromText(R"({"format": "ruvo-design", "version": 2, "tubeSheet": {}})"), Design{});
@@ -228,6 +255,12 @@ TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
       {"a group of version 2 in version 1", head + R"("tubeSheet": {}})", "tubeSheet 属于格式版本 2，而文件是版本 1"},
       {"an input of version 2 in version 1", head + R"("inputs": {"Ds": "800", "uTube": false}})",
        "inputs.uTube 属于格式版本 2，而文件是版本 1"},
+      {"the plate in version 3", head3 + R"("tubeSheet": {"plate": {"thickness": 60}}})",
+       "tubeSheet.plate 属于格式版本 4，而文件是版本 3"},
+      {"a plate 0 thick", R"({"format": "ruvo-design", "version": 4, "tubeSheet": {"plate": {"thickness": 0}}})",
+       "tubeSheet.plate.thickness 应大于 0（mm）"},
+      {"a plate of no diameter", R"({"format": "ruvo-design", "version": 4, "tubeSheet": {"plate": {"diameter": -1}}})",
+       "tubeSheet.plate.diameter 应大于 0（mm）"},
       {"nested too deep", head + R"("x": )" + std::string(40, '[') + std::string(40, ']') + "}", "嵌套过深"},
   };
   for (const Refused& refused : cases) {

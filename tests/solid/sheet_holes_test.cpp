@@ -16,7 +16,7 @@ namespace {
 
 TEST(SheetHoles, VolumeIsThePlateLessEveryHole) {
   const SheetHoles holes{{{0, 0, 10}, {30, 0, 10}}, {{0, 30, 8}}, 12};
-  const TubeSheetPlate plate{40, 100};
+  const TubeSheetPlate plate{.thickness = 40, .diameter = 100};
   const long double pi = std::numbers::pi_v<long double>;
   const long double expected = pi * 50 * 50 * 40 - 2 * pi * 5 * 5 * 40 - pi * 4 * 4 * 12;
   EXPECT_NEAR(static_cast<double>(PlateVolume(holes, plate)), static_cast<double>(expected), 1e-6);

@@ -19,6 +19,7 @@
 #include "base/safe_file_writer.h"
 #include "export_test_support.h"
 #include "solid/step_text.h"
+#include "solid/tube_sheet_solid.h"
 
 namespace ruvo {
 namespace {
@@ -57,6 +58,19 @@ TEST(StepText, KnownShapesReadBackWithTheirVolume) {
     BRepGProp::VolumeProperties(shape, volume);
     EXPECT_NEAR(volume.Mass() / c.volume, 1, 1e-9);
   }
+}
+
+// A grooved sheet with blind holes, and the sheet with its tubes, are planes, cylinders, lines and
+// circles only: our walk writes them, never the translator (which would take most of a minute for
+// the largest sheets).
+TEST(StepText, GroovedSheetsAndTubesAreOurOwnText) {
+  const solid::SheetHoles holes{{{-30, 30, 10}, {30, -30, 10}}, {{30, 30, 8}}, 12};
+  const solid::SheetGrooves grooves{{{-200, 0, 200, 0}, {0, 0, 0, -200}}, 12, 4, 150};
+  const solid::TubeSheetPlate plate{.thickness = 40, .diameter = 150, .tubesStandOut = 50};
+  const TopoDS_Shape sheet = solid::MakeTubeSheetSolid(holes, grooves, plate);
+  EXPECT_TRUE(BRepCheck_Analyzer(sheet).IsValid());
+  EXPECT_TRUE(solid::StepTextOf(sheet, {"id", "name"}).has_value());
+  EXPECT_TRUE(solid::StepTextOf(solid::WithTubes(sheet, {{-30, 30, 9.5}}, plate), {"id", "name"}).has_value());
 }
 
 }  // namespace

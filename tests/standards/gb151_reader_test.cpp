@@ -58,6 +58,9 @@ TEST(Gb151Reader, RefusesEachFaultNamingFileAndKey) {
       {"/baffleHoles/tieRodClearance", -1, "baffleHoles.tieRodClearance: 应不小于 0"},
       {"/baffleHoles/spanAtMost", 0, "baffleHoles.spanAtMost: 应大于 0"},
       {"/baffleHoles", nullptr, "baffleHoles: 缺少此项"},
+      {"/partitionGrooves/depth", 0, "partitionGrooves.depth: 应大于 0"},
+      {"/partitionGrooves/plateThicknesses", Json::array({8, 10, 14}), "partitionGrooves.plateThicknesses: 项数应与 dnBelow 相同"},
+      {"/partitionGrooves", nullptr, "partitionGrooves: 缺少此项"},
   };
   for (const auto& c : cases) {
     Json document = BuiltInDocument();

@@ -65,6 +65,18 @@ TEST(Gb151Values, RulesOfThumb) {
   EXPECT_DOUBLE_EQ(BuiltIn().baffleHoles.tieRodClearance, 1);
 }
 
+// The groove is the partition plate's thickness for the band plus 2 mm wide, 4 mm deep; a band holds
+// every DN below its limit.
+TEST(Gb151Values, PartitionGroovesByShellDiameter) {
+  const struct {
+    double DN;
+    std::optional<PartitionGrooveSize> groove;
+  } cases[] = {{325, PartitionGrooveSize{10, 4}},  {600, PartitionGrooveSize{10, 4}},  {601, PartitionGrooveSize{12, 4}},
+               {1200, PartitionGrooveSize{12, 4}}, {1500, PartitionGrooveSize{16, 4}}, {4200, PartitionGrooveSize{18, 4}},
+               {4201, std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(BuiltIn().PartitionGroove(c.DN), c.groove) << c.DN;
+}
+
 TEST(Gb151Values, EveryTableNamesItsSource) {
   const Gb151& v = BuiltIn();
   for (const std::string* source : {&v.minimumPitch.source, &v.minimumPitch.otherDiametersSource,
@@ -72,7 +84,8 @@ TEST(Gb151Values, EveryTableNamesItsSource) {
                                     &v.dummyTubes.source, &v.sealingStrips.source, &v.uBend.source,
                                     &v.uBend.otherDiametersSource,
                                     &v.impingement.source, &v.impingement.setBackSource,
-                                    &v.impingement.neededSource, &v.baffleHoles.source, &v.baffleHoles.tieRodSource}) {
+                                    &v.impingement.neededSource, &v.baffleHoles.source, &v.baffleHoles.tieRodSource,
+                                    &v.partitionGrooves.source}) {
     EXPECT_GT(source->size(), 20u);
   }
 }
