@@ -25,6 +25,7 @@ inline constexpr AddedControlPlace kAddedControls[] = {
     {"passBalance", {772, 424, 240, 68}},           // between the export row and 关闭
     {"btView", {772, 530, 70, 22}},                 // below 关闭
     {"btOutput", {850, 530, 70, 22}},
+    {"btLanguage", {928, 530, 88, 22}},             // the window's language, right of them
     {"btCompare", {772, 560, 78, 24}},              // the design aids
     {"btTable", {854, 560, 78, 24}},
     {"btSize", {936, 560, 80, 24}},
