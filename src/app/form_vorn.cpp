@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+#include <utility>
 
 #include "app/added_controls.h"
 #include "app/artwork.h"

@@ -1,9 +1,9 @@
 // The inputs FormVORN adds beside the described ones: 列跨中 right of the axis selector, and the tube
 // length with the heat-transfer area below the design buttons and the output notice. Both stay out of the keyboard order,
 // which is the described window's.
-#include "app/added_controls.h"
-
 #include <QCoreApplication>
+
+#include "app/added_controls.h"
 #include "app/form_vorn.h"
 #include "engine/heat_transfer_area.h"
 #include "engine/pass_code.h"

@@ -1,9 +1,8 @@
 // The design aids of FormVORN: "方案比较…", "管数表…" and "最小壳径…" low in the right panel, below
 // every control the window describes, and the application of a chosen candidate or shell.
+#include <QCoreApplication>
 
 #include "app/added_controls.h"
-
-#include <QCoreApplication>
 #include "app/candidates_dialog.h"
 #include "app/form_vorn.h"
 #include "app/layout_view_controls.h"

@@ -43,6 +43,7 @@
 #include "engine/request_inputs.h"
 #include "export/bend_schedule.h"
 #include "form_window.h"
+#include "picture/layout_page.h"
 
 using ruvo::Language;
 using ruvo::RequestTexts;
@@ -434,6 +435,16 @@ class EnglishWindowTest : public QObject {
     QVERIFY(!window.prompts->shown.empty());
     ExpectNoChinese(MessagesOf(*window.prompts), "the messages");
     ExpectNoChinese(TextsOf(&window.form), "the window after a refusal");
+  }
+
+  // The printed page's notes and the SVG's title, which ruvo-cli writes too: the core's translation of
+  // the window's texts.
+  void thePrintedPageInEnglish() {
+    EnglishEdition english;
+    const ruvo::LayoutResult layout = ruvo::LayoutTubes(ruvo::ReadRequest(Inputs({{"pass", "2"}}), '.'));
+    const QString counts = ruvo::picture::PassCountsNote(layout);
+    QVERIFY2(counts.startsWith(QStringLiteral("Tubes per pass ")) && !HasChinese(counts), qPrintable(counts));
+    QCOMPARE(ruvo::picture::ScaleNote(20), QStringLiteral("Scale 1:20"));
   }
 
   // The language's choice: 语言… beside 查看… and 输出…, 中文 and English each in its own words, the
