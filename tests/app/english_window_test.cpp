@@ -5,6 +5,11 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -31,6 +36,7 @@
 #include "app/layout_view.h"
 #include "app/layout_view_controls.h"
 #include "app/output_notice.h"
+#include "app/qt_user_prompts.h"
 #include "app/sheet_options_dialog.h"
 #include "app/sheet_plate_dialog.h"
 #include "app/smallest_shell_dialog.h"
@@ -224,6 +230,24 @@ int CaptionRoom(QWidget* control) {
   int room = control->style()->subElementRect(QStyle::SE_PushButtonContents, &option, control).width();
   if (button->menu() != nullptr) room -= control->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, control);
   return room;
+}
+
+// Runs `look` on the modal window once it is open, then closes it, as the real boxes' tests do.
+template <typename Modal>
+void WhenOpen(std::function<void(Modal*)> look) {
+  QTimer::singleShot(0, [look] {
+    QDeadlineTimer deadline(5000);
+    while (qobject_cast<Modal*>(QApplication::activeModalWidget()) == nullptr && !deadline.hasExpired()) {
+      QTest::qWait(10);
+    }
+    QPointer<Modal> modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
+    if (modal == nullptr) {
+      if (QWidget* other = QApplication::activeModalWidget()) other->close();
+      QFAIL("the expected dialog did not open");
+    }
+    look(modal);
+    if (modal != nullptr && modal->isVisible()) modal->close();
+  });
 }
 
 // One design per case, each walked through the whole window.
@@ -435,6 +459,26 @@ class EnglishWindowTest : public QObject {
     QVERIFY(!window.prompts->shown.empty());
     ExpectNoChinese(MessagesOf(*window.prompts), "the messages");
     ExpectNoChinese(TextsOf(&window.form), "the window after a refusal");
+  }
+
+  // The real boxes and the script's save dialog: their words, buttons and filter in English.
+  void theBoxesAndTheScriptDialogInEnglish() {
+    EnglishEdition english;
+    QWidget owner;
+    ruvo::app::QtUserPrompts prompts(&owner);
+    std::vector<ShownText> texts;
+    WhenOpen<QMessageBox>([&](QMessageBox* box) {
+      texts = TextsOf(box);
+      texts.push_back({QStringLiteral("box"), box->text()});
+      QCOMPARE(box->text(), QStringLiteral("\"a.ruvo\" has unsaved changes."));
+    });
+    QCOMPARE(prompts.AskSaveChanges(QStringLiteral("a.ruvo")), ruvo::app::UnsavedChoice::Cancel);
+    ExpectNoChinese(texts, "the unsaved changes' box");
+    QTemporaryDir folder;
+    QStringList filters;
+    WhenOpen<QFileDialog>([&](QFileDialog* dialog) { filters = dialog->nameFilters(); });
+    QVERIFY(!prompts.AskScriptFileName(QString(), folder.path()));
+    QCOMPARE(filters, QStringList{QStringLiteral("AutoCAD scripts (*.scr)")});
   }
 
   // The printed page's notes and the SVG's title, which ruvo-cli writes too: the core's translation of
