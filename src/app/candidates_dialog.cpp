@@ -39,9 +39,13 @@ CandidatesDialog::CandidatesDialog(std::vector<design::Candidate> candidates, ch
 
   table = new QTableWidget(static_cast<int>(candidates_.size()), ColumnCount, this);
   table->setObjectName(QStringLiteral("candidates"));
-  table->setHorizontalHeaderLabels({QCoreApplication::translate("CandidatesDialog", "名次"), QCoreApplication::translate("CandidatesDialog", "布管方式"),
-                                    QCoreApplication::translate("CandidatesDialog", "列跨中"), QCoreApplication::translate("CandidatesDialog", "转角"),
-                                    QCoreApplication::translate("CandidatesDialog", "偏移"), QCoreApplication::translate("CandidatesDialog", "管数"), QCoreApplication::translate("CandidatesDialog", "偏差 %"),
+  table->setHorizontalHeaderLabels({QCoreApplication::translate("CandidatesDialog", "名次"),
+                                    QCoreApplication::translate("CandidatesDialog", "布管方式"),
+                                    QCoreApplication::translate("CandidatesDialog", "列跨中"),
+                                    QCoreApplication::translate("CandidatesDialog", "转角"),
+                                    QCoreApplication::translate("CandidatesDialog", "偏移"),
+                                    QCoreApplication::translate("CandidatesDialog", "管数"),
+                                    QCoreApplication::translate("CandidatesDialog", "偏差 %"),
                                     QCoreApplication::translate("CandidatesDialog", "各管程管数")});
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -52,9 +56,15 @@ CandidatesDialog::CandidatesDialog(std::vector<design::Candidate> candidates, ch
     auto* rank = new NumberItem(QString::number(row + 1), row + 1);
     rank->setData(kCandidateRole, row);
     table->setItem(row, Rank, rank);
-    table->setItem(row, Axis, new QTableWidgetItem(c.centred ? QCoreApplication::translate("CandidatesDialog", "对中") : QCoreApplication::translate("CandidatesDialog", "跨中")));
-    table->setItem(row, Shift, new QTableWidgetItem(c.shiftedColumns ? QCoreApplication::translate("CandidatesDialog", "是") : QCoreApplication::translate("CandidatesDialog", "否")));
-    table->setItem(row, Turn, new QTableWidgetItem(c.request.rotated ? QCoreApplication::translate("CandidatesDialog", "是") : QCoreApplication::translate("CandidatesDialog", "否")));
+    table->setItem(row, Axis,
+                   new QTableWidgetItem(c.centred ? QCoreApplication::translate("CandidatesDialog", "对中")
+                                                  : QCoreApplication::translate("CandidatesDialog", "跨中")));
+    table->setItem(row, Shift,
+                   new QTableWidgetItem(c.shiftedColumns ? QCoreApplication::translate("CandidatesDialog", "是")
+                                                         : QCoreApplication::translate("CandidatesDialog", "否")));
+    table->setItem(row, Turn,
+                   new QTableWidgetItem(c.request.rotated ? QCoreApplication::translate("CandidatesDialog", "是")
+                                                          : QCoreApplication::translate("CandidatesDialog", "否")));
     // The number of the window's offset label, without its caption.
     const QString offset = PartitionOffsetText(c.request.partitionOffset, decimalSeparator).section(QLatin1Char(' '), 1);
     table->setItem(row, Offset, new NumberItem(offset, c.request.partitionOffset));
@@ -75,7 +85,10 @@ CandidatesDialog::CandidatesDialog(std::vector<design::Candidate> candidates, ch
   closeButton = new QPushButton(QCoreApplication::translate("CandidatesDialog", "关闭"), this);
   closeButton->setObjectName(QStringLiteral("close"));
   // Broken where the sentences end, never by wrapping, which may part a word such as 排管.
-  hint = new QLabel(QCoreApplication::translate("CandidatesDialog", "按管数、再按偏差排序；点表头可换排序。\n应用：设置布管方式、列跨中、转角和偏移并排管。"), this);
+  hint = new QLabel(
+      QCoreApplication::translate(
+          "CandidatesDialog", "按管数、再按偏差排序；点表头可换排序。\n应用：设置布管方式、列跨中、转角和偏移并排管。"),
+      this);
   hint->setObjectName(QStringLiteral("hint"));
   hint->setWordWrap(false);
 

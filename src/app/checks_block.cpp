@@ -33,7 +33,8 @@ ChecksBlock::ChecksBlock(DesignDocument* document, QWidget* window) : QWidget(wi
   auto* title = new QLabel(QCoreApplication::translate("ChecksBlock", "校核"), this);
   exactLimit_ = new QCheckBox(QCoreApplication::translate("ChecksBlock", "精确限定圆"), this);
   exactLimit_->setObjectName(QStringLiteral("cbExactLimit"));
-  exactLimit_->setToolTip(QCoreApplication::translate("ChecksBlock",
+  exactLimit_->setToolTip(QCoreApplication::translate(
+      "ChecksBlock",
       "按限定圆 Ds/2 − ss 的精确值排管（不取整到毫米，不按图上的像素），与限定圆相切的管计入；分程通道不变"));
   // Out of the keyboard order, which stays that of the described window.
   exactLimit_->setFocusPolicy(Qt::NoFocus);
@@ -101,7 +102,9 @@ void ChecksBlock::Show(const std::vector<checks::CheckResult>& results) {
     }
     lines_[i]->setText(text);
     lines_[i]->setToolTip(QString::fromStdString(r.message) +
-                          (r.passed || r.holes.empty() ? QString() : QCoreApplication::translate("ChecksBlock", "\n单击在布管图中标出这些管孔")));
+                          (r.passed || r.holes.empty()
+                               ? QString()
+                               : QCoreApplication::translate("ChecksBlock", "\n单击在布管图中标出这些管孔")));
   }
 }
 
@@ -112,7 +115,8 @@ void ChecksBlock::ShowRefusal(const QString& message) {
     line->setToolTip(QString());
   }
   lines_.front()->setText(QStringLiteral("<span style=\"color:%1\">%2</span>")
-                              .arg(QLatin1String(kFailedColour), QCoreApplication::translate("ChecksBlock", "GB 151 数据文件有误，未校核")));
+                              .arg(QLatin1String(kFailedColour),
+                                   QCoreApplication::translate("ChecksBlock", "GB 151 数据文件有误，未校核")));
   lines_.front()->setToolTip(message);
 }
 

@@ -13,7 +13,10 @@ namespace {
 class LayoutStep : public QUndoCommand {
  public:
   LayoutStep(DesignDocument* document, DesignDocument::LaidOut before, DesignDocument::LaidOut after)
-      : QUndoCommand(QCoreApplication::translate("UndoSteps", "排管")), document_(document), before_(std::move(before)), after_(std::move(after)) {}
+      : QUndoCommand(QCoreApplication::translate("UndoSteps", "排管")),
+        document_(document),
+        before_(std::move(before)),
+        after_(std::move(after)) {}
   // The edits the new layout kept are those its undo and redo go back to.
   void redo() override { after_.edits = document_->Restore(after_); }
   void undo() override { document_->Restore(before_); }

@@ -39,13 +39,13 @@ std::string FileName(const QString& path) { return QFile::encodeName(path).toStd
 DesignFileControls::DesignFileControls(DesignDocument* document, QWidget* form, std::function<UserPrompts&()> prompts)
     : QObject(form), document_(document), prompts_(std::move(prompts)) {
   QPushButton* open = FileButton(form, "btOpen", QT_TRANSLATE_NOOP("DesignFile", "打开…"),
-                                     QT_TRANSLATE_NOOP("DesignFile", "打开设计文件（Ctrl+O）"));
+                                 QT_TRANSLATE_NOOP("DesignFile", "打开设计文件（Ctrl+O）"));
   QPushButton* save = FileButton(form, "btSave", QT_TRANSLATE_NOOP("DesignFile", "保存"),
-                                     QT_TRANSLATE_NOOP("DesignFile", "把当前输入保存到设计文件（Ctrl+S）"));
+                                 QT_TRANSLATE_NOOP("DesignFile", "把当前输入保存到设计文件（Ctrl+S）"));
   QPushButton* saveAs = FileButton(form, "btSaveAs", QT_TRANSLATE_NOOP("DesignFile", "另存为…"),
-                                       QT_TRANSLATE_NOOP("DesignFile", "把当前输入保存到新的设计文件（Ctrl+Shift+S）"));
+                                   QT_TRANSLATE_NOOP("DesignFile", "把当前输入保存到新的设计文件（Ctrl+Shift+S）"));
   QPushButton* recentButton = FileButton(form, "btRecent", QT_TRANSLATE_NOOP("DesignFile", "最近"),
-                                            QT_TRANSLATE_NOOP("DesignFile", "最近打开或保存的设计文件"));
+                                         QT_TRANSLATE_NOOP("DesignFile", "最近打开或保存的设计文件"));
   recentMenu_ = new QMenu(form);
   recentButton->setMenu(recentMenu_);
   connect(recentMenu_, &QMenu::aboutToShow, this, &DesignFileControls::FillRecentMenu);
@@ -85,7 +85,8 @@ void DesignFileControls::UpdateTitle() {
 
 void DesignFileControls::Open() {
   if (!MaySetAside()) return;
-  const QString folder = filePath().isEmpty() ? folders_.StartFolder(DesignKind().suffix) : QFileInfo(filePath()).absolutePath();
+  const QString folder =
+      filePath().isEmpty() ? folders_.StartFolder(DesignKind().suffix) : QFileInfo(filePath()).absolutePath();
   if (const std::optional<QString> chosen = prompts_().AskOpenFileName(DesignKind(), folder)) Read(*chosen);
 }
 
@@ -115,7 +116,8 @@ bool DesignFileControls::Save() {
 }
 
 bool DesignFileControls::SaveAs() {
-  const QString folder = filePath().isEmpty() ? folders_.StartFolder(DesignKind().suffix) : QFileInfo(filePath()).absolutePath();
+  const QString folder =
+      filePath().isEmpty() ? folders_.StartFolder(DesignKind().suffix) : QFileInfo(filePath()).absolutePath();
   const QString offered = filePath().isEmpty() ? QStringLiteral("design.ruvo") : QFileInfo(filePath()).fileName();
   const std::optional<QString> chosen = prompts_().AskSaveFileName(DesignKind(), folder, offered);
   return chosen && WriteTo(*chosen);
@@ -150,7 +152,8 @@ void DesignFileControls::FillRecentMenu() {
   for (const QString& path : recent_.paths()) {
     recentMenu_->addAction(path, this, [this, path] { OpenFile(path); });
   }
-  if (recent_.paths().isEmpty()) recentMenu_->addAction(QCoreApplication::translate("DesignFile", "（无）"))->setEnabled(false);
+  if (recent_.paths().isEmpty())
+    recentMenu_->addAction(QCoreApplication::translate("DesignFile", "（无）"))->setEnabled(false);
 }
 
 }  // namespace ruvo::app

@@ -105,7 +105,8 @@ TFormVORN::TFormVORN(QWidget* parent)
   connect(checksBlock_, &ChecksBlock::holesAsked, viewControls_, &LayoutViewControls::RingHoles);
   designFile_ = new DesignFileControls(document_, this, prompts);
   connect(designFile_, &DesignFileControls::titleChanged, this, &QWidget::setWindowTitle);
-  languageChoice_ = new LanguageChoice(this, CurrentLanguage(), [this](const QString& text) { prompts_->ShowMessage(text); });
+  languageChoice_ =
+      new LanguageChoice(this, CurrentLanguage(), [this](const QString& text) { prompts_->ShowMessage(text); });
   FollowDocument();
 }
 
@@ -126,7 +127,9 @@ void TFormVORN::CreateControls() {
   Image1->setPixmap(QPixmap::fromImage(logo_));
 
   lbSTD = MakeLabel(this, "lbSTD", 769, 53, 48, 12, QT_TRANSLATE_NOOP("FormVORN", "封头型式"));
-  cbSTD = Place(new TComboBox(Items({QT_TRANSLATE_NOOP("FormVORN", "浮头"), QT_TRANSLATE_NOOP("FormVORN", "固定管板")}), this), "cbSTD", 873, 51, 90, 20);
+  cbSTD = Place(
+      new TComboBox(Items({QT_TRANSLATE_NOOP("FormVORN", "浮头"), QT_TRANSLATE_NOOP("FormVORN", "固定管板")}), this),
+      "cbSTD", 873, 51, 90, 20);
   lbDs = MakeLabel(this, "lbDs", 769, 79, 24, 12, QT_TRANSLATE_NOOP("FormVORN", "壳径"));
   edDs = Place(new TEdit(this), "edDs", 874, 76, 90, 20);
   edDs->setText(QStringLiteral("800"));
@@ -156,9 +159,13 @@ void TFormVORN::CreateControls() {
       Items({"1", "2", "4", "6", "8", "10", "12", "2-2", "4-2", "4-3", "6-2", "6-3", "8-2"});
   cbPass = Place(new TComboBox(passes, this), "cbPass", 874, 241, 90, 20);
   lbat = MakeLabel(this, "lbat", 769, 269, 48, 12, QT_TRANSLATE_NOOP("FormVORN", "排列方式"));
-  cbat = Place(new TComboBox(Items({QT_TRANSLATE_NOOP("FormVORN", "正三角形"), QT_TRANSLATE_NOOP("FormVORN", "正方形")}), this), "cbat", 874, 267, 90, 20);
+  cbat = Place(
+      new TComboBox(Items({QT_TRANSLATE_NOOP("FormVORN", "正三角形"), QT_TRANSLATE_NOOP("FormVORN", "正方形")}), this),
+      "cbat", 874, 267, 90, 20);
   linaxes = MakeLabel(this, "linaxes", 770, 294, 48, 12, QT_TRANSLATE_NOOP("FormVORN", "布管方式"));
-  cbinaxes = Place(new TComboBox(Items({QT_TRANSLATE_NOOP("FormVORN", "对中"), QT_TRANSLATE_NOOP("FormVORN", "跨中")}), this), "cbinaxes", 874, 292, 90, 20);
+  cbinaxes =
+      Place(new TComboBox(Items({QT_TRANSLATE_NOOP("FormVORN", "对中"), QT_TRANSLATE_NOOP("FormVORN", "跨中")}), this),
+            "cbinaxes", 874, 292, 90, 20);
   cbroate = Place(new QCheckBox(QCoreApplication::translate("FormVORN", "转角"), this), "cbroate", 772, 316, 65, 17);
 
   SBLeft = MakeShiftButton(this, "SBLeft", 875, ShiftGlyph::Left);
@@ -191,9 +198,11 @@ void TFormVORN::CreateControls() {
   passBalance = PlaceAdded(new PassBalanceBlock(this), "passBalance");
   partitionOffsetLabel = PlaceAdded(new QLabel(this), "partitionOffsetLabel");
   partitionOffsetLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SBLeft->setToolTip(QCoreApplication::translate("FormVORN", "12 管程外侧分程槽左移 0.01 限定园半径（最多 0.08），并重新排管"));
+  SBLeft->setToolTip(
+      QCoreApplication::translate("FormVORN", "12 管程外侧分程槽左移 0.01 限定园半径（最多 0.08），并重新排管"));
   SBZero->setToolTip(QCoreApplication::translate("FormVORN", "12 管程外侧分程槽回到原位，并重新排管"));
-  SBRight->setToolTip(QCoreApplication::translate("FormVORN", "12 管程外侧分程槽右移 0.01 限定园半径（最多 0.08），并重新排管"));
+  SBRight->setToolTip(
+      QCoreApplication::translate("FormVORN", "12 管程外侧分程槽右移 0.01 限定园半径（最多 0.08），并重新排管"));
   // English captions are short, to fit the described controls' fixed widths: their long forms in tips.
   // The Chinese captions need none.
   if (CurrentLanguage() == Language::kEnglish) {
@@ -212,7 +221,8 @@ void TFormVORN::CreateControls() {
         {Button2, QT_TRANSLATE_NOOP("FormVORNLongForm", "ACAD 输出")},
         {Label1, QT_TRANSLATE_NOOP("FormVORNLongForm", "比例 1：")},
     };
-    for (const auto& [control, longForm] : longForms) control->setToolTip(QCoreApplication::translate("FormVORNLongForm", longForm));
+    for (const auto& [control, longForm] : longForms)
+      control->setToolTip(QCoreApplication::translate("FormVORNLongForm", longForm));
   }
 }
 

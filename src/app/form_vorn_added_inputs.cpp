@@ -39,8 +39,10 @@ void TFormVORN::CreateAddedInputs() {
   edTubeLength->setObjectName(QStringLiteral("edTubeLength"));
   edTubeLength->setGeometry(AddedControlRect("edTubeLength"));
   edTubeLength->setFocusPolicy(Qt::ClickFocus);
-  edTubeLength->setToolTip(QCoreApplication::translate("FormVORN", "换热管直管长度；填写后给出外表面换热面积 π·d0·L·管数（总计和各管程）。\n"
-      "U形管按展开长度 2L + πR 计，弯管表给出各弯管半径的展开长度"));
+  edTubeLength->setToolTip(
+      QCoreApplication::translate("FormVORN",
+                                  "换热管直管长度；填写后给出外表面换热面积 π·d0·L·管数（总计和各管程）。\n"
+                                  "U形管按展开长度 2L + πR 计，弯管表给出各弯管半径的展开长度"));
   areaLabel = new QLabel(this);
   areaLabel->setObjectName(QStringLiteral("areaLabel"));
   areaLabel->setGeometry(AddedControlRect("areaLabel"));
@@ -53,7 +55,8 @@ void TFormVORN::CreateAddedInputs() {
 void TFormVORN::ShowArea() {
   // Of the tubes that carry fluid in the tube sheet as built.
   const std::optional<HeatTransferArea> area = HeatTransferAreaOf(document_->built());
-  areaLabel->setText(area ? QCoreApplication::translate("FormVORN", "换热面积 %1 m²").arg(QString::fromStdString(AreaText(area->total, decimalSeparator_)))
+  areaLabel->setText(area ? QCoreApplication::translate("FormVORN", "换热面积 %1 m²")
+                                .arg(QString::fromStdString(AreaText(area->total, decimalSeparator_)))
                           : QString());
 }
 

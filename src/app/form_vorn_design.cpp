@@ -30,8 +30,10 @@ QPushButton* MakeDesignButton(QWidget* parent, const char* name, const char* cap
 }  // namespace
 
 void TFormVORN::CreateDesignButtons() {
-  btCompare = MakeDesignButton(this, "btCompare", QT_TRANSLATE_NOOP("FormVORN", "方案比较…"),
-                               QT_TRANSLATE_NOOP("FormVORN", "对当前输入，比较布管方式、列跨中、转角和（12 管程）偏移的各种选择的管数与各管程偏差"));
+  btCompare = MakeDesignButton(
+      this, "btCompare", QT_TRANSLATE_NOOP("FormVORN", "方案比较…"),
+      QT_TRANSLATE_NOOP("FormVORN",
+                        "对当前输入，比较布管方式、列跨中、转角和（12 管程）偏移的各种选择的管数与各管程偏差"));
   btTable = MakeDesignButton(this, "btTable", QT_TRANSLATE_NOOP("FormVORN", "管数表…"),
                              QT_TRANSLATE_NOOP("FormVORN", "按壳径和管程数列出当前管径、管心距和排列方式的布管数"));
   btSize = MakeDesignButton(this, "btSize", QT_TRANSLATE_NOOP("FormVORN", "最小壳径…"),

@@ -7,11 +7,16 @@ namespace ruvo::app {
 QString AddedHoleFaultText(AddedHoleFault fault) {
   switch (fault) {
     case AddedHoleFault::None: return {};
-    case AddedHoleFault::OffLattice: return QCoreApplication::translate("HoleEditor", "此处不是布管格点");
-    case AddedHoleFault::Taken: return QCoreApplication::translate("HoleEditor", "此处已有管孔");
-    case AddedHoleFault::OutsideLimit: return QCoreApplication::translate("HoleEditor", "此处在布管限定圆之外");
-    case AddedHoleFault::InLane: return QCoreApplication::translate("HoleEditor", "此处在分程隔板的通道内");
-    case AddedHoleFault::UnderPlate: return QCoreApplication::translate("HoleEditor", "此处在防冲板区内");
+    case AddedHoleFault::OffLattice:
+      return QCoreApplication::translate("HoleEditor", "此处不是布管格点");
+    case AddedHoleFault::Taken:
+      return QCoreApplication::translate("HoleEditor", "此处已有管孔");
+    case AddedHoleFault::OutsideLimit:
+      return QCoreApplication::translate("HoleEditor", "此处在布管限定圆之外");
+    case AddedHoleFault::InLane:
+      return QCoreApplication::translate("HoleEditor", "此处在分程隔板的通道内");
+    case AddedHoleFault::UnderPlate:
+      return QCoreApplication::translate("HoleEditor", "此处在防冲板区内");
   }
   return {};
 }
@@ -26,8 +31,9 @@ void HoleEditor::SetKinds(const std::vector<HolePosition>& positions, HoleKind k
   if (positions.empty()) return;
   TubeSheetEdits after = edits();
   SetHoleKinds(after, positions, kind);
-  static const char* const kNames[] = {QT_TRANSLATE_NOOP("HoleEditor", "设为换热管"), QT_TRANSLATE_NOOP("HoleEditor", "设为拉杆"),
-                                       QT_TRANSLATE_NOOP("HoleEditor", "设为堵管"), QT_TRANSLATE_NOOP("HoleEditor", "删除管孔")};
+  static const char* const kNames[] = {
+      QT_TRANSLATE_NOOP("HoleEditor", "设为换热管"), QT_TRANSLATE_NOOP("HoleEditor", "设为拉杆"),
+      QT_TRANSLATE_NOOP("HoleEditor", "设为堵管"), QT_TRANSLATE_NOOP("HoleEditor", "删除管孔")};
   document_->Edit(std::move(after), QCoreApplication::translate("HoleEditor", kNames[static_cast<int>(kind)]));
 }
 

@@ -40,7 +40,8 @@ QString InputsText(const RequestTexts& in, char decimalSeparator) {
   };
   if (in.shiftColumns) parts << Tr(QT_TRANSLATE_NOOP("InputsText", "列跨中"));
   if (in.partitionOffset != 0) {
-    parts << Tr(QT_TRANSLATE_NOOP("InputsText", "12 管程%1")).arg(PartitionOffsetText(in.partitionOffset, decimalSeparator));
+    parts << Tr(QT_TRANSLATE_NOOP("InputsText", "12 管程%1"))
+                 .arg(PartitionOffsetText(in.partitionOffset, decimalSeparator));
   }
   if (in.exactLimit) parts << Tr(QT_TRANSLATE_NOOP("InputsText", "精确限定圆"));
   if (in.uTube) {
@@ -49,7 +50,8 @@ QString InputsText(const RequestTexts& in, char decimalSeparator) {
     parts << Tr(QT_TRANSLATE_NOOP("InputsText", "U形管 弯管半径 %1"))
                  .arg(standard ? Tr(QT_TRANSLATE_NOOP("InputsText", "按 GB 151")) : radius);
   }
-  return Tr(QT_TRANSLATE_NOOP("InputsText", "计算所用输入：%1")).arg(parts.join(Tr(QT_TRANSLATE_NOOP("InputsText", "，"))));
+  return Tr(QT_TRANSLATE_NOOP("InputsText", "计算所用输入：%1"))
+      .arg(parts.join(Tr(QT_TRANSLATE_NOOP("InputsText", "，"))));
 }
 
 QString ComponentsText(const TubeSheetComponents& c, char decimalSeparator) {
@@ -59,22 +61,26 @@ QString ComponentsText(const TubeSheetComponents& c, char decimalSeparator) {
                                    : Tr(QT_TRANSLATE_NOOP("InputsText", "拉杆（按 GB 151）")));
   }
   if (c.dummyTubes) {
-    parts << (c.dummyTubes->pitches > 0 ? Tr(QT_TRANSLATE_NOOP("InputsText", "挡管（每 %1 个管心距）")).arg(c.dummyTubes->pitches)
-                                        : Tr(QT_TRANSLATE_NOOP("InputsText", "挡管（间距按标准）")));
+    parts << (c.dummyTubes->pitches > 0
+                  ? Tr(QT_TRANSLATE_NOOP("InputsText", "挡管（每 %1 个管心距）")).arg(c.dummyTubes->pitches)
+                  : Tr(QT_TRANSLATE_NOOP("InputsText", "挡管（间距按标准）")));
   }
   if (c.impingement) {
     const QString side = c.impingement->side == NozzleSide::Top ? Tr(QT_TRANSLATE_NOOP("InputsText", "顶部"))
                                                                 : Tr(QT_TRANSLATE_NOOP("InputsText", "底部"));
-    parts << Tr(QT_TRANSLATE_NOOP("InputsText", "防冲板（%1接管内径 %2 mm）")).arg(side, Number(c.impingement->nozzle, decimalSeparator));
+    parts << Tr(QT_TRANSLATE_NOOP("InputsText", "防冲板（%1接管内径 %2 mm）"))
+                 .arg(side, Number(c.impingement->nozzle, decimalSeparator));
   }
   if (c.baffles) {
     const QString cut = c.baffles->orientation == BaffleCutOrientation::Horizontal
                             ? Tr(QT_TRANSLATE_NOOP("InputsText", "水平缺口"))
                             : Tr(QT_TRANSLATE_NOOP("InputsText", "竖直缺口"));
-    parts << Tr(QT_TRANSLATE_NOOP("InputsText", "折流板（缺口 %1 %，%2）")).arg(Number(c.baffles->cutPercent, decimalSeparator), cut);
+    parts << Tr(QT_TRANSLATE_NOOP("InputsText", "折流板（缺口 %1 %，%2）"))
+                 .arg(Number(c.baffles->cutPercent, decimalSeparator), cut);
   }
   if (c.sealingStrips) parts << Tr(QT_TRANSLATE_NOOP("InputsText", "旁路挡板"));
-  const QString listed = parts.isEmpty() ? Tr(QT_TRANSLATE_NOOP("InputsText", "无")) : parts.join(Tr(QT_TRANSLATE_NOOP("InputsText", "，")));
+  const QString listed = parts.isEmpty() ? Tr(QT_TRANSLATE_NOOP("InputsText", "无"))
+                                         : parts.join(Tr(QT_TRANSLATE_NOOP("InputsText", "，")));
   return Tr(QT_TRANSLATE_NOOP("InputsText", "管板构件：%1")).arg(listed);
 }
 

@@ -180,7 +180,8 @@ void LayoutCanvas::paintEvent(QPaintEvent* /*event*/) {
   painter.drawImage(QPointF(0, 0), Picture());
   if (!scene_ || scene_->empty()) {
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignCenter, QCoreApplication::translate("LayoutView", "尚无布管：请在主窗口按 排管。"));
+    painter.drawText(rect(), Qt::AlignCenter,
+                     QCoreApplication::translate("LayoutView", "尚无布管：请在主窗口按 排管。"));
     return;
   }
   if (!marked_.empty()) {

@@ -42,7 +42,8 @@ LayoutOutputs::LayoutOutputs(QWidget* owner, std::function<UserPrompts&()> promp
     files_.insert(output.key, action);
   }
   // Beside the bend schedule's file, the last of them.
-  bendSchedule_ = menu_->addAction(QCoreApplication::translate("LayoutOutputs", "查看弯管表…"), this, &LayoutOutputs::ShowBendSchedule);
+  bendSchedule_ = menu_->addAction(QCoreApplication::translate("LayoutOutputs", "查看弯管表…"), this,
+                                   &LayoutOutputs::ShowBendSchedule);
   bendSchedule_->setObjectName(QStringLiteral("bendSchedule"));
   menu_->addSeparator();
   copy_ = menu_->addAction(QCoreApplication::translate("LayoutOutputs", "复制图片"), this, &LayoutOutputs::CopyPicture);

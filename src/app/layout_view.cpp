@@ -92,7 +92,8 @@ QWidget* LayoutView::MakeSidePanel() {
   passCounts_ = new QLabel;
   passCounts_->setObjectName(QStringLiteral("LayoutPassCounts"));
   passCounts_->setTextFormat(Qt::RichText);
-  auto* help = new QLabel(QCoreApplication::translate("LayoutView", "滚轮：以光标为中心缩放\n拖动：平移\nF 或 Home：全图\n1：实际尺寸 (100 %)\n+ / -：放大 / 缩小"));
+  auto* help = new QLabel(QCoreApplication::translate(
+      "LayoutView", "滚轮：以光标为中心缩放\n拖动：平移\nF 或 Home：全图\n1：实际尺寸 (100 %)\n+ / -：放大 / 缩小"));
   help->setWordWrap(true);
   help->setEnabled(false);
   column->addWidget(legendTitle);
@@ -106,10 +107,13 @@ QWidget* LayoutView::MakeSidePanel() {
 }
 
 void LayoutView::MakeToolBar() {
-  fit_ = MakeAction(this, QT_TRANSLATE_NOOP("LayoutView", "全图"), {QKeySequence(Qt::Key_F), QKeySequence(Qt::Key_Home)});
+  fit_ =
+      MakeAction(this, QT_TRANSLATE_NOOP("LayoutView", "全图"), {QKeySequence(Qt::Key_F), QKeySequence(Qt::Key_Home)});
   actualSize_ = MakeAction(this, "100 %", {QKeySequence(Qt::Key_1)});
-  zoomIn_ = MakeAction(this, QT_TRANSLATE_NOOP("LayoutView", "放大"), {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence::ZoomIn});
-  zoomOut_ = MakeAction(this, QT_TRANSLATE_NOOP("LayoutView", "缩小"), {QKeySequence(Qt::Key_Minus), QKeySequence::ZoomOut});
+  zoomIn_ = MakeAction(this, QT_TRANSLATE_NOOP("LayoutView", "放大"),
+                       {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence::ZoomIn});
+  zoomOut_ =
+      MakeAction(this, QT_TRANSLATE_NOOP("LayoutView", "缩小"), {QKeySequence(Qt::Key_Minus), QKeySequence::ZoomOut});
   colours_ = new QAction(QCoreApplication::translate("LayoutView", "管程着色"), this);
   colours_->setCheckable(true);
   colours_->setChecked(canvas_->passColours());
@@ -154,7 +158,9 @@ void LayoutView::SetEditor(HoleEditor* editor) {
     if (isVisible()) SetScene(editor_->scene());
   });
   connect(editor, &HoleEditor::dropped, this, [this](int count) {
-    status_->setText(QCoreApplication::translate("LayoutView", "新的布管中有 %1 处编辑的管孔位置已不存在，这些编辑已删去").arg(count));
+    status_->setText(
+        QCoreApplication::translate("LayoutView", "新的布管中有 %1 处编辑的管孔位置已不存在，这些编辑已删去")
+            .arg(count));
   });
   connect(editor, &HoleEditor::notice, this, [this](const QString& text) { status_->setText(text); });
   if (editor->hasLayout()) SetScene(editor->scene());
@@ -166,17 +172,20 @@ void LayoutView::MakeEditActions() {
     HoleKind kind;
     QKeySequence key;
   };
-  const Kind kinds[] = {{QT_TRANSLATE_NOOP("LayoutView", "换热管"), HoleKind::Tube, QKeySequence(Qt::Key_T)},
-                        {QT_TRANSLATE_NOOP("LayoutView", "拉杆"), HoleKind::TieRod, QKeySequence(Qt::Key_R)},
-                        {QT_TRANSLATE_NOOP("LayoutView", "堵管"), HoleKind::Plugged, QKeySequence(Qt::Key_P)},
-                        {QT_TRANSLATE_NOOP("LayoutView", "删除"), HoleKind::Removed, QKeySequence(QKeySequence::Delete)}};
+  const Kind kinds[] = {
+      {QT_TRANSLATE_NOOP("LayoutView", "换热管"), HoleKind::Tube, QKeySequence(Qt::Key_T)},
+      {QT_TRANSLATE_NOOP("LayoutView", "拉杆"), HoleKind::TieRod, QKeySequence(Qt::Key_R)},
+      {QT_TRANSLATE_NOOP("LayoutView", "堵管"), HoleKind::Plugged, QKeySequence(Qt::Key_P)},
+      {QT_TRANSLATE_NOOP("LayoutView", "删除"), HoleKind::Removed, QKeySequence(QKeySequence::Delete)}};
   for (int i = 0; i < 4; ++i) {
     const HoleKind kind = kinds[i].kind;
     kindActions_[i] = MakeAction(this, kinds[i].text, {kinds[i].key});
-    kindActions_[i]->setToolTip(QCoreApplication::translate("LayoutView", "把选中的管孔设为%1 (%2)").arg(kindActions_[i]->text(), kinds[i].key.toString()));
+    kindActions_[i]->setToolTip(QCoreApplication::translate("LayoutView", "把选中的管孔设为%1 (%2)")
+                                    .arg(kindActions_[i]->text(), kinds[i].key.toString()));
     connect(kindActions_[i], &QAction::triggered, this, [this, kind] { editor_->SetKinds(canvas_->selection(), kind); });
   }
-  addHole_ = MakeAction(this, QT_TRANSLATE_NOOP("LayoutView", "添加管孔"), {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_A)});
+  addHole_ = MakeAction(this, QT_TRANSLATE_NOOP("LayoutView", "添加管孔"),
+                        {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_A)});
   addHole_->setToolTip(QCoreApplication::translate("LayoutView", "在光标处的空布管格点上添加管孔 (Insert)"));
   connect(addHole_, &QAction::triggered, this, [this] { AddHoleAt(lastWorld_); });
   undo_ = editor_->undoStack()->createUndoAction(this, QCoreApplication::translate("LayoutView", "撤销"));
@@ -218,7 +227,8 @@ void LayoutView::FillPassMenu() {
   const SharedScene& scene = canvas_->scene();
   const int passes = !scene || scene->empty() ? 0 : static_cast<int>(scene->balance.tubes.size());
   for (int pass = 1; pass <= passes; ++pass) {
-    passMenu_->addAction(QCoreApplication::translate("LayoutView", "第 %1 程").arg(pass), this, [this, pass] { SelectPass(pass); });
+    passMenu_->addAction(QCoreApplication::translate("LayoutView", "第 %1 程").arg(pass), this,
+                         [this, pass] { SelectPass(pass); });
   }
   passMenu_->setEnabled(passes > 0);
 }
@@ -236,7 +246,8 @@ void LayoutView::SelectPass(int pass) {
 
 void LayoutView::ShowSelectionCount() {
   const size_t selected = canvas_->selection().size();
-  selectionCount_->setText(selected == 0 ? QString() : QCoreApplication::translate("LayoutView", "已选 %1 个孔").arg(selected));
+  selectionCount_->setText(selected == 0 ? QString()
+                                         : QCoreApplication::translate("LayoutView", "已选 %1 个孔").arg(selected));
 }
 
 void LayoutView::AddHoleAt(QPointF world) {
@@ -288,31 +299,36 @@ void LayoutView::SetScene(SharedScene scene) {
     const std::optional<HeatTransferArea> area = HeatTransferAreaOf(*scene->built);
     const char separator = decimalSeparator_;
     if (area) {
-      legend << QCoreApplication::translate("LayoutView", "管长:%1 mm").arg(QString::fromStdString(FormatNumber(area->tubeLength, separator)))
-             << QCoreApplication::translate("LayoutView", "换热面积:%1 m²").arg(QString::fromStdString(AreaText(area->total, separator)));
+      legend << QCoreApplication::translate("LayoutView", "管长:%1 mm")
+                    .arg(QString::fromStdString(FormatNumber(area->tubeLength, separator)))
+             << QCoreApplication::translate("LayoutView", "换热面积:%1 m²")
+                    .arg(QString::fromStdString(AreaText(area->total, separator)));
     }
     legend_->setText(legend.join(QLatin1Char('\n')));
     // The count and the area in columns of their own under their titles, well apart.
     QString counts = QStringLiteral("<table cellspacing=\"2\" cellpadding=\"2\">");
     const std::vector<int>& tubes = scene->balance.tubes;
-    counts += QCoreApplication::translate("LayoutView", "<tr><th></th><th align=\"right\">管数</th>%1</tr>")
-                  .arg(area ? QCoreApplication::translate("LayoutView", "<th align=\"right\">换热面积</th>") : QString());
+    counts +=
+        QCoreApplication::translate("LayoutView", "<tr><th></th><th align=\"right\">管数</th>%1</tr>")
+            .arg(area ? QCoreApplication::translate("LayoutView", "<th align=\"right\">换热面积</th>") : QString());
     for (size_t c = 0; c < tubes.size(); ++c) {
       const int compartment = tubes.size() > 1 ? static_cast<int>(c) + 1 : 0;
       // With a tube length, each pass's heat-transfer area beside its tubes.
       const QString passArea = area ? QStringLiteral("<td align=\"right\">%1 m²</td>")
                                           .arg(QString::fromStdString(AreaText(area->perPass[c], separator)))
                                     : QString();
-      counts += QStringLiteral("<tr><td><span style=\"color:%1\">&#9632;</span> %2</td><td align=\"right\">%3</td>%4</tr>")
-                    .arg(PassOutline(compartment).name(), QCoreApplication::translate("LayoutView", "第 %1 程").arg(c + 1))
-                    .arg(tubes[c])
-                    .arg(passArea);
+      counts +=
+          QStringLiteral("<tr><td><span style=\"color:%1\">&#9632;</span> %2</td><td align=\"right\">%3</td>%4</tr>")
+              .arg(PassOutline(compartment).name(), QCoreApplication::translate("LayoutView", "第 %1 程").arg(c + 1))
+              .arg(tubes[c])
+              .arg(passArea);
     }
     counts += QStringLiteral("</table>");
     if (tubes.size() > 1) {
       // Beyond the usual target, marked as the main window's block marks it.
       const bool beyondTarget = scene->balance.deviation > kBalanceTarget;
-      counts += (beyondTarget ? QCoreApplication::translate("LayoutView", "<p style=\"color:#c00000\">与平均值最大偏差 %1 % ⚠ 超过 5%</p>")
+      counts += (beyondTarget ? QCoreApplication::translate(
+                                    "LayoutView", "<p style=\"color:#c00000\">与平均值最大偏差 %1 % ⚠ 超过 5%</p>")
                               : QCoreApplication::translate("LayoutView", "<p>与平均值最大偏差 %1 %</p>"))
                     .arg(Decimal(scene->balance.deviation));
     }
@@ -349,9 +365,12 @@ void LayoutView::ShowSummary() {
     return;
   }
   QString text = QCoreApplication::translate("LayoutView", "共 %1 根管").arg(scene->counts.tubes);
-  if (scene->counts.tieRods > 0) text += QCoreApplication::translate("LayoutView", "，%1 根拉杆").arg(scene->counts.tieRods);
-  if (scene->counts.plugged > 0) text += QCoreApplication::translate("LayoutView", "，%1 根堵管").arg(scene->counts.plugged);
-  if (scene->counts.dummyTubes > 0) text += QCoreApplication::translate("LayoutView", "，%1 根挡管").arg(scene->counts.dummyTubes);
+  if (scene->counts.tieRods > 0)
+    text += QCoreApplication::translate("LayoutView", "，%1 根拉杆").arg(scene->counts.tieRods);
+  if (scene->counts.plugged > 0)
+    text += QCoreApplication::translate("LayoutView", "，%1 根堵管").arg(scene->counts.plugged);
+  if (scene->counts.dummyTubes > 0)
+    text += QCoreApplication::translate("LayoutView", "，%1 根挡管").arg(scene->counts.dummyTubes);
   status_->setText(text + QCoreApplication::translate("LayoutView", "；指向一根管看它的孔号和坐标"));
 }
 
@@ -364,12 +383,14 @@ void LayoutView::ShowHover(int tube, QPointF world) {
   };
   if (tube == 0) {
     const DrillingPoint cursor = listed(world.x(), world.y());
-    status_->setText(QCoreApplication::translate("LayoutView", "光标 x = %1 mm, y = %2 mm").arg(Decimal(cursor.x), Decimal(cursor.y)));
+    status_->setText(QCoreApplication::translate("LayoutView", "光标 x = %1 mm, y = %2 mm")
+                         .arg(Decimal(cursor.x), Decimal(cursor.y)));
     return;
   }
   const DrillingPoint centre = listed(scene->result.Tube(tube).x, scene->result.Tube(tube).y);
   const TubeIndex::Place place = scene->index.PlaceOf(tube);
-  status_->setText(QCoreApplication::translate("LayoutView", "孔号 %1 / %2    x = %3 mm, y = %4 mm    第 %5 行, 第 %6 列    第 %7 程")
+  status_->setText(QCoreApplication::translate("LayoutView",
+                                               "孔号 %1 / %2    x = %3 mm, y = %4 mm    第 %5 行, 第 %6 列    第 %7 程")
                        .arg(place.number)
                        .arg(scene->result.tubeCount)
                        .arg(Decimal(centre.x), Decimal(centre.y))

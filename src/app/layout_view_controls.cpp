@@ -79,8 +79,10 @@ void LayoutViewControls::ShowDiagramMenu(const QPoint& globalPos) {
   menu.addAction(QCoreApplication::translate("LayoutViewControls", "查看布管图…"), this, &LayoutViewControls::OpenView);
   // The document's one undo stack: layouts and edits alike.
   menu.addSeparator();
-  menu.addAction(document_->undoStack()->createUndoAction(&menu, QCoreApplication::translate("LayoutViewControls", "撤销")));
-  menu.addAction(document_->undoStack()->createRedoAction(&menu, QCoreApplication::translate("LayoutViewControls", "重做")));
+  menu.addAction(
+      document_->undoStack()->createUndoAction(&menu, QCoreApplication::translate("LayoutViewControls", "撤销")));
+  menu.addAction(
+      document_->undoStack()->createRedoAction(&menu, QCoreApplication::translate("LayoutViewControls", "重做")));
   menu.exec(globalPos);
 }
 

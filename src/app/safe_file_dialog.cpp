@@ -16,7 +16,8 @@ class ContentBlindIcons : public QFileIconProvider {
   QString type(const QFileInfo& info) const override {
     if (info.isDir()) return QCoreApplication::translate("FileDialog", "文件夹");
     const QString suffix = info.suffix();
-    return suffix.isEmpty() ? QCoreApplication::translate("FileDialog", "文件") : QCoreApplication::translate("FileDialog", "%1 文件").arg(suffix.toUpper());
+    return suffix.isEmpty() ? QCoreApplication::translate("FileDialog", "文件")
+                            : QCoreApplication::translate("FileDialog", "%1 文件").arg(suffix.toUpper());
   }
 };
 

@@ -29,7 +29,8 @@ SheetPlateDialog::SheetPlateDialog(QWidget* owner, const solid::TubeSheetPlate& 
   auto* form = new QFormLayout(this);
   form->addRow(QCoreApplication::translate("SheetPlateDialog", "管板厚度："), thickness_);
   form->addRow(QCoreApplication::translate("SheetPlateDialog", "管板外径："), diameter_);
-  form->addRow(new QLabel(QCoreApplication::translate("SheetPlateDialog", "拉杆螺纹孔为盲孔，从壳程侧钻入；外径默认为壳内径。"), this));
+  form->addRow(new QLabel(
+      QCoreApplication::translate("SheetPlateDialog", "拉杆螺纹孔为盲孔，从壳程侧钻入；外径默认为壳内径。"), this));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

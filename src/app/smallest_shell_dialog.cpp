@@ -62,7 +62,9 @@ SmallestShellDialog::SmallestShellDialog(RequestTexts inputs, TubeSheetComponent
   tubesEdit = new QLineEdit(QStringLiteral("475"), this);
   tubesEdit->setValidator(new QIntValidator(1, 1000000, tubesEdit));
   stepEdit = new QLineEdit(QString::fromStdString(FormatNumber(0.1L, decimalSeparator_)), this);
-  stepEdit->setToolTip(QCoreApplication::translate("SmallestShellDialog", "壳径从一个步长起逐个排管直到 4200 mm，最小 0.001 mm；每个较小的壳径都排过管（管数并不随壳径单调增加）"));
+  stepEdit->setToolTip(QCoreApplication::translate(
+      "SmallestShellDialog",
+      "壳径从一个步长起逐个排管直到 4200 mm，最小 0.001 mm；每个较小的壳径都排过管（管数并不随壳径单调增加）"));
   computeButton = new QPushButton(QCoreApplication::translate("SmallestShellDialog", "计算"), this);
   cancelButton = new QPushButton(QCoreApplication::translate("SmallestShellDialog", "取消"), this);
   applyButton = new QPushButton(QCoreApplication::translate("SmallestShellDialog", "应用"), this);
@@ -173,22 +175,27 @@ void SmallestShellDialog::Finish(std::optional<design::SizeAnswer> found, const 
     answer_.reset();
     result->setText(QCoreApplication::translate("SmallestShellDialog", "已取消"));
   } else if (const std::optional<design::ShellChoice>& shell = answer_->shell) {
-    result->setText(QCoreApplication::translate("SmallestShellDialog", "壳径 %1 mm 可排 %2 根管（至少 %3 根）；各管程 %4；比它小的 %5 个壳径都已排过，均不足 %3 根。")
+    result->setText(QCoreApplication::translate(
+                        "SmallestShellDialog",
+                        "壳径 %1 mm 可排 %2 根管（至少 %3 根）；各管程 %4；比它小的 %5 个壳径都已排过，均不足 %3 根。")
                         .arg(QString::fromStdString(shell->DsText))
                         .arg(shell->tubeCount)
                         .arg(tubes_)
                         .arg(QString::fromStdString(PassTubesText(shell->balance)))
                         .arg(answer_->checked - 1));
   } else if (answer_->largest && answer_->beyondReach) {
-    result->setText(QCoreApplication::translate("SmallestShellDialog", "没有壳径能排 %1 根管：管心距一定时远超可能，未逐一排管；最大壳径 %3 mm 排 %2 根。")
-                        .arg(tubes_)
-                        .arg(answer_->largest->tubeCount)
-                        .arg(QString::fromStdString(answer_->largest->DsText)));
+    result->setText(
+        QCoreApplication::translate("SmallestShellDialog",
+                                    "没有壳径能排 %1 根管：管心距一定时远超可能，未逐一排管；最大壳径 %3 mm 排 %2 根。")
+            .arg(tubes_)
+            .arg(answer_->largest->tubeCount)
+            .arg(QString::fromStdString(answer_->largest->DsText)));
   } else if (answer_->largest) {
-    result->setText(QCoreApplication::translate("SmallestShellDialog", "4200 mm 以内没有壳径能排 %1 根管；最多 %2 根，在 %3 mm。")
-                        .arg(tubes_)
-                        .arg(answer_->largest->tubeCount)
-                        .arg(QString::fromStdString(answer_->largest->DsText)));
+    result->setText(
+        QCoreApplication::translate("SmallestShellDialog", "4200 mm 以内没有壳径能排 %1 根管；最多 %2 根，在 %3 mm。")
+            .arg(tubes_)
+            .arg(answer_->largest->tubeCount)
+            .arg(QString::fromStdString(answer_->largest->DsText)));
   }
   SetRunning(false);
   emit computed();

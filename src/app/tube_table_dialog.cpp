@@ -29,13 +29,16 @@ constexpr int kProgressSteps = 1000;  // the bar moves in thousandths: few enoug
 
 // The window's words for a centring.
 QString CentringText(design::Centring centring) {
-  return (centring.centred ? QCoreApplication::translate("TubeTableDialog", "对中") : QCoreApplication::translate("TubeTableDialog", "跨中")) +
+  return (centring.centred ? QCoreApplication::translate("TubeTableDialog", "对中")
+                           : QCoreApplication::translate("TubeTableDialog", "跨中")) +
          (centring.shiftedColumns ? QCoreApplication::translate("TubeTableDialog", "+列跨中") : QString());
 }
 
 }  // namespace
 
-OutputFileKind TubeTableDialog::FileKind() { return {QCoreApplication::translate("TubeTableDialog", "CSV 文件 (*.csv)"), QStringLiteral("csv")}; }
+OutputFileKind TubeTableDialog::FileKind() {
+  return {QCoreApplication::translate("TubeTableDialog", "CSV 文件 (*.csv)"), QStringLiteral("csv")};
+}
 
 QString TubeTableDialog::DefaultFileName() { return QCoreApplication::translate("TubeTableDialog", "管数表.csv"); }
 
@@ -53,8 +56,12 @@ TubeTableDialog::TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWi
   toEdit = new QLineEdit(QStringLiteral("1200"), this);
   stepEdit = new QLineEdit(QStringLiteral("100"), this);
   axisBox = new QComboBox(this);
-  axisBox->addItems({QCoreApplication::translate("TubeTableDialog", "对中"), QCoreApplication::translate("TubeTableDialog", "跨中"), QCoreApplication::translate("TubeTableDialog", "两者"), QCoreApplication::translate("TubeTableDialog", "最佳")});
-  axisBox->setItemData(3, QCoreApplication::translate("TubeTableDialog", "每格取对中、跨中及其列跨中四种中管数最多者，并列出是哪一种"), Qt::ToolTipRole);
+  axisBox->addItems(
+      {QCoreApplication::translate("TubeTableDialog", "对中"), QCoreApplication::translate("TubeTableDialog", "跨中"),
+       QCoreApplication::translate("TubeTableDialog", "两者"), QCoreApplication::translate("TubeTableDialog", "最佳")});
+  axisBox->setItemData(
+      3, QCoreApplication::translate("TubeTableDialog", "每格取对中、跨中及其列跨中四种中管数最多者，并列出是哪一种"),
+      Qt::ToolTipRole);
   computeButton = new QPushButton(QCoreApplication::translate("TubeTableDialog", "计算"), this);
   cancelButton = new QPushButton(QCoreApplication::translate("TubeTableDialog", "取消"), this);
   saveButton = new QPushButton(QCoreApplication::translate("TubeTableDialog", "保存 CSV…"), this);
@@ -172,7 +179,9 @@ void TubeTableDialog::Finish(std::optional<design::TubeTable> result, const QStr
   if (table_) {
     tablePlan_ = computing_;
     ShowTable();
-    status->setText(QCoreApplication::translate("TubeTableDialog", "共 %1 行，%2 次排管").arg(table_->rows.size()).arg(table_->layouts));
+    status->setText(QCoreApplication::translate("TubeTableDialog", "共 %1 行，%2 次排管")
+                        .arg(table_->rows.size())
+                        .arg(table_->layouts));
   } else if (!error.isEmpty()) {
     status->setText(error);
   } else {
@@ -190,7 +199,8 @@ void TubeTableDialog::ShowTable() {
     titles << text.replace(QStringLiteral(" straddled"), QCoreApplication::translate("TubeTableDialog", " 跨中"));
   }
   for (const std::string& pass : table_->passTexts) {
-    if (table_->axis == design::AxisModes::All) titles << QCoreApplication::translate("TubeTableDialog", "%1 方式").arg(QString::fromStdString(pass));
+    if (table_->axis == design::AxisModes::All)
+      titles << QCoreApplication::translate("TubeTableDialog", "%1 方式").arg(QString::fromStdString(pass));
   }
   table->setColumnCount(static_cast<int>(titles.size()));
   table->setHorizontalHeaderLabels(titles);

@@ -59,23 +59,37 @@ std::vector<FileOutput> WindowFileOutputs() {
                               {block.number.empty() ? block.title : block.number, block.title});
   };
   return {
-      {QStringLiteral("pdf"), QCoreApplication::translate("LayoutOutputs", "保存为 PDF…"), Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "PDF 文件 (*.pdf)"), "pdf"),
+      {QStringLiteral("pdf"), QCoreApplication::translate("LayoutOutputs", "保存为 PDF…"),
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "PDF 文件 (*.pdf)"), "pdf"),
        QCoreApplication::translate("LayoutOutputs", "布管图.pdf"), pdf, false, true},
-      {QStringLiteral("svg"), QCoreApplication::translate("LayoutOutputs", "保存为 SVG…"), Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "SVG 图 (*.svg)"), "svg"),
+      {QStringLiteral("svg"), QCoreApplication::translate("LayoutOutputs", "保存为 SVG…"),
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "SVG 图 (*.svg)"), "svg"),
        QCoreApplication::translate("LayoutOutputs", "布管图.svg"), svg},
-      {QStringLiteral("png"), QCoreApplication::translate("LayoutOutputs", "保存为 PNG…"), Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "PNG 图片 (*.png)"), "png"),
+      {QStringLiteral("png"), QCoreApplication::translate("LayoutOutputs", "保存为 PNG…"),
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "PNG 图片 (*.png)"), "png"),
        QCoreApplication::translate("LayoutOutputs", "布管图.png"), png},
       // In its save dialog also the DXF with the release sheet, chosen by the file type.
-      {QStringLiteral("dxf"), QCoreApplication::translate("LayoutOutputs", "导出 DXF…"), Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "DXF 图 (*.dxf)"), "dxf"),
-       QCoreApplication::translate("LayoutOutputs", "布管图.dxf"), dxf, false, false, Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "DXF 图纸，含图框、标题栏和数据表 (*.dxf)"), "dxf"),
-       dxfSheet},
-      {QStringLiteral("csv"), QCoreApplication::translate("LayoutOutputs", "导出管孔坐标 (CSV)…"), Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "CSV 文件 (*.csv)"), "csv"),
+      {QStringLiteral("dxf"), QCoreApplication::translate("LayoutOutputs", "导出 DXF…"),
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "DXF 图 (*.dxf)"), "dxf"),
+       QCoreApplication::translate("LayoutOutputs", "布管图.dxf"), dxf, false, false,
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "DXF 图纸，含图框、标题栏和数据表 (*.dxf)"), "dxf"), dxfSheet},
+      {QStringLiteral("csv"), QCoreApplication::translate("LayoutOutputs", "导出管孔坐标 (CSV)…"),
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "CSV 文件 (*.csv)"), "csv"),
        QCoreApplication::translate("LayoutOutputs", "管孔坐标.csv"), csv, true},
       // Offered for U-tube layouts only (LayoutOutputs::SetAvailable).
-      {QStringLiteral("bends"), QCoreApplication::translate("LayoutOutputs", "弯管表…"), Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "CSV 文件 (*.csv)"), "csv"),
+      {QStringLiteral("bends"), QCoreApplication::translate("LayoutOutputs", "弯管表…"),
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "CSV 文件 (*.csv)"), "csv"),
        QCoreApplication::translate("LayoutOutputs", "弯管表.csv"), bends},
-      {QStringLiteral("step"), QCoreApplication::translate("LayoutOutputs", "导出 STEP 实体…"), Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "STEP 文件 (*.step *.stp)"), "step"),
-       QCoreApplication::translate("LayoutOutputs", "管板.step"), step, false, false, std::nullopt, {}, true},
+      {QStringLiteral("step"),
+       QCoreApplication::translate("LayoutOutputs", "导出 STEP 实体…"),
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "STEP 文件 (*.step *.stp)"), "step"),
+       QCoreApplication::translate("LayoutOutputs", "管板.step"),
+       step,
+       false,
+       false,
+       std::nullopt,
+       {},
+       true},
   };
 }
 

@@ -163,8 +163,8 @@ std::vector<ShownText> TextsOf(QWidget* root) {
 bool FromTheCore(const QString& where) {
   // The checks' lines, the legend, the pass lanes' note under the deviation, the layout's notices,
   // and the title block's first texts (src/export) in the drawing sheet's dialog.
-  for (const char* name : {"#check-", "#LayoutLegend", "#lbDeviation", "#LayoutStatus", "QLineEdit#title",
-                           "QLineEdit#sheet"}) {
+  for (const char* name :
+       {"#check-", "#LayoutLegend", "#lbDeviation", "#LayoutStatus", "QLineEdit#title", "QLineEdit#sheet"}) {
     if (where.contains(QLatin1String(name))) return true;
   }
   return false;
@@ -196,9 +196,11 @@ void ExpectNoChinese(const std::vector<ShownText>& texts, const char* step) {
   core.removeDuplicates();
   QVERIFY2(own.isEmpty(), qPrintable(QString::fromLatin1(step) + QStringLiteral(":\n") + own.join(QLatin1Char('\n'))));
   if (CoreSpeaksEnglish()) {
-    QVERIFY2(core.isEmpty(), qPrintable(QString::fromLatin1(step) + QStringLiteral(":\n") + core.join(QLatin1Char('\n'))));
+    QVERIFY2(core.isEmpty(),
+             qPrintable(QString::fromLatin1(step) + QStringLiteral(":\n") + core.join(QLatin1Char('\n'))));
   } else if (!core.isEmpty()) {
-    qInfo("%s: the core's texts, English once its translation has them:\n%s", step, qPrintable(core.join(QLatin1Char('\n'))));
+    qInfo("%s: the core's texts, English once its translation has them:\n%s", step,
+          qPrintable(core.join(QLatin1Char('\n'))));
   }
 }
 
@@ -228,7 +230,8 @@ int CaptionRoom(QWidget* control) {
   auto* button = qobject_cast<QPushButton*>(control);
   if (button->menu() != nullptr) option.features |= QStyleOptionButton::HasMenu;
   int room = control->style()->subElementRect(QStyle::SE_PushButtonContents, &option, control).width();
-  if (button->menu() != nullptr) room -= control->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, control);
+  if (button->menu() != nullptr)
+    room -= control->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, control);
   return room;
 }
 
@@ -285,8 +288,8 @@ std::vector<Case> Cases() {
 // Ticks every component of the tube sheet in the layout view's panel, with an inlet stream that
 // asks for the plate and baffles whose spacing counts them.
 void TickEveryComponent(QWidget* view) {
-  for (const char* name : {"cbTieRods", "cbDummyTubes", "cbImpingement", "cbBaffles", "cbSealingStrips",
-                           "cbMechanicalCleaning"}) {
+  for (const char* name :
+       {"cbTieRods", "cbDummyTubes", "cbImpingement", "cbBaffles", "cbSealingStrips", "cbMechanicalCleaning"}) {
     view->findChild<QCheckBox*>(QString::fromLatin1(name))->setChecked(true);
   }
   view->findChild<QDoubleSpinBox*>(QStringLiteral("edNozzleRhoV2"))->setValue(3000);
@@ -321,7 +324,9 @@ class EnglishWindowTest : public QObject {
       ++measured;
       const int needed = WidestLine(control->font(), caption);
       const int room = CaptionRoom(control);
-      if (needed > room) clipped << QStringLiteral("%1 \"%2\": %3 px in %4 px").arg(control->objectName(), caption).arg(needed).arg(room);
+      if (needed > room)
+        clipped
+            << QStringLiteral("%1 \"%2\": %3 px in %4 px").arg(control->objectName(), caption).arg(needed).arg(room);
     }
     QVERIFY2(measured >= 30, qPrintable(QString::number(measured)));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
@@ -439,10 +444,18 @@ class EnglishWindowTest : public QObject {
     QTest::addColumn<QString>("Ds");
     QTest::addColumn<QString>("Pt");
     QTest::addColumn<QString>("pass");
-    QTest::newRow("shell too large") << "5000" << "32" << "2";
-    QTest::newRow("not a number") << "8x0" << "32" << "2";
-    QTest::newRow("pitch too small") << "800" << "26" << "2";
-    QTest::newRow("no U-tubes") << "800" << "32" << "6";
+    QTest::newRow("shell too large") << "5000"
+                                     << "32"
+                                     << "2";
+    QTest::newRow("not a number") << "8x0"
+                                  << "32"
+                                  << "2";
+    QTest::newRow("pitch too small") << "800"
+                                     << "26"
+                                     << "2";
+    QTest::newRow("no U-tubes") << "800"
+                                << "32"
+                                << "6";
   }
   void messagesInEnglish() {
     QFETCH(QString, Ds);
@@ -537,9 +550,12 @@ class EnglishWindowTest : public QObject {
     QTest::newRow("nothing, German locale") << QString() << "de_DE" << true;
     QTest::newRow("nothing, Chinese locale") << QString() << "zh_CN" << false;
     QTest::newRow("nothing, C locale") << QString() << "C" << false;
-    QTest::newRow("Chinese over English") << "zh" << "en_GB" << false;
-    QTest::newRow("English over Chinese") << "en" << "zh_TW" << true;
-    QTest::newRow("unknown, the locale") << "fr" << "zh_CN" << false;
+    QTest::newRow("Chinese over English") << "zh"
+                                          << "en_GB" << false;
+    QTest::newRow("English over Chinese") << "en"
+                                          << "zh_TW" << true;
+    QTest::newRow("unknown, the locale") << "fr"
+                                         << "zh_CN" << false;
   }
   void theRememberedLanguageElseTheLocales() {
     QFETCH(QString, remembered);
@@ -558,9 +574,9 @@ class EnglishWindowTest : public QObject {
     QCOMPARE(window.form.languageChoice()->button()->text(), QString::fromUtf8("语言…"));
     QCOMPARE(window.form.languageChoice()->chosen(), Language::kChinese);
     QVERIFY(window.form.languageChoice()->button()->menu()->actions()[0]->isChecked());
-    for (QWidget* control : std::initializer_list<QWidget*>{ui(window.form).lbSTD, ui(window.form).lbDs,
-                                                            ui(window.form).lbd0, ui(window.form).btDo,
-                                                            ui(window.form).Button2, ui(window.form).Label1}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui(window.form).lbSTD, ui(window.form).lbDs, ui(window.form).lbd0,
+                                         ui(window.form).btDo, ui(window.form).Button2, ui(window.form).Label1}) {
       QVERIFY2(control->toolTip().isEmpty(), qPrintable(control->objectName()));
     }
     QCOMPARE(ui(window.form).lbd0->text(), QString::fromUtf8("换热管外径"));
