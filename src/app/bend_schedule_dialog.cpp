@@ -1,6 +1,7 @@
 // The bend schedule's preview.
 #include "app/bend_schedule_dialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -8,8 +9,6 @@
 
 namespace ruvo::app {
 namespace {
-
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // A number reads better aligned on the right, as a spreadsheet shows it.
 bool LooksNumeric(const QString& field) {
@@ -67,7 +66,7 @@ std::vector<QStringList> CsvRecords(std::string_view text) {
 
 BendScheduleDialog::BendScheduleDialog(QWidget* owner, std::string_view csv) : QDialog(owner) {
   setObjectName(QStringLiteral("BendScheduleDialog"));
-  setWindowTitle(Text("弯管表"));
+  setWindowTitle(QCoreApplication::translate("BendScheduleDialog", "弯管表"));
   resize(560, 420);
   notes = new QLabel(this);
   notes->setObjectName(QStringLiteral("notes"));
@@ -77,8 +76,8 @@ BendScheduleDialog::BendScheduleDialog(QWidget* owner, std::string_view csv) : Q
   table->setObjectName(QStringLiteral("bendTable"));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->verticalHeader()->setVisible(false);
-  saveButton = new QPushButton(Text("保存 CSV…"), this);
-  closeButton = new QPushButton(Text("关闭"), this);
+  saveButton = new QPushButton(QCoreApplication::translate("BendScheduleDialog", "保存 CSV…"), this);
+  closeButton = new QPushButton(QCoreApplication::translate("BendScheduleDialog", "关闭"), this);
 
   std::vector<QStringList> records = CsvRecords(csv);
   QStringList noteLines;

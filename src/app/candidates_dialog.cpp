@@ -1,6 +1,7 @@
 // The candidates dialog.
 #include "app/candidates_dialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,15 +34,19 @@ CandidatesDialog::CandidatesDialog(std::vector<design::Candidate> candidates, ch
                                    QWidget* parent)
     : QDialog(parent), candidates_(std::move(candidates)) {
   setObjectName(QStringLiteral("CandidatesDialog"));
-  setWindowTitle(QString::fromUtf8("方案比较"));
+  setWindowTitle(QCoreApplication::translate("CandidatesDialog", "方案比较"));
   resize(640, 480);
 
   table = new QTableWidget(static_cast<int>(candidates_.size()), ColumnCount, this);
   table->setObjectName(QStringLiteral("candidates"));
-  table->setHorizontalHeaderLabels({QString::fromUtf8("名次"), QString::fromUtf8("布管方式"),
-                                    QString::fromUtf8("列跨中"), QString::fromUtf8("转角"),
-                                    QString::fromUtf8("偏移"), QString::fromUtf8("管数"), QString::fromUtf8("偏差 %"),
-                                    QString::fromUtf8("各管程管数")});
+  table->setHorizontalHeaderLabels({QCoreApplication::translate("CandidatesDialog", "名次"),
+                                    QCoreApplication::translate("CandidatesDialog", "布管方式"),
+                                    QCoreApplication::translate("CandidatesDialog", "列跨中"),
+                                    QCoreApplication::translate("CandidatesDialog", "转角"),
+                                    QCoreApplication::translate("CandidatesDialog", "偏移"),
+                                    QCoreApplication::translate("CandidatesDialog", "管数"),
+                                    QCoreApplication::translate("CandidatesDialog", "偏差 %"),
+                                    QCoreApplication::translate("CandidatesDialog", "各管程管数")});
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -51,9 +56,15 @@ CandidatesDialog::CandidatesDialog(std::vector<design::Candidate> candidates, ch
     auto* rank = new NumberItem(QString::number(row + 1), row + 1);
     rank->setData(kCandidateRole, row);
     table->setItem(row, Rank, rank);
-    table->setItem(row, Axis, new QTableWidgetItem(QString::fromUtf8(c.centred ? "对中" : "跨中")));
-    table->setItem(row, Shift, new QTableWidgetItem(QString::fromUtf8(c.shiftedColumns ? "是" : "否")));
-    table->setItem(row, Turn, new QTableWidgetItem(QString::fromUtf8(c.request.rotated ? "是" : "否")));
+    table->setItem(row, Axis,
+                   new QTableWidgetItem(c.centred ? QCoreApplication::translate("CandidatesDialog", "对中")
+                                                  : QCoreApplication::translate("CandidatesDialog", "跨中")));
+    table->setItem(row, Shift,
+                   new QTableWidgetItem(c.shiftedColumns ? QCoreApplication::translate("CandidatesDialog", "是")
+                                                         : QCoreApplication::translate("CandidatesDialog", "否")));
+    table->setItem(row, Turn,
+                   new QTableWidgetItem(c.request.rotated ? QCoreApplication::translate("CandidatesDialog", "是")
+                                                          : QCoreApplication::translate("CandidatesDialog", "否")));
     // The number of the window's offset label, without its caption.
     const QString offset = PartitionOffsetText(c.request.partitionOffset, decimalSeparator).section(QLatin1Char(' '), 1);
     table->setItem(row, Offset, new NumberItem(offset, c.request.partitionOffset));
@@ -69,12 +80,15 @@ CandidatesDialog::CandidatesDialog(std::vector<design::Candidate> candidates, ch
   table->resizeColumnsToContents();
   if (table->rowCount() > 0) table->selectRow(0);
 
-  applyButton = new QPushButton(QString::fromUtf8("应用"), this);
+  applyButton = new QPushButton(QCoreApplication::translate("CandidatesDialog", "应用"), this);
   applyButton->setObjectName(QStringLiteral("apply"));
-  closeButton = new QPushButton(QString::fromUtf8("关闭"), this);
+  closeButton = new QPushButton(QCoreApplication::translate("CandidatesDialog", "关闭"), this);
   closeButton->setObjectName(QStringLiteral("close"));
   // Broken where the sentences end, never by wrapping, which may part a word such as 排管.
-  hint = new QLabel(QString::fromUtf8("按管数、再按偏差排序；点表头可换排序。\n应用：设置布管方式、列跨中、转角和偏移并排管。"), this);
+  hint = new QLabel(
+      QCoreApplication::translate(
+          "CandidatesDialog", "按管数、再按偏差排序；点表头可换排序。\n应用：设置布管方式、列跨中、转角和偏移并排管。"),
+      this);
   hint->setObjectName(QStringLiteral("hint"));
   hint->setWordWrap(false);
 

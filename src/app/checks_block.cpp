@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QGridLayout>
 
 #include "app/added_controls.h"
@@ -32,10 +33,11 @@ ChecksBlock::ChecksBlock(DesignDocument* document, QWidget* window) : QWidget(wi
   layout->setHorizontalSpacing(12);
   layout->setVerticalSpacing(0);
 
-  auto* title = new QLabel(QString::fromUtf8("校核"), this);
-  exactLimit_ = new QCheckBox(QString::fromUtf8("精确限定圆"), this);
+  auto* title = new QLabel(QCoreApplication::translate("ChecksBlock", "校核"), this);
+  exactLimit_ = new QCheckBox(QCoreApplication::translate("ChecksBlock", "精确限定圆"), this);
   exactLimit_->setObjectName(QStringLiteral("cbExactLimit"));
-  exactLimit_->setToolTip(QString::fromUtf8(
+  exactLimit_->setToolTip(QCoreApplication::translate(
+      "ChecksBlock",
       "按限定圆 Ds/2 − ss 的精确值排管（不取整到毫米，不按图上的像素），与限定圆相切的管计入；分程通道不变"));
   // Out of the keyboard order, which stays that of the described window.
   exactLimit_->setFocusPolicy(Qt::NoFocus);
@@ -105,7 +107,7 @@ void ChecksBlock::Show(const std::vector<checks::CheckResult>& results) {
       // A check of a part this sheet does not have (dummy tubes, tie rods): nothing to judge.
       lines_[i]->setText(QString::fromUtf8("· ") + QString::fromUtf8(registered[i].title.data(), static_cast<int>(registered[i].title.size())) +
                          QStringLiteral("  -"));
-      lines_[i]->setToolTip(QString::fromUtf8("这块管板没有此构件"));
+      lines_[i]->setToolTip(QCoreApplication::translate("ChecksBlock", "这块管板没有此构件"));
       continue;
     }
     const checks::CheckResult& r = *found;
@@ -126,7 +128,9 @@ void ChecksBlock::Show(const std::vector<checks::CheckResult>& results) {
     }
     lines_[i]->setText(text);
     lines_[i]->setToolTip(QString::fromStdString(r.message) +
-                          (r.passed || r.holes.empty() ? QString() : QString::fromUtf8("\n单击在布管图中标出这些管孔")));
+                          (r.passed || r.holes.empty()
+                               ? QString()
+                               : QCoreApplication::translate("ChecksBlock", "\n单击在布管图中标出这些管孔")));
   }
 }
 
@@ -137,7 +141,8 @@ void ChecksBlock::ShowRefusal(const QString& message) {
     line->setToolTip(QString());
   }
   lines_.front()->setText(QStringLiteral("<span style=\"color:%1\">%2</span>")
-                              .arg(QLatin1String(kFailedColour), QString::fromUtf8("GB 151 数据文件有误，未校核")));
+                              .arg(QLatin1String(kFailedColour),
+                                   QCoreApplication::translate("ChecksBlock", "GB 151 数据文件有误，未校核")));
   lines_.front()->setToolTip(message);
 }
 

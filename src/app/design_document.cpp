@@ -1,6 +1,7 @@
 // The design document, and the undo steps of a layout and of an edit.
 #include "app/design_document.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include "base/user_error.h"
@@ -12,7 +13,10 @@ namespace {
 class LayoutStep : public QUndoCommand {
  public:
   LayoutStep(DesignDocument* document, DesignDocument::LaidOut before, DesignDocument::LaidOut after)
-      : QUndoCommand(QString::fromUtf8("排管")), document_(document), before_(std::move(before)), after_(std::move(after)) {}
+      : QUndoCommand(QCoreApplication::translate("UndoSteps", "排管")),
+        document_(document),
+        before_(std::move(before)),
+        after_(std::move(after)) {}
   // The edits the new layout kept are those its undo and redo go back to.
   void redo() override { after_.edits = document_->Restore(after_); }
   void undo() override { document_->Restore(before_); }

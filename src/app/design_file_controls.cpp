@@ -2,6 +2,7 @@
 #include "app/design_file_controls.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -13,13 +14,17 @@
 namespace ruvo::app {
 namespace {
 
-const OutputFileKind kDesignKind{QString::fromUtf8("Ruvo 设计文件 (*.ruvo)"), QString::fromUtf8(kDesignFileSuffix)};
+// Made when asked for, after the translation is installed.
+OutputFileKind DesignKind() {
+  return {QCoreApplication::translate("DesignFile", "Ruvo 设计文件 (*.ruvo)"), QString::fromUtf8(kDesignFileSuffix)};
+}
 
+// `caption` and `tip` of context "DesignFile", translated here.
 QPushButton* FileButton(QWidget* form, const char* name, const char* caption, const char* tip) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), form);
+  auto* button = new QPushButton(QCoreApplication::translate("DesignFile", caption), form);
   button->setObjectName(QString::fromUtf8(name));
   button->setGeometry(AddedControlRect(name));
-  button->setToolTip(QString::fromUtf8(tip));
+  button->setToolTip(QCoreApplication::translate("DesignFile", tip));
   // Out of the keyboard order, which stays that of the described window.
   button->setFocusPolicy(Qt::NoFocus);
   button->setAutoDefault(false);
@@ -33,10 +38,14 @@ std::string FileName(const QString& path) { return QFile::encodeName(path).toStd
 
 DesignFileControls::DesignFileControls(DesignDocument* document, QWidget* form, std::function<UserPrompts&()> prompts)
     : QObject(form), document_(document), prompts_(std::move(prompts)) {
-  QPushButton* open = FileButton(form, "btOpen", "打开…", "打开设计文件（Ctrl+O）");
-  QPushButton* save = FileButton(form, "btSave", "保存", "把当前输入保存到设计文件（Ctrl+S）");
-  QPushButton* saveAs = FileButton(form, "btSaveAs", "另存为…", "把当前输入保存到新的设计文件（Ctrl+Shift+S）");
-  QPushButton* recentButton = FileButton(form, "btRecent", "最近", "最近打开或保存的设计文件");
+  QPushButton* open = FileButton(form, "btOpen", QT_TRANSLATE_NOOP("DesignFile", "打开…"),
+                                 QT_TRANSLATE_NOOP("DesignFile", "打开设计文件（Ctrl+O）"));
+  QPushButton* save = FileButton(form, "btSave", QT_TRANSLATE_NOOP("DesignFile", "保存"),
+                                 QT_TRANSLATE_NOOP("DesignFile", "把当前输入保存到设计文件（Ctrl+S）"));
+  QPushButton* saveAs = FileButton(form, "btSaveAs", QT_TRANSLATE_NOOP("DesignFile", "另存为…"),
+                                   QT_TRANSLATE_NOOP("DesignFile", "把当前输入保存到新的设计文件（Ctrl+Shift+S）"));
+  QPushButton* recentButton = FileButton(form, "btRecent", QT_TRANSLATE_NOOP("DesignFile", "最近"),
+                                         QT_TRANSLATE_NOOP("DesignFile", "最近打开或保存的设计文件"));
   recentMenu_ = new QMenu(form);
   recentButton->setMenu(recentMenu_);
   connect(recentMenu_, &QMenu::aboutToShow, this, &DesignFileControls::FillRecentMenu);
@@ -61,7 +70,7 @@ DesignFileControls::DesignFileControls(DesignDocument* document, QWidget* form, 
 }
 
 QString DesignFileControls::Title() const {
-  const QString caption = QString::fromUtf8(kWindowCaption);
+  const QString caption = QCoreApplication::translate("FormVORN", kWindowCaption);
   if (filePath().isEmpty()) return caption;
   const QString mark = HasUnsavedChanges() ? QStringLiteral("*") : QString();
   return QFileInfo(filePath()).fileName() + mark + QStringLiteral(" - ") + caption;
@@ -76,8 +85,9 @@ void DesignFileControls::UpdateTitle() {
 
 void DesignFileControls::Open() {
   if (!MaySetAside()) return;
-  const QString folder = filePath().isEmpty() ? folders_.StartFolder(kDesignKind.suffix) : QFileInfo(filePath()).absolutePath();
-  if (const std::optional<QString> chosen = prompts_().AskOpenFileName(kDesignKind, folder)) Read(*chosen);
+  const QString folder =
+      filePath().isEmpty() ? folders_.StartFolder(DesignKind().suffix) : QFileInfo(filePath()).absolutePath();
+  if (const std::optional<QString> chosen = prompts_().AskOpenFileName(DesignKind(), folder)) Read(*chosen);
 }
 
 bool DesignFileControls::OpenFile(const QString& path) { return MaySetAside() && Read(path); }
@@ -92,7 +102,7 @@ bool DesignFileControls::Read(const QString& path) {
     return false;
   }
   const QString absolute = QFileInfo(path).absoluteFilePath();
-  folders_.Remember(kDesignKind.suffix, absolute);
+  folders_.Remember(DesignKind().suffix, absolute);
   recent_.Add(absolute);
   document_->ReplaceDesign(design);
   // What the window shows of it: a selector's index it has no item for is not a change of the user's.
@@ -106,9 +116,10 @@ bool DesignFileControls::Save() {
 }
 
 bool DesignFileControls::SaveAs() {
-  const QString folder = filePath().isEmpty() ? folders_.StartFolder(kDesignKind.suffix) : QFileInfo(filePath()).absolutePath();
+  const QString folder =
+      filePath().isEmpty() ? folders_.StartFolder(DesignKind().suffix) : QFileInfo(filePath()).absolutePath();
   const QString offered = filePath().isEmpty() ? QStringLiteral("design.ruvo") : QFileInfo(filePath()).fileName();
-  const std::optional<QString> chosen = prompts_().AskSaveFileName(kDesignKind, folder, offered);
+  const std::optional<QString> chosen = prompts_().AskSaveFileName(DesignKind(), folder, offered);
   return chosen && WriteTo(*chosen);
 }
 
@@ -121,7 +132,7 @@ bool DesignFileControls::WriteTo(const QString& path) {
   }
   const QString absolute = QFileInfo(path).absoluteFilePath();
   document_->MarkSaved(absolute);
-  folders_.Remember(kDesignKind.suffix, absolute);
+  folders_.Remember(DesignKind().suffix, absolute);
   recent_.Add(absolute);
   return true;
 }
@@ -141,7 +152,8 @@ void DesignFileControls::FillRecentMenu() {
   for (const QString& path : recent_.paths()) {
     recentMenu_->addAction(path, this, [this, path] { OpenFile(path); });
   }
-  if (recent_.paths().isEmpty()) recentMenu_->addAction(QString::fromUtf8("（无）"))->setEnabled(false);
+  if (recent_.paths().isEmpty())
+    recentMenu_->addAction(QCoreApplication::translate("DesignFile", "（无）"))->setEnabled(false);
 }
 
 }  // namespace ruvo::app

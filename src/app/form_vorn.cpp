@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+#include <utility>
 
 #include "app/added_controls.h"
 #include "app/artwork.h"
@@ -20,6 +21,7 @@
 #include "app/output_notice.h"
 #include "app/qt_drawing_surface.h"
 #include "app/qt_user_prompts.h"
+#include "app/window_language.h"
 #include "base/number_text.h"
 
 namespace ruvo::app {
@@ -42,9 +44,13 @@ Control* PlaceAdded(Control* control, const char* name) {
   return Place(control, name, place.left(), place.top(), place.width(), place.height());
 }
 
+// A text of context "FormVORN", translated.
+QString Tr(const char* source) { return QCoreApplication::translate("FormVORN", source); }
+
+// `caption` of context "FormVORN", translated here (as in every helper below).
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                   const char* caption) {
-  auto* label = Place(new QLabel(QString::fromUtf8(caption), parent), name, left, top, width, height);
+  auto* label = Place(new QLabel(Tr(caption), parent), name, left, top, width, height);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
 }
@@ -59,7 +65,7 @@ QToolButton* MakeShiftButton(QWidget* parent, const char* name, int left, ShiftG
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, const char* caption) {
-  auto* button = Place(new QPushButton(QString::fromUtf8(caption), parent), name, left, top, 75, 25);
+  auto* button = Place(new QPushButton(Tr(caption), parent), name, left, top, 75, 25);
   // Enter presses the focused button itself, the layout button everywhere else.
   button->setAutoDefault(true);
   return button;
@@ -67,7 +73,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, co
 
 QStringList Items(std::initializer_list<const char*> texts) {
   QStringList items;
-  for (const char* text : texts) items << QString::fromUtf8(text);
+  for (const char* text : texts) items << Tr(text);
   return items;
 }
 
@@ -78,7 +84,7 @@ TFormVORN::TFormVORN(QWidget* parent)
       prompts_(std::make_unique<QtUserPrompts>(this)),
       decimalSeparator_(LocaleDecimalSeparator()) {
   setObjectName(QStringLiteral("FormVORN"));
-  setWindowTitle(QString::fromUtf8(kWindowCaption));
+  setWindowTitle(Tr(kWindowCaption));
   setFont(WindowFont());
   logo_ = LogoPicture();
   document_ = new DesignDocument(decimalSeparator_, this);
@@ -100,6 +106,8 @@ TFormVORN::TFormVORN(QWidget* parent)
   connect(checksBlock_, &ChecksBlock::holesAsked, viewControls_, &LayoutViewControls::RingHoles);
   designFile_ = new DesignFileControls(document_, this, prompts);
   connect(designFile_, &DesignFileControls::titleChanged, this, &QWidget::setWindowTitle);
+  languageChoice_ =
+      new LanguageChoice(this, CurrentLanguage(), [this](const QString& text) { prompts_->ShowMessage(text); });
   FollowDocument();
 }
 
@@ -119,22 +127,24 @@ void TFormVORN::CreateControls() {
   Image1 = Place(new QLabel(this), "Image1", 752, 7, 177, 28);
   Image1->setPixmap(QPixmap::fromImage(logo_));
 
-  lbSTD = MakeLabel(this, "lbSTD", 769, 53, 48, 12, "封头型式");
-  cbSTD = Place(new TComboBox(Items({"浮头", "固定管板"}), this), "cbSTD", 873, 51, 90, 20);
-  lbDs = MakeLabel(this, "lbDs", 769, 79, 24, 12, "壳径");
+  lbSTD = MakeLabel(this, "lbSTD", 769, 53, 48, 12, QT_TRANSLATE_NOOP("FormVORN", "封头型式"));
+  cbSTD = Place(
+      new TComboBox(Items({QT_TRANSLATE_NOOP("FormVORN", "浮头"), QT_TRANSLATE_NOOP("FormVORN", "固定管板")}), this),
+      "cbSTD", 873, 51, 90, 20);
+  lbDs = MakeLabel(this, "lbDs", 769, 79, 24, 12, QT_TRANSLATE_NOOP("FormVORN", "壳径"));
   edDs = Place(new TEdit(this), "edDs", 874, 76, 90, 20);
   edDs->setText(QStringLiteral("800"));
-  lbd0 = MakeLabel(this, "lbd0", 769, 108, 60, 12, "换热管外径");
+  lbd0 = MakeLabel(this, "lbd0", 769, 108, 60, 12, QT_TRANSLATE_NOOP("FormVORN", "换热管外径"));
   edd0 = Place(new TEdit(this), "edd0", 874, 105, 90, 20);
   edd0->setText(QStringLiteral("25"));
-  lbPt = MakeLabel(this, "lbPt", 769, 135, 36, 12, "管心距");
+  lbPt = MakeLabel(this, "lbPt", 769, 135, 36, 12, QT_TRANSLATE_NOOP("FormVORN", "管心距"));
   edPt = Place(new TEdit(this), "edPt", 874, 132, 90, 20);
   edPt->setText(QStringLiteral("32"));
 
-  lbss = MakeLabel(this, "lbss", 769, 163, 174, 12, "壳内园-限定园间距（半径之差）");
+  lbss = MakeLabel(this, "lbss", 769, 163, 174, 12, QT_TRANSLATE_NOOP("FormVORN", "壳内园-限定园间距（半径之差）"));
   edss = Place(new TDefEdit(this), "edss", 874, 184, 60, 20);
   edssGB = Place(new TEdit(this), "edssGB", 936, 184, 46, 20);
-  lbbs = MakeLabel(this, "lbbs", 769, 213, 102, 12, "管表面-分程板间距");
+  lbbs = MakeLabel(this, "lbbs", 769, 213, 102, 12, QT_TRANSLATE_NOOP("FormVORN", "管表面-分程板间距"));
   edbs = Place(new TDefEdit(this), "edbs", 874, 208, 60, 20);
   edbsGB = Place(new TEdit(this), "edbsGB", 937, 206, 46, 20);
   // What the form description gives both boxes; then, once loaded, their exit rule runs.
@@ -145,28 +155,32 @@ void TFormVORN::CreateControls() {
     box->Loaded();
   }
 
-  lbPass = MakeLabel(this, "lbPass", 769, 243, 36, 12, "管程数");
+  lbPass = MakeLabel(this, "lbPass", 769, 243, 36, 12, QT_TRANSLATE_NOOP("FormVORN", "管程数"));
   const QStringList passes =
       Items({"1", "2", "4", "6", "8", "10", "12", "2-2", "4-2", "4-3", "6-2", "6-3", "8-2"});
   cbPass = Place(new TComboBox(passes, this), "cbPass", 874, 241, 90, 20);
-  lbat = MakeLabel(this, "lbat", 769, 269, 48, 12, "排列方式");
-  cbat = Place(new TComboBox(Items({"正三角形", "正方形"}), this), "cbat", 874, 267, 90, 20);
-  linaxes = MakeLabel(this, "linaxes", 770, 294, 48, 12, "布管方式");
-  cbinaxes = Place(new TComboBox(Items({"对中", "跨中"}), this), "cbinaxes", 874, 292, 90, 20);
-  cbroate = Place(new QCheckBox(QString::fromUtf8("转角"), this), "cbroate", 772, 316, 65, 17);
+  lbat = MakeLabel(this, "lbat", 769, 269, 48, 12, QT_TRANSLATE_NOOP("FormVORN", "排列方式"));
+  cbat = Place(
+      new TComboBox(Items({QT_TRANSLATE_NOOP("FormVORN", "正三角形"), QT_TRANSLATE_NOOP("FormVORN", "正方形")}), this),
+      "cbat", 874, 267, 90, 20);
+  linaxes = MakeLabel(this, "linaxes", 770, 294, 48, 12, QT_TRANSLATE_NOOP("FormVORN", "布管方式"));
+  cbinaxes =
+      Place(new TComboBox(Items({QT_TRANSLATE_NOOP("FormVORN", "对中"), QT_TRANSLATE_NOOP("FormVORN", "跨中")}), this),
+            "cbinaxes", 874, 292, 90, 20);
+  cbroate = Place(new QCheckBox(QCoreApplication::translate("FormVORN", "转角"), this), "cbroate", 772, 316, 65, 17);
 
   SBLeft = MakeShiftButton(this, "SBLeft", 875, ShiftGlyph::Left);
   SBZero = MakeShiftButton(this, "SBZero", 906, ShiftGlyph::Zero);
   SBRight = MakeShiftButton(this, "SBRight", 938, ShiftGlyph::Right);
 
-  btDo = MakeButton(this, "btDo", 823, 357, "排管");
+  btDo = MakeButton(this, "btDo", 823, 357, QT_TRANSLATE_NOOP("FormVORN", "排管"));
   btDo->setDefault(true);
-  Button2 = MakeButton(this, "Button2", 772, 393, "ACAD 输出");
-  Label1 = MakeLabel(this, "Label1", 853, 400, 48, 12, "比例 1：");
+  Button2 = MakeButton(this, "Button2", 772, 393, QT_TRANSLATE_NOOP("FormVORN", "ACAD 输出"));
+  Label1 = MakeLabel(this, "Label1", 853, 400, 48, 12, QT_TRANSLATE_NOOP("FormVORN", "比例 1："));
   const QStringList scales =
       Items({"1", "2", "4", "8", "10", "20", "30", "40", "50", "100", "150", "200", "400"});
   cbScale = Place(new TComboBox(scales, this), "cbScale", 909, 396, 41, 20);
-  Button3 = MakeButton(this, "Button3", 820, 497, "关闭");
+  Button3 = MakeButton(this, "Button3", 820, 497, QT_TRANSLATE_NOOP("FormVORN", "关闭"));
 
   Panel1 = Place(new QFrame(this), "Panel1", 3, 3, 742, 690);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -185,9 +199,32 @@ void TFormVORN::CreateControls() {
   passBalance = PlaceAdded(new PassBalanceBlock(this), "passBalance");
   partitionOffsetLabel = PlaceAdded(new QLabel(this), "partitionOffsetLabel");
   partitionOffsetLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SBLeft->setToolTip(QString::fromUtf8("12 管程外侧分程槽左移 0.01 限定园半径（最多 0.08），并重新排管"));
-  SBZero->setToolTip(QString::fromUtf8("12 管程外侧分程槽回到原位，并重新排管"));
-  SBRight->setToolTip(QString::fromUtf8("12 管程外侧分程槽右移 0.01 限定园半径（最多 0.08），并重新排管"));
+  SBLeft->setToolTip(
+      QCoreApplication::translate("FormVORN", "12 管程外侧分程槽左移 0.01 限定园半径（最多 0.08），并重新排管"));
+  SBZero->setToolTip(QCoreApplication::translate("FormVORN", "12 管程外侧分程槽回到原位，并重新排管"));
+  SBRight->setToolTip(
+      QCoreApplication::translate("FormVORN", "12 管程外侧分程槽右移 0.01 限定园半径（最多 0.08），并重新排管"));
+  // English captions are short, to fit the described controls' fixed widths: their long forms in tips.
+  // The Chinese captions need none.
+  if (CurrentLanguage() == Language::kEnglish) {
+    const std::pair<QWidget*, const char*> longForms[] = {
+        {lbSTD, QT_TRANSLATE_NOOP("FormVORNLongForm", "封头型式")},
+        {lbDs, QT_TRANSLATE_NOOP("FormVORNLongForm", "壳径")},
+        {lbd0, QT_TRANSLATE_NOOP("FormVORNLongForm", "换热管外径")},
+        {lbPt, QT_TRANSLATE_NOOP("FormVORNLongForm", "管心距")},
+        {lbss, QT_TRANSLATE_NOOP("FormVORNLongForm", "壳内园-限定园间距（半径之差）")},
+        {lbbs, QT_TRANSLATE_NOOP("FormVORNLongForm", "管表面-分程板间距")},
+        {lbPass, QT_TRANSLATE_NOOP("FormVORNLongForm", "管程数")},
+        {lbat, QT_TRANSLATE_NOOP("FormVORNLongForm", "排列方式")},
+        {linaxes, QT_TRANSLATE_NOOP("FormVORNLongForm", "布管方式")},
+        {cbroate, QT_TRANSLATE_NOOP("FormVORNLongForm", "转角")},
+        {btDo, QT_TRANSLATE_NOOP("FormVORNLongForm", "排管")},
+        {Button2, QT_TRANSLATE_NOOP("FormVORNLongForm", "ACAD 输出")},
+        {Label1, QT_TRANSLATE_NOOP("FormVORNLongForm", "比例 1：")},
+    };
+    for (const auto& [control, longForm] : longForms)
+      control->setToolTip(QCoreApplication::translate("FormVORNLongForm", longForm));
+  }
 }
 
 void TFormVORN::SetTabOrder() {

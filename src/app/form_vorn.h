@@ -36,6 +36,7 @@ namespace ruvo::app {
 class ChecksBlock;
 class DesignFileControls;
 class InputChangeNotice;
+class LanguageChoice;
 class LayoutViewControls;
 class OutputNotice;
 
@@ -75,6 +76,7 @@ class TFormVORN : public QWidget {
   LayoutViewControls* viewControls() const { return viewControls_; }
   ChecksBlock* checksBlock() const { return checksBlock_; }
   DesignFileControls* designFile() const { return designFile_; }
+  LanguageChoice* languageChoice() const { return languageChoice_; }
 
   double PartitionOffset() const { return partitionOffset_; }
   const QString& ScriptFileName() const { return scriptFileName_; }
@@ -226,6 +228,7 @@ class TFormVORN : public QWidget {
   LayoutViewControls* viewControls_ = nullptr;
   DesignFileControls* designFile_ = nullptr;
   ChecksBlock* checksBlock_ = nullptr;  // 校核 and the option 精确限定圆
+  LanguageChoice* languageChoice_ = nullptr;  // 语言…
 
   std::unique_ptr<UserPrompts> prompts_;
   DesignDocument* document_ = nullptr;

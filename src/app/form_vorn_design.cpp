@@ -1,5 +1,7 @@
 // The design aids of FormVORN: "方案比较…", "管数表…" and "最小壳径…" low in the right panel, below
 // every control the window describes, and the application of a chosen candidate or shell.
+#include <QCoreApplication>
+
 #include "app/added_controls.h"
 #include "app/candidates_dialog.h"
 #include "app/form_vorn.h"
@@ -14,11 +16,12 @@
 namespace ruvo::app {
 namespace {
 
+// `caption` and `tip` of context "FormVORN", translated here.
 QPushButton* MakeDesignButton(QWidget* parent, const char* name, const char* caption, const char* tip) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  auto* button = new QPushButton(QCoreApplication::translate("FormVORN", caption), parent);
   button->setObjectName(QString::fromUtf8(name));
   button->setGeometry(AddedControlRect(name));
-  button->setToolTip(QString::fromUtf8(tip));
+  button->setToolTip(QCoreApplication::translate("FormVORN", tip));
   // Out of the keyboard order, which stays as the window describes it.
   button->setFocusPolicy(Qt::NoFocus);
   button->setAutoDefault(false);
@@ -28,10 +31,14 @@ QPushButton* MakeDesignButton(QWidget* parent, const char* name, const char* cap
 }  // namespace
 
 void TFormVORN::CreateDesignButtons() {
-  btCompare = MakeDesignButton(this, "btCompare", "方案比较…",
-                               "对当前输入，比较布管方式、列跨中、转角和（12 管程）偏移的各种选择的管数与各管程偏差");
-  btTable = MakeDesignButton(this, "btTable", "管数表…", "按壳径和管程数列出当前管径、管心距和排列方式的布管数");
-  btSize = MakeDesignButton(this, "btSize", "最小壳径…", "求能排下给定管数的最小壳径（精确到 0.1 mm 或更细）");
+  btCompare = MakeDesignButton(
+      this, "btCompare", QT_TRANSLATE_NOOP("FormVORN", "方案比较…"),
+      QT_TRANSLATE_NOOP("FormVORN",
+                        "对当前输入，比较布管方式、列跨中、转角和（12 管程）偏移的各种选择的管数与各管程偏差"));
+  btTable = MakeDesignButton(this, "btTable", QT_TRANSLATE_NOOP("FormVORN", "管数表…"),
+                             QT_TRANSLATE_NOOP("FormVORN", "按壳径和管程数列出当前管径、管心距和排列方式的布管数"));
+  btSize = MakeDesignButton(this, "btSize", QT_TRANSLATE_NOOP("FormVORN", "最小壳径…"),
+                            QT_TRANSLATE_NOOP("FormVORN", "求能排下给定管数的最小壳径（精确到 0.1 mm 或更细）"));
   connect(btCompare, &QPushButton::clicked, this, &TFormVORN::btCompareClick);
   connect(btTable, &QPushButton::clicked, this, &TFormVORN::btTableClick);
   connect(btSize, &QPushButton::clicked, this, &TFormVORN::btSizeClick);

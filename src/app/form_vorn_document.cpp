@@ -2,6 +2,7 @@
 // layout, tube sheet as built and restored inputs come back into the window; Ctrl+Z and Ctrl+Y step
 // back and forth through layouts and edits alike.
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 
 #include "app/form_vorn.h"
@@ -20,9 +21,9 @@ void TFormVORN::FollowDocument() {
   connect(document_, &DesignDocument::sheetChanged, this, &TFormVORN::ShowSheet);
   passBalance->Follow(document_);
   // Where no box takes the keys for its own text.
-  QAction* undo = document_->undoStack()->createUndoAction(this, QString::fromUtf8("撤销"));
+  QAction* undo = document_->undoStack()->createUndoAction(this, QCoreApplication::translate("FormVORN", "撤销"));
   undo->setShortcuts(QKeySequence::Undo);
-  QAction* redo = document_->undoStack()->createRedoAction(this, QString::fromUtf8("重做"));
+  QAction* redo = document_->undoStack()->createRedoAction(this, QCoreApplication::translate("FormVORN", "重做"));
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   addActions({undo, redo});
   TypedInputsChanged();

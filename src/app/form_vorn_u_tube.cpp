@@ -2,6 +2,7 @@
 // bend radius right of the shell diameter. Both stay out of the keyboard order, which is the
 // described window's.
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "app/added_controls.h"
@@ -10,14 +11,15 @@
 namespace ruvo::app {
 
 void TFormVORN::CreateUTubeInputs() {
-  cbUTube = new QCheckBox(QString::fromUtf8("U形管"), this);
+  cbUTube = new QCheckBox(QCoreApplication::translate("FormVORN", "U形管"), this);
   cbUTube->setObjectName(QStringLiteral("cbUTube"));
   // Right of 封头型式's selector (873, 51, 90 x 20), on its line.
   cbUTube->setGeometry(AddedControlRect("cbUTube"));
   cbUTube->setFocusPolicy(Qt::ClickFocus);
-  cbUTube->setToolTip(QString::fromUtf8(
-      "U形管束：水平中线上方的管孔与其下方的镜像管孔组成一根 U 形管。\n"
-      "只用于水平中线上有分程隔板的管程：2、4、8、10、12、4-2、6-2、6-3。"));
+  cbUTube->setToolTip(
+      QCoreApplication::translate("FormVORN",
+                                  "U形管束：水平中线上方的管孔与其下方的镜像管孔组成一根 U 形管。\n"
+                                  "只用于水平中线上有分程隔板的管程：2、4、8、10、12、4-2、6-2、6-3。"));
 
   edBendRadius = new QLineEdit(this);
   edBendRadius->setObjectName(QStringLiteral("edBendRadius"));
@@ -25,9 +27,10 @@ void TFormVORN::CreateUTubeInputs() {
   edBendRadius->setGeometry(AddedControlRect("edBendRadius"));
   edBendRadius->setFocusPolicy(Qt::ClickFocus);
   edBendRadius->setPlaceholderText(QString::fromUtf8("GB 151"));
-  edBendRadius->setToolTip(QString::fromUtf8(
-      "最小弯管半径 R (mm)：管中心离水平中线不小于 R；空白时取 GB 151 的最小弯管半径\n"
-      "(按 d0 查表，表外取 2·d0)。小于它的 R 照样布管，但 U形管弯管校核不通过。"));
+  edBendRadius->setToolTip(
+      QCoreApplication::translate("FormVORN",
+                                  "最小弯管半径 R (mm)：管中心离水平中线不小于 R；空白时取 GB 151 的最小弯管半径\n"
+                                  "(按 d0 查表，表外取 2·d0)。小于它的 R 照样布管，但 U形管弯管校核不通过。"));
   edBendRadius->setEnabled(false);
   connect(cbUTube, &QCheckBox::toggled, edBendRadius, &QLineEdit::setEnabled);
   // Both are inputs of the design: the stale-input notice and the file's title mark follow them.

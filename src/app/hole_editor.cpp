@@ -1,21 +1,22 @@
 // The hole editor.
 #include "app/hole_editor.h"
 
+#include <QCoreApplication>
+
 namespace ruvo::app {
-namespace {
-
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
-}  // namespace
-
 QString AddedHoleFaultText(AddedHoleFault fault) {
   switch (fault) {
     case AddedHoleFault::None: return {};
-    case AddedHoleFault::OffLattice: return Utf8("此处不是布管格点");
-    case AddedHoleFault::Taken: return Utf8("此处已有管孔");
-    case AddedHoleFault::OutsideLimit: return Utf8("此处在布管限定圆之外");
-    case AddedHoleFault::InLane: return Utf8("此处在分程隔板的通道内");
-    case AddedHoleFault::UnderPlate: return Utf8("此处在防冲板区内");
+    case AddedHoleFault::OffLattice:
+      return QCoreApplication::translate("HoleEditor", "此处不是布管格点");
+    case AddedHoleFault::Taken:
+      return QCoreApplication::translate("HoleEditor", "此处已有管孔");
+    case AddedHoleFault::OutsideLimit:
+      return QCoreApplication::translate("HoleEditor", "此处在布管限定圆之外");
+    case AddedHoleFault::InLane:
+      return QCoreApplication::translate("HoleEditor", "此处在分程隔板的通道内");
+    case AddedHoleFault::UnderPlate:
+      return QCoreApplication::translate("HoleEditor", "此处在防冲板区内");
   }
   return {};
 }
@@ -30,14 +31,16 @@ void HoleEditor::SetKinds(const std::vector<HolePosition>& positions, HoleKind k
   if (positions.empty()) return;
   TubeSheetEdits after = edits();
   SetHoleKinds(after, positions, kind);
-  static const char* const kNames[] = {"设为换热管", "设为拉杆", "设为堵管", "删除管孔"};
-  document_->Edit(std::move(after), Utf8(kNames[static_cast<int>(kind)]));
+  static const char* const kNames[] = {
+      QT_TRANSLATE_NOOP("HoleEditor", "设为换热管"), QT_TRANSLATE_NOOP("HoleEditor", "设为拉杆"),
+      QT_TRANSLATE_NOOP("HoleEditor", "设为堵管"), QT_TRANSLATE_NOOP("HoleEditor", "删除管孔")};
+  document_->Edit(std::move(after), QCoreApplication::translate("HoleEditor", kNames[static_cast<int>(kind)]));
 }
 
 void HoleEditor::SetComponents(const TubeSheetComponents& components) {
   TubeSheetEdits after = edits();
   after.components = components;
-  document_->Edit(std::move(after), Utf8("管板构件"));
+  document_->Edit(std::move(after), QCoreApplication::translate("HoleEditor", "管板构件"));
 }
 
 AddedHoleFault HoleEditor::AddHole(double x, double y, HolePosition* added) {
@@ -61,7 +64,7 @@ AddedHoleFault HoleEditor::AddHole(double x, double y, HolePosition* added) {
   }
   TubeSheetEdits after = edits();
   SetHoleKinds(after, std::vector<HolePosition>{at}, HoleKind::Tube);
-  document_->Edit(std::move(after), Utf8("添加管孔"));
+  document_->Edit(std::move(after), QCoreApplication::translate("HoleEditor", "添加管孔"));
   if (added != nullptr) *added = at;
   return AddedHoleFault::None;
 }

@@ -11,7 +11,7 @@
 namespace ruvo::app {
 
 InputChangeNotice::InputChangeNotice(DesignDocument* document, QWidget* window) : QObject(window), document_(document) {
-  label_ = new QLabel(QString::fromUtf8(kInputChangedNotice), window);
+  label_ = new QLabel(QCoreApplication::translate("FormVORN", kInputChangedNotice), window);
   label_->setObjectName(QStringLiteral("lbInputChanged"));
   label_->setGeometry(AddedControlRect("lbInputChanged"));
   label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

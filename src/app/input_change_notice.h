@@ -9,7 +9,7 @@
 
 namespace ruvo::app {
 
-inline constexpr const char* kInputChangedNotice = "输入已更改，\n按 排管 更新";
+inline constexpr const char* kInputChangedNotice = QT_TRANSLATE_NOOP("FormVORN", "输入已更改，\n按 排管 更新");
 
 class InputChangeNotice : public QObject {
   Q_OBJECT

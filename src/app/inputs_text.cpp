@@ -1,6 +1,7 @@
 // The inputs of the design aids in words.
 #include "app/inputs_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "app/pass_balance_block.h"
@@ -10,7 +11,8 @@
 namespace ruvo::app {
 namespace {
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+// A text of context "InputsText", translated.
+QString Tr(const char* source) { return QCoreApplication::translate("InputsText", source); }
 
 QString Number(double value, char decimalSeparator) {
   return QString::fromStdString(FormatNumber(value, decimalSeparator));
@@ -28,45 +30,58 @@ QString InputsText(const RequestTexts& in, char decimalSeparator) {
     return typed(text);
   };
   QStringList parts{
-      Text(in.headType == 1 ? "固定管板" : "浮头"),
-      Text("换热管外径 ") + typed(in.d0),
-      Text("管心距 ") + typed(in.Pt),
-      Text("壳内园-限定园间距 ") + clearance(in.ss),
-      Text("管表面-分程板间距 ") + clearance(in.bs),
-      Text(in.pattern == 1 ? "正方形" : "正三角形"),
-      Text(in.rotated ? "转角" : "不转角"),
+      in.headType == 1 ? Tr(QT_TRANSLATE_NOOP("InputsText", "固定管板")) : Tr(QT_TRANSLATE_NOOP("InputsText", "浮头")),
+      Tr(QT_TRANSLATE_NOOP("InputsText", "换热管外径 %1")).arg(typed(in.d0)),
+      Tr(QT_TRANSLATE_NOOP("InputsText", "管心距 %1")).arg(typed(in.Pt)),
+      Tr(QT_TRANSLATE_NOOP("InputsText", "壳内园-限定园间距 %1")).arg(clearance(in.ss)),
+      Tr(QT_TRANSLATE_NOOP("InputsText", "管表面-分程板间距 %1")).arg(clearance(in.bs)),
+      in.pattern == 1 ? Tr(QT_TRANSLATE_NOOP("InputsText", "正方形")) : Tr(QT_TRANSLATE_NOOP("InputsText", "正三角形")),
+      in.rotated ? Tr(QT_TRANSLATE_NOOP("InputsText", "转角")) : Tr(QT_TRANSLATE_NOOP("InputsText", "不转角")),
   };
-  if (in.shiftColumns) parts << Text("列跨中");
-  if (in.partitionOffset != 0) parts << Text("12 管程") + PartitionOffsetText(in.partitionOffset, decimalSeparator);
-  if (in.exactLimit) parts << Text("精确限定圆");
+  if (in.shiftColumns) parts << Tr(QT_TRANSLATE_NOOP("InputsText", "列跨中"));
+  if (in.partitionOffset != 0) {
+    parts << Tr(QT_TRANSLATE_NOOP("InputsText", "12 管程%1"))
+                 .arg(PartitionOffsetText(in.partitionOffset, decimalSeparator));
+  }
+  if (in.exactLimit) parts << Tr(QT_TRANSLATE_NOOP("InputsText", "精确限定圆"));
   if (in.uTube) {
     const QString radius = typed(in.bendRadius);
-    parts << Text("U形管 弯管半径 ") + (radius.isEmpty() || radius == Text("[默认]") ? Text("按 GB 151") : radius);
+    const bool standard = radius.isEmpty() || radius == QString::fromUtf8("[默认]");
+    parts << Tr(QT_TRANSLATE_NOOP("InputsText", "U形管 弯管半径 %1"))
+                 .arg(standard ? Tr(QT_TRANSLATE_NOOP("InputsText", "按 GB 151")) : radius);
   }
-  return Text("计算所用输入：") + parts.join(Text("，"));
+  return Tr(QT_TRANSLATE_NOOP("InputsText", "计算所用输入：%1"))
+      .arg(parts.join(Tr(QT_TRANSLATE_NOOP("InputsText", "，"))));
 }
 
 QString ComponentsText(const TubeSheetComponents& c, char decimalSeparator) {
   QStringList parts;
   if (c.tieRods) {
-    parts << (c.tieRods->count > 0 ? Text("拉杆 %1 根").arg(c.tieRods->count) : Text("拉杆（按 GB 151）"));
+    parts << (c.tieRods->count > 0 ? Tr(QT_TRANSLATE_NOOP("InputsText", "拉杆 %1 根")).arg(c.tieRods->count)
+                                   : Tr(QT_TRANSLATE_NOOP("InputsText", "拉杆（按 GB 151）")));
   }
   if (c.dummyTubes) {
-    parts << (c.dummyTubes->pitches > 0 ? Text("挡管（每 %1 个管心距）").arg(c.dummyTubes->pitches)
-                                        : Text("挡管（间距按标准）"));
+    parts << (c.dummyTubes->pitches > 0
+                  ? Tr(QT_TRANSLATE_NOOP("InputsText", "挡管（每 %1 个管心距）")).arg(c.dummyTubes->pitches)
+                  : Tr(QT_TRANSLATE_NOOP("InputsText", "挡管（间距按标准）")));
   }
   if (c.impingement) {
-    parts << Text("防冲板（%1接管内径 %2 mm）")
-                 .arg(Text(c.impingement->side == NozzleSide::Top ? "顶部" : "底部"),
-                      Number(c.impingement->nozzle, decimalSeparator));
+    const QString side = c.impingement->side == NozzleSide::Top ? Tr(QT_TRANSLATE_NOOP("InputsText", "顶部"))
+                                                                : Tr(QT_TRANSLATE_NOOP("InputsText", "底部"));
+    parts << Tr(QT_TRANSLATE_NOOP("InputsText", "防冲板（%1接管内径 %2 mm）"))
+                 .arg(side, Number(c.impingement->nozzle, decimalSeparator));
   }
   if (c.baffles) {
-    parts << Text("折流板（缺口 %1 %，%2）")
-                 .arg(Number(c.baffles->cutPercent, decimalSeparator),
-                      Text(c.baffles->orientation == BaffleCutOrientation::Horizontal ? "水平缺口" : "竖直缺口"));
+    const QString cut = c.baffles->orientation == BaffleCutOrientation::Horizontal
+                            ? Tr(QT_TRANSLATE_NOOP("InputsText", "水平缺口"))
+                            : Tr(QT_TRANSLATE_NOOP("InputsText", "竖直缺口"));
+    parts << Tr(QT_TRANSLATE_NOOP("InputsText", "折流板（缺口 %1 %，%2）"))
+                 .arg(Number(c.baffles->cutPercent, decimalSeparator), cut);
   }
-  if (c.sealingStrips) parts << Text("旁路挡板");
-  return Text("管板构件：") + (parts.isEmpty() ? Text("无") : parts.join(Text("，")));
+  if (c.sealingStrips) parts << Tr(QT_TRANSLATE_NOOP("InputsText", "旁路挡板"));
+  const QString listed = parts.isEmpty() ? Tr(QT_TRANSLATE_NOOP("InputsText", "无"))
+                                         : parts.join(Tr(QT_TRANSLATE_NOOP("InputsText", "，")));
+  return Tr(QT_TRANSLATE_NOOP("InputsText", "管板构件：%1")).arg(listed);
 }
 
 }  // namespace ruvo::app

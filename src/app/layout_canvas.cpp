@@ -1,6 +1,7 @@
 // The layout view's drawing area: zoom, pan, hover and a cached picture.
 #include "app/layout_canvas.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -179,7 +180,8 @@ void LayoutCanvas::paintEvent(QPaintEvent* /*event*/) {
   painter.drawImage(QPointF(0, 0), Picture());
   if (!scene_ || scene_->empty()) {
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignCenter, QString::fromUtf8("尚无布管：请在主窗口按 排管。"));
+    painter.drawText(rect(), Qt::AlignCenter,
+                     QCoreApplication::translate("LayoutView", "尚无布管：请在主窗口按 排管。"));
     return;
   }
   if (!marked_.empty()) {

@@ -2,6 +2,7 @@
 #include "app/layout_outputs.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,15 +18,11 @@
 #include "standards/standards_data.h"
 
 namespace ruvo::app {
-namespace {
+QString SavedNotice(const QString& path) {
+  return QCoreApplication::translate("LayoutOutputs", "已保存 %1").arg(QDir::toNativeSeparators(path));
+}
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
-}  // namespace
-
-QString SavedNotice(const QString& path) { return Utf8("已保存 ") + QDir::toNativeSeparators(path); }
-
-QString CopiedNotice() { return Utf8("已复制图片到剪贴板"); }
+QString CopiedNotice() { return QCoreApplication::translate("LayoutOutputs", "已复制图片到剪贴板"); }
 
 LayoutOutputs::LayoutOutputs(QWidget* owner, std::function<UserPrompts&()> prompts, DesignDocument* document)
     : QObject(owner),
@@ -35,7 +32,7 @@ LayoutOutputs::LayoutOutputs(QWidget* owner, std::function<UserPrompts&()> promp
       outputs_(WindowFileOutputs()),
       menu_(new QMenu(owner)) {
   menu_->setObjectName(QStringLiteral("OutputMenu"));
-  print_ = menu_->addAction(Utf8("打印…"), this, &LayoutOutputs::Print);
+  print_ = menu_->addAction(QCoreApplication::translate("LayoutOutputs", "打印…"), this, &LayoutOutputs::Print);
   print_->setObjectName(QStringLiteral("print"));
   print_->setShortcut(QKeySequence::Print);
   menu_->addSeparator();
@@ -45,10 +42,11 @@ LayoutOutputs::LayoutOutputs(QWidget* owner, std::function<UserPrompts&()> promp
     files_.insert(output.key, action);
   }
   // Beside the bend schedule's file, the last of them.
-  bendSchedule_ = menu_->addAction(Utf8("查看弯管表…"), this, &LayoutOutputs::ShowBendSchedule);
+  bendSchedule_ = menu_->addAction(QCoreApplication::translate("LayoutOutputs", "查看弯管表…"), this,
+                                   &LayoutOutputs::ShowBendSchedule);
   bendSchedule_->setObjectName(QStringLiteral("bendSchedule"));
   menu_->addSeparator();
-  copy_ = menu_->addAction(Utf8("复制图片"), this, &LayoutOutputs::CopyPicture);
+  copy_ = menu_->addAction(QCoreApplication::translate("LayoutOutputs", "复制图片"), this, &LayoutOutputs::CopyPicture);
   copy_->setObjectName(QStringLiteral("copy"));
   SetAvailable(false);
 }

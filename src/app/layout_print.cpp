@@ -1,6 +1,7 @@
 // The printed page of a layout: the release sheet of the PDF file on the printer's page.
 #include "app/layout_print.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -62,7 +63,7 @@ void PrintWithPreview(QWidget* owner, const LayoutScene& scene, const ReleaseShe
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);  // the sheet's frame keeps its own border from the paper's edge
   QPrintPreviewDialog preview(&printer, owner);
-  preview.setWindowTitle(QString::fromUtf8("打印预览 - 布管图"));
+  preview.setWindowTitle(QCoreApplication::translate("LayoutView", "打印预览 - 布管图"));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                    [&scene, &options](QPrinter* target) { PaintLayoutPage(*target, scene, options); });
   preview.exec();

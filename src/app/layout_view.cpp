@@ -1,6 +1,7 @@
 // The layout view window.
 #include "app/layout_view.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QScrollArea>
@@ -30,10 +31,9 @@ constexpr int kSidePanelWidth = 220;   // pixels, without the scroll bar
 constexpr int kFrameWidth = 16;   // pixels
 constexpr int kFrameHeight = 48;  // pixels
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
+// `text` of context "LayoutView", translated here.
 QAction* MakeAction(QWidget* window, const char* text, std::initializer_list<QKeySequence> keys) {
-  auto* action = new QAction(Utf8(text), window);
+  auto* action = new QAction(QCoreApplication::translate("LayoutView", text), window);
   action->setShortcuts(QList<QKeySequence>(keys));
   window->addAction(action);
   return action;
@@ -44,7 +44,7 @@ QAction* MakeAction(QWidget* window, const char* text, std::initializer_list<QKe
 LayoutView::LayoutView(QWidget* owner, char decimalSeparator)
     : QMainWindow(owner, Qt::Window), decimalSeparator_(decimalSeparator) {
   setObjectName(QStringLiteral("LayoutView"));
-  setWindowTitle(Utf8(kLayoutViewCaption));
+  setWindowTitle(QCoreApplication::translate("LayoutView", kLayoutViewCaption));
   canvas_ = new LayoutCanvas;
   canvas_->setObjectName(QStringLiteral("LayoutCanvas"));
   canvas_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -83,16 +83,17 @@ QWidget* LayoutView::MakeSidePanel() {
   scroll->setWidget(panel);
   scroll->setFixedWidth(kSidePanelWidth + scroll->verticalScrollBar()->sizeHint().width());
   sideColumn_ = column;
-  auto* legendTitle = new QLabel(Utf8("<b>图例</b>"));
+  auto* legendTitle = new QLabel(QCoreApplication::translate("LayoutView", "<b>图例</b>"));
   legend_ = new QLabel;
   legend_->setObjectName(QStringLiteral("LayoutLegend"));
   legend_->setWordWrap(true);
   legend_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* countsTitle = new QLabel(Utf8("<b>各管程管数</b>"));
+  auto* countsTitle = new QLabel(QCoreApplication::translate("LayoutView", "<b>各管程管数</b>"));
   passCounts_ = new QLabel;
   passCounts_->setObjectName(QStringLiteral("LayoutPassCounts"));
   passCounts_->setTextFormat(Qt::RichText);
-  auto* help = new QLabel(Utf8("滚轮：以光标为中心缩放\n拖动：平移\nF 或 Home：全图\n1：实际尺寸 (100 %)\n+ / -：放大 / 缩小"));
+  auto* help = new QLabel(QCoreApplication::translate(
+      "LayoutView", "滚轮：以光标为中心缩放\n拖动：平移\nF 或 Home：全图\n1：实际尺寸 (100 %)\n+ / -：放大 / 缩小"));
   help->setWordWrap(true);
   help->setEnabled(false);
   column->addWidget(legendTitle);
@@ -106,11 +107,14 @@ QWidget* LayoutView::MakeSidePanel() {
 }
 
 void LayoutView::MakeToolBar() {
-  fit_ = MakeAction(this, "全图", {QKeySequence(Qt::Key_F), QKeySequence(Qt::Key_Home)});
+  fit_ =
+      MakeAction(this, QT_TRANSLATE_NOOP("LayoutView", "全图"), {QKeySequence(Qt::Key_F), QKeySequence(Qt::Key_Home)});
   actualSize_ = MakeAction(this, "100 %", {QKeySequence(Qt::Key_1)});
-  zoomIn_ = MakeAction(this, "放大", {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence::ZoomIn});
-  zoomOut_ = MakeAction(this, "缩小", {QKeySequence(Qt::Key_Minus), QKeySequence::ZoomOut});
-  colours_ = new QAction(Utf8("管程着色"), this);
+  zoomIn_ = MakeAction(this, QT_TRANSLATE_NOOP("LayoutView", "放大"),
+                       {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence::ZoomIn});
+  zoomOut_ =
+      MakeAction(this, QT_TRANSLATE_NOOP("LayoutView", "缩小"), {QKeySequence(Qt::Key_Minus), QKeySequence::ZoomOut});
+  colours_ = new QAction(QCoreApplication::translate("LayoutView", "管程着色"), this);
   colours_->setCheckable(true);
   colours_->setChecked(canvas_->passColours());
   connect(fit_, &QAction::triggered, canvas_, &LayoutCanvas::FitAll);
@@ -120,7 +124,7 @@ void LayoutView::MakeToolBar() {
   connect(zoomOut_, &QAction::triggered, this,
           [this] { canvas_->ZoomAt(QRectF(canvas_->rect()).center(), 1 / kKeyZoom); });
   connect(colours_, &QAction::toggled, canvas_, &LayoutCanvas::SetPassColours);
-  QToolBar* bar = addToolBar(Utf8("视图"));
+  QToolBar* bar = addToolBar(QCoreApplication::translate("LayoutView", "视图"));
   bar->setObjectName(QStringLiteral("LayoutToolBar"));
   bar->setMovable(false);
   bar->addActions({fit_, actualSize_, zoomIn_, zoomOut_});
@@ -132,7 +136,7 @@ void LayoutView::SetOutputMenu(QMenu* outputs) {
   outputs_ = outputs;
   auto* button = new QToolButton;
   button->setObjectName(QStringLiteral("LayoutOutputButton"));
-  button->setText(Utf8("输出"));
+  button->setText(QCoreApplication::translate("LayoutView", "输出"));
   button->setMenu(outputs);
   button->setPopupMode(QToolButton::InstantPopup);
   QToolBar* bar = findChild<QToolBar*>(QStringLiteral("LayoutToolBar"));
@@ -154,7 +158,9 @@ void LayoutView::SetEditor(HoleEditor* editor) {
     if (isVisible()) SetScene(editor_->scene());
   });
   connect(editor, &HoleEditor::dropped, this, [this](int count) {
-    status_->setText(Utf8("新的布管中有 %1 处编辑的管孔位置已不存在，这些编辑已删去").arg(count));
+    status_->setText(
+        QCoreApplication::translate("LayoutView", "新的布管中有 %1 处编辑的管孔位置已不存在，这些编辑已删去")
+            .arg(count));
   });
   connect(editor, &HoleEditor::notice, this, [this](const QString& text) { status_->setText(text); });
   if (editor->hasLayout()) SetScene(editor->scene());
@@ -166,22 +172,25 @@ void LayoutView::MakeEditActions() {
     HoleKind kind;
     QKeySequence key;
   };
-  const Kind kinds[] = {{"换热管", HoleKind::Tube, QKeySequence(Qt::Key_T)},
-                        {"拉杆", HoleKind::TieRod, QKeySequence(Qt::Key_R)},
-                        {"堵管", HoleKind::Plugged, QKeySequence(Qt::Key_P)},
-                        {"删除", HoleKind::Removed, QKeySequence(QKeySequence::Delete)}};
+  const Kind kinds[] = {
+      {QT_TRANSLATE_NOOP("LayoutView", "换热管"), HoleKind::Tube, QKeySequence(Qt::Key_T)},
+      {QT_TRANSLATE_NOOP("LayoutView", "拉杆"), HoleKind::TieRod, QKeySequence(Qt::Key_R)},
+      {QT_TRANSLATE_NOOP("LayoutView", "堵管"), HoleKind::Plugged, QKeySequence(Qt::Key_P)},
+      {QT_TRANSLATE_NOOP("LayoutView", "删除"), HoleKind::Removed, QKeySequence(QKeySequence::Delete)}};
   for (int i = 0; i < 4; ++i) {
     const HoleKind kind = kinds[i].kind;
     kindActions_[i] = MakeAction(this, kinds[i].text, {kinds[i].key});
-    kindActions_[i]->setToolTip(Utf8("把选中的管孔设为%1 (%2)").arg(kindActions_[i]->text(), kinds[i].key.toString()));
+    kindActions_[i]->setToolTip(QCoreApplication::translate("LayoutView", "把选中的管孔设为%1 (%2)")
+                                    .arg(kindActions_[i]->text(), kinds[i].key.toString()));
     connect(kindActions_[i], &QAction::triggered, this, [this, kind] { editor_->SetKinds(canvas_->selection(), kind); });
   }
-  addHole_ = MakeAction(this, "添加管孔", {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_A)});
-  addHole_->setToolTip(Utf8("在光标处的空布管格点上添加管孔 (Insert)"));
+  addHole_ = MakeAction(this, QT_TRANSLATE_NOOP("LayoutView", "添加管孔"),
+                        {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_A)});
+  addHole_->setToolTip(QCoreApplication::translate("LayoutView", "在光标处的空布管格点上添加管孔 (Insert)"));
   connect(addHole_, &QAction::triggered, this, [this] { AddHoleAt(lastWorld_); });
-  undo_ = editor_->undoStack()->createUndoAction(this, Utf8("撤销"));
+  undo_ = editor_->undoStack()->createUndoAction(this, QCoreApplication::translate("LayoutView", "撤销"));
   undo_->setShortcuts(QKeySequence::Undo);
-  redo_ = editor_->undoStack()->createRedoAction(this, Utf8("重做"));
+  redo_ = editor_->undoStack()->createRedoAction(this, QCoreApplication::translate("LayoutView", "重做"));
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   addActions({undo_, redo_});
   auto updateKinds = [this] {
@@ -191,7 +200,7 @@ void LayoutView::MakeEditActions() {
   updateKinds();
   connect(canvas_, &LayoutCanvas::hovered, this, [this](int, QPointF world) { lastWorld_ = world; });
 
-  QToolBar* bar = addToolBar(Utf8("编辑"));
+  QToolBar* bar = addToolBar(QCoreApplication::translate("LayoutView", "编辑"));
   bar->setObjectName(QStringLiteral("EditToolBar"));
   bar->setMovable(false);
   bar->addActions({undo_, redo_});
@@ -199,12 +208,12 @@ void LayoutView::MakeEditActions() {
   for (QAction* action : kindActions_) bar->addAction(action);
   bar->addAction(addHole_);
   // Beside the mouse's ways of selecting: a whole pass at once.
-  passMenu_ = new QMenu(Utf8("选择管程"), this);
+  passMenu_ = new QMenu(QCoreApplication::translate("LayoutView", "选择管程"), this);
   passMenu_->setObjectName(QStringLiteral("PassMenu"));
   auto* passes = new QToolButton;
   passes->setObjectName(QStringLiteral("SelectPassButton"));
   passes->setText(passMenu_->title());
-  passes->setToolTip(Utf8("选中某一管程的全部管孔"));
+  passes->setToolTip(QCoreApplication::translate("LayoutView", "选中某一管程的全部管孔"));
   passes->setMenu(passMenu_);
   passes->setPopupMode(QToolButton::InstantPopup);
   bar->addSeparator();
@@ -218,7 +227,8 @@ void LayoutView::FillPassMenu() {
   const SharedScene& scene = canvas_->scene();
   const int passes = !scene || scene->empty() ? 0 : static_cast<int>(scene->balance.tubes.size());
   for (int pass = 1; pass <= passes; ++pass) {
-    passMenu_->addAction(Utf8("第 %1 程").arg(pass), this, [this, pass] { SelectPass(pass); });
+    passMenu_->addAction(QCoreApplication::translate("LayoutView", "第 %1 程").arg(pass), this,
+                         [this, pass] { SelectPass(pass); });
   }
   passMenu_->setEnabled(passes > 0);
 }
@@ -236,14 +246,15 @@ void LayoutView::SelectPass(int pass) {
 
 void LayoutView::ShowSelectionCount() {
   const size_t selected = canvas_->selection().size();
-  selectionCount_->setText(selected == 0 ? QString() : Utf8("已选 %1 个孔").arg(selected));
+  selectionCount_->setText(selected == 0 ? QString()
+                                         : QCoreApplication::translate("LayoutView", "已选 %1 个孔").arg(selected));
 }
 
 void LayoutView::AddHoleAt(QPointF world) {
   HolePosition added;
   const AddedHoleFault fault = editor_->AddHole(world.x(), world.y(), &added);
   if (fault != AddedHoleFault::None) {
-    status_->setText(Utf8("不能添加管孔：%1").arg(AddedHoleFaultText(fault)));
+    status_->setText(QCoreApplication::translate("LayoutView", "不能添加管孔：%1").arg(AddedHoleFaultText(fault)));
     return;
   }
   canvas_->SetSelection({added});
@@ -261,7 +272,7 @@ void LayoutView::ShowContextMenu(const QPoint& at) {
       if (!selected) canvas_->SetSelection({{hole.x, hole.y}});
     }
     for (QAction* action : kindActions_) menu.addAction(action);
-    menu.addAction(Utf8("在此添加管孔"), this, [this] { AddHoleAt(menuWorld_); });
+    menu.addAction(QCoreApplication::translate("LayoutView", "在此添加管孔"), this, [this] { AddHoleAt(menuWorld_); });
     menu.addMenu(passMenu_);
     menu.addSeparator();
     menu.addActions({undo_, redo_});
@@ -288,32 +299,37 @@ void LayoutView::SetScene(SharedScene scene) {
     const std::optional<HeatTransferArea> area = HeatTransferAreaOf(*scene->built);
     const char separator = decimalSeparator_;
     if (area) {
-      legend << Utf8("管长:%1 mm").arg(QString::fromStdString(FormatNumber(area->tubeLength, separator)))
-             << Utf8("换热面积:%1 m²").arg(QString::fromStdString(AreaText(area->total, separator)));
+      legend << QCoreApplication::translate("LayoutView", "管长:%1 mm")
+                    .arg(QString::fromStdString(FormatNumber(area->tubeLength, separator)))
+             << QCoreApplication::translate("LayoutView", "换热面积:%1 m²")
+                    .arg(QString::fromStdString(AreaText(area->total, separator)));
     }
     legend_->setText(legend.join(QLatin1Char('\n')));
     // The count and the area in columns of their own under their titles, well apart.
     QString counts = QStringLiteral("<table cellspacing=\"2\" cellpadding=\"2\">");
     const std::vector<int>& tubes = scene->balance.tubes;
-    counts += Utf8("<tr><th></th><th align=\"right\">管数</th>%1</tr>")
-                  .arg(area ? Utf8("<th align=\"right\">换热面积</th>") : QString());
+    counts +=
+        QCoreApplication::translate("LayoutView", "<tr><th></th><th align=\"right\">管数</th>%1</tr>")
+            .arg(area ? QCoreApplication::translate("LayoutView", "<th align=\"right\">换热面积</th>") : QString());
     for (size_t c = 0; c < tubes.size(); ++c) {
       const int compartment = tubes.size() > 1 ? static_cast<int>(c) + 1 : 0;
       // With a tube length, each pass's heat-transfer area beside its tubes.
       const QString passArea = area ? QStringLiteral("<td align=\"right\">%1 m²</td>")
                                           .arg(QString::fromStdString(AreaText(area->perPass[c], separator)))
                                     : QString();
-      counts += QStringLiteral("<tr><td><span style=\"color:%1\">&#9632;</span> %2</td><td align=\"right\">%3</td>%4</tr>")
-                    .arg(PassOutline(compartment).name(), Utf8("第 %1 程").arg(c + 1))
-                    .arg(tubes[c])
-                    .arg(passArea);
+      counts +=
+          QStringLiteral("<tr><td><span style=\"color:%1\">&#9632;</span> %2</td><td align=\"right\">%3</td>%4</tr>")
+              .arg(PassOutline(compartment).name(), QCoreApplication::translate("LayoutView", "第 %1 程").arg(c + 1))
+              .arg(tubes[c])
+              .arg(passArea);
     }
     counts += QStringLiteral("</table>");
     if (tubes.size() > 1) {
       // Beyond the usual target, marked as the main window's block marks it.
       const bool beyondTarget = scene->balance.deviation > kBalanceTarget;
-      counts += (beyondTarget ? Utf8("<p style=\"color:#c00000\">与平均值最大偏差 %1 % ⚠ 超过 5%</p>")
-                              : Utf8("<p>与平均值最大偏差 %1 %</p>"))
+      counts += (beyondTarget ? QCoreApplication::translate(
+                                    "LayoutView", "<p style=\"color:#c00000\">与平均值最大偏差 %1 % ⚠ 超过 5%</p>")
+                              : QCoreApplication::translate("LayoutView", "<p>与平均值最大偏差 %1 %</p>"))
                     .arg(Decimal(scene->balance.deviation));
     }
     passCounts_->setText(counts);
@@ -345,14 +361,17 @@ QString LayoutView::Decimal(double value) const {
 void LayoutView::ShowSummary() {
   const SharedScene& scene = canvas_->scene();
   if (!scene || scene->empty()) {
-    status_->setText(Utf8("尚无布管"));
+    status_->setText(QCoreApplication::translate("LayoutView", "尚无布管"));
     return;
   }
-  QString text = Utf8("共 %1 根管").arg(scene->counts.tubes);
-  if (scene->counts.tieRods > 0) text += Utf8("，%1 根拉杆").arg(scene->counts.tieRods);
-  if (scene->counts.plugged > 0) text += Utf8("，%1 根堵管").arg(scene->counts.plugged);
-  if (scene->counts.dummyTubes > 0) text += Utf8("，%1 根挡管").arg(scene->counts.dummyTubes);
-  status_->setText(text + Utf8("；指向一根管看它的孔号和坐标"));
+  QString text = QCoreApplication::translate("LayoutView", "共 %1 根管").arg(scene->counts.tubes);
+  if (scene->counts.tieRods > 0)
+    text += QCoreApplication::translate("LayoutView", "，%1 根拉杆").arg(scene->counts.tieRods);
+  if (scene->counts.plugged > 0)
+    text += QCoreApplication::translate("LayoutView", "，%1 根堵管").arg(scene->counts.plugged);
+  if (scene->counts.dummyTubes > 0)
+    text += QCoreApplication::translate("LayoutView", "，%1 根挡管").arg(scene->counts.dummyTubes);
+  status_->setText(text + QCoreApplication::translate("LayoutView", "；指向一根管看它的孔号和坐标"));
 }
 
 void LayoutView::ShowHover(int tube, QPointF world) {
@@ -364,20 +383,22 @@ void LayoutView::ShowHover(int tube, QPointF world) {
   };
   if (tube == 0) {
     const DrillingPoint cursor = listed(world.x(), world.y());
-    status_->setText(Utf8("光标 x = %1 mm, y = %2 mm").arg(Decimal(cursor.x), Decimal(cursor.y)));
+    status_->setText(QCoreApplication::translate("LayoutView", "光标 x = %1 mm, y = %2 mm")
+                         .arg(Decimal(cursor.x), Decimal(cursor.y)));
     return;
   }
   const DrillingPoint centre = listed(scene->result.Tube(tube).x, scene->result.Tube(tube).y);
   const TubeIndex::Place place = scene->index.PlaceOf(tube);
-  status_->setText(Utf8("孔号 %1 / %2    x = %3 mm, y = %4 mm    第 %5 行, 第 %6 列    第 %7 程")
+  status_->setText(QCoreApplication::translate("LayoutView",
+                                               "孔号 %1 / %2    x = %3 mm, y = %4 mm    第 %5 行, 第 %6 列    第 %7 程")
                        .arg(place.number)
                        .arg(scene->result.tubeCount)
                        .arg(Decimal(centre.x), Decimal(centre.y))
                        .arg(place.row)
                        .arg(place.column)
                        .arg(scene->compartments[static_cast<size_t>(tube - 1)]) +
-                   (scene->Kind(tube) == HoleKind::TieRod    ? Utf8("    拉杆")
-                    : scene->Kind(tube) == HoleKind::Plugged ? Utf8("    堵管")
+                   (scene->Kind(tube) == HoleKind::TieRod    ? QCoreApplication::translate("LayoutView", "    拉杆")
+                    : scene->Kind(tube) == HoleKind::Plugged ? QCoreApplication::translate("LayoutView", "    堵管")
                                                              : QString()));
 }
 

@@ -16,7 +16,8 @@
 
 namespace ruvo::app {
 
-inline constexpr const char* kLayoutViewCaption = "布管图";
+// Of context "LayoutView", translated where shown.
+inline constexpr const char* kLayoutViewCaption = QT_TRANSLATE_NOOP("LayoutView", "布管图");
 
 class LayoutView : public QMainWindow {
   Q_OBJECT

@@ -2,6 +2,7 @@
 #include "app/layout_view_controls.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -12,11 +13,12 @@
 namespace ruvo::app {
 namespace {
 
+// `caption` and `tip` of context "LayoutViewControls", translated here.
 QPushButton* SmallButton(QWidget* window, const char* name, const char* caption, const char* tip) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), window);
+  auto* button = new QPushButton(QCoreApplication::translate("LayoutViewControls", caption), window);
   button->setObjectName(QString::fromUtf8(name));
   button->setGeometry(AddedControlRect(name));
-  button->setToolTip(QString::fromUtf8(tip));
+  button->setToolTip(QCoreApplication::translate("LayoutViewControls", tip));
   // Out of the keyboard order, which stays that of the described window.
   button->setFocusPolicy(Qt::NoFocus);
   button->show();
@@ -28,8 +30,11 @@ QPushButton* SmallButton(QWidget* window, const char* name, const char* caption,
 LayoutViewControls::LayoutViewControls(DesignDocument* document, QWidget* window, QWidget* diagram,
                                        std::function<UserPrompts&()> prompts, OutputNotice* notice)
     : QObject(window), document_(document), window_(window), diagram_(diagram) {
-  viewButton_ = SmallButton(window, "btView", "查看…", "在可缩放的窗口中查看布管图（也可双击示意图）");
-  outputButton_ = SmallButton(window, "btOutput", "输出…", "打印、保存为 PDF / SVG / PNG、导出 DXF 或管孔坐标、复制图片");
+  viewButton_ = SmallButton(window, "btView", QT_TRANSLATE_NOOP("LayoutViewControls", "查看…"),
+                            QT_TRANSLATE_NOOP("LayoutViewControls", "在可缩放的窗口中查看布管图（也可双击示意图）"));
+  outputButton_ = SmallButton(
+      window, "btOutput", QT_TRANSLATE_NOOP("LayoutViewControls", "输出…"),
+      QT_TRANSLATE_NOOP("LayoutViewControls", "打印、保存为 PDF / SVG / PNG、导出 DXF 或管孔坐标、复制图片"));
   outputs_ = new LayoutOutputs(window, std::move(prompts), document);
   // Ctrl+P in the main window too.
   window->addActions(outputs_->menu()->actions());
@@ -71,11 +76,13 @@ void LayoutViewControls::ShowDiagramMenu(const QPoint& globalPos) {
   QMenu menu(window_);
   menu.addActions(outputs_->menu()->actions());
   menu.addSeparator();
-  menu.addAction(QString::fromUtf8("查看布管图…"), this, &LayoutViewControls::OpenView);
+  menu.addAction(QCoreApplication::translate("LayoutViewControls", "查看布管图…"), this, &LayoutViewControls::OpenView);
   // The document's one undo stack: layouts and edits alike.
   menu.addSeparator();
-  menu.addAction(document_->undoStack()->createUndoAction(&menu, QString::fromUtf8("撤销")));
-  menu.addAction(document_->undoStack()->createRedoAction(&menu, QString::fromUtf8("重做")));
+  menu.addAction(
+      document_->undoStack()->createUndoAction(&menu, QCoreApplication::translate("LayoutViewControls", "撤销")));
+  menu.addAction(
+      document_->undoStack()->createRedoAction(&menu, QCoreApplication::translate("LayoutViewControls", "重做")));
   menu.exec(globalPos);
 }
 

@@ -2,6 +2,7 @@
 // a design file to open (in the running window, when there is one).
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
@@ -13,10 +14,10 @@
 
 #include "app/design_file_controls.h"
 #include "app/form_vorn.h"
-#include "app/qt_translations.h"
 #include "app/qt_user_prompts.h"
 #include "app/show_request.h"
 #include "app/single_instance_lock.h"
+#include "app/window_language.h"
 #include "base/out_of_memory.h"
 #include "base/write_signals.h"
 #include "ruvo_version.h"
@@ -37,6 +38,13 @@ bool DisplayMissing() {
   return unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
 }
 
+// The language the user chose in the window (~/.config/ruvo/ruvo.conf), else the locale's, for the core's
+// texts and the window's; before any window or message is made.
+void UseWindowLanguage(QApplication& application) {
+  const QSettings settings(QStringLiteral("ruvo"), QStringLiteral("ruvo"));
+  ruvo::app::UseLanguage(application, ruvo::app::WindowLanguage(settings, QLocale::system().name()));
+}
+
 // A running instance that does not take the request to show its window (stopped, hung): said on
 // stderr and, on a screen, in a box, since a start from a menu has no terminal. Status 1.
 int ReportUnanswered(char* programName) {
@@ -47,10 +55,11 @@ int ReportUnanswered(char* programName) {
   QApplication application(qtArgc, qtArgv);
   const QString platform = QGuiApplication::platformName();
   if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
-    ruvo::app::InstallQtTranslations(application);
+    UseWindowLanguage(application);
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(ruvo::app::kApplicationTitle),
-                    QString::fromUtf8("Ruvo 已在运行，但没有应答，无法把它的窗口调到前面。\n"
-                                      "请切换到已打开的 Ruvo 窗口，或结束那个进程后再启动。"),
+                    QCoreApplication::translate("Main",
+                                                "Ruvo 已在运行，但没有应答，无法把它的窗口调到前面。\n"
+                                                "请切换到已打开的 Ruvo 窗口，或结束那个进程后再启动。"),
                     QMessageBox::Ok);
     box.exec();
   }
@@ -106,7 +115,7 @@ int main(int argc, char** argv) {
   QApplication application(qtArgc, qtArgv);
   // The window's application id: desktop shells match it to the menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ruvo.Ruvo"));
-  ruvo::app::InstallQtTranslations(application);
+  UseWindowLanguage(application);
   QApplication::setFont(ruvo::app::TFormVORN::WindowFont());
   ruvo::app::TFormVORN FormVORN;
   ruvo::app::ShowRequestServer showRequests;
@@ -123,6 +132,7 @@ int main(int argc, char** argv) {
   }
   // The recent design files live in the user's settings (~/.config/ruvo/ruvo.conf).
   FormVORN.designFile()->recent().KeepIn(std::make_unique<QSettings>(QStringLiteral("ruvo"), QStringLiteral("ruvo")));
+  FormVORN.languageChoice()->KeepIn(std::make_unique<QSettings>(QStringLiteral("ruvo"), QStringLiteral("ruvo")));
   FormVORN.show();
   // Once the window is on screen, so that a refusal of the file is shown over it.
   if (!designPath.empty()) {

@@ -1,6 +1,7 @@
 // The pass balance block.
 #include "app/pass_balance_block.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -14,11 +15,12 @@ PassBalanceBlock::PassBalanceBlock(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(1);
-  title = new QLabel(QString::fromUtf8("各管程管数"), this);
+  title = new QLabel(QCoreApplication::translate("PassBalanceBlock", "各管程管数"), this);
   counts = new QLabel(this);
   counts->setWordWrap(true);
   counts->setTextInteractionFlags(Qt::TextSelectableByMouse);
   deviation = new QLabel(this);
+  deviation->setObjectName(QStringLiteral("lbDeviation"));
   for (QLabel* label : {title, counts, deviation}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(label);
@@ -30,13 +32,14 @@ PassBalanceBlock::PassBalanceBlock(QWidget* parent) : QWidget(parent) {
 void PassBalanceBlock::ShowBalance(const PassBalance& balance, char decimalSeparator) {
   counts->setText(QString::fromStdString(PassTubesText(balance)));
   const bool beyondTarget = balance.deviation > kBalanceTarget;
-  QString text = QString::fromUtf8("偏差 ") + QString::fromStdString(DeviationText(balance.deviation, decimalSeparator));
-  if (beyondTarget) text += QString::fromUtf8(" ⚠ 超过 5%");
+  QString text = QCoreApplication::translate("PassBalanceBlock", "偏差 %1")
+                     .arg(QString::fromStdString(DeviationText(balance.deviation, decimalSeparator)));
+  if (beyondTarget) text += QCoreApplication::translate("PassBalanceBlock", " ⚠ 超过 5%");
   deviation->setText(text);
   deviation->setStyleSheet(beyondTarget ? QStringLiteral("color: #c00000;") : QString());
   // What the partition plates lack goes with the deviation it explains; the block has no room for a
   // further line.
-  QString tip = QString::fromUtf8("各管程管数与平均值的最大偏差");
+  QString tip = QCoreApplication::translate("PassBalanceBlock", "各管程管数与平均值的最大偏差");
   const std::string plates = PlateLaneText(balance);
   if (!plates.empty()) tip += QLatin1Char('\n') + QString::fromStdString(plates);
   deviation->setToolTip(tip);
@@ -56,7 +59,7 @@ QString PartitionOffsetText(double offset, char decimalSeparator) {
   if (digits.find(decimalSeparator) == std::string::npos) digits += std::string(1, decimalSeparator) + "00";
   while (digits.size() - digits.find(decimalSeparator) < 3) digits += '0';
   const QString sign = hundredths < 0 ? QString::fromUtf8("−") : QString();
-  return QString::fromUtf8("偏移 ") + sign + QString::fromStdString(digits);
+  return QCoreApplication::translate("PassBalanceBlock", "偏移 %1").arg(sign + QString::fromStdString(digits));
 }
 
 }  // namespace ruvo::app

@@ -1,6 +1,7 @@
 // Message boxes and the script file dialog.
 #include "app/qt_user_prompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -64,7 +65,8 @@ std::optional<QString> QtUserPrompts::AskScriptFileName(const QString& fileName,
   if (!fileName.isEmpty() && !SaveFolders::IsUsable(QFileInfo(fileName).absolutePath())) {
     offered = QFileInfo(fileName).fileName();
   }
-  return AskSave(owner_, {QStringLiteral("ACAD script 文件(*.scr)"), QStringLiteral("scr")}, start, offered);
+  return AskSave(owner_, {QCoreApplication::translate("UserPrompts", "ACAD script 文件(*.scr)"), QStringLiteral("scr")},
+                 start, offered);
 }
 
 std::optional<QString> QtUserPrompts::AskSaveFileName(const OutputFileKind& kind, const QString& folder,
@@ -90,10 +92,12 @@ std::optional<QString> QtUserPrompts::AskOpenFileName(const OutputFileKind& kind
 
 UnsavedChoice QtUserPrompts::AskSaveChanges(const QString& fileName) {
   QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle),
-                  QString::fromUtf8("“%1”有未保存的更改。").arg(fileName), QMessageBox::NoButton, owner_);
-  QPushButton* save = box.addButton(QString::fromUtf8("保存"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QString::fromUtf8("不保存"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QString::fromUtf8("取消"), QMessageBox::RejectRole);
+                  QCoreApplication::translate("UserPrompts", "“%1”有未保存的更改。").arg(fileName),
+                  QMessageBox::NoButton, owner_);
+  QPushButton* save = box.addButton(QCoreApplication::translate("UserPrompts", "保存"), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      box.addButton(QCoreApplication::translate("UserPrompts", "不保存"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QCoreApplication::translate("UserPrompts", "取消"), QMessageBox::RejectRole);
   box.setDefaultButton(save);
   box.setEscapeButton(cancel);
   box.exec();

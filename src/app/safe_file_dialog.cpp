@@ -1,6 +1,7 @@
 // A file icon provider that never opens the files it describes.
 #include "app/safe_file_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <memory>
@@ -13,9 +14,10 @@ class ContentBlindIcons : public QFileIconProvider {
   QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
   QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
   QString type(const QFileInfo& info) const override {
-    if (info.isDir()) return QString::fromUtf8("文件夹");
+    if (info.isDir()) return QCoreApplication::translate("FileDialog", "文件夹");
     const QString suffix = info.suffix();
-    return suffix.isEmpty() ? QString::fromUtf8("文件") : suffix.toUpper() + QString::fromUtf8(" 文件");
+    return suffix.isEmpty() ? QCoreApplication::translate("FileDialog", "文件")
+                            : QCoreApplication::translate("FileDialog", "%1 文件").arg(suffix.toUpper());
   }
 };
 

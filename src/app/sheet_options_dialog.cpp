@@ -1,6 +1,7 @@
 // The release drawing's options dialog.
 #include "app/sheet_options_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,21 +22,27 @@ constexpr double kLargestOfferedScale = 1000;
 
 struct TitleField {
   const char* key;    // SetTitleBlockField's name
-  const char* label;  // the title block's own word
+  const char* label;  // the title block's own word, of context "SheetOptionsDialog"
   std::string TitleBlockTexts::*text;
 };
 
 // As the title block of GB/T 10609.1 groups them: what the drawing is, then who signs it and when.
 constexpr TitleField kDrawingFields[] = {
-    {"title", "图名:", &TitleBlockTexts::title},        {"number", "图号:", &TitleBlockTexts::number},
-    {"company", "单位:", &TitleBlockTexts::company},    {"material", "材料:", &TitleBlockTexts::material},
-    {"weight", "重量:", &TitleBlockTexts::weight},      {"stage", "阶段标记:", &TitleBlockTexts::stage},
-    {"sheet", "张次:", &TitleBlockTexts::sheet},
+    {"title", QT_TRANSLATE_NOOP("SheetOptionsDialog", "图名:"), &TitleBlockTexts::title},
+    {"number", QT_TRANSLATE_NOOP("SheetOptionsDialog", "图号:"), &TitleBlockTexts::number},
+    {"company", QT_TRANSLATE_NOOP("SheetOptionsDialog", "单位:"), &TitleBlockTexts::company},
+    {"material", QT_TRANSLATE_NOOP("SheetOptionsDialog", "材料:"), &TitleBlockTexts::material},
+    {"weight", QT_TRANSLATE_NOOP("SheetOptionsDialog", "重量:"), &TitleBlockTexts::weight},
+    {"stage", QT_TRANSLATE_NOOP("SheetOptionsDialog", "阶段标记:"), &TitleBlockTexts::stage},
+    {"sheet", QT_TRANSLATE_NOOP("SheetOptionsDialog", "张次:"), &TitleBlockTexts::sheet},
 };
 constexpr TitleField kSignatureFields[] = {
-    {"designer", "设计:", &TitleBlockTexts::designer},         {"checker", "审核:", &TitleBlockTexts::checker},
-    {"process", "工艺:", &TitleBlockTexts::process},           {"standardizer", "标准化:", &TitleBlockTexts::standardizer},
-    {"approver", "批准:", &TitleBlockTexts::approver},         {"date", "日期:", &TitleBlockTexts::date},
+    {"designer", QT_TRANSLATE_NOOP("SheetOptionsDialog", "设计:"), &TitleBlockTexts::designer},
+    {"checker", QT_TRANSLATE_NOOP("SheetOptionsDialog", "审核:"), &TitleBlockTexts::checker},
+    {"process", QT_TRANSLATE_NOOP("SheetOptionsDialog", "工艺:"), &TitleBlockTexts::process},
+    {"standardizer", QT_TRANSLATE_NOOP("SheetOptionsDialog", "标准化:"), &TitleBlockTexts::standardizer},
+    {"approver", QT_TRANSLATE_NOOP("SheetOptionsDialog", "批准:"), &TitleBlockTexts::approver},
+    {"date", QT_TRANSLATE_NOOP("SheetOptionsDialog", "日期:"), &TitleBlockTexts::date},
 };
 
 }  // namespace
@@ -43,14 +50,14 @@ constexpr TitleField kSignatureFields[] = {
 SheetOptionsDialog::SheetOptionsDialog(QWidget* owner, const ReleaseSheetOptions& current)
     : QDialog(owner), current_(current), paper_(new QComboBox(this)), scale_(new QComboBox(this)) {
   setObjectName(QStringLiteral("SheetOptionsDialog"));
-  setWindowTitle(Utf8("图纸"));
+  setWindowTitle(QCoreApplication::translate("SheetOptionsDialog", "图纸"));
   auto* drawing = new QFormLayout;
   auto* signatures = new QFormLayout;
   auto addFields = [this](QFormLayout* form, const auto& fields) {
     for (const TitleField& f : fields) {
       auto* edit = new QLineEdit(QString::fromStdString(current_.titleBlock.*f.text), this);
       edit->setObjectName(QString::fromLatin1(f.key));
-      form->addRow(Utf8(f.label), edit);
+      form->addRow(QCoreApplication::translate("SheetOptionsDialog", f.label), edit);
       fields_.emplace_back(f.key, edit);
     }
   };
@@ -58,11 +65,11 @@ SheetOptionsDialog::SheetOptionsDialog(QWidget* owner, const ReleaseSheetOptions
   addFields(signatures, kSignatureFields);
 
   paper_->setObjectName(QStringLiteral("paper"));
-  paper_->addItem(Utf8("自动"), QString());
+  paper_->addItem(QCoreApplication::translate("SheetOptionsDialog", "自动"), QString());
   for (const std::string& name : PaperNames()) {
     const QString paper = QString::fromStdString(name);
-    paper_->addItem(Utf8("%1 横放").arg(paper), paper + QLatin1Char('L'));
-    paper_->addItem(Utf8("%1 竖放").arg(paper), paper + QLatin1Char('P'));
+    paper_->addItem(QCoreApplication::translate("SheetOptionsDialog", "%1 横放").arg(paper), paper + QLatin1Char('L'));
+    paper_->addItem(QCoreApplication::translate("SheetOptionsDialog", "%1 竖放").arg(paper), paper + QLatin1Char('P'));
   }
   if (current.paper) {
     const QString key = QString::fromStdString(current.paper->name) +
@@ -70,7 +77,7 @@ SheetOptionsDialog::SheetOptionsDialog(QWidget* owner, const ReleaseSheetOptions
     paper_->setCurrentIndex(std::max(0, paper_->findData(key)));
   }
   scale_->setObjectName(QStringLiteral("scale"));
-  scale_->addItem(Utf8("自动"), 0.0);
+  scale_->addItem(QCoreApplication::translate("SheetOptionsDialog", "自动"), 0.0);
   // GB/T 14690's scales as the export layer knows them, each the next above the one before.
   for (double n = 1; n <= kLargestOfferedScale;
        n = StandardScaleAtLeast(std::nextafter(n, std::numeric_limits<double>::infinity()))) {
@@ -81,8 +88,8 @@ SheetOptionsDialog::SheetOptionsDialog(QWidget* owner, const ReleaseSheetOptions
   }
   if (current.scale) scale_->setCurrentIndex(std::max(0, scale_->findData(*current.scale)));
   auto* sheet = new QFormLayout;
-  sheet->addRow(Utf8("幅面:"), paper_);
-  sheet->addRow(Utf8("比例:"), scale_);
+  sheet->addRow(QCoreApplication::translate("SheetOptionsDialog", "幅面:"), paper_);
+  sheet->addRow(QCoreApplication::translate("SheetOptionsDialog", "比例:"), scale_);
 
   auto* columns = new QHBoxLayout;
   columns->addLayout(drawing);

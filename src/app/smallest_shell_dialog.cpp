@@ -1,6 +1,7 @@
 // The smallest-shell dialog.
 #include "app/smallest_shell_dialog.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -18,8 +19,6 @@
 
 namespace ruvo::app {
 namespace {
-
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // What the search builds each shell with: the components that are rules, not the target it answers.
 TubeSheetComponents SearchedComponents(TubeSheetComponents components) {
@@ -50,7 +49,7 @@ SmallestShellDialog::SmallestShellDialog(RequestTexts inputs, TubeSheetComponent
       components_(SearchedComponents(std::move(components))),
       decimalSeparator_(decimalSeparator) {
   setObjectName(QStringLiteral("SmallestShellDialog"));
-  setWindowTitle(Text("最小壳径"));
+  setWindowTitle(QCoreApplication::translate("SmallestShellDialog", "最小壳径"));
   resize(460, 240);
 
   inputsLabel = new QLabel(InputsText(inputs_, decimalSeparator_) + QLatin1Char('\n') +
@@ -63,12 +62,14 @@ SmallestShellDialog::SmallestShellDialog(RequestTexts inputs, TubeSheetComponent
   tubesEdit = new QLineEdit(QStringLiteral("475"), this);
   tubesEdit->setValidator(new QIntValidator(1, 1000000, tubesEdit));
   stepEdit = new QLineEdit(QString::fromStdString(FormatNumber(0.1L, decimalSeparator_)), this);
-  stepEdit->setToolTip(Text("壳径从一个步长起逐个排管直到 4200 mm，最小 0.001 mm；每个较小的壳径都排过管（管数并不随壳径单调增加）"));
-  computeButton = new QPushButton(Text("计算"), this);
-  cancelButton = new QPushButton(Text("取消"), this);
-  applyButton = new QPushButton(Text("应用"), this);
-  applyButton->setToolTip(Text("把此壳径填入壳径框并排管"));
-  closeButton = new QPushButton(Text("关闭"), this);
+  stepEdit->setToolTip(QCoreApplication::translate(
+      "SmallestShellDialog",
+      "壳径从一个步长起逐个排管直到 4200 mm，最小 0.001 mm；每个较小的壳径都排过管（管数并不随壳径单调增加）"));
+  computeButton = new QPushButton(QCoreApplication::translate("SmallestShellDialog", "计算"), this);
+  cancelButton = new QPushButton(QCoreApplication::translate("SmallestShellDialog", "取消"), this);
+  applyButton = new QPushButton(QCoreApplication::translate("SmallestShellDialog", "应用"), this);
+  applyButton->setToolTip(QCoreApplication::translate("SmallestShellDialog", "把此壳径填入壳径框并排管"));
+  closeButton = new QPushButton(QCoreApplication::translate("SmallestShellDialog", "关闭"), this);
   busy = new QProgressBar(this);
   busy->setRange(0, 1);
   busy->setValue(0);
@@ -78,8 +79,8 @@ SmallestShellDialog::SmallestShellDialog(RequestTexts inputs, TubeSheetComponent
   result->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* form = new QFormLayout;
-  form->addRow(Text("管数至少"), tubesEdit);
-  form->addRow(Text("壳径步长 mm"), stepEdit);
+  form->addRow(QCoreApplication::translate("SmallestShellDialog", "管数至少"), tubesEdit);
+  form->addRow(QCoreApplication::translate("SmallestShellDialog", "壳径步长 mm"), stepEdit);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   for (QPushButton* button : {computeButton, cancelButton, applyButton, closeButton}) buttons->addWidget(button);
@@ -122,7 +123,7 @@ void SmallestShellDialog::Compute() {
   bool whole = false;
   plan.tubes = tubesEdit->text().trimmed().toInt(&whole);
   if (!whole || plan.tubes < 1) {
-    result->setText(Text("管数须为大于 0 的整数"));
+    result->setText(QCoreApplication::translate("SmallestShellDialog", "管数须为大于 0 的整数"));
     return;
   }
   try {
@@ -147,7 +148,7 @@ void SmallestShellDialog::Compute() {
   }
   tubes_ = plan.tubes;
   answer_.reset();
-  result->setText(Text("计算中…"));
+  result->setText(QCoreApplication::translate("SmallestShellDialog", "计算中…"));
   cancel_ = false;
   SetRunning(true);
   worker_ = std::jthread([this, plan = std::move(plan)] {
@@ -172,24 +173,29 @@ void SmallestShellDialog::Finish(std::optional<design::SizeAnswer> found, const 
     result->setText(error);
   } else if (answer_->cancelled) {
     answer_.reset();
-    result->setText(Text("已取消"));
+    result->setText(QCoreApplication::translate("SmallestShellDialog", "已取消"));
   } else if (const std::optional<design::ShellChoice>& shell = answer_->shell) {
-    result->setText(Text("壳径 %1 mm 可排 %2 根管（至少 %3 根）；各管程 %4；比它小的 %5 个壳径都已排过，均不足 %3 根。")
+    result->setText(QCoreApplication::translate(
+                        "SmallestShellDialog",
+                        "壳径 %1 mm 可排 %2 根管（至少 %3 根）；各管程 %4；比它小的 %5 个壳径都已排过，均不足 %3 根。")
                         .arg(QString::fromStdString(shell->DsText))
                         .arg(shell->tubeCount)
                         .arg(tubes_)
                         .arg(QString::fromStdString(PassTubesText(shell->balance)))
                         .arg(answer_->checked - 1));
   } else if (answer_->largest && answer_->beyondReach) {
-    result->setText(Text("没有壳径能排 %1 根管：管心距一定时远超可能，未逐一排管；最大壳径 %3 mm 排 %2 根。")
-                        .arg(tubes_)
-                        .arg(answer_->largest->tubeCount)
-                        .arg(QString::fromStdString(answer_->largest->DsText)));
+    result->setText(
+        QCoreApplication::translate("SmallestShellDialog",
+                                    "没有壳径能排 %1 根管：管心距一定时远超可能，未逐一排管；最大壳径 %3 mm 排 %2 根。")
+            .arg(tubes_)
+            .arg(answer_->largest->tubeCount)
+            .arg(QString::fromStdString(answer_->largest->DsText)));
   } else if (answer_->largest) {
-    result->setText(Text("4200 mm 以内没有壳径能排 %1 根管；最多 %2 根，在 %3 mm。")
-                        .arg(tubes_)
-                        .arg(answer_->largest->tubeCount)
-                        .arg(QString::fromStdString(answer_->largest->DsText)));
+    result->setText(
+        QCoreApplication::translate("SmallestShellDialog", "4200 mm 以内没有壳径能排 %1 根管；最多 %2 根，在 %3 mm。")
+            .arg(tubes_)
+            .arg(answer_->largest->tubeCount)
+            .arg(QString::fromStdString(answer_->largest->DsText)));
   }
   SetRunning(false);
   emit computed();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QStringList>
@@ -12,8 +13,6 @@
 
 namespace ruvo::app {
 namespace {
-
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 constexpr int kDefaultNozzle = 200;  // mm, the bore offered first
 
@@ -35,14 +34,25 @@ QString BundleFiguresText(const BuiltLayout& built) {
   if (!built.baffles.asked) return {};
   const BundleFigures f = BundleFiguresOf(built);
   QStringList lines;
-  lines << Utf8("缺口间管数 %1，错流管比例 %2").arg(f.tubesBetweenCuts).arg(Number(f.crossFlowFraction, 3));
-  lines << Utf8("缺口内管数 %1 / %2，管排数 %3 / %4").arg(f.windows[0].tubes).arg(f.windows[1].tubes).arg(f.windows[0].rows).arg(f.windows[1].rows);
-  lines << Utf8("缺口间管排数 %1").arg(f.rowsBetweenCuts);
-  lines << Utf8("管束外径 %1 mm，管束与壳体间隙 %2 mm").arg(Number(f.bundleDiameter, 1)).arg(Number(f.shellBundleGap, 1));
-  if (f.baffleShellGap) lines << Utf8("折流板与壳体间隙 %1 mm").arg(Number(*f.baffleShellGap, 1));
-  for (const PassLaneBypass& lane : f.passLanes) lines << Utf8("分程通道旁路宽 %1 mm").arg(Number(lane.width, 1));
-  lines << Utf8("旁路挡板 %1 对").arg(f.sealingStripPairs);
-  if (built.baffles.count) lines << Utf8("折流板 %1 块").arg(*built.baffles.count);
+  lines << QCoreApplication::translate("TubeSheetPanel", "缺口间管数 %1，错流管比例 %2")
+               .arg(f.tubesBetweenCuts)
+               .arg(Number(f.crossFlowFraction, 3));
+  lines << QCoreApplication::translate("TubeSheetPanel", "缺口内管数 %1 / %2，管排数 %3 / %4")
+               .arg(f.windows[0].tubes)
+               .arg(f.windows[1].tubes)
+               .arg(f.windows[0].rows)
+               .arg(f.windows[1].rows);
+  lines << QCoreApplication::translate("TubeSheetPanel", "缺口间管排数 %1").arg(f.rowsBetweenCuts);
+  lines << QCoreApplication::translate("TubeSheetPanel", "管束外径 %1 mm，管束与壳体间隙 %2 mm")
+               .arg(Number(f.bundleDiameter, 1))
+               .arg(Number(f.shellBundleGap, 1));
+  if (f.baffleShellGap)
+    lines << QCoreApplication::translate("TubeSheetPanel", "折流板与壳体间隙 %1 mm").arg(Number(*f.baffleShellGap, 1));
+  for (const PassLaneBypass& lane : f.passLanes)
+    lines << QCoreApplication::translate("TubeSheetPanel", "分程通道旁路宽 %1 mm").arg(Number(lane.width, 1));
+  lines << QCoreApplication::translate("TubeSheetPanel", "旁路挡板 %1 对").arg(f.sealingStripPairs);
+  if (built.baffles.count)
+    lines << QCoreApplication::translate("TubeSheetPanel", "折流板 %1 块").arg(*built.baffles.count);
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -50,80 +60,98 @@ QString BundleFiguresText(const BuiltLayout& built) {
 
 TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(parent), editor_(editor) {
   setObjectName(QStringLiteral("TubeSheetPanel"));
-  tieRods_ = new QCheckBox(Utf8("自动布置拉杆"));
+  tieRods_ = new QCheckBox(QCoreApplication::translate("TubeSheetPanel", "自动布置拉杆"));
   tieRods_->setObjectName(QStringLiteral("cbTieRods"));
-  tieRods_->setToolTip(Utf8("按 GB 151 的直径和最少根数，在折流板缺口之间的区域边界上（管束外缘和缺口边）对称布置拉杆，"
-                            "不进缺口，每块折流板至少支在 3 根上"));
-  dummyTubes_ = new QCheckBox(Utf8("布置挡管"));
+  tieRods_->setToolTip(QCoreApplication::translate(
+      "TubeSheetPanel",
+      "按 GB 151 的直径和最少根数，在折流板缺口之间的区域边界上（管束外缘和缺口边）对称布置拉杆，"
+      "不进缺口，每块折流板至少支在 3 根上"));
+  dummyTubes_ = new QCheckBox(QCoreApplication::translate("TubeSheetPanel", "布置挡管"));
   dummyTubes_->setObjectName(QStringLiteral("cbDummyTubes"));
-  dummyTubes_->setToolTip(Utf8("在顺着错流方向的分程通道中线上每 5 个管心距布置一根挡管，不进折流板缺口，"
-                               "与各管孔的中心距不小于 d0 + 2 mm"));
-  impingement_ = new QCheckBox(Utf8("防冲区"));
+  dummyTubes_->setToolTip(
+      QCoreApplication::translate("TubeSheetPanel",
+                                  "在顺着错流方向的分程通道中线上每 5 个管心距布置一根挡管，不进折流板缺口，"
+                                  "与各管孔的中心距不小于 d0 + 2 mm"));
+  impingement_ = new QCheckBox(QCoreApplication::translate("TubeSheetPanel", "防冲区"));
   impingement_->setObjectName(QStringLiteral("cbImpingement"));
-  impingement_->setToolTip(Utf8("入口接管下的防冲板：边长为接管外径 + 50 mm，外表面距壳体内壁不小于外径的 1/4，"
-                                "其下的管子去除"));
+  impingement_->setToolTip(
+      QCoreApplication::translate("TubeSheetPanel",
+                                  "入口接管下的防冲板：边长为接管外径 + 50 mm，外表面距壳体内壁不小于外径的 1/4，"
+                                  "其下的管子去除"));
   nozzle_ = new QSpinBox;
   nozzle_->setObjectName(QStringLiteral("edNozzle"));
   nozzle_->setRange(10, 4000);
   nozzle_->setValue(kDefaultNozzle);
   nozzle_->setSuffix(QStringLiteral(" mm"));
-  nozzle_->setToolTip(Utf8("入口接管内径"));
+  nozzle_->setToolTip(QCoreApplication::translate("TubeSheetPanel", "入口接管内径"));
   side_ = new QComboBox;
   side_->setObjectName(QStringLiteral("cbNozzleSide"));
-  side_->addItems({Utf8("顶部"), Utf8("底部")});
-  target_ = new QCheckBox(Utf8("目标管数"));
+  side_->addItems(
+      {QCoreApplication::translate("TubeSheetPanel", "顶部"), QCoreApplication::translate("TubeSheetPanel", "底部")});
+  target_ = new QCheckBox(QCoreApplication::translate("TubeSheetPanel", "目标管数"));
   target_->setObjectName(QStringLiteral("cbTargetTubes"));
-  target_->setToolTip(Utf8("从最外圈对称地去除管子，直到剩下这么多根"));
+  target_->setToolTip(QCoreApplication::translate("TubeSheetPanel", "从最外圈对称地去除管子，直到剩下这么多根"));
   targetTubes_ = new QSpinBox;
   targetTubes_->setObjectName(QStringLiteral("edTargetTubes"));
   targetTubes_->setRange(0, 1000000);
 
-  baffles_ = new QCheckBox(Utf8("折流板"));
+  baffles_ = new QCheckBox(QCoreApplication::translate("TubeSheetPanel", "折流板"));
   baffles_->setObjectName(QStringLiteral("cbBaffles"));
-  baffles_->setToolTip(Utf8("弓形折流板：缺口高度（壳内径的百分数）、缺口方向和板间距；未勾选时拉杆和挡管按示意图的 20% 水平缺口布置"));
+  baffles_->setToolTip(QCoreApplication::translate(
+      "TubeSheetPanel",
+      "弓形折流板：缺口高度（壳内径的百分数）、缺口方向和板间距；未勾选时拉杆和挡管按示意图的 20% 水平缺口布置"));
   baffleCut_ = new QDoubleSpinBox;
   baffleCut_->setObjectName(QStringLiteral("edBaffleCut"));
   baffleCut_->setRange(15, 45);
   baffleCut_->setDecimals(1);
   baffleCut_->setValue(BaffleRequest{}.cutPercent);
   baffleCut_->setSuffix(QStringLiteral(" %"));
-  baffleCut_->setToolTip(Utf8("缺口高度，壳内径的 15% 到 45%"));
+  baffleCut_->setToolTip(QCoreApplication::translate("TubeSheetPanel", "缺口高度，壳内径的 15% 到 45%"));
   cutOrientation_ = new QComboBox;
   cutOrientation_->setObjectName(QStringLiteral("cbCutOrientation"));
-  cutOrientation_->addItems({Utf8("水平缺口"), Utf8("竖直缺口")});
-  cutOrientation_->setToolTip(Utf8("单相壳程用水平缺口，冷凝或沸腾用竖直缺口"));
+  cutOrientation_->addItems({QCoreApplication::translate("TubeSheetPanel", "水平缺口"),
+                             QCoreApplication::translate("TubeSheetPanel", "竖直缺口")});
+  cutOrientation_->setToolTip(
+      QCoreApplication::translate("TubeSheetPanel", "单相壳程用水平缺口，冷凝或沸腾用竖直缺口"));
   baffleSpacing_ = new QSpinBox;
   baffleSpacing_->setObjectName(QStringLiteral("edBaffleSpacing"));
   baffleSpacing_->setRange(0, 100000);
   baffleSpacing_->setSingleStep(50);
   baffleSpacing_->setSuffix(QStringLiteral(" mm"));
-  baffleSpacing_->setSpecialValueText(Utf8("板间距未给出"));
-  baffleSpacing_->setToolTip(Utf8("折流板间距；与换热管长度一起给出折流板块数"));
-  sealingStrips_ = new QCheckBox(Utf8("旁路挡板"));
+  baffleSpacing_->setSpecialValueText(QCoreApplication::translate("TubeSheetPanel", "板间距未给出"));
+  baffleSpacing_->setToolTip(
+      QCoreApplication::translate("TubeSheetPanel", "折流板间距；与换热管长度一起给出折流板块数"));
+  sealingStrips_ = new QCheckBox(QCoreApplication::translate("TubeSheetPanel", "旁路挡板"));
   sealingStrips_->setObjectName(QStringLiteral("cbSealingStrips"));
-  sealingStrips_->setToolTip(Utf8("管束与壳体间隙中的旁路挡板，按 GB 151 由缺口间距定对数"));
+  sealingStrips_->setToolTip(
+      QCoreApplication::translate("TubeSheetPanel", "管束与壳体间隙中的旁路挡板，按 GB 151 由缺口间距定对数"));
   nozzleOutside_ = new QDoubleSpinBox;
   nozzleOutside_->setObjectName(QStringLiteral("edNozzleOutside"));
   nozzleOutside_->setRange(0, 4000);
   nozzleOutside_->setDecimals(1);
   nozzleOutside_->setSuffix(QStringLiteral(" mm"));
-  nozzleOutside_->setSpecialValueText(Utf8("外径同内径"));
-  nozzleOutside_->setToolTip(Utf8("入口接管外径，定防冲板的大小和位置；未给出时按内径计"));
+  nozzleOutside_->setSpecialValueText(QCoreApplication::translate("TubeSheetPanel", "外径同内径"));
+  nozzleOutside_->setToolTip(
+      QCoreApplication::translate("TubeSheetPanel", "入口接管外径，定防冲板的大小和位置；未给出时按内径计"));
   rhoV2_ = new QDoubleSpinBox;
   rhoV2_->setObjectName(QStringLiteral("edNozzleRhoV2"));
   rhoV2_->setRange(0, 1e7);
   rhoV2_->setDecimals(0);
   rhoV2_->setSingleStep(100);
   rhoV2_->setSuffix(QStringLiteral(" kg/(m·s²)"));
-  rhoV2_->setSpecialValueText(Utf8("ρv² 未给出"));
-  rhoV2_->setToolTip(Utf8("入口接管处的 ρv²：超过 TEMA 的限值（清洁单相流体 2232，其他液体 744）时校核要求防冲板"));
+  rhoV2_->setSpecialValueText(QCoreApplication::translate("TubeSheetPanel", "ρv² 未给出"));
+  rhoV2_->setToolTip(QCoreApplication::translate(
+      "TubeSheetPanel", "入口接管处的 ρv²：超过 TEMA 的限值（清洁单相流体 2232，其他液体 744）时校核要求防冲板"));
   fluid_ = new QComboBox;
   fluid_->setObjectName(QStringLiteral("cbNozzleFluid"));
-  fluid_->addItems({Utf8("清洁单相流体"), Utf8("其他液体"), Utf8("蒸汽、气体或两相流")});
-  fluid_->setToolTip(Utf8("入口流体：饱和蒸汽、气体或气液两相流总需要防冲板"));
-  mechanicalCleaning_ = new QCheckBox(Utf8("机械清洗"));
+  fluid_->addItems({QCoreApplication::translate("TubeSheetPanel", "清洁单相流体"),
+                    QCoreApplication::translate("TubeSheetPanel", "其他液体"),
+                    QCoreApplication::translate("TubeSheetPanel", "蒸汽、气体或两相流")});
+  fluid_->setToolTip(QCoreApplication::translate("TubeSheetPanel", "入口流体：饱和蒸汽、气体或气液两相流总需要防冲板"));
+  mechanicalCleaning_ = new QCheckBox(QCoreApplication::translate("TubeSheetPanel", "机械清洗"));
   mechanicalCleaning_->setObjectName(QStringLiteral("cbMechanicalCleaning"));
-  mechanicalCleaning_->setToolTip(Utf8("管外机械清洗：校核要求正方形排列，管间距不小于 6.4 mm"));
+  mechanicalCleaning_->setToolTip(
+      QCoreApplication::translate("TubeSheetPanel", "管外机械清洗：校核要求正方形排列，管间距不小于 6.4 mm"));
   bundleFigures_ = new QLabel;
   bundleFigures_->setObjectName(QStringLiteral("lbBundleFigures"));
   bundleFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -131,23 +159,27 @@ TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(pa
   tieRodCount_ = new QSpinBox;
   tieRodCount_->setObjectName(QStringLiteral("edTieRodCount"));
   tieRodCount_->setRange(0, kTieRodCounts.most);
-  tieRodCount_->setSpecialValueText(Utf8("按 GB 151"));
-  tieRodCount_->setSuffix(Utf8(" 根"));
-  tieRodCount_->setToolTip(Utf8("拉杆根数；“按 GB 151”取标准的最少根数（对称时向上取整）"));
+  tieRodCount_->setSpecialValueText(QCoreApplication::translate("TubeSheetPanel", "按 GB 151"));
+  tieRodCount_->setSuffix(QCoreApplication::translate("TubeSheetPanel", " 根"));
+  tieRodCount_->setToolTip(
+      QCoreApplication::translate("TubeSheetPanel", "拉杆根数；“按 GB 151”取标准的最少根数（对称时向上取整）"));
   dummySpacing_ = new QComboBox;
   dummySpacing_->setObjectName(QStringLiteral("cbDummySpacing"));
-  dummySpacing_->addItem(Utf8("间距按标准"), 0);
+  dummySpacing_->addItem(QCoreApplication::translate("TubeSheetPanel", "间距按标准"), 0);
   const WholeRange pitches = DummyTubePitches();
-  for (int n = pitches.least; n <= pitches.most; ++n) dummySpacing_->addItem(Utf8("每 %1 个管心距").arg(n), n);
-  dummySpacing_->setToolTip(Utf8("挡管沿通道的间距"));
+  for (int n = pitches.least; n <= pitches.most; ++n)
+    dummySpacing_->addItem(QCoreApplication::translate("TubeSheetPanel", "每 %1 个管心距").arg(n), n);
+  dummySpacing_->setToolTip(QCoreApplication::translate("TubeSheetPanel", "挡管沿通道的间距"));
   bundleClass_ = new QComboBox;
   bundleClass_->setObjectName(QStringLiteral("cbBundleClass"));
-  bundleClass_->addItems({Utf8("I 级管束"), Utf8("II 级管束")});
-  bundleClass_->setToolTip(Utf8("管束级别：按 GB 151 定管板管孔直径和公差（钻孔表的 diameter、tolerance 列）"));
+  bundleClass_->addItems({QCoreApplication::translate("TubeSheetPanel", "I 级管束"),
+                          QCoreApplication::translate("TubeSheetPanel", "II 级管束")});
+  bundleClass_->setToolTip(QCoreApplication::translate(
+      "TubeSheetPanel", "管束级别：按 GB 151 定管板管孔直径和公差（钻孔表的 diameter、tolerance 列）"));
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
-  grid->addWidget(new QLabel(Utf8("<b>管板构件</b>")), 0, 0, 1, 2);
+  grid->addWidget(new QLabel(QCoreApplication::translate("TubeSheetPanel", "<b>管板构件</b>")), 0, 0, 1, 2);
   grid->addWidget(tieRods_, 1, 0);
   grid->addWidget(tieRodCount_, 1, 1);
   grid->addWidget(dummyTubes_, 2, 0);
@@ -162,9 +194,9 @@ TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(pa
   grid->addWidget(cutOrientation_, 7, 1);
   grid->addWidget(baffleSpacing_, 8, 1);
   grid->addWidget(sealingStrips_, 9, 0, 1, 2);
-  grid->addWidget(new QLabel(Utf8("接管外径")), 10, 0);
+  grid->addWidget(new QLabel(QCoreApplication::translate("TubeSheetPanel", "接管外径")), 10, 0);
   grid->addWidget(nozzleOutside_, 10, 1);
-  grid->addWidget(new QLabel(Utf8("入口")), 11, 0);
+  grid->addWidget(new QLabel(QCoreApplication::translate("TubeSheetPanel", "入口")), 11, 0);
   grid->addWidget(rhoV2_, 11, 1);
   grid->addWidget(fluid_, 12, 1);
   grid->addWidget(mechanicalCleaning_, 13, 0);

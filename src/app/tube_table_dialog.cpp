@@ -1,6 +1,7 @@
 // The tube-count table dialog.
 #include "app/tube_table_dialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,23 +27,25 @@ namespace {
 
 constexpr int kProgressSteps = 1000;  // the bar moves in thousandths: few enough events for any table
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The window's words for a centring.
 QString CentringText(design::Centring centring) {
-  return Text(centring.centred ? "对中" : "跨中") + (centring.shiftedColumns ? Text("+列跨中") : QString());
+  return (centring.centred ? QCoreApplication::translate("TubeTableDialog", "对中")
+                           : QCoreApplication::translate("TubeTableDialog", "跨中")) +
+         (centring.shiftedColumns ? QCoreApplication::translate("TubeTableDialog", "+列跨中") : QString());
 }
 
 }  // namespace
 
-OutputFileKind TubeTableDialog::FileKind() { return {Text("CSV 文件 (*.csv)"), QStringLiteral("csv")}; }
+OutputFileKind TubeTableDialog::FileKind() {
+  return {QCoreApplication::translate("TubeTableDialog", "CSV 文件 (*.csv)"), QStringLiteral("csv")};
+}
 
-QString TubeTableDialog::DefaultFileName() { return Text("管数表.csv"); }
+QString TubeTableDialog::DefaultFileName() { return QCoreApplication::translate("TubeTableDialog", "管数表.csv"); }
 
 TubeTableDialog::TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWidget* parent)
     : QDialog(parent), inputs_(std::move(inputs)), decimalSeparator_(decimalSeparator) {
   setObjectName(QStringLiteral("TubeTableDialog"));
-  setWindowTitle(Text("管数表"));
+  setWindowTitle(QCoreApplication::translate("TubeTableDialog", "管数表"));
   resize(820, 560);
 
   inputsLabel = new QLabel(InputsText(inputs_, decimalSeparator_), this);
@@ -53,12 +56,16 @@ TubeTableDialog::TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWi
   toEdit = new QLineEdit(QStringLiteral("1200"), this);
   stepEdit = new QLineEdit(QStringLiteral("100"), this);
   axisBox = new QComboBox(this);
-  axisBox->addItems({Text("对中"), Text("跨中"), Text("两者"), Text("最佳")});
-  axisBox->setItemData(3, Text("每格取对中、跨中及其列跨中四种中管数最多者，并列出是哪一种"), Qt::ToolTipRole);
-  computeButton = new QPushButton(Text("计算"), this);
-  cancelButton = new QPushButton(Text("取消"), this);
-  saveButton = new QPushButton(Text("保存 CSV…"), this);
-  closeButton = new QPushButton(Text("关闭"), this);
+  axisBox->addItems(
+      {QCoreApplication::translate("TubeTableDialog", "对中"), QCoreApplication::translate("TubeTableDialog", "跨中"),
+       QCoreApplication::translate("TubeTableDialog", "两者"), QCoreApplication::translate("TubeTableDialog", "最佳")});
+  axisBox->setItemData(
+      3, QCoreApplication::translate("TubeTableDialog", "每格取对中、跨中及其列跨中四种中管数最多者，并列出是哪一种"),
+      Qt::ToolTipRole);
+  computeButton = new QPushButton(QCoreApplication::translate("TubeTableDialog", "计算"), this);
+  cancelButton = new QPushButton(QCoreApplication::translate("TubeTableDialog", "取消"), this);
+  saveButton = new QPushButton(QCoreApplication::translate("TubeTableDialog", "保存 CSV…"), this);
+  closeButton = new QPushButton(QCoreApplication::translate("TubeTableDialog", "关闭"), this);
   progress = new QProgressBar(this);
   progress->setRange(0, kProgressSteps);
   progress->setValue(0);
@@ -68,12 +75,14 @@ TubeTableDialog::TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWi
   table->verticalHeader()->setVisible(false);
 
   auto* range = new QHBoxLayout;
-  for (auto [caption, edit] : {std::pair{"壳径从", fromEdit}, std::pair{"到", toEdit}, std::pair{"步长", stepEdit}}) {
-    range->addWidget(new QLabel(Text(caption), this));
+  for (auto [caption, edit] : {std::pair{QT_TRANSLATE_NOOP("TubeTableDialog", "壳径从"), fromEdit},
+                               std::pair{QT_TRANSLATE_NOOP("TubeTableDialog", "到"), toEdit},
+                               std::pair{QT_TRANSLATE_NOOP("TubeTableDialog", "步长"), stepEdit}}) {
+    range->addWidget(new QLabel(QCoreApplication::translate("TubeTableDialog", caption), this));
     edit->setMaximumWidth(70);
     range->addWidget(edit);
   }
-  range->addWidget(new QLabel(Text("mm    布管方式"), this));
+  range->addWidget(new QLabel(QCoreApplication::translate("TubeTableDialog", "mm    布管方式"), this));
   range->addWidget(axisBox);
   range->addStretch();
   range->addWidget(computeButton);
@@ -135,7 +144,7 @@ void TubeTableDialog::Compute() {
   table->setRowCount(0);
   table->setColumnCount(0);
   progress->setValue(0);
-  status->setText(Text("计算中…"));
+  status->setText(QCoreApplication::translate("TubeTableDialog", "计算中…"));
   cancel_ = false;
   SetRunning(true);
   computing_ = plan;
@@ -170,25 +179,28 @@ void TubeTableDialog::Finish(std::optional<design::TubeTable> result, const QStr
   if (table_) {
     tablePlan_ = computing_;
     ShowTable();
-    status->setText(Text("共 %1 行，%2 次排管").arg(table_->rows.size()).arg(table_->layouts));
+    status->setText(QCoreApplication::translate("TubeTableDialog", "共 %1 行，%2 次排管")
+                        .arg(table_->rows.size())
+                        .arg(table_->layouts));
   } else if (!error.isEmpty()) {
     status->setText(error);
   } else {
     progress->setValue(0);
-    status->setText(Text("已取消"));
+    status->setText(QCoreApplication::translate("TubeTableDialog", "已取消"));
   }
   SetRunning(false);
   emit computed();
 }
 
 void TubeTableDialog::ShowTable() {
-  QStringList titles{Text("壳径")};
+  QStringList titles{QCoreApplication::translate("TubeTableDialog", "壳径")};
   for (const std::string& title : design::ColumnTitles(*table_)) {
     QString text = QString::fromStdString(title);
-    titles << text.replace(QStringLiteral(" straddled"), Text(" 跨中"));
+    titles << text.replace(QStringLiteral(" straddled"), QCoreApplication::translate("TubeTableDialog", " 跨中"));
   }
   for (const std::string& pass : table_->passTexts) {
-    if (table_->axis == design::AxisModes::All) titles << QString::fromStdString(pass) + Text(" 方式");
+    if (table_->axis == design::AxisModes::All)
+      titles << QCoreApplication::translate("TubeTableDialog", "%1 方式").arg(QString::fromStdString(pass));
   }
   table->setColumnCount(static_cast<int>(titles.size()));
   table->setHorizontalHeaderLabels(titles);
@@ -220,7 +232,7 @@ void TubeTableDialog::Save() {
   try {
     WriteFileReplacing(QFile::encodeName(*path).toStdString(),
                        design::TableInputsCsv(*tablePlan_) + design::TableCsv(*table_));
-    status->setText(Text("已保存到 %1").arg(*path));
+    status->setText(QCoreApplication::translate("TubeTableDialog", "已保存到 %1").arg(*path));
   } catch (const UserError& error) {
     status->setText(QString::fromStdString(error.shownText()));
   }

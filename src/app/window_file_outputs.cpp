@@ -1,4 +1,5 @@
 // The files the window writes, over the export and picture writers, and the clipboard's picture.
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "app/layout_outputs.h"
@@ -14,8 +15,9 @@
 namespace ruvo::app {
 namespace {
 
+// `filter` of context "LayoutOutputs", translated here.
 OutputFileKind Kind(const char* filter, const char* suffix) {
-  return {QString::fromUtf8(filter), QString::fromUtf8(suffix)};
+  return {QCoreApplication::translate("LayoutOutputs", filter), QString::fromUtf8(suffix)};
 }
 
 }  // namespace
@@ -57,23 +59,37 @@ std::vector<FileOutput> WindowFileOutputs() {
                               {block.number.empty() ? block.title : block.number, block.title});
   };
   return {
-      {QStringLiteral("pdf"), QString::fromUtf8("保存为 PDF…"), Kind("PDF 文件 (*.pdf)", "pdf"),
-       QString::fromUtf8("布管图.pdf"), pdf, false, true},
-      {QStringLiteral("svg"), QString::fromUtf8("保存为 SVG…"), Kind("SVG 图 (*.svg)", "svg"),
-       QString::fromUtf8("布管图.svg"), svg},
-      {QStringLiteral("png"), QString::fromUtf8("保存为 PNG…"), Kind("PNG 图片 (*.png)", "png"),
-       QString::fromUtf8("布管图.png"), png},
+      {QStringLiteral("pdf"), QCoreApplication::translate("LayoutOutputs", "保存为 PDF…"),
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "PDF 文件 (*.pdf)"), "pdf"),
+       QCoreApplication::translate("LayoutOutputs", "布管图.pdf"), pdf, false, true},
+      {QStringLiteral("svg"), QCoreApplication::translate("LayoutOutputs", "保存为 SVG…"),
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "SVG 图 (*.svg)"), "svg"),
+       QCoreApplication::translate("LayoutOutputs", "布管图.svg"), svg},
+      {QStringLiteral("png"), QCoreApplication::translate("LayoutOutputs", "保存为 PNG…"),
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "PNG 图片 (*.png)"), "png"),
+       QCoreApplication::translate("LayoutOutputs", "布管图.png"), png},
       // In its save dialog also the DXF with the release sheet, chosen by the file type.
-      {QStringLiteral("dxf"), QString::fromUtf8("导出 DXF…"), Kind("DXF 图 (*.dxf)", "dxf"),
-       QString::fromUtf8("布管图.dxf"), dxf, false, false, Kind("DXF 图纸，含图框、标题栏和数据表 (*.dxf)", "dxf"),
-       dxfSheet},
-      {QStringLiteral("csv"), QString::fromUtf8("导出管孔坐标 (CSV)…"), Kind("CSV 文件 (*.csv)", "csv"),
-       QString::fromUtf8("管孔坐标.csv"), csv, true},
+      {QStringLiteral("dxf"), QCoreApplication::translate("LayoutOutputs", "导出 DXF…"),
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "DXF 图 (*.dxf)"), "dxf"),
+       QCoreApplication::translate("LayoutOutputs", "布管图.dxf"), dxf, false, false,
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "DXF 图纸，含图框、标题栏和数据表 (*.dxf)"), "dxf"), dxfSheet},
+      {QStringLiteral("csv"), QCoreApplication::translate("LayoutOutputs", "导出管孔坐标 (CSV)…"),
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "CSV 文件 (*.csv)"), "csv"),
+       QCoreApplication::translate("LayoutOutputs", "管孔坐标.csv"), csv, true},
       // Offered for U-tube layouts only (LayoutOutputs::SetAvailable).
-      {QStringLiteral("bends"), QString::fromUtf8("弯管表…"), Kind("CSV 文件 (*.csv)", "csv"),
-       QString::fromUtf8("弯管表.csv"), bends},
-      {QStringLiteral("step"), QString::fromUtf8("导出 STEP 实体…"), Kind("STEP 文件 (*.step *.stp)", "step"),
-       QString::fromUtf8("管板.step"), step, false, false, std::nullopt, {}, true},
+      {QStringLiteral("bends"), QCoreApplication::translate("LayoutOutputs", "弯管表…"),
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "CSV 文件 (*.csv)"), "csv"),
+       QCoreApplication::translate("LayoutOutputs", "弯管表.csv"), bends},
+      {QStringLiteral("step"),
+       QCoreApplication::translate("LayoutOutputs", "导出 STEP 实体…"),
+       Kind(QT_TRANSLATE_NOOP("LayoutOutputs", "STEP 文件 (*.step *.stp)"), "step"),
+       QCoreApplication::translate("LayoutOutputs", "管板.step"),
+       step,
+       false,
+       false,
+       std::nullopt,
+       {},
+       true},
   };
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/compartments.h"
+#include "base/translation.h"
 #include "export/shortest_number.h"
 #include "picture/paper.h"
 #include "picture/sheet_painter.h"
@@ -16,13 +17,14 @@ namespace ruvo::picture {
 QString PassCountsNote(const LayoutResult& result) {
   QStringList counts;
   for (const int tubes : BalanceOf(result).tubes) counts << QString::number(tubes);
-  return QString::fromUtf8("各管程管数 ") + counts.join(QStringLiteral(", "));
+  // The core's translation, as ruvo-cli, which prints this page too, has no Qt translator.
+  return QString::fromUtf8(Translate("LayoutPage", "各管程管数 %1")).arg(counts.join(QStringLiteral(", ")));
 }
 
 QString ScaleNote(double scale) {
   std::string n;
   AppendShortest(n, scale);
-  return QString::fromUtf8("比例 1:") + QString::fromStdString(n);
+  return QString::fromUtf8(Translate("LayoutPage", "比例 1:%1")).arg(QString::fromStdString(n));
 }
 
 void PaintLayoutPage(QPainter& painter, const LayoutResult& result, const Sheet& sheet, const PageFrame& page) {

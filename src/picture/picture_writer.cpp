@@ -92,7 +92,7 @@ std::string SvgOf(const Sheet& sheet) {
     const QRectF box(0, 0, sheet.extent.width(), sheet.extent.height());
     generator.setSize(QSize(static_cast<int>(std::lround(box.width() * 1000)), static_cast<int>(std::lround(box.height() * 1000))));
     generator.setViewBox(box);
-    generator.setTitle(QStringLiteral("布管示意图"));
+    generator.setTitle(QString::fromUtf8(Translate("LayoutPage", "布管示意图")));
     generator.setDescription(QStringLiteral("Ruvo"));
     QPainter painter(&generator);
     if (!painter.isActive()) throw UserError(messages::kPictureFailed);

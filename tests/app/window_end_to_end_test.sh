@@ -75,6 +75,9 @@ wait_for 20 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_CONFIG_HOME="$work/config"
+# The Chinese window, whatever the machine's locale: the titles and pixels below are its own.
+mkdir -p "$XDG_CONFIG_HOME/ruvo"
+printf '[General]\nlanguage=zh\n' >"$XDG_CONFIG_HOME/ruvo/ruvo.conf"
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
@@ -240,6 +243,18 @@ second_status=0
 timeout 20 "$ruvo" "$work/b.ruvo" >"$work/second.out" 2>&1 || second_status=$?
 [ "$second_status" -eq 0 ] || fail "the second start with b.ruvo ended with status $second_status"
 wait_for 15 has_window "$ruvo_pid" "b\.ruvo - $title" || fail "the running window did not open b.ruvo"
+close_ruvo
+
+# The language chosen in the settings, over any locale: the English window with its English title,
+# closed by its Close button at 关闭's place.
+printf '[General]\nlanguage=en\n' >"$XDG_CONFIG_HOME/ruvo/ruvo.conf"
+start_ruvo_titled() {
+  "$ruvo" >"$work/ruvo.log" 2>&1 &
+  ruvo_pid=$!
+  wait_for 30 has_window "$ruvo_pid" "$1" || fail "no window titled $1 appeared"
+  window=$(window_of "$ruvo_pid" "$1")
+}
+start_ruvo_titled 'Ruvo Tube Layout'
 close_ruvo
 
 echo "window end-to-end: all checks passed"
