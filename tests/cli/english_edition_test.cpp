@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,21 @@ TEST_F(EnglishEdition, DesignFilesAreRefusedInEnglish) {
     ExpectNoChinese({{"--design", "inputs.ruvo", ds}, cli::kExitFailure}, Run({"--design", folder / "inputs.ruvo"}));
   }
   ExpectNoChinese({{"--save-design", "absent/a.ruvo"}, cli::kExitFailure}, Run({"--save-design", folder / "absent/a.ruvo"}));
+}
+
+// The files that carry the layout's own texts: the diagram's trace (legend, captions) and the script.
+// The drawings (PDF, DXF, SVG) have their own test.
+TEST_F(EnglishEdition, TheTraceAndTheScriptSayNothingInChinese) {
+  test::ScratchFolder folder;
+  const Args args = {"--pass", "4-2", "--u-tube", "--tie-rods", "auto", "--hole", "7=plugged", "--trace", folder / "trace.txt",
+                     "--scr", folder / "layout.scr", "--csv", folder / "holes.csv", "--bends", folder / "bends.csv"};
+  ExpectNoChinese({args, cli::kExitSuccess}, Run(args));
+  for (const char* name : {"trace.txt", "layout.scr", "holes.csv", "bends.csv"}) {
+    std::ifstream file(folder / name, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("4"), std::string::npos) << name;  // written
+    EXPECT_EQ(test::FirstLineWithCjk(text), "") << name;
+  }
 }
 
 TEST_F(EnglishEdition, TheSummaryAndTheNotesInTheirWords) {
