@@ -281,6 +281,17 @@
     </message>
 </context>
 <context>
+    <name>Design</name>
+    <message>
+        <source>管板布管图</source>
+        <translation>Tube sheet layout</translation>
+    </message>
+    <message>
+        <source>共 1 张 第 1 张</source>
+        <translation>Sheet 1 of 1</translation>
+    </message>
+</context>
+<context>
     <name>DesignFile</name>
     <message>
         <source>无法打开设计文件 &quot;%1&quot;：%2</source>
