@@ -405,6 +405,10 @@
         <source>%1 应为列表</source>
         <translation>%1 should be a list</translation>
     </message>
+    <message>
+        <source>%1 应为“mm”或“in”</source>
+        <translation>%1 should be &quot;mm&quot; or &quot;in&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Diagram</name>
@@ -703,6 +707,37 @@
     <message>
         <source>没有顺着错流方向的分程通道 (折流板缺口水平时为竖直通道)：横穿错流的通道不放挡管</source>
         <translation>no pass partition lane along the cross-flow (a vertical lane when the baffle cuts are horizontal): lanes across the cross-flow take no dummy tubes</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>尺寸 %1，管数 根</source>
+        <translation>Dimensions in %1, tubes in pieces</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>毫米 (mm)</source>
+        <translation>Millimetres (mm)</translation>
+    </message>
+    <message>
+        <source>英寸 (in)</source>
+        <translation>Inches (in)</translation>
+    </message>
+    <message>
+        <source>英制管…</source>
+        <translation>Inch tube…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>英制换热管外径 (TEMA D-7)，填入 d0</source>
+        <translation>Outside diameter of an inch tube (TEMA D-7), put into d0</translation>
     </message>
 </context>
 <context>

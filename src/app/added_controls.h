@@ -19,12 +19,20 @@ struct AddedControlPlace {
 inline constexpr AddedControlPlace kAddedControls[] = {
     {"cbUTube", {968, 52, 54, 17}},                 // right of the head type's selector
     {"edBendRadius", {968, 76, 52, 20}},            // right of the shell diameter's box
+    // The unit of a length box, between its caption and the box (right of it where the caption is long).
+    {"lbDsUnit", {846, 80, 24, 12}},
+    {"lbd0Unit", {846, 109, 24, 12}},
+    {"cbInchTube", {968, 105, 54, 20}},             // right of d0's box: an inch tube fills it
+    {"lbPtUnit", {846, 136, 24, 12}},
+    {"lbssUnit", {986, 188, 30, 12}},               // right of the box of the clearance used
+    {"lbbsUnit", {987, 210, 30, 12}},
     {"cbShiftColumns", {968, 293, 56, 17}},         // right of the axis selector, to the window's edge
     {"partitionOffsetLabel", {876, 342, 110, 13}},  // under the shift buttons
     {"lbInputChanged", {903, 356, 117, 28}},        // right of 排管
     {"passBalance", {772, 424, 240, 68}},           // between the export row and 关闭
     {"btView", {772, 530, 70, 22}},                 // below 关闭
     {"btOutput", {850, 530, 70, 22}},
+    {"btUnits", {928, 530, 70, 22}},                // 单位: mm or in
     {"btCompare", {772, 560, 78, 24}},              // the design aids
     {"btTable", {854, 560, 78, 24}},
     {"btSize", {936, 560, 80, 24}},

@@ -85,6 +85,12 @@ void DesignDocument::SetOutputSettings(const DrillingListOptions& drilling, cons
   emit designChanged();
 }
 
+void DesignDocument::SetUnits(LengthUnit units) {
+  if (units == design_.units) return;
+  design_.units = units;
+  emit designChanged();
+}
+
 void DesignDocument::ShowLayout(const RequestTexts& inputs, LayoutResult layout) {
   LaidOut after{inputs, std::make_shared<const BaseLayout>(std::move(layout)), design_.tubeSheet};
   const bool changed = base_ && (inputs != laidOutInputs_ || after.base->layout().request != base_->layout().request);

@@ -51,6 +51,8 @@ class DesignDocument : public QObject {
   void SetTypedInputs(const RequestTexts& inputs, const std::string& scriptScale);
   // The drilling list's order and origin and the title block's texts; no step of the undo stack.
   void SetOutputSettings(const DrillingListOptions& drilling, const TitleBlockTexts& titleBlock);
+  // The unit the inputs are typed in, and the outputs written in; no step of the undo stack.
+  void SetUnits(LengthUnit units);
 
   // 排管: `layout`, laid out from `inputs`, is on screen from now on, built with the edits (those
   // whose positions it lacks are dropped and counted by `dropped`). One step of the undo stack when

@@ -88,6 +88,7 @@ TFormVORN::TFormVORN(QWidget* parent)
   CreateDesignButtons();
   CreateAddedInputs();
   CreateUTubeInputs();
+  CreateUnitControls();
   FormCreate();
   // After the window's own events, so they see the inputs and the shift as those events left them.
   const std::function<UserPrompts&()> prompts = [this]() -> UserPrompts& { return *prompts_; };

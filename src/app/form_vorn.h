@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QFont>
 #include <QFrame>
@@ -14,6 +15,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/def_edit.h"
 #include "app/design_document.h"
@@ -51,8 +53,13 @@ class TFormVORN : public QWidget {
   void SetPrompts(std::unique_ptr<UserPrompts> prompts);
   UserPrompts& prompts() const { return *prompts_; }
   char decimalSeparator() const { return decimalSeparator_; }
-  // The inputs' texts as the layout command reads them, the partition offset included.
+  // The inputs' texts as typed (in the design's unit), the partition offset included.
   RequestTexts InputTexts() const;
+  // The same with the lengths in millimetres: what the layout command and the design aids read.
+  RequestTexts InputTextsInMillimetres() const;
+  // 单位: the boxes' lengths shown in `unit` (converted: InputsInUnit), read in it from now on, and
+  // the unit kept in the design.
+  void SetUnits(LengthUnit unit);
   // The inverse: every box and selector shows `texts` (a selector's index outside its items shows no
   // item), then the partition offset. The pass selector's rules run as for a choice of the user's.
   void SetInputTexts(const RequestTexts& texts);
@@ -132,6 +139,11 @@ class TFormVORN : public QWidget {
   // The heat-transfer area of the tube sheet as built beside the tube length box; empty without a length.
   void ShowArea();
   void CreateUTubeInputs();
+  void CreateUnitControls();
+  // The design's unit beside the boxes, in the menu's check and in the captions that name it.
+  void ShowUnits();
+  // The clearances the layout on screen used, in the boxes beside ss and bs that show them.
+  void ShowClearancesUsed();
   void ConnectEvents();
   void FollowDocument();
   // The boxes' texts and the script scale into the document.
@@ -200,6 +212,13 @@ class TFormVORN : public QWidget {
   QLabel* lbTubeLength = nullptr;
   QLineEdit* edTubeLength = nullptr;
   QLabel* areaLabel = nullptr;
+  // The unit of lengths (form_vorn_units.cpp): the menu 单位 below 关闭, the unit beside each length
+  // box, and the inch tubes that fill d0's box.
+  QToolButton* btUnits = nullptr;
+  std::vector<QLabel*> unitLabels_;
+  QComboBox* cbInchTube = nullptr;
+  QString tubeLengthCaption_;  // 管长 (mm) as created
+  QString bendRadiusTip_;      // the bend radius box's tooltip as created
 
   // The window's parts beside the described controls (added_controls.h places them).
   InputChangeNotice* inputNotice_ = nullptr;

@@ -12,6 +12,7 @@
 #include "base/messages.h"
 #include "base/number_text.h"
 #include "built/tube_sheet_rules.h"
+#include "document/typed_lengths.h"
 #include "engine/arrangement.h"
 #include "engine/compartments.h"
 #include "engine/layout.h"
@@ -98,7 +99,9 @@ void TFormVORN::ShowDesign(const Design& design) {
 std::optional<TFormVORN::Failure> TFormVORN::RunLayout() {
   const RequestTexts texts = InputTexts();
   try {
-    const LayoutRequest request = ReadRequest(texts, decimalSeparator_, StandardBendRadius());
+    const LayoutRequest request =
+        ReadRequest(InputsInMillimetres(texts, document_->design().units, decimalSeparator_), decimalSeparator_,
+                    StandardBendRadius());
     // Laid out and drawn on a picture of its own, both kept only once both have succeeded: a refused
     // layout leaves the diagram and the document as they were.
     const QSize size = PaintBox1->size();
@@ -121,14 +124,21 @@ void TFormVORN::ShowLaidOut() {
   // Drawn by the layout command already, else (undo, redo) drawn now.
   QImage picture = drawn_ ? std::move(*drawn_) : RenderDiagramPicture(layout, PaintBox1->size(), PaintBox1->font(), logo_);
   drawn_.reset();
-  if (edss->text() == edss->defaultText()) {
-    edssGB->setText(QString::fromStdString(FormatNumber(layout.ss, decimalSeparator_)));
-  }
-  if (edbs->text() == edbs->defaultText()) {
-    edbsGB->setText(QString::fromStdString(FormatNumber(layout.bs, decimalSeparator_)));
-  }
+  ShowClearancesUsed();
   PaintBox1->ShowPicture(std::move(picture));
   ShowPartitionOffset();
+}
+
+void TFormVORN::ShowClearancesUsed() {
+  const LayoutResult& layout = document_->layout();
+  const LengthUnit unit = document_->design().units;
+  // In mm the described text; in inches to kInchDecimals.
+  const auto text = [&](double mm) {
+    return QString::fromStdString(unit == LengthUnit::Millimetre ? FormatNumber(mm, decimalSeparator_)
+                                                                 : RoundedText(InUnit(mm, unit), kInchDecimals, decimalSeparator_));
+  };
+  if (edss->text() == edss->defaultText()) edssGB->setText(text(layout.ss));
+  if (edbs->text() == edbs->defaultText()) edbsGB->setText(text(layout.bs));
 }
 
 void TFormVORN::ShowSheet() {
@@ -178,8 +188,10 @@ void TFormVORN::Button3Click() { close(); }
 
 void TFormVORN::edPtExit() {
   try {
-    const double Pt = ReadNumber(edPt->text());
-    const double d0 = ReadNumber(edd0->text());
+    // In millimetres whatever the unit: the warning's 2 mm is the described rule.
+    const LengthUnit unit = document_->design().units;
+    const double Pt = ReadNumber(QString::fromStdString(MillimetreText(Utf8(edPt->text()), unit, decimalSeparator_)));
+    const double d0 = ReadNumber(QString::fromStdString(MillimetreText(Utf8(edd0->text()), unit, decimalSeparator_)));
     if (!(Pt >= d0 + 2)) prompts_->ShowMessage(QString::fromUtf8(messages::kPitchTooSmall.text()));
   } catch (const std::exception& error) {
     prompts_->ShowError(ErrorBoxText(error));

@@ -8,6 +8,7 @@
 #include "app/tube_table_dialog.h"
 #include "built/tube_sheet_rules.h"
 #include "design/parallel_for.h"
+#include "document/typed_lengths.h"
 #include "engine/arrangement.h"
 
 namespace ruvo::app {
@@ -39,7 +40,7 @@ void TFormVORN::CreateDesignButtons() {
 void TFormVORN::btCompareClick() {
   std::vector<design::Candidate> candidates;
   try {
-    const LayoutRequest request = ReadRequest(InputTexts(), decimalSeparator_, StandardBendRadius());
+    const LayoutRequest request = ReadRequest(InputTextsInMillimetres(), decimalSeparator_, StandardBendRadius());
     candidates = design::RankCandidates(request, design::DefaultThreadCount());
   } catch (const UserError& error) {
     Show({error.presentation() == Presentation::ErrorBox, QString::fromStdString(error.shownText())});
@@ -52,7 +53,7 @@ void TFormVORN::btCompareClick() {
 }
 
 void TFormVORN::btTableClick() {
-  auto* dialog = new TubeTableDialog(InputTexts(), decimalSeparator_, this);
+  auto* dialog = new TubeTableDialog(InputTextsInMillimetres(), decimalSeparator_, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   // The save dialog and folder memory of the window's other outputs.
   dialog->askFileName = [outputs = viewControls_->outputs()] {
@@ -63,10 +64,14 @@ void TFormVORN::btTableClick() {
 
 void TFormVORN::btSizeClick() {
   // The tubes as the window counts them: built with the tube sheet's components.
-  auto* dialog = new SmallestShellDialog(InputTexts(), document_->edits().components, decimalSeparator_, this);
+  auto* dialog = new SmallestShellDialog(InputTextsInMillimetres(), document_->edits().components, decimalSeparator_, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // The dialog answers in mm; the box takes it in the design's unit.
   dialog->onApply = [this](const QString& Ds) {
-    edDs->setText(Ds);
+    RequestTexts answer;
+    answer.Ds = Ds.toStdString();
+    edDs->setText(QString::fromStdString(
+        InputsInUnit(answer, LengthUnit::Millimetre, document_->design().units, decimalSeparator_).Ds));
     btDoClick();
   };
   dialog->open();

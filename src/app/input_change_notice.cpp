@@ -5,6 +5,7 @@
 
 #include "app/added_controls.h"
 #include "built/tube_sheet_rules.h"
+#include "document/typed_lengths.h"
 #include "engine/request_inputs.h"
 
 namespace ruvo::app {
@@ -24,7 +25,9 @@ InputChangeNotice::InputChangeNotice(DesignDocument* document, QWidget* window) 
 bool InputChangeNotice::InputsDiffer() const {
   if (!document_->hasLayout()) return false;  // nothing on screen to disagree with
   try {
-    return ReadRequest(document_->design().inputs, document_->decimalSeparator(), StandardBendRadius()) !=
+    const Design& design = document_->design();
+    const char separator = document_->decimalSeparator();
+    return ReadRequest(InputsInMillimetres(design.inputs, design.units, separator), separator, StandardBendRadius()) !=
            document_->layout().request;
   } catch (const std::exception&) {
     return true;  // an input that cannot be read is not the one laid out

@@ -66,6 +66,7 @@ void LayoutOutputs::SetAvailable(bool available) {
 OutputSettings LayoutOutputs::settings() const {
   OutputSettings settings{document_->design().drillingList, sheet_, plate_};
   settings.sheet.titleBlock = document_->design().titleBlock;
+  settings.sheet.unit = document_->design().units;
   return settings;
 }
 
@@ -84,7 +85,7 @@ void LayoutOutputs::CopyPicture() {
 
 void LayoutOutputs::ShowBendSchedule() {
   if (!document_->hasLayout()) return;
-  auto* dialog = new BendScheduleDialog(owner_, FormatBendSchedule(document_->built()));
+  auto* dialog = new BendScheduleDialog(owner_, FormatBendSchedule(document_->built(), document_->design().units));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->onSave = [this] {
     if (QAction* bends = files_.value(QStringLiteral("bends"))) bends->trigger();

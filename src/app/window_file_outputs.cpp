@@ -44,11 +44,11 @@ std::vector<FileOutput> WindowFileOutputs() {
     WriteDxfSheet(path, *scene.built, sheet);
   };
   const Writer csv = [](const std::string& path, const LayoutScene& scene, const OutputSettings& settings) {
-    WriteDrillingList(path, *scene.built, settings.drilling);
+    WriteDrillingList(path, *scene.built, settings.drilling, settings.sheet.unit);
   };
   // The bends of the U-tubes as built.
-  const Writer bends = [](const std::string& path, const LayoutScene& scene, const OutputSettings&) {
-    WriteBendSchedule(path, *scene.built);
+  const Writer bends = [](const std::string& path, const LayoutScene& scene, const OutputSettings& settings) {
+    WriteBendSchedule(path, *scene.built, settings.sheet.unit);
   };
   // ruvo-cli's --step: the product named as the release drawing's title block names the part.
   const Writer step = [](const std::string& path, const LayoutScene& scene, const OutputSettings& settings) {

@@ -19,13 +19,15 @@ namespace ruvo::cli {
 LayoutRequest ReadLayoutRequest(const CliOptions& options, char decimalSeparator) {
   RequestTexts inputs = options.inputs;
   if (!options.offsetText.empty()) inputs.partitionOffset = ParseNumber(options.offsetText, decimalSeparator);
-  return ReadRequest(inputs, decimalSeparator, StandardBendRadius());
+  return ReadRequest(InputsInMillimetres(inputs, options.units, decimalSeparator), decimalSeparator, StandardBendRadius());
 }
 
 namespace {
 
 // Reads every option of `args` over `options`, each by its row of the table of options.
 CliOptions ScanOptions(const std::vector<std::string>& args, CliOptions options) {
+  // First, so that a length option before --units is read in it too.
+  if (const std::optional<LengthUnit> units = UnitsOfArguments(args)) options.units = *units;
   OptionScanner scanner(args);
   while (scanner.Next()) {
     const OptionRow* row = FindOption(scanner.name(), kLayoutCommand);
@@ -52,6 +54,7 @@ CliOptions OptionsOf(const Design& design) {
   options.drawings.sheet.titleBlock = design.titleBlock;
   options.tubeSheet.components = design.tubeSheet.components;
   options.tubeSheet.positions = design.tubeSheet.holes;
+  options.units = design.units;
   return options;
 }
 
@@ -110,14 +113,15 @@ constexpr DesignInput kDesignInputs[] = {
 // message is English. An option's own text is refused by the layout as it always was.
 void RefuseDesignInputs(const std::vector<std::string>& args, const CliOptions& options) {
   const char separator = options.decimalSeparator.value_or(LocaleDecimalSeparator());
-  const std::optional<RequestInput> refused = FirstRefusedInput(options.inputs, separator);
+  const RequestTexts inputs = InputsInMillimetres(options.inputs, options.units, separator);
+  const std::optional<RequestInput> refused = FirstRefusedInput(inputs, separator);
   if (!refused) return;
   for (const DesignInput& input : kDesignInputs) {
     if (input.input != *refused || Given(args, input.option)) continue;
     const std::string& text = options.inputs.*input.text;
     std::string reason;
     try {
-      ReadRequest(options.inputs, separator);
+      ReadRequest(inputs, separator);
     } catch (const ConversionError&) {
       // Appended in place: GCC 12 warns falsely (-Wrestrict, -O3) of "literal" + a temporary string.
       reason = "“";
@@ -137,7 +141,16 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
   CliOptions options = ScanOptions(args, CliOptions{});
   if (options.help || options.version) return options;
   // Read again over the design, so that every option given beside it, wherever it stands, wins.
-  if (options.designPath) options = ScanOptions(args, OptionsOf(ReadDesignFile(*options.designPath)));
+  if (options.designPath) {
+    const Design design = ReadDesignFile(*options.designPath);
+    // The design's texts are typed in its unit: another unit would read them as other lengths.
+    if (Given(args, "--units") && options.units != design.units) {
+      throw UsageError(std::string("--units ") + UnitName(options.units) + " differs from the design file's unit (" +
+                       UnitName(design.units) + "): its lengths are typed in " + UnitName(design.units));
+    }
+    options = ScanOptions(args, OptionsOf(design));
+  }
+  options.inchTube = ApplyInchTube(options.inchTubeOption, Given(args, "--d0"), options);
   // After the design, which may be the one that asks for U-tubes.
   if (options.bendsPath && !options.inputs.uTube) throw UsageError("--bends needs --u-tube");
   RefuseIdleOptions(args, options);
@@ -159,6 +172,7 @@ Design DesignOfOptions(const CliOptions& options, char decimalSeparator, const L
   design.titleBlock = options.drawings.sheet.titleBlock;
   design.tubeSheet.components = options.tubeSheet.components;
   design.tubeSheet.holes = options.tubeSheet.positions;
+  design.units = options.units;
   if (!options.tubeSheet.holes.empty()) {
     if (unedited == nullptr) throw std::logic_error("hole numbers without their layout");
     design.tubeSheet = EditsOf(options.tubeSheet, *unedited, options.drawings.csvOptions.path);

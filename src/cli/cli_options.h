@@ -9,6 +9,7 @@
 #include "cli/drawing_outputs.h"
 #include "cli/solid_output.h"
 #include "cli/tube_sheet_options.h"
+#include "cli/unit_options.h"
 #include "document/design.h"
 #include "engine/request_inputs.h"
 #include "geometry/frame.h"
@@ -38,6 +39,10 @@ struct CliOptions {
   TubeSheetOptions tubeSheet;             // --tie-rods, --dummy-tubes, --impingement, --target-tubes, --hole
   std::optional<std::string> designPath;      // --design: its values stand under every other option
   std::optional<std::string> saveDesignPath;  // --save-design
+  // --units: the unit every length option and input is typed in and every length output is written in.
+  LengthUnit units = LengthUnit::Millimetre;
+  InchTubeOption inchTubeOption;           // --tube, --bwg as given
+  std::optional<ChosenInchTube> inchTube;  // the tube they chose, whose diameter is inputs.d0
   bool help = false;
   bool version = false;
 };
@@ -58,7 +63,7 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args);
 Design DesignOfOptions(const CliOptions& options, char decimalSeparator, const LayoutResult* unedited = nullptr);
 
 // The layout request of the options: the partition offset, then the inputs in the layout command's
-// order (ReadRequest). Throws the first input's ConversionError or ShellTooLargeError.
+// order (ReadRequest), the lengths typed in `options.units` read as their exact millimetres. Throws the first input's ConversionError or ShellTooLargeError.
 LayoutRequest ReadLayoutRequest(const CliOptions& options, char decimalSeparator);
 
 }  // namespace ruvo::cli

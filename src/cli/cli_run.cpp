@@ -121,16 +121,17 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (status == kExitFailure) return status;
   }
   DrawingOutputs drawings = options.drawings;
+  drawings.sheet.unit = options.units;
   drawings.sheet.failedChecks = checks::FailedCheckLines(checkResults);  // the release drawing's data table
   if (!WriteDrawingOutputs(drawings, built, err)) return kFailure;
   if (WriteSolidFile(options.solid, options.drawings.sheet.titleBlock, built, err) != kExitSuccess) return kFailure;
-  if (options.bendsPath && WriteBendScheduleFile(*options.bendsPath, built, err) != kExitSuccess) {
+  if (options.bendsPath && WriteBendScheduleFile(*options.bendsPath, built, err, options.units) != kExitSuccess) {
     return kFailure;
   }
   if (options.json) {
     std::optional<DrillingListOptions> csv;
     if (options.drawings.csv) csv = options.drawings.csvOptions;
-    out << JsonSummary(built, checkResults, csv);
+    out << JsonSummary(built, checkResults, csv, options.units, InchTubeJson(options.inchTube, options.units));
   } else {
     for (const PlacedText& line : built.layout.legend) out << line.text << "\n";
     for (const PlacedText& line : built.kindLegend) out << line.text << "\n";

@@ -84,7 +84,7 @@ bool WriteDrawingOutputs(const DrawingOutputs& outputs, const BuiltLayout& built
       });
     }
     if (outputs.csv) {
-      WriteNamed("drilling list", *outputs.csv, [&] { WriteDrillingList(*outputs.csv, built, outputs.csvOptions); });
+      WriteNamed("drilling list", *outputs.csv, [&] { WriteDrillingList(*outputs.csv, built, outputs.csvOptions, outputs.sheet.unit); });
     }
     if (outputs.baffleDxf || outputs.baffleCsv) {
       const BafflePlate plate = BafflePlateOf(built);
@@ -94,7 +94,7 @@ bool WriteDrawingOutputs(const DrawingOutputs& outputs, const BuiltLayout& built
       }
       if (outputs.baffleCsv) {
         WriteNamed("baffle drilling list", *outputs.baffleCsv,
-                   [&] { WriteBaffleDrillingList(*outputs.baffleCsv, plate, outputs.csvOptions); });
+                   [&] { WriteBaffleDrillingList(*outputs.baffleCsv, plate, outputs.csvOptions, outputs.sheet.unit); });
       }
     }
     WritePictureOutputs(outputs, built);

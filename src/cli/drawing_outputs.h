@@ -23,7 +23,7 @@ struct DrawingOutputs {
   std::optional<std::string> baffleDxf;
   std::optional<std::string> baffleCsv;
   // The PDF's (and --dxf-sheet's) sheet: --pdf-scale, --paper, --title-block; its hole numbers follow
-  // --csv-order.
+  // --csv-order. Its unit (--units) is the drilling lists' too.
   ReleaseSheetOptions sheet;
   bool dxfSheet = false;  // --dxf-sheet: the DXF holds the release sheet too
   int pngWidth = picture::kDefaultPngWidth;  // pixels

@@ -43,9 +43,9 @@ int WriteScriptFile(const std::string& path, const std::string& scaleText, char 
   return kExitSuccess;
 }
 
-int WriteBendScheduleFile(const std::string& path, const BuiltLayout& built, std::ostream& err) {
+int WriteBendScheduleFile(const std::string& path, const BuiltLayout& built, std::ostream& err, LengthUnit unit) {
   try {
-    WriteNamed("bend schedule", path, [&] { WriteBendSchedule(path, built); });
+    WriteNamed("bend schedule", path, [&] { WriteBendSchedule(path, built, unit); });
   } catch (const UserError& e) {
     err << e.shownText() << "\n";
     return kExitFailure;

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "base/length_unit.h"
 #include "base/safe_file_writer.h"
 #include "base/user_error.h"
 #include "drawing/recording_surface.h"
@@ -49,6 +50,7 @@ int WriteScriptFile(const std::string& path, const std::string& scaleText, char 
 
 // The bend schedule of the U-tubes as built, with the developed lengths where the request gives a tube
 // length. Returns kExitSuccess, or kExitFailure with the file error naming the file.
-int WriteBendScheduleFile(const std::string& path, const BuiltLayout& built, std::ostream& err);
+int WriteBendScheduleFile(const std::string& path, const BuiltLayout& built, std::ostream& err,
+                          LengthUnit unit = LengthUnit::Millimetre);
 
 }  // namespace ruvo::cli

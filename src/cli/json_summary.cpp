@@ -3,6 +3,8 @@
 
 #include "built/bundle_figures.h"
 
+#include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "cli/json_text.h"
@@ -11,6 +13,31 @@
 
 namespace ruvo::cli {
 namespace {
+
+// A length of the summary in the unit asked for: in mm the number as it always was; in inches to 15
+// significant digits, as the window writes numbers, which drops the last bit of noise that dividing
+// by 25.4 leaves (12.7 mm is 0.5 in, not 0.49999999999999994).
+class Lengths {
+ public:
+  explicit Lengths(LengthUnit unit) : unit_(unit) {}
+  std::string operator()(double mm) const { return JsonNumber(Shown(mm)); }
+  std::vector<double> All(std::vector<double> mm) const {
+    for (double& value : mm) value = Shown(value);
+    return mm;
+  }
+
+ private:
+  double Shown(double mm) const {
+    if (unit_ == LengthUnit::Millimetre || !std::isfinite(mm)) return mm;
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, InUnit(mm, unit_), std::chars_format::general, 15);
+    double value = mm;
+    std::from_chars(text, written.ptr, value);
+    return value;
+  }
+
+  LengthUnit unit_;
+};
 
 std::string JsonArray(const std::vector<PlacedText>& items) {
   std::string out = "[";
@@ -26,25 +53,25 @@ std::string JsonCheck(const checks::CheckResult& check) {
 }
 
 // The baffles asked for and the bundle's figures over them (built/bundle_figures.h).
-std::string BafflesAndBundle(const BuiltLayout& built) {
+std::string BafflesAndBundle(const BuiltLayout& built, const Lengths& L) {
   const Baffles& b = built.baffles;
   std::string out = "  \"baffles\": {\"cutPercent\": " + JsonNumber(b.request.cutPercent) + ", \"orientation\": " +
-                    JsonString(b.Vertical() ? "vertical" : "horizontal") + ", \"cutDistance\": " + JsonNumber(b.cutDistance) +
-                    ", \"spacing\": " + (b.request.spacing > 0 ? JsonNumber(b.request.spacing) : "null") +
+                    JsonString(b.Vertical() ? "vertical" : "horizontal") + ", \"cutDistance\": " + L(b.cutDistance) +
+                    ", \"spacing\": " + (b.request.spacing > 0 ? L(b.request.spacing) : "null") +
                     ", \"count\": " + (b.count ? std::to_string(*b.count) : "null") +
-                    ", \"outerDiameter\": " + (b.outerDiameter ? JsonNumber(*b.outerDiameter) : "null") + "},\n";
+                    ", \"outerDiameter\": " + (b.outerDiameter ? L(*b.outerDiameter) : "null") + "},\n";
   const BundleFigures f = BundleFiguresOf(built);
   std::string lanes;
   for (const PassLaneBypass& lane : f.passLanes) {
-    lanes += (lanes.empty() ? "" : ", ") + std::string("{\"at\": ") + JsonNumber(lane.at) + ", \"width\": " + JsonNumber(lane.width) + "}";
+    lanes += (lanes.empty() ? "" : ", ") + std::string("{\"at\": ") + L(lane.at) + ", \"width\": " + L(lane.width) + "}";
   }
   out += "  \"bundle\": {\"tubes\": " + std::to_string(f.tubes) + ", \"tubesBetweenCuts\": " +
          std::to_string(f.tubesBetweenCuts) + ", \"windowTubes\": [" + std::to_string(f.windows[0].tubes) + ", " +
          std::to_string(f.windows[1].tubes) + "], \"crossFlowFraction\": " + JsonNumber(f.crossFlowFraction) +
          ", \"rowsBetweenCuts\": " + std::to_string(f.rowsBetweenCuts) + ", \"windowRows\": [" +
          std::to_string(f.windows[0].rows) + ", " + std::to_string(f.windows[1].rows) + "], \"bundleDiameter\": " +
-         JsonNumber(f.bundleDiameter) + ", \"shellBundleGap\": " + JsonNumber(f.shellBundleGap) +
-         ", \"baffleShellGap\": " + (f.baffleShellGap ? JsonNumber(*f.baffleShellGap) : "null") + ", \"passLanes\": [" +
+         L(f.bundleDiameter) + ", \"shellBundleGap\": " + L(f.shellBundleGap) +
+         ", \"baffleShellGap\": " + (f.baffleShellGap ? L(*f.baffleShellGap) : "null") + ", \"passLanes\": [" +
          lanes + "], \"sealingStripPairs\": " + std::to_string(f.sealingStripPairs) + "},\n";
   return out;
 }
@@ -52,18 +79,21 @@ std::string BafflesAndBundle(const BuiltLayout& built) {
 }  // namespace
 
 std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::CheckResult>& checks,
-                        const std::optional<DrillingListOptions>& csv) {
+                        const std::optional<DrillingListOptions>& csv, LengthUnit unit, const std::string& tubeJson) {
   const LayoutResult& r = built.layout;
+  const Lengths L(unit);
   std::string out = "{\n";
+  if (unit != LengthUnit::Millimetre) out += std::string("  \"units\": ") + JsonString(UnitName(unit)) + ",\n";
+  if (!tubeJson.empty()) out += "  \"tube\": " + tubeJson + ",\n";
   out += "  \"tubeCount\": " + std::to_string(built.counts.tubes) + ",\n";
   out += "  \"centreRowCount\": " + std::to_string(r.centreRowCount) + ",\n";
   out += "  \"bandCount\": " + std::to_string(r.BandCount) + ",\n";
   out += "  \"innerBandCount\": " + std::to_string(r.InnerBandCount) + ",\n";
   out += "  \"passes\": " + std::to_string(r.passes) + ",\n";
-  out += "  \"ss\": " + JsonNumber(r.ss) + ",\n";
-  out += "  \"bs\": " + JsonNumber(r.bs) + ",\n";
-  out += "  \"limitRadius\": " + JsonNumber(r.limitRadius) + ",\n";
-  out += "  \"effectiveLimitRadius\": " + JsonNumber(r.effectiveLimitRadius) + ",\n";
+  out += "  \"ss\": " + L(r.ss) + ",\n";
+  out += "  \"bs\": " + L(r.bs) + ",\n";
+  out += "  \"limitRadius\": " + L(r.limitRadius) + ",\n";
+  out += "  \"effectiveLimitRadius\": " + L(r.effectiveLimitRadius) + ",\n";
   out += "  \"scale\": " + JsonNumber(r.scale) + ",\n";
   out += "  \"legend\": " + JsonArray(r.legend) + ",\n";
   out += "  \"bandLabels\": " + JsonArray(r.bandLabels) + ",\n";
@@ -77,7 +107,7 @@ std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::Chec
   if (r.request.shiftColumns) out += std::string("  \"shiftedColumns\": ") + (r.shiftedColumns ? "true" : "false") + ",\n";
   // The area of the tubes that carry fluid.
   if (const std::optional<HeatTransferArea> area = HeatTransferAreaOf(built)) {
-    out += "  \"tubeLength\": " + JsonNumber(area->tubeLength) + ",\n";
+    out += "  \"tubeLength\": " + L(area->tubeLength) + ",\n";
     out += "  \"area\": " + JsonNumber(area->total) + ",\n";
     out += "  \"passArea\": " + JsonNumberArray(area->perPass) + ",\n";
   }
@@ -88,15 +118,15 @@ std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::Chec
     const UTubeTotals totals = TotalsOf(bends);
     out += "  \"uTubes\": " + std::to_string(totals.uTubes) + ",\n";
     if (totals.plugged > 0) out += "  \"pluggedUTubes\": " + std::to_string(totals.plugged) + ",\n";
-    out += "  \"bendRadii\": " + JsonNumberArray(radii) + ",\n";
+    out += "  \"bendRadii\": " + JsonNumberArray(L.All(radii)) + ",\n";
   }
   const HoleCounts& c = built.counts;
   out += "  \"holeKinds\": {\"tube\": " + std::to_string(c.tubes) + ", \"tie-rod\": " + std::to_string(c.tieRods) +
          ", \"plugged\": " + std::to_string(c.plugged) + ", \"removed\": " + std::to_string(c.removed) + "},\n";
   out += "  \"dummyTubes\": " + std::to_string(c.dummyTubes) + ",\n";
-  out += "  \"tieRodDiameter\": " + JsonNumber(built.tieRodDiameter) + ",\n";
+  out += "  \"tieRodDiameter\": " + L(built.tieRodDiameter) + ",\n";
   if (!built.sealingStrips.empty()) out += "  \"sealingStripPairs\": " + std::to_string(built.sealingStrips.size() / 2) + ",\n";
-  if (built.baffles.asked) out += BafflesAndBundle(built);
+  if (built.baffles.asked) out += BafflesAndBundle(built, L);
   if (csv) {
     out += "  \"csvOrder\": " + JsonString(NameOf(csv->path)) + ",\n";
     out += "  \"csvOrigin\": " + JsonString(NameOf(csv->origin)) + ",\n";

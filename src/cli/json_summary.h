@@ -8,6 +8,7 @@
 #include "built/built_layout.h"
 #include "checks/check.h"
 #include "engine/layout_result.h"
+#include "base/length_unit.h"
 #include "built/drilling_order.h"
 
 namespace ruvo::cli {
@@ -24,7 +25,14 @@ namespace ruvo::cli {
 // is not finite is written as null. Each check is {"id", "passed", "count", "worst" (null when it had
 // nothing to measure), "holes" (drilling-list numbers), "message"}. Of a built tube sheet, tubeCount,
 // the legend's tube count and passTubes count the tubes that carry fluid (kind tube).
+//
+// In inches (`unit`), the summary begins with "units": "in" (and "tube", the inch tube of --tube, where
+// given) and every length (ss, bs, the radii, tubeLength, bendRadii, tieRodDiameter,
+// the baffles' and the bundle's lengths) is in inches, unrounded; the keys are the same. The legend and
+// band labels are the diagram's texts and the checks' messages and worst values the rule set's, in mm
+// as the window shows them; the area stays m². In mm nothing is added: the summary keeps its bytes.
 std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::CheckResult>& checks,
-                        const std::optional<DrillingListOptions>& csv = std::nullopt);
+                        const std::optional<DrillingListOptions>& csv = std::nullopt,
+                        LengthUnit unit = LengthUnit::Millimetre, const std::string& tubeJson = {});
 
 }  // namespace ruvo::cli

@@ -110,6 +110,17 @@ constexpr OptionRow kOptions[] = {
      kEvery, [](V, O& o) { o.inputs.uTube = true; }},
     {"--bend-radius", "TEXT", "smallest bend radius of the U-tubes, mm (default GB 151's for d0)", kEvery,
      [](V v, O& o) { o.inputs.bendRadius = v; }},
+    {"--units", "mm|in",
+     "the unit of every length typed (boxes, clearances, --sheet-thickness,\n"
+     "...) and written: the JSON, the drilling lists, the bend schedule,\n"
+     "the drawings' texts (default mm; inches to 0.0001, 1 in = 25.4 mm)",
+     kLayoutOnly, [](V v, O& o) { o.units = ReadUnitsOption(v); }},
+    {"--tube", "SIZE",
+     "an inch tube as d0: 5/8, 3/4, 1, 1-1/4 or 1-1/2 (in outside\n"
+     "diameter); with --bwg N (10 to 20) its wall in the JSON",
+     kLayoutOnly, [](V v, O& o) { o.inchTubeOption.size = v; }},
+    {"--bwg", "N", "the tube's Birmingham Wire Gauge (TEMA Table D-7), with --tube", kLayoutOnly,
+     [](V v, O& o) { o.inchTubeOption.bwg = ReadBwgOption(v); }},
     {"--surface", "WxH", "drawing surface size in pixels (default 740x688)", kLayoutOnly, ReadSurface},
     {"--decimal-separator", "C", "for reading and writing numbers (default: the locale's)", kEvery,
      ReadDecimalSeparator},
@@ -171,11 +182,15 @@ constexpr OptionRow kOptions[] = {
     {"--dummy-tubes", "auto|N", "dummy tubes in the pass lanes, one every N pitches (4 to 6; auto 5)", kLayoutOnly,
      [](V v, O& o) { o.tubeSheet.components.dummyTubes = ReadDummyTubesOption(v); }},
     {"--impingement", "D[,top|bottom]", "impingement plate under an inlet nozzle of bore D mm (default top)",
-     kLayoutOnly, [](V v, O& o) { o.tubeSheet.components.impingement = ReadImpingementOption(v); }, 3},
+     kLayoutOnly, [](V v, O& o) {
+       const size_t comma = v.find(',');
+       const std::string side = comma == std::string::npos ? "" : v.substr(comma);
+       o.tubeSheet.components.impingement = ReadImpingementOption(MillimetreOption(v.substr(0, comma), o) + side);
+     }, 3},
     {"--nozzle-od", "OD",
      "the inlet nozzle's outside diameter in mm, which sizes the impingement\n"
      "plate: OD + 50, at least OD/4 from the shell (default: the bore)",
-     kLayoutOnly, [](V v, O& o) { o.tubeSheet.nozzleOutside = ReadNozzleOutsideOption(v); }},
+     kLayoutOnly, [](V v, O& o) { o.tubeSheet.nozzleOutside = ReadNozzleOutsideOption(MillimetreOption(v, o)); }},
     {"--nozzle-rho-v2", "X",
      "rho v2 at the inlet nozzle in kg/(m s2): above TEMA's limit for the\n"
      "fluid (2232 clean, 744 liquid) the impingement check asks for a plate",
@@ -194,7 +209,7 @@ constexpr OptionRow kOptions[] = {
      "the windows, dummy tubes stand only in lanes along the cross-flow",
      kLayoutOnly, [](V v, O& o) { ReadBaffleCutOption(v, o.tubeSheet.components.baffles); }},
     {"--baffle-spacing", "S", "baffle spacing S mm: with --tube-length, the number of baffles", kLayoutOnly,
-     [](V v, O& o) { ReadBaffleSpacingOption(v, o.tubeSheet.components.baffles); }},
+     [](V v, O& o) { ReadBaffleSpacingOption(MillimetreOption(v, o), o.tubeSheet.components.baffles); }},
     {"--baffle-dxf", "FILE",
      "write one baffle as a DXF drawing: its outline cut at the top (right\n"
      "for a vertical cut) with the sealing-strip notches, its holes by kind;\n"
@@ -220,10 +235,10 @@ constexpr OptionRow kOptions[] = {
      "depth) from the shell-side face; the product named by the title block",
      kLayoutOnly, [](V v, O& o) { o.solid.step = v; }},
     {"--sheet-thickness", "T", "the tube sheet's thickness for --step, mm (needed)", kLayoutOnly,
-     [](V v, O& o) { o.solid.thickness = ReadSheetSizeOption("--sheet-thickness", v); }},
+     [](V v, O& o) { o.solid.thickness = ReadSheetSizeOption("--sheet-thickness", MillimetreOption(v, o)); }},
     {"--sheet-diameter", "D", "the tube sheet's outside diameter for --step, mm (default Ds, the\n"
      "shell's inside diameter)", kLayoutOnly,
-     [](V v, O& o) { o.solid.diameter = ReadSheetSizeOption("--sheet-diameter", v); }},
+     [](V v, O& o) { o.solid.diameter = ReadSheetSizeOption("--sheet-diameter", MillimetreOption(v, o)); }},
     {"--help", "", "this usage", kEvery, [](V, O& o) { o.help = true; }},
     {"--version", "", "the version and, when built from git, the commit", kEvery, [](V, O& o) { o.version = true; }},
 

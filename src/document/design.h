@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/length_unit.h"
 #include "built/tube_sheet_edits.h"
 #include "engine/request_inputs.h"
 #include "built/drilling_order.h"
@@ -23,6 +24,9 @@ struct Design {
   DrillingListOptions drillingList{};  // the drilling list's order (the hole numbers) and origin
   TitleBlockTexts titleBlock{};      // the release drawing's title block
   TubeSheetEdits tubeSheet{};        // hand edits in the order made, and the components
+  // The unit the length inputs are typed in (inputs.Ds ... bendRadius; the offset is no length); the
+  // components' numbers and the hand edits' positions are millimetres whatever it is.
+  LengthUnit units = LengthUnit::Millimetre;
 
   bool operator==(const Design&) const = default;
 };

@@ -99,6 +99,8 @@ void DescribeDesign(Fields& fields, DesignType& design) {
     });
     sheet.Since(3).Field("mechanicalCleaning", components.mechanicalCleaning);
   });
+  // Written only when not mm (JsonFieldWriter's Field of a unit), with the version raised to 4.
+  fields.Since(4).Field("units", design.units);
 }
 
 }  // namespace ruvo

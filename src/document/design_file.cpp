@@ -57,7 +57,8 @@ std::string DesignText(const Design& design) {
   nlohmann::ordered_json document;
   JsonFieldWriter writer(document);
   writer.Field("format", std::string(kDesignFormatName));
-  writer.Field("version", kDesignVersion);
+  // A key of version 4 is written only when it is not its default; only then is the file version 4.
+  writer.Field("version", design.units != LengthUnit::Millimetre ? kDesignVersion : kDesignVersionOfDefaults);
   DescribeDesign(writer, design);
   try {
     return document.dump(2) + "\n";

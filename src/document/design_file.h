@@ -16,7 +16,10 @@ namespace ruvo {
 inline constexpr const char* kDesignFormatName = "ruvo-design";
 // The version this program writes and the newest it reads; raised with every new field
 // (design_fields.h). Files of earlier versions read with the defaults of the fields they lack.
-inline constexpr int kDesignVersion = 3;
+inline constexpr int kDesignVersion = 4;
+// The version of a design whose keys of version 4 all hold their defaults, and so are not written: such
+// a file keeps the bytes an earlier program wrote, and that program still opens it.
+inline constexpr int kDesignVersionOfDefaults = 3;
 // A larger file is refused before it is parsed.
 inline constexpr std::size_t kMaxDesignFileBytes = 16 * 1024 * 1024;
 inline constexpr const char* kDesignFileSuffix = "ruvo";

@@ -30,6 +30,7 @@ constexpr TranslatableText kExpectedDrillingOrigin = RUVO_TEXT("DesignFile", "%1
 constexpr TranslatableText kExpectedFluid = RUVO_TEXT("DesignFile", "%1 应为“clean”“liquid”或“two-phase”");
 constexpr TranslatableText kExpectedHoleKind = RUVO_TEXT("DesignFile", "%1 应为“tube”“tie-rod”“plugged”或“removed”");
 constexpr TranslatableText kExpectedSide = RUVO_TEXT("DesignFile", "%1 应为“top”或“bottom”");
+constexpr TranslatableText kExpectedUnit = RUVO_TEXT("DesignFile", "%1 应为“mm”或“in”");
 constexpr TranslatableText kExpectedOrientation = RUVO_TEXT("DesignFile", "%1 应为“horizontal”或“vertical”");
 
 }  // namespace
@@ -56,6 +57,10 @@ void JsonFieldWriter::Field(const char* key, const std::optional<double>& value)
 }
 
 void JsonFieldWriter::Field(const char* key, NozzleFluid value) { object_[key] = NameOf(value); }
+
+void JsonFieldWriter::Field(const char* key, LengthUnit value) {
+  if (value != LengthUnit::Millimetre) object_[key] = UnitName(value);
+}
 
 void JsonFieldWriter::Field(const char* key, HoleKind value) { object_[key] = std::string(HoleKindName(value)); }
 
@@ -184,6 +189,12 @@ void JsonFieldReader::Field(const char* key, std::optional<double>& value) { Nul
 void JsonFieldReader::Field(const char* key, NozzleFluid& value) {
   if (const nlohmann::json* json = Find(key)) {
     if (!ReadChoice(*json, value, NozzleFluidNamed)) throw WrongType(key, kExpectedFluid);
+  }
+}
+
+void JsonFieldReader::Field(const char* key, LengthUnit& value) {
+  if (const nlohmann::json* json = Find(key)) {
+    if (!ReadChoice(*json, value, LengthUnitNamed)) throw WrongType(key, kExpectedUnit);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/length_unit.h"
 #include "base/translation.h"
 #include "built/hole_kind.h"
 #include "built/tube_sheet_edits.h"
@@ -41,6 +42,8 @@ class JsonFieldWriter {
   void Field(const char* key, NozzleSide value);  // "top", "bottom"
   void Field(const char* key, BaffleCutOrientation value);  // "horizontal", "vertical"
   void Field(const char* key, NozzleFluid value);  // "clean", "liquid", "two-phase"
+  // "in"; nothing for mm, the default, so that a design in mm keeps its bytes and its version.
+  void Field(const char* key, LengthUnit value);
 
   // A group that may be absent: null when it is.
   template <typename Value, typename Describe>
@@ -110,6 +113,7 @@ class JsonFieldReader {
   void Field(const char* key, NozzleSide& value);  // "top" or "bottom"
   void Field(const char* key, BaffleCutOrientation& value);  // "horizontal" or "vertical"
   void Field(const char* key, NozzleFluid& value);  // "clean", "liquid" or "two-phase"
+  void Field(const char* key, LengthUnit& value);  // "mm" or "in"
 
   // null: absent; an object: the group, read from its default.
   template <typename Value, typename Describe>

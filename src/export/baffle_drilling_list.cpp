@@ -35,10 +35,10 @@ std::vector<size_t> Order(const BafflePlate& plate, DrillingPath path) {
 
 }  // namespace
 
-std::string FormatBaffleDrillingList(const BafflePlate& plate, const DrillingListOptions& options) {
+std::string FormatBaffleDrillingList(const BafflePlate& plate, const DrillingListOptions& options, LengthUnit unit) {
   std::string out = "no,";
-  out += CoordinateColumns(options.origin);
-  out += ",kind,diameter,tolerance,partial\r\n";
+  out += CoordinateColumns(options.origin, unit);
+  out += unit == LengthUnit::Millimetre ? ",kind,diameter,tolerance,partial\r\n" : ",kind,diameter_in,tolerance,partial\r\n";
   out.reserve(out.size() + plate.holes.size() * 48);
   int number = 0;
   for (const size_t i : Order(plate, options.path)) {
@@ -47,22 +47,27 @@ std::string FormatBaffleDrillingList(const BafflePlate& plate, const DrillingLis
     const DrillingPoint at = DrillingCoordinates(c.x, c.y, plate.Ds, options.origin);
     out += std::to_string(++number);
     out += ',';
-    AppendMicrometres(out, at.x);
+    AppendListLength(out, at.x, unit);
     out += ',';
-    AppendMicrometres(out, at.y);
+    AppendListLength(out, at.y, unit);
     out += ',';
     out += HoleKindName(hole.kind);
     out += ',';
-    AppendShortest(out, hole.size.diameter);
+    if (unit == LengthUnit::Millimetre) {
+      AppendShortest(out, hole.size.diameter);
+    } else {
+      AppendListLength(out, hole.size.diameter, unit);
+    }
     out += ',';
-    if (hole.kind != HoleKind::TieRod) AppendTolerance(out, hole.size);
+    if (hole.kind != HoleKind::TieRod) AppendTolerance(out, hole.size, unit);
     out += hole.partial ? ",1\r\n" : ",0\r\n";
   }
   return out;
 }
 
-void WriteBaffleDrillingList(const std::string& path, const BafflePlate& plate, const DrillingListOptions& options) {
-  WriteFileReplacing(path, FormatBaffleDrillingList(plate, options));
+void WriteBaffleDrillingList(const std::string& path, const BafflePlate& plate, const DrillingListOptions& options,
+                             LengthUnit unit) {
+  WriteFileReplacing(path, FormatBaffleDrillingList(plate, options, unit));
 }
 
 }  // namespace ruvo

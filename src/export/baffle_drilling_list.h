@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/length_unit.h"
 #include "built/baffle_plate.h"
 #include "built/drilling_order.h"
 
@@ -17,10 +18,13 @@ namespace ruvo {
 // rod's through hole has no tolerance: empty), and 1 where the cut line crosses the hole (drilled
 // whole, the plate keeps its part), else 0. ASCII, every line ended by CR LF. The sealing strips'
 // notches are cut, not drilled: the drawing gives them.
-std::string FormatBaffleDrillingList(const BafflePlate& plate, const DrillingListOptions& options = {});
+// In inches (`unit`) as the tube sheet's list in inches (FormatDrillingList).
+std::string FormatBaffleDrillingList(const BafflePlate& plate, const DrillingListOptions& options = {},
+                                     LengthUnit unit = LengthUnit::Millimetre);
 
 // Writes FormatBaffleDrillingList's bytes to `path` through WriteFileReplacing: a failure leaves an
 // earlier file as it was. Throws FileWriteError.
-void WriteBaffleDrillingList(const std::string& path, const BafflePlate& plate, const DrillingListOptions& options = {});
+void WriteBaffleDrillingList(const std::string& path, const BafflePlate& plate, const DrillingListOptions& options = {},
+                             LengthUnit unit = LengthUnit::Millimetre);
 
 }  // namespace ruvo

@@ -84,6 +84,7 @@ ReleaseSheet ComposeBaffleSheet(const BafflePlate& plate, const ReleaseSheet& fi
   sheet.paper = first.paper;
   sheet.textHeight = first.textHeight;
   sheet.holeLine = first.holeLine;
+  sheet.unit = first.unit;
   const double h = sheet.textHeight;
   const double pitch = 1.6 * h * kEmPerCapHeight / 1.15;  // the notes' line pitch, mm
 
@@ -132,8 +133,8 @@ ReleaseSheet ComposeBaffleSheet(const BafflePlate& plate, const ReleaseSheet& fi
   const double cut = plate.cutAt / n;
   const double cx = sheet.centreX, cy = sheet.centreY;
   std::string diameter = "Ø";
-  diameter += DimensionNumber(plate.outerDiameter);
-  const std::string height = DimensionNumber(R + plate.cutAt);
+  diameter += DimensionNumber(plate.outerDiameter, sheet.unit);
+  const std::string height = DimensionNumber(R + plate.cutAt, sheet.unit);
   const double chordEnd = std::sqrt(std::max(r * r - cut * cut, 0.0));  // half the cut line on paper
   if (!plate.Vertical()) {
     Dimension(sheet, true, cx - r, cy, cx + r, cy, cy - r - kDimensionOffset, diameter);

@@ -19,23 +19,48 @@ void AppendTenths(std::string& out, double mm) {
   out.append(buffer, end);
 }
 
+// A length to 0.001 in, fixed to three decimals, as a shop working in inches measures it.
+void AppendThousandths(std::string& out, long double inches) {
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, inches, std::chars_format::fixed, 3);
+  out.append(buffer, end);
+}
+
+void AppendLength(std::string& out, double mm, LengthUnit unit) {
+  if (unit == LengthUnit::Millimetre) {
+    AppendTenths(out, mm);
+  } else {
+    AppendThousandths(out, InUnit(mm, unit));
+  }
+}
+
 }  // namespace
 
-std::string FormatBendSchedule(const BuiltLayout& built) {
+std::string FormatBendSchedule(const BuiltLayout& built, LengthUnit unit) {
   const double tubeLength = built.layout.request.tubeLength;
   const bool lengths = tubeLength > 0;
   const std::vector<UTubeBend> bends = UTubeBends(built);
   const UTubeTotals totals = TotalsOf(bends);
   const bool plugged = totals.plugged > 0;
-  std::string out = "bend,radius_mm,utubes";
+  const std::string suffix = unit == LengthUnit::Millimetre ? "_mm" : "_in";
+  // Appended piece by piece: GCC 12 warns falsely on a literal + string temporary at -O2 and above.
+  std::string out = "bend,radius";
+  out += suffix;
+  out += ",utubes";
   if (plugged) out += ",plugged";
-  out += lengths ? ",developed_length_mm,total_length_mm\r\n" : "\r\n";
+  if (lengths) {
+    out += ",developed_length";
+    out += suffix;
+    out += ",total_length";
+    out += suffix;
+  }
+  out += "\r\n";
   double totalLength = 0;
   int number = 0;
   for (const UTubeBend& bend : bends) {
     out += std::to_string(++number);
     out += ',';
-    AppendTenths(out, bend.radius);
+    AppendLength(out, bend.radius, unit);
     out += ',';
     out += std::to_string(bend.uTubes);
     if (plugged) {
@@ -46,9 +71,9 @@ std::string FormatBendSchedule(const BuiltLayout& built) {
       const double developed = DevelopedLength(tubeLength, bend.radius);
       const double length = developed * (bend.uTubes + bend.plugged);
       out += ',';
-      AppendTenths(out, developed);
+      AppendLength(out, developed, unit);
       out += ',';
-      AppendTenths(out, length);
+      AppendLength(out, length, unit);
       totalLength += length;
     }
     out += "\r\n";
@@ -61,14 +86,14 @@ std::string FormatBendSchedule(const BuiltLayout& built) {
   }
   if (lengths) {
     out += ",,";
-    AppendTenths(out, totalLength);
+    AppendLength(out, totalLength, unit);
   }
   out += "\r\n";
   return out;
 }
 
-void WriteBendSchedule(const std::string& path, const BuiltLayout& built) {
-  WriteFileReplacing(path, FormatBendSchedule(built));
+void WriteBendSchedule(const std::string& path, const BuiltLayout& built, LengthUnit unit) {
+  WriteFileReplacing(path, FormatBendSchedule(built, unit));
 }
 
 }  // namespace ruvo

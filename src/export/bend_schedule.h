@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/length_unit.h"
+
 #include "built/built_layout.h"
 
 namespace ruvo {
@@ -17,11 +19,12 @@ namespace ruvo {
 // and that times the U-tubes of the line, plugged ones included (the sum of the unrounded lengths,
 // rounded once), and the total line sums the lengths to order after an empty field. ASCII, every
 // line ended by CR LF, as the drilling list. A straight-tube layout has the header and "total,,0"
-// only. Tie rods are no U-tubes.
-std::string FormatBendSchedule(const BuiltLayout& built);
+// only. Tie rods are no U-tubes. In inches (`unit`) the columns are radius_in, developed_length_in and
+// total_length_in, to 0.001 in (finer than the 0.1 mm of a schedule in mm).
+std::string FormatBendSchedule(const BuiltLayout& built, LengthUnit unit = LengthUnit::Millimetre);
 
 // Writes FormatBendSchedule's bytes to `path` through WriteFileReplacing: a failure leaves an earlier
 // file as it was. Throws FileWriteError.
-void WriteBendSchedule(const std::string& path, const BuiltLayout& built);
+void WriteBendSchedule(const std::string& path, const BuiltLayout& built, LengthUnit unit = LengthUnit::Millimetre);
 
 }  // namespace ruvo

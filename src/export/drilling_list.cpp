@@ -48,21 +48,29 @@ std::vector<RowColumn> RowsAndColumns(const LayoutResult& result) {
 
 // The hole's size as drilled: a tube or plugged tube's diameter and tolerance from the standard's
 // table, a tie rod's thread and depth; empty where the table has no size.
-void AppendHoleSize(std::string& out, const BuiltLayout& built, HoleKind kind) {
+void AppendHoleSize(std::string& out, const BuiltLayout& built, HoleKind kind, LengthUnit unit) {
   if (kind == HoleKind::TieRod) {
     out += 'M';
     AppendShortest(out, built.tieRodDiameter);
     out += ",depth ";
-    AppendShortest(out, built.tieRodThreadDepth);
+    if (unit == LengthUnit::Millimetre) {
+      AppendShortest(out, built.tieRodThreadDepth);
+    } else {
+      AppendListLength(out, built.tieRodThreadDepth, unit);
+    }
     return;
   }
   if (!built.tubeHole) {
     out += ',';
     return;
   }
-  AppendShortest(out, built.tubeHole->diameter);
+  if (unit == LengthUnit::Millimetre) {
+    AppendShortest(out, built.tubeHole->diameter);
+  } else {
+    AppendListLength(out, built.tubeHole->diameter, unit);
+  }
   out += ',';
-  AppendTolerance(out, *built.tubeHole);
+  AppendTolerance(out, *built.tubeHole, unit);
 }
 
 }  // namespace
@@ -76,6 +84,37 @@ const char* CoordinateColumns(DrillingOrigin origin) {
   return "x,y";
 }
 
+std::string CoordinateColumns(DrillingOrigin origin, LengthUnit unit) {
+  std::string names = CoordinateColumns(origin);
+  if (unit == LengthUnit::Millimetre) return names;
+  names.insert(names.find(','), "_in");
+  return names + "_in";
+}
+
+void AppendListLength(std::string& out, double mm, LengthUnit unit) {
+  if (unit == LengthUnit::Millimetre) {
+    AppendMicrometres(out, mm);
+    return;
+  }
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, InUnit(mm, unit), std::chars_format::fixed, kInchDecimals);
+  if (error != std::errc{}) return;
+  const std::string_view text(buffer, static_cast<size_t>(end - buffer));
+  out += text == "-0.0000" ? std::string_view("0.0000") : text;
+}
+
+void AppendTolerance(std::string& out, const HoleSize& size, LengthUnit unit) {
+  if (unit == LengthUnit::Millimetre) {
+    AppendTolerance(out, size);
+    return;
+  }
+  out += '+';
+  out += RoundedText(InUnit(size.upper, unit), kInchDecimals, '.');
+  out += '/';
+  if (size.lower > 0) out += '-';
+  out += RoundedText(InUnit(size.lower, unit), kInchDecimals, '.');
+}
+
 void AppendTolerance(std::string& out, const HoleSize& size) {
   out += '+';
   AppendShortest(out, size.upper);
@@ -84,7 +123,7 @@ void AppendTolerance(std::string& out, const HoleSize& size) {
   AppendShortest(out, size.lower);
 }
 
-std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptions& options) {
+std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptions& options, LengthUnit unit) {
   const LayoutResult& result = built.layout;
   const std::vector<int> order = DrillingOrder(result, options.path);
   const std::vector<RowColumn> places = RowsAndColumns(result);
@@ -94,17 +133,18 @@ std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptio
   std::string out;
   out.reserve(32 + order.size() * 56);
   out += "no,";
-  out += CoordinateColumns(options.origin);
-  out += !uTube ? ",row,col,pass,kind,diameter,tolerance\r\n" : ",row,col,pass,utube,kind,diameter,tolerance\r\n";
+  out += CoordinateColumns(options.origin, unit);
+  out += !uTube ? ",row,col,pass,kind,diameter" : ",row,col,pass,utube,kind,diameter";
+  out += unit == LengthUnit::Millimetre ? ",tolerance\r\n" : "_in,tolerance\r\n";
   for (size_t i = 0; i < order.size(); ++i) {
     const auto k = static_cast<size_t>(order[i]);
     const CircleRecord& tube = result.Tube(order[i]);
     const DrillingPoint at = DrillingCoordinates(tube.x, tube.y, result.LayoutShellDiameter, options.origin);
     AppendInt(out, static_cast<long long>(i) + 1);
     out += ',';
-    AppendMicrometres(out, at.x);
+    AppendListLength(out, at.x, unit);
     out += ',';
-    AppendMicrometres(out, at.y);
+    AppendListLength(out, at.y, unit);
     out += ',';
     AppendInt(out, places[k - 1].row);
     out += ',';
@@ -118,14 +158,15 @@ std::string FormatDrillingList(const BuiltLayout& built, const DrillingListOptio
     out += ',';
     out += HoleKindName(built.Kind(order[i]));
     out += ',';
-    AppendHoleSize(out, built, built.Kind(order[i]));
+    AppendHoleSize(out, built, built.Kind(order[i]), unit);
     out += "\r\n";
   }
   return out;
 }
 
-void WriteDrillingList(const std::string& path, const BuiltLayout& built, const DrillingListOptions& options) {
-  WriteFileReplacing(path, FormatDrillingList(built, options));
+void WriteDrillingList(const std::string& path, const BuiltLayout& built, const DrillingListOptions& options,
+                       LengthUnit unit) {
+  WriteFileReplacing(path, FormatDrillingList(built, options, unit));
 }
 
 HoleEdit HoleEditOfNumber(const LayoutResult& layout, int number, HoleKind kind, DrillingPath numbering) {

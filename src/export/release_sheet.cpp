@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/messages.h"
+#include "base/unit_messages.h"
 #include "base/user_error.h"
 #include "built/bundle_figures.h"
 #include "engine/arrangement.h"
@@ -27,7 +28,8 @@ constexpr double kTitleBlockHeight = 56;  // GB/T 10609.1's title block, mm
 constexpr double kCellMargin = 0.5;  // mm between a cell's lines and its text
 constexpr double kHoleOnPaper = 3;     // mm: a hole smaller than this asks for a larger sheet
 
-std::string Millimetres(double value) { return ShortestText(value) + " mm"; }
+// A length of the data table with its unit: "800 mm", "23.25 in".
+std::string Millimetres(double value, LengthUnit unit) { return SheetLength(value, unit) + " " + UnitName(unit); }
 
 struct TableRow {
   std::string label1, value1, label2, value2;  // no second pair: the first value takes the row
@@ -37,13 +39,13 @@ struct TableRow {
 
 // The baffles asked for and the bundle's figures over them (built/bundle_figures.h), for the shell
 // side's thermal design.
-void AddBundleRows(const BuiltLayout& built, std::vector<TableRow>& rows) {
+void AddBundleRows(const BuiltLayout& built, LengthUnit unit, std::vector<TableRow>& rows) {
   const Baffles& b = built.baffles;
   const BundleFigures f = BundleFiguresOf(built);
   std::string cut = ShortestText(b.request.cutPercent) + "% Ds，";
   cut += b.Vertical() ? "竖直" : "水平";
   std::string count = b.count ? std::to_string(*b.count) + " 块" : "";
-  if (b.request.spacing > 0) count = "间距 " + ShortestText(b.request.spacing) + (count.empty() ? "" : "，" + count);
+  if (b.request.spacing > 0) count = "间距 " + SheetLength(b.request.spacing, unit) + (count.empty() ? "" : "，" + count);
   rows.push_back({"折流板缺口", cut, "折流板", count.empty() ? "-" : count});
   std::string windows = std::to_string(f.windows[0].tubes);
   windows += " / ";
@@ -51,24 +53,27 @@ void AddBundleRows(const BuiltLayout& built, std::vector<TableRow>& rows) {
   rows.push_back({"缺口间管数", std::to_string(f.tubesBetweenCuts), "缺口内管数", windows});
   rows.push_back({"错流管比例", ShortestText(std::round(f.crossFlowFraction * 1000) / 1000), "缺口间管排数",
                   std::to_string(f.rowsBetweenCuts)});
-  std::string gaps = ShortestText(std::round(f.shellBundleGap * 10) / 10);
-  if (f.baffleShellGap) gaps += " / " + ShortestText(*f.baffleShellGap);
-  rows.push_back({"管束外径", "Ø" + ShortestText(std::round(f.bundleDiameter * 10) / 10), "壳体间隙 (管束/板)", gaps});
+  // To 0.1 mm in mm; inches to kInchDecimals.
+  const auto tenths = [unit](double mm) { return LengthText(mm, unit, [](double v) { return ShortestText(std::round(v * 10) / 10); }); };
+  std::string gaps = tenths(f.shellBundleGap);
+  if (f.baffleShellGap) gaps += " / " + SheetLength(*f.baffleShellGap, unit);
+  rows.push_back({"管束外径", "Ø" + tenths(f.bundleDiameter), "壳体间隙 (管束/板)", gaps});
 }
 
 std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptions& options) {
   const LayoutResult& result = built.layout;
   const LayoutRequest& r = result.request;
   const ArrangementInfo* info = FindArrangement(r.passCode);
+  const LengthUnit unit = options.unit;
   std::string pattern = r.pattern == 0 ? "正三角形" : "正方形";
   if (r.rotated) pattern = "转角" + pattern;
   std::string passes = info != nullptr ? std::string(info->text) : std::to_string(result.passes);
   passes += result.centred ? " (管排对中)" : " (管排跨中)";
   std::vector<TableRow> rows = {
-      {"壳体内径 Ds", Millimetres(result.LayoutShellDiameter), "换热管外径 d0", Millimetres(r.d0)},
-      {"管心距 Pt", Millimetres(r.Pt), "排列方式", pattern},
-      {"壳壁间隙 ss", Millimetres(result.ss), "隔板间隙 bs", Millimetres(result.bs)},
-      {"管程", passes, "布管限定圆", "Ø" + ShortestText(LimitDiameter(result))},
+      {"壳体内径 Ds", Millimetres(result.LayoutShellDiameter, unit), "换热管外径 d0", Millimetres(r.d0, unit)},
+      {"管心距 Pt", Millimetres(r.Pt, unit), "排列方式", pattern},
+      {"壳壁间隙 ss", Millimetres(result.ss, unit), "隔板间隙 bs", Millimetres(result.bs, unit)},
+      {"管程", passes, "布管限定圆", "Ø" + SheetLength(LimitDiameter(result), unit)},
       {"布管数", std::to_string(built.counts.tubes), "中心排管数", std::to_string(result.centreRowCount)},
   };
   std::string perPass;
@@ -81,7 +86,7 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
   rows.push_back({"各管程管数", perPass, "", ""});
   // The legend takes the free second half of the rows that have one, where their value still fits
   // half a row, then rows of two entries.
-  const std::vector<LegendEntry> legend = LegendOf(built);
+  const std::vector<LegendEntry> legend = LegendOf(built, unit);
   size_t next = 0;
   const auto share = [&](TableRow& row) {
     const double half = 50 - 2 * kCellMargin;
@@ -93,9 +98,9 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
   };
   share(rows.back());
   if (const std::optional<HeatTransferArea> area = HeatTransferAreaOf(built)) {
-    rows.push_back({"管长 L", Millimetres(area->tubeLength), "换热面积", AreaText(area->total, '.') + " m²"});
+    rows.push_back({"管长 L", Millimetres(area->tubeLength, unit), "换热面积", AreaText(area->total, '.') + " m²"});
   }
-  if (built.baffles.asked) AddBundleRows(built, rows);
+  if (built.baffles.asked) AddBundleRows(built, unit, rows);
   auto joined = [](const std::vector<std::string>& items) {
     std::string out;
     for (const std::string& item : items) out += (out.empty() ? "" : "；") + item;
@@ -112,7 +117,7 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
   for (size_t i = 0; i < options.failedChecks.size(); ++i) {
     rows.push_back({i == 0 ? "未通过的校核" : "", options.failedChecks[i], "", ""});
   }
-  rows.push_back({"单位", "尺寸 mm，管数 根", "", ""});
+  rows.push_back({"单位", unit == LengthUnit::Millimetre ? "尺寸 mm，管数 根" : FormatText(messages::kSizesInUnit.text(), {UnitName(unit)}), "", ""});
   share(rows.back());
   return rows;
 }
@@ -515,6 +520,7 @@ namespace {
 ReleaseSheet Compose(const BuiltLayout& built, const ReleaseSheetOptions& options, const std::vector<TableRow>& rows,
                      const Choice& choice) {
   ReleaseSheet sheet;
+  sheet.unit = options.unit;
   sheet.paper = choice.paper;
   sheet.scale = choice.scale;
   sheet.textHeight = TextHeightOn(choice.paper);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/length_unit.h"
 #include "export/release_paper.h"
 #include "document/title_block.h"
 #include "built/built_layout.h"
@@ -95,6 +96,8 @@ struct ReleaseSheetOptions {
   std::vector<std::string> failedChecks{};
   // Other parts of the tube sheet (tie rods, ...), one text each; shown when present.
   std::vector<std::string> components{};
+  // The unit of the lengths the texts write (the drawing itself is in mm on paper whatever it is).
+  LengthUnit unit = LengthUnit::Millimetre;
 };
 
 struct ReleaseSheet {
@@ -112,6 +115,7 @@ struct ReleaseSheet {
   // Every text: title block, data table, dimensions, notes, pass labels (halo), hole numbers.
   std::vector<PaperText> texts;
   bool holeNumbers = false;  // whether the texts hold the hole numbers
+  LengthUnit unit = LengthUnit::Millimetre;  // of the lengths its texts write
   std::vector<PaperDimension> dimensions;
   // The texts of the title block and the data table, by index in `texts`, each with its cell.
   std::vector<std::pair<size_t, PaperBox>> cellTexts;

@@ -34,7 +34,7 @@ void Arrow(ReleaseSheet& sheet, double tipX, double tipY, double dx, double dy) 
 // and its extension lines from the points; it writes `prefix` and their distance at the sheet's scale.
 void HorizontalDimension(ReleaseSheet& sheet, DimensionKind kind, const std::string& prefix, double x1, double y1,
                          double x2, double y2, double y) {
-  const std::string text = prefix + DimensionNumber((x2 - x1) * sheet.scale);
+  const std::string text = prefix + DimensionNumber((x2 - x1) * sheet.scale, sheet.unit);
   const double height = sheet.textHeight;
   for (const auto& [x, from] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
     const double sign = y > from ? 1 : -1;
@@ -64,7 +64,7 @@ void HorizontalDimension(ReleaseSheet& sheet, DimensionKind kind, const std::str
 // the points.
 void VerticalDimension(ReleaseSheet& sheet, DimensionKind kind, const std::string& prefix, double x1, double y1,
                        double x2, double y2, double x) {
-  const std::string text = prefix + DimensionNumber((y2 - y1) * sheet.scale);
+  const std::string text = prefix + DimensionNumber((y2 - y1) * sheet.scale, sheet.unit);
   const double sign = x > x1 ? 1 : -1;
   for (const auto& [y, from] : {std::pair{y1, x1}, std::pair{y2, x2}}) {
     sheet.lines.push_back({from + sign * kExtensionGap, y, x + sign * kExtensionBeyond, y, kThinLine});
@@ -101,7 +101,7 @@ void AlignedDimension(ReleaseSheet& sheet, DimensionKind kind, WorldPoint p, Wor
                          b.y + uy * 2 * kArrowLength, kThinLine});
   Arrow(sheet, a.x, a.y, ux, uy);
   Arrow(sheet, b.x, b.y, -ux, -uy);
-  const std::string text = DimensionNumber(length * sheet.scale);
+  const std::string text = DimensionNumber(length * sheet.scale, sheet.unit);
   const double room = offset + kExtensionBeyond + 1 + sheet.textHeight;
   sheet.dimensions.push_back({kind, DimensionDirection::Aligned, p.x, p.y, q.x, q.y, 0, sheet.texts.size()});
   sheet.texts.push_back({text, (p.x + q.x) / 2 + nx * room, (p.y + q.y) / 2 + ny * room - sheet.textHeight / 2,
@@ -114,6 +114,12 @@ void AlignedDimension(ReleaseSheet& sheet, DimensionKind kind, WorldPoint p, Wor
 double LimitDiameter(const LayoutResult& result) { return Measured(2 * result.LimitCircle().r); }
 
 std::string DimensionNumber(double mm) { return ShortestText(Measured(mm)); }
+
+std::string DimensionNumber(double mm, LengthUnit unit) {
+  return LengthText(mm, unit, [](double value) { return DimensionNumber(value); });
+}
+
+std::string SheetLength(double mm, LengthUnit unit) { return LengthText(mm, unit, ShortestText); }
 
 double TextWidth(const std::string& text, double height) {
   const double em = height * kEmPerCapHeight;

@@ -17,15 +17,15 @@ namespace {
 constexpr double kSymbolRadius = 2.5;  // mm of paper: a hole's symbol in the legend
 
 // "469-Ø25.25 +0.15/0", or "469-Ø25" with a word where the standard's table has no hole for d0.
-std::string TubeHoleCallOut(const BuiltLayout& built, int count) {
+std::string TubeHoleCallOut(const BuiltLayout& built, int count, LengthUnit unit) {
   std::string out = std::to_string(count);
   out += "-Ø";
   if (built.tubeHole) {
-    out += ShortestText(built.tubeHole->diameter);
+    out += SheetLength(built.tubeHole->diameter, unit);
     out += ' ';
-    AppendTolerance(out, *built.tubeHole);
+    AppendTolerance(out, *built.tubeHole, unit);
   } else {
-    out += ShortestText(built.layout.request.d0);
+    out += SheetLength(built.layout.request.d0, unit);
     out += " (孔径见标准)";
   }
   return out;
@@ -39,23 +39,23 @@ std::pair<LineRecord, LineRecord> CutLines(const BuiltLayout& built) {
 
 }  // namespace
 
-std::vector<LegendEntry> LegendOf(const BuiltLayout& built) {
+std::vector<LegendEntry> LegendOf(const BuiltLayout& built, LengthUnit unit) {
   const HoleCounts& c = built.counts;
   std::vector<LegendEntry> entries;
-  entries.push_back({LegendSymbol::TubeHole, "换热管孔", TubeHoleCallOut(built, c.tubes)});
+  entries.push_back({LegendSymbol::TubeHole, "换热管孔", TubeHoleCallOut(built, c.tubes, unit)});
   if (c.tieRods > 0) {
     std::string text = std::to_string(c.tieRods);
     text += "-M";
     text += ShortestText(built.tieRodDiameter);
     text += " 深 ";
-    text += ShortestText(built.tieRodThreadDepth);
+    text += SheetLength(built.tieRodThreadDepth, unit);
     entries.push_back({LegendSymbol::TieRodHole, "拉杆孔", std::move(text)});
   }
-  if (c.plugged > 0) entries.push_back({LegendSymbol::Plugged, "堵管孔", TubeHoleCallOut(built, c.plugged)});
+  if (c.plugged > 0) entries.push_back({LegendSymbol::Plugged, "堵管孔", TubeHoleCallOut(built, c.plugged, unit)});
   if (c.dummyTubes > 0) {
     std::string text = std::to_string(c.dummyTubes);
     text += " 根 Ø";
-    text += ShortestText(built.layout.request.d0);
+    text += SheetLength(built.layout.request.d0, unit);
     text += "，管板不钻孔";
     entries.push_back({LegendSymbol::DummyTube, "挡管", std::move(text)});
   }
@@ -66,9 +66,9 @@ std::vector<LegendEntry> LegendOf(const BuiltLayout& built) {
     entries.push_back({LegendSymbol::SealingStrips, "旁路挡板", std::to_string(built.sealingStrips.size() / 2) + " 对"});
   }
   if (built.plate) {
-    std::string text = ShortestText(built.plate->side);
-    text += " mm (接管 Ø";
-    text += ShortestText(built.plate->nozzle.nozzle);
+    std::string text = SheetLength(built.plate->side, unit);
+    text += unit == LengthUnit::Millimetre ? " mm (接管 Ø" : " in (接管 Ø";
+    text += SheetLength(built.plate->nozzle.nozzle, unit);
     text += built.plate->nozzle.side == NozzleSide::Top ? "，上)" : "，下)";
     entries.push_back({LegendSymbol::Impingement, "防冲板", std::move(text)});
   }
@@ -131,7 +131,7 @@ void AddLineLabels(ReleaseSheet& sheet, const BuiltLayout& built) {
   const double R = layout.bendRadius;
   if (layout.request.uTube && R > 0 && R < layout.limitRadius) {
     std::string text = "R";
-    text += ShortestText(R);
+    text += SheetLength(R, sheet.unit);
     const double half = std::sqrt(layout.limitRadius * layout.limitRadius - R * R);
     label(text, {-half, R, half, R});
   }

@@ -21,7 +21,8 @@ struct LegendEntry {
 
 // The entries of `built`'s drawing, in the order above, each only where the drawing has that kind
 // (tube holes always). A removed hole has no symbol: it is not drawn.
-std::vector<LegendEntry> LegendOf(const BuiltLayout& built);
+// Lengths in `unit` (a tie rod's thread keeps its metric name).
+std::vector<LegendEntry> LegendOf(const BuiltLayout& built, LengthUnit unit = LengthUnit::Millimetre);
 
 // Draws `symbol` centred in `cell` (mm of paper) into the sheet's symbols, on the layer the layout
 // draws its kind on and, for holes, as large as a hole of the drawing but no larger than the cell.

@@ -20,6 +20,10 @@ double LimitDiameter(const LayoutResult& result);
 
 // A length (mm) as a dimension writes it: to 0.01 mm, no trailing zeros.
 std::string DimensionNumber(double mm);
+// The same in `unit`: in inches to kInchDecimals, no trailing zeros.
+std::string DimensionNumber(double mm, LengthUnit unit);
+// A length of a text of the sheet (a table value, a call-out) in `unit`: in mm its shortest text.
+std::string SheetLength(double mm, LengthUnit unit);
 
 // The diameters of the shell (above it) and the limit circle (below it), the pitch (below that) and
 // the centre distance across every partition lane (to the right for horizontal lanes, above for

@@ -82,7 +82,7 @@ TEST(DesignFile, UnreadableFilesAreRefusedNamingTheFile) {
       {"spaces.ruvo", "：文件超过 16 MiB，不是设计文件"},
       {"sparse.ruvo", "：文件超过 16 MiB，不是设计文件"},
       {"random.ruvo", "：第 1 行第 1 列：不是有效的 JSON"},
-      {"newer.ruvo", "：由较新的 Ruvo 保存（格式版本 99），本程序只读到版本 3"},
+      {"newer.ruvo", "：由较新的 Ruvo 保存（格式版本 99），本程序只读到版本 4"},
       {"missing.ruvo", "：File not found"},
       {"pipe.ruvo", "：不是普通文件"},
       {"folder.ruvo", "：不是普通文件"},

@@ -168,7 +168,7 @@ TEST(DesignText, FaultyDocumentsAreRefusedWithTheirPlace) {
       {"version 0", R"({"format": "ruvo-design", "version": 0})", "没有有效的格式版本"},
       {"version as text", R"({"format": "ruvo-design", "version": "1"})", "version 应为整数"},
       {"newer version", R"({"format": "ruvo-design", "version": 99})",
-       "由较新的 Ruvo 保存（格式版本 99），本程序只读到版本 3"},
+       "由较新的 Ruvo 保存（格式版本 99），本程序只读到版本 4"},
       {"a number where text belongs", head + R"("inputs": {"Ds": 1200}})", "inputs.Ds 应为文字"},
       {"a text where a number belongs", head + R"("partitionOffset": "0.01"})", "partitionOffset 应为数"},
       {"a fraction for an index", head + R"("inputs": {"pattern": 1.0}})", "inputs.pattern 应为整数"},
