@@ -2,6 +2,453 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>Checks</name>
+    <message>
+        <source>折流板分别支在 %1 / %2 根拉杆上，每块不少于 %3 根</source>
+        <translation>The baffles rest on %1 / %2 tie rods, each on at least %3</translation>
+    </message>
+    <message>
+        <source>折流板分别支在 %1 / %2 根拉杆上，有的少于 %3 根</source>
+        <translation>The baffles rest on %1 / %2 tie rods, some on fewer than %3</translation>
+    </message>
+    <message>
+        <source>%1；%2 根拉杆在折流板缺口内</source>
+        <translation>%1; %2 tie rods in a baffle cut</translation>
+    </message>
+    <message>
+        <source>没有挡管</source>
+        <translation>No dummy tubes</translation>
+    </message>
+    <message>
+        <source>没有挡管：%1</source>
+        <translation>No dummy tubes: %1</translation>
+    </message>
+    <message>
+        <source>挡管 %1 根，均在顺错流的通道内、折流板缺口之间，与管孔的最小间距 %2 mm，不小于 %3 mm</source>
+        <translation>%1 dummy tubes, all in lanes along the cross-flow between the baffle cuts; least ligament to the holes %2 mm, not less than %3 mm</translation>
+    </message>
+    <message>
+        <source>挡管 %1 根，其中 %2 根不在顺错流的通道内、进了折流板缺口或防冲区，或与管孔间距小于 %3 mm (最小 %4 mm)</source>
+        <translation>%1 dummy tubes, %2 of them off the lanes along the cross-flow, in a baffle cut or the impingement zone, or with a ligament to a hole below %3 mm (least %4 mm)</translation>
+    </message>
+    <message>
+        <source>入口为%1，需要防冲板</source>
+        <translation>Inlet of %1: an impingement plate is needed</translation>
+    </message>
+    <message>
+        <source>入口 ρv² %1 kg/(m·s²) 大于%2的限值 %3 kg/(m·s²)，需要防冲板</source>
+        <translation>Inlet ρv² %1 kg/(m·s²) above the limit of %3 kg/(m·s²) for %2: an impingement plate is needed</translation>
+    </message>
+    <message>
+        <source>入口 ρv² %1 kg/(m·s²) 不大于%2的限值 %3 kg/(m·s²)，不需要防冲板</source>
+        <translation>Inlet ρv² %1 kg/(m·s²) not above the limit of %3 kg/(m·s²) for %2: no impingement plate needed</translation>
+    </message>
+    <message>
+        <source>清洁单相流体</source>
+        <translation>clean single-phase fluid</translation>
+    </message>
+    <message>
+        <source>其他液体</source>
+        <translation>other liquid</translation>
+    </message>
+    <message>
+        <source>饱和蒸汽、气体或两相流体</source>
+        <translation>saturated vapour, gas or two-phase fluid</translation>
+    </message>
+    <message>
+        <source>没有防冲板</source>
+        <translation>No impingement plate</translation>
+    </message>
+    <message>
+        <source>%1而没有</source>
+        <translation>%1, but there is none</translation>
+    </message>
+    <message>
+        <source>%1，没有防冲板</source>
+        <translation>%1; there is none</translation>
+    </message>
+    <message>
+        <source>防冲板边长 %1 mm 小于接管外径 + %2 = %3 mm</source>
+        <translation>Impingement plate side %1 mm less than nozzle OD + %2 = %3 mm</translation>
+    </message>
+    <message>
+        <source>防冲板边长 %1 mm 不小于接管外径 + %2 = %3 mm</source>
+        <translation>Impingement plate side %1 mm not less than nozzle OD + %2 = %3 mm</translation>
+    </message>
+    <message>
+        <source>外表面距壳体内壁 %1 mm 小于接管外径的 %2 倍 = %3 mm</source>
+        <translation>distance from the shell %1 mm less than %2 × nozzle OD = %3 mm</translation>
+    </message>
+    <message>
+        <source>外表面距壳体内壁 %1 mm 不小于接管外径的 %2 倍 = %3 mm</source>
+        <translation>distance from the shell %1 mm not less than %2 × nozzle OD = %3 mm</translation>
+    </message>
+    <message>
+        <source>逸流面积 %1 mm² 小于接管截面积 %2 mm²</source>
+        <translation>escape area %1 mm² less than the nozzle area %2 mm²</translation>
+    </message>
+    <message>
+        <source>逸流面积 %1 mm² 不小于接管截面积 %2 mm²</source>
+        <translation>escape area %1 mm² not less than the nozzle area %2 mm²</translation>
+    </message>
+    <message>
+        <source>（未给接管外径，按内径 %1 mm 计）</source>
+        <translation> (no nozzle OD given: the bore %1 mm taken)</translation>
+    </message>
+    <message>
+        <source>管孔离防冲板均不小于 %1</source>
+        <translation>every hole at least %1 from the plate</translation>
+    </message>
+    <message>
+        <source>%1 个管孔离防冲板不足 %2</source>
+        <translation>%1 holes closer than %2 to the plate</translation>
+    </message>
+    <message>
+        <source>%1，%2，%3，%4</source>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1；%2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>没有分程通道</source>
+        <translation>No pass partition lanes</translation>
+    </message>
+    <message>
+        <source>分程通道两侧管孔中心距均不小于 %1</source>
+        <translation>Every pass partition lane at least %1 between the hole centres either side</translation>
+    </message>
+    <message>
+        <source>%1 条分程通道两侧管孔中心距小于 %2，最小 %3 mm</source>
+        <translation>%1 pass partition lanes less than %2 between the hole centres either side, least %3 mm</translation>
+    </message>
+    <message>
+        <source>限定圆</source>
+        <translation>Outer tube limit</translation>
+    </message>
+    <message>
+        <source>管心距</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>最小管心距</source>
+        <translation>Minimum pitch</translation>
+    </message>
+    <message>
+        <source>分程通道</source>
+        <translation>Pass partition lanes</translation>
+    </message>
+    <message>
+        <source>分程隔板</source>
+        <translation>Pass partition plates</translation>
+    </message>
+    <message>
+        <source>U形管弯管</source>
+        <translation>U-bends</translation>
+    </message>
+    <message>
+        <source>拉杆</source>
+        <translation>Tie rods</translation>
+    </message>
+    <message>
+        <source>防冲板</source>
+        <translation>Impingement plate</translation>
+    </message>
+    <message>
+        <source>挡管</source>
+        <translation>Dummy tubes</translation>
+    </message>
+    <message>
+        <source>折流板支承</source>
+        <translation>Baffle supports</translation>
+    </message>
+    <message>
+        <source>限定圆 (半径 %1 mm)</source>
+        <translation>the outer tube limit (radius %1 mm)</translation>
+    </message>
+    <message>
+        <source>所有管孔在%1内</source>
+        <translation>All holes within %1</translation>
+    </message>
+    <message>
+        <source>所有管孔和挡管在%1内</source>
+        <translation>All holes and dummy tubes within %1</translation>
+    </message>
+    <message>
+        <source>%1 个管孔超出%2，最多超出 %3 mm</source>
+        <translation>%1 holes beyond %2, by up to %3 mm</translation>
+    </message>
+    <message>
+        <source>%1 根挡管超出%2，最多超出 %3 mm</source>
+        <translation>%1 dummy tubes beyond %2, by up to %3 mm</translation>
+    </message>
+    <message>
+        <source>%1 个管孔、%2 根挡管超出%3，最多超出 %4 mm</source>
+        <translation>%1 holes and %2 dummy tubes beyond %3, by up to %4 mm</translation>
+    </message>
+    <message>
+        <source>管心距 %1 mm 小于最小管心距 %2 mm (GB 151 %3 mm, d0 + 2 = %4 mm%5)</source>
+        <translation>Pitch %1 mm less than the minimum pitch %2 mm (GB 151 %3 mm, d0 + 2 = %4 mm%5)</translation>
+    </message>
+    <message>
+        <source>管心距 %1 mm 不小于最小管心距 %2 mm (GB 151 %3 mm, d0 + 2 = %4 mm%5)</source>
+        <translation>Pitch %1 mm not less than the minimum pitch %2 mm (GB 151 %3 mm, d0 + 2 = %4 mm%5)</translation>
+    </message>
+    <message>
+        <source>, 机械清洗 d0 + %1 = %2 mm</source>
+        <translation>, mechanical cleaning d0 + %1 = %2 mm</translation>
+    </message>
+    <message>
+        <source>，管间距 %1 mm 小于机械清洗所需的 %2 mm</source>
+        <translation>; ligament %1 mm less than the %2 mm mechanical cleaning needs</translation>
+    </message>
+    <message>
+        <source>，管间距 %1 mm 不小于机械清洗所需的 %2 mm</source>
+        <translation>; ligament %1 mm not less than the %2 mm mechanical cleaning needs</translation>
+    </message>
+    <message>
+        <source>，三角形排列没有直通的清洗通道，不能机械清洗管外（需正方形排列、管间距不小于 %1 mm）</source>
+        <translation>; a triangular pitch has no straight cleaning lanes, so the tubes cannot be cleaned mechanically outside (this needs a square pitch with a ligament of at least %1 mm)</translation>
+    </message>
+    <message>
+        <source>管孔中心距均不小于管心距 %1 mm</source>
+        <translation>Every hole centre at least the pitch %1 mm from the next</translation>
+    </message>
+    <message>
+        <source>%1 对管孔中心距小于管心距 %2 mm，最小 %3 mm</source>
+        <translation>%1 pairs of holes closer than the pitch %2 mm, least %3 mm</translation>
+    </message>
+    <message>
+        <source>没有分程隔板</source>
+        <translation>No pass partition plates</translation>
+    </message>
+    <message>
+        <source>分程隔板与管孔的距离均不小于 %1</source>
+        <translation>Every hole at least %1 from the pass partition plates</translation>
+    </message>
+    <message>
+        <source>%1 个管孔离分程隔板不足 %2，最小 %3 mm</source>
+        <translation>%1 holes closer than %2 to a pass partition plate, least %3 mm</translation>
+    </message>
+    <message>
+        <source>，只布置了 %1 根（要求 %2 根）</source>
+        <translation>; only %1 placed (%2 asked)</translation>
+    </message>
+    <message>
+        <source>没有拉杆%1</source>
+        <translation>No tie rods%1</translation>
+    </message>
+    <message>
+        <source>拉杆 %1 根 ⌀%2 mm</source>
+        <translation>%1 tie rods ⌀%2 mm</translation>
+    </message>
+    <message>
+        <source>%1，GB 151 无此壳径的拉杆数%2</source>
+        <translation>%1; GB 151 gives no tie rod number for this shell diameter%2</translation>
+    </message>
+    <message>
+        <source>GB 151 的 %1 根 ⌀%2 mm</source>
+        <translation>GB 151&apos;s %1 × ⌀%2 mm</translation>
+    </message>
+    <message>
+        <source>%1，细于 %2%3</source>
+        <translation>%1, thinner than %2%3</translation>
+    </message>
+    <message>
+        <source>%1，不少于 %2%3</source>
+        <translation>%1, not fewer than %2%3</translation>
+    </message>
+    <message>
+        <source>%1，少于 %2%3</source>
+        <translation>%1, fewer than %2%3</translation>
+    </message>
+    <message>
+        <source>直管束，没有弯管</source>
+        <translation>Straight tubes, no U-bends</translation>
+    </message>
+    <message>
+        <source>管孔中心离水平中线均不小于 GB 151 最小弯管半径 R = %1 mm (d0 = %2 mm)</source>
+        <translation>Every hole centre at least GB 151&apos;s minimum bend radius R = %1 mm (d0 = %2 mm) from the horizontal centre line</translation>
+    </message>
+    <message>
+        <source>%1 个管孔中心离水平中线小于 GB 151 最小弯管半径 R = %2 mm (d0 = %3 mm)，最小 %4 mm</source>
+        <translation>%1 hole centres closer to the horizontal centre line than GB 151&apos;s minimum bend radius R = %2 mm (d0 = %3 mm), least %4 mm</translation>
+    </message>
+    <message>
+        <source>校核未通过 %1 (%2): %3</source>
+        <translation>Check failed %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>Design</name>
+    <message>
+        <source>管板布管图</source>
+        <translation>Tube sheet layout</translation>
+    </message>
+    <message>
+        <source>共 1 张 第 1 张</source>
+        <translation>Sheet 1 of 1</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFile</name>
+    <message>
+        <source>无法打开设计文件 &quot;%1&quot;：%2</source>
+        <translation>Cannot open the design file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>无法打开设计文件 &quot;%1&quot;：第 %2 行第 %3 列：%4</source>
+        <translation>Cannot open the design file &quot;%1&quot;: line %2, column %3: %4</translation>
+    </message>
+    <message>
+        <source>无法保存设计文件 &quot;%1&quot;：%2</source>
+        <translation>Cannot save the design file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>由较新的 Ruvo 保存（格式版本 %1），本程序只读到版本 %2</source>
+        <translation>saved by a newer Ruvo (format version %1); this program reads up to version %2</translation>
+    </message>
+    <message>
+        <source>输入含有非 UTF-8 文字，无法写成设计文件</source>
+        <translation>the inputs hold text that is not UTF-8 and cannot be written to a design file</translation>
+    </message>
+    <message>
+        <source>不是 Ruvo 设计文件</source>
+        <translation>not a Ruvo design file</translation>
+    </message>
+    <message>
+        <source>没有有效的格式版本</source>
+        <translation>no valid format version</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>文件超过 16 MiB，不是设计文件</source>
+        <translation>larger than 16 MiB: not a design file</translation>
+    </message>
+    <message>
+        <source>%1 不是有限的数</source>
+        <translation>%1 is not a finite number</translation>
+    </message>
+    <message>
+        <source>%1 应为对象</source>
+        <translation>%1 should be an object</translation>
+    </message>
+    <message>
+        <source>文件内容不是 JSON 对象</source>
+        <translation>the file is not a JSON object</translation>
+    </message>
+    <message>
+        <source>%1 超出整数范围</source>
+        <translation>%1 is beyond the range of whole numbers</translation>
+    </message>
+    <message>
+        <source>未知的键 %1</source>
+        <translation>unknown key %1</translation>
+    </message>
+    <message>
+        <source>%1 属于格式版本 %2，而文件是版本 %3</source>
+        <translation>%1 belongs to format version %2, but the file is version %3</translation>
+    </message>
+    <message>
+        <source>%1 应为文字</source>
+        <translation>%1 should be a text</translation>
+    </message>
+    <message>
+        <source>%1 应为整数</source>
+        <translation>%1 should be a whole number</translation>
+    </message>
+    <message>
+        <source>%1 应为 true 或 false</source>
+        <translation>%1 should be true or false</translation>
+    </message>
+    <message>
+        <source>%1 应为数</source>
+        <translation>%1 should be a number</translation>
+    </message>
+    <message>
+        <source>%1 应为一个字符</source>
+        <translation>%1 should be one character</translation>
+    </message>
+    <message>
+        <source>%1 应为“rows”或“serpentine”</source>
+        <translation>%1 should be &quot;rows&quot; or &quot;serpentine&quot;</translation>
+    </message>
+    <message>
+        <source>%1 应为“centre”“lower-left”或“upper-left”</source>
+        <translation>%1 should be &quot;centre&quot;, &quot;lower-left&quot; or &quot;upper-left&quot;</translation>
+    </message>
+    <message>
+        <source>%1 应为“clean”“liquid”或“two-phase”</source>
+        <translation>%1 should be &quot;clean&quot;, &quot;liquid&quot; or &quot;two-phase&quot;</translation>
+    </message>
+    <message>
+        <source>%1 应为“tube”“tie-rod”“plugged”或“removed”</source>
+        <translation>%1 should be &quot;tube&quot;, &quot;tie-rod&quot;, &quot;plugged&quot; or &quot;removed&quot;</translation>
+    </message>
+    <message>
+        <source>%1 应为“top”或“bottom”</source>
+        <translation>%1 should be &quot;top&quot; or &quot;bottom&quot;</translation>
+    </message>
+    <message>
+        <source>%1 应为“horizontal”或“vertical”</source>
+        <translation>%1 should be &quot;horizontal&quot; or &quot;vertical&quot;</translation>
+    </message>
+    <message>
+        <source>%1 应为列表</source>
+        <translation>%1 should be a list</translation>
+    </message>
+    <message>
+        <source>%1 应为“mm”或“in”</source>
+        <translation>%1 should be &quot;mm&quot; or &quot;in&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>Diagram</name>
+    <message>
+        <source>折流挡板</source>
+        <translation>Baffle</translation>
+    </message>
+    <message>
+        <source>流动方向</source>
+        <translation>Flow direction</translation>
+    </message>
+    <message>
+        <source>布管示意图</source>
+        <translation>Tube layout</translation>
+    </message>
+</context>
+<context>
+    <name>Json</name>
+    <message>
+        <source>嵌套过深</source>
+        <translation>nested too deeply</translation>
+    </message>
+    <message>
+        <source>键 %1 出现了两次</source>
+        <translation>key %1 given twice</translation>
+    </message>
+    <message>
+        <source>文件不完整</source>
+        <translation>the file is incomplete</translation>
+    </message>
+    <message>
+        <source>不是有效的 JSON</source>
+        <translation>not valid JSON</translation>
+    </message>
+    <message>
+        <source>数超出范围</source>
+        <translation>a number out of range</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>壳内径不能超过 4200 mm</source>
@@ -260,6 +707,104 @@
     </message>
 </context>
 <context>
+    <name>Summary</name>
+    <message>
+        <source>限定园直径:%1</source>
+        <translation>Outer tube limit diameter: %1</translation>
+    </message>
+    <message>
+        <source>限定园直径:%1 (精确)</source>
+        <translation>Outer tube limit diameter: %1 (exact)</translation>
+    </message>
+    <message>
+        <source>布管方式:%1</source>
+        <translation>Tube pattern: %1</translation>
+    </message>
+    <message>
+        <source>管程数:%1</source>
+        <translation>Passes: %1</translation>
+    </message>
+    <message>
+        <source>布管数:%1</source>
+        <translation>Tubes: %1</translation>
+    </message>
+    <message>
+        <source>中心排管数:%1</source>
+        <translation>Tubes in the centre row: %1</translation>
+    </message>
+    <message>
+        <source>正三角形</source>
+        <translation>triangular</translation>
+    </message>
+    <message>
+        <source>正方形</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>,转角30°</source>
+        <translation>, rotated 30°</translation>
+    </message>
+    <message>
+        <source>,转角45°</source>
+        <translation>, rotated 45°</translation>
+    </message>
+    <message>
+        <source>,居中</source>
+        <translation>, centred</translation>
+    </message>
+    <message>
+        <source>,对中</source>
+        <translation>, straddled</translation>
+    </message>
+    <message>
+        <source>,列跨中</source>
+        <translation>, columns shifted</translation>
+    </message>
+    <message>
+        <source>拉杆数:%1</source>
+        <translation>Tie rods: %1</translation>
+    </message>
+    <message>
+        <source>堵管数:%1</source>
+        <translation>Plugged tubes: %1</translation>
+    </message>
+    <message>
+        <source>挡管数:%1</source>
+        <translation>Dummy tubes: %1</translation>
+    </message>
+    <message>
+        <source>各管程管数:%1 (偏差 %2)</source>
+        <translation>Tubes per pass: %1 (deviation %2)</translation>
+    </message>
+    <message>
+        <source>隔板:%1</source>
+        <translation>Pass partition plates: %1</translation>
+    </message>
+    <message>
+        <source>%1 处布管未留通道,未画出</source>
+        <translation>%1 without a lane, not drawn</translation>
+    </message>
+    <message>
+        <source>%1 处通道窄于 2bs,隔板居中</source>
+        <translation>%1 in lanes narrower than 2bs, centred</translation>
+    </message>
+</context>
+<context>
+    <name>TubeSheet</name>
+    <message>
+        <source>%1 = %2 mm 的分程通道放不下挡管：在折流板缺口之间、限定圆内、防冲板外，找不到与各管孔中心距不小于 d0 + %3 mm 的位置</source>
+        <translation>the pass partition lane at %1 = %2 mm takes no dummy tube: between the baffle cuts, inside the outer tube limit and clear of the impingement plate there is no position at least d0 + %3 mm from every hole centre</translation>
+    </message>
+    <message>
+        <source>没有顺着错流方向的分程通道 (折流板缺口竖直时为水平通道)：横穿错流的通道不放挡管</source>
+        <translation>no pass partition lane along the cross-flow (a horizontal lane when the baffle cuts are vertical): lanes across the cross-flow take no dummy tubes</translation>
+    </message>
+    <message>
+        <source>没有顺着错流方向的分程通道 (折流板缺口水平时为竖直通道)：横穿错流的通道不放挡管</source>
+        <translation>no pass partition lane along the cross-flow (a vertical lane when the baffle cuts are horizontal): lanes across the cross-flow take no dummy tubes</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>尺寸 %1，管数 根</source>
@@ -288,6 +833,67 @@
     <message>
         <source>英制换热管外径 (TEMA D-7)，填入 d0</source>
         <translation>Outside diameter of an inch tube (TEMA D-7), put into d0</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>as typed; blank, &quot;[GB 151]&quot;, &quot;[默认]&quot; or 0 asks for the standard value
+(default &quot;[GB 151]&quot;); a limit circle at the shell: --ss 0.001</source>
+        <translation>as typed; blank, &quot;[GB 151]&quot; or 0 asks for the standard value
+(default &quot;[GB 151]&quot;); a limit circle at the shell: --ss 0.001</translation>
+    </message>
+    <message>
+        <source>a title block field: title (default 管板布管图), number, designer,
+checker, date, sheet, company, standardizer, process, approver,
+material, weight, stage (or 图名 图号 设计 审核 日期 张次 单位 标准化
+工艺 批准 材料 重量 阶段标记)</source>
+        <translation>a title block field: title, number, designer, checker, date,
+sheet, company, standardizer, process, approver, material,
+weight, stage (or their Chinese names)</translation>
+    </message>
+</context>
+<context>
+    <name>ValueRules</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>应为 0（按标准）或 %1 到 %2 的整数</source>
+        <translation>should be 0 (the standard&apos;s) or a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>应为“.”或“,”</source>
+        <translation>should be &quot;.&quot; or &quot;,&quot;</translation>
+    </message>
+    <message>
+        <source>应为 0.001 到 1000000 之间的数（比例 1 : N 的 N）</source>
+        <translation>should be a number from 0.001 to 1000000 (the N of the scale 1 : N)</translation>
+    </message>
+    <message>
+        <source>应大于 0</source>
+        <translation>should be greater than 0</translation>
+    </message>
+    <message>
+        <source>应不小于接管内径 nozzle</source>
+        <translation>should be at least the nozzle bore (nozzle)</translation>
+    </message>
+    <message>
+        <source>应不小于 0</source>
+        <translation>should be at least 0</translation>
+    </message>
+    <message>
+        <source>应为 15 到 45 之间的数（壳内径的百分数）</source>
+        <translation>should be a number from 15 to 45 (percent of the shell&apos;s inside diameter)</translation>
+    </message>
+    <message>
+        <source>应为 0（未给出）或 10 到 100000 mm</source>
+        <translation>should be 0 (not given) or 10 to 100000 mm</translation>
+    </message>
+    <message>
+        <source>应为 1（I 级管束）或 2（II 级管束）</source>
+        <translation>should be 1 (class I bundle) or 2 (class II bundle)</translation>
     </message>
 </context>
 </TS>

@@ -7,9 +7,17 @@
 #include <vector>
 
 #include "base/printable_text.h"
+#include "base/translation.h"
 
 namespace ruvo {
 namespace {
+
+constexpr TranslatableText kTooDeep = RUVO_TEXT("Json", "嵌套过深");
+// %1: the key.
+constexpr TranslatableText kKeyTwice = RUVO_TEXT("Json", "键 %1 出现了两次");
+constexpr TranslatableText kIncomplete = RUVO_TEXT("Json", "文件不完整");
+constexpr TranslatableText kNotJson = RUVO_TEXT("Json", "不是有效的 JSON");
+constexpr TranslatableText kNumberOutOfRange = RUVO_TEXT("Json", "数超出范围");
 
 // The line and column (from 1, in bytes) of the byte at `offset` (from 0).
 std::pair<int, int> PlaceOf(std::string_view text, std::size_t offset) {
@@ -28,16 +36,12 @@ nlohmann::json ParseStrictJson(std::string_view text, int maxDepth) {
   auto check = [&keys, maxDepth](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
     using Event = nlohmann::json::parse_event_t;
     if ((event == Event::object_start || event == Event::array_start) && depth >= maxDepth) {
-      throw JsonFormatError("嵌套过深");
+      throw JsonFormatError(kTooDeep.text());
     }
     if (event == Event::object_start) keys.emplace_back();
     if (event == Event::object_end && !keys.empty()) keys.pop_back();
     if (event == Event::key && !keys.empty() && !keys.back().insert(parsed.get<std::string>()).second) {
-      // Built in place: GCC 12 at -O3 warns falsely (-Wrestrict) of "literal" + a temporary string.
-      std::string reason = "键 ";
-      reason += PrintableText(parsed.get<std::string>());
-      reason += " 出现了两次";
-      throw JsonFormatError(reason);
+      throw JsonFormatError(FormatText(kKeyTwice, {PrintableText(parsed.get<std::string>())}));
     }
     return true;
   };
@@ -50,9 +54,9 @@ nlohmann::json ParseStrictJson(std::string_view text, int maxDepth) {
     const auto [line, column] = PlaceOf(text, offset);
     const bool ended = offset >= text.size() || std::string_view(error.what()).find("unexpected end of input") !=
                                                     std::string_view::npos;
-    throw JsonFormatError(ended ? "文件不完整" : "不是有效的 JSON", line, column);
+    throw JsonFormatError((ended ? kIncomplete : kNotJson).text(), line, column);
   } catch (const nlohmann::json::out_of_range&) {
-    throw JsonFormatError("数超出范围");  // a number beyond double, such as 1e999
+    throw JsonFormatError(kNumberOutOfRange.text());  // a number beyond double, such as 1e999
   }
 }
 

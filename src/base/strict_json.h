@@ -25,8 +25,9 @@ class JsonFormatError : public std::runtime_error {
 };
 
 // Parses `text` as JSON, refusing a key given twice in one object and nesting deeper than `maxDepth`
-// before it costs memory. Throws JsonFormatError: "文件不完整", "不是有效的 JSON" (with the place),
-// "数超出范围" (a number beyond a double, such as 1e999), "嵌套过深", "键 K 出现了两次".
+// before it costs memory. Throws JsonFormatError, its reason in the current language: "文件不完整",
+// "不是有效的 JSON" (with the place), "数超出范围" (a number beyond a double, such as 1e999), "嵌套过深",
+// "键 K 出现了两次".
 nlohmann::json ParseStrictJson(std::string_view text, int maxDepth);
 
 }  // namespace ruvo

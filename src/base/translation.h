@@ -55,5 +55,9 @@ inline bool operator==(const TranslatableText& text, std::string_view other) { r
 
 // `pattern` with %1 to %9 replaced by the arguments (a translation may reorder them); "%%" is one %.
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+// The pattern in the current language, filled.
+inline std::string FormatText(const TranslatableText& pattern, std::initializer_list<std::string_view> arguments) {
+  return FormatText(std::string_view(pattern.text()), arguments);
+}
 
 }  // namespace ruvo

@@ -5,12 +5,22 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "base/translation.h"
 #include "built/plane_geometry.h"
 
 namespace ruvo {
 namespace {
 
 size_t At(int i) { return static_cast<size_t>(i); }
+
+// A lane with no room: %1 "x" or "y", %2 where the lane lies, %3 the ligament a dummy tube keeps (mm).
+constexpr TranslatableText kLaneWithoutRoom = RUVO_TEXT(
+    "TubeSheet",
+    "%1 = %2 mm 的分程通道放不下挡管：在折流板缺口之间、限定圆内、防冲板外，找不到与各管孔中心距不小于 d0 + %3 mm 的位置");
+constexpr TranslatableText kNoLaneAlongVerticalCuts = RUVO_TEXT(
+    "TubeSheet", "没有顺着错流方向的分程通道 (折流板缺口竖直时为水平通道)：横穿错流的通道不放挡管");
+constexpr TranslatableText kNoLaneAlongHorizontalCuts = RUVO_TEXT(
+    "TubeSheet", "没有顺着错流方向的分程通道 (折流板缺口水平时为竖直通道)：横穿错流的通道不放挡管");
 
 // Whether a dummy tube centred at (x, y) keeps the ligament to every hole of the field.
 bool ClearOfHoles(const DummyTubeField& field, double x, double y) {
@@ -35,17 +45,12 @@ bool ClearOfHoles(const DummyTubeField& field, double x, double y) {
 // The notes are built in place in the list: g++ 12 at -O3 misreads a moved temporary string as an
 // out-of-bounds copy.
 void AddEmptyLaneNote(std::vector<std::string>& notes, bool horizontal, double at, char separator) {
-  std::string& note = notes.emplace_back(horizontal ? "y = " : "x = ");
-  note += FormatNumber(at, separator);
-  note += " mm 的分程通道放不下挡管：在折流板缺口之间、限定圆内、防冲板外，找不到与各管孔中心距不小于 d0 + ";
-  note += FormatNumber(kDummyTubeLigament, separator);
-  note += " mm 的位置";
+  notes.emplace_back() +=
+      FormatText(kLaneWithoutRoom, {horizontal ? "y" : "x", FormatNumber(at, separator), FormatNumber(kDummyTubeLigament, separator)});
 }
 
 void AddNoLaneAlongTheFlowNote(std::vector<std::string>& notes, bool verticalCut) {
-  std::string& note = notes.emplace_back("没有顺着错流方向的分程通道 (折流板缺口");
-  note += verticalCut ? "竖直时为水平通道" : "水平时为竖直通道";
-  note += ")：横穿错流的通道不放挡管";
+  notes.emplace_back() += (verticalCut ? kNoLaneAlongVerticalCuts : kNoLaneAlongHorizontalCuts).text();
 }
 
 }  // namespace

@@ -2,12 +2,23 @@
 // baffles are cut on alternate sides, so a rod in one window holds only the baffles cut on the other.
 #include <algorithm>
 
+#include "base/translation.h"
 #include "checks/check_list.h"
 #include "checks/check_text.h"
 
 namespace ruvo::checks {
 
 inline constexpr int kLeastBaffleSupports = 3;
+
+namespace {
+
+// %1 and %2: the rods holding the baffles of either cut, %3 the least each needs.
+constexpr TranslatableText kHeldByEnough = RUVO_TEXT("Checks", "折流板分别支在 %1 / %2 根拉杆上，每块不少于 %3 根");
+constexpr TranslatableText kHeldByTooFew = RUVO_TEXT("Checks", "折流板分别支在 %1 / %2 根拉杆上，有的少于 %3 根");
+// %1: the text before, %2: the rods in a baffle's window.
+constexpr TranslatableText kRodsInCut = RUVO_TEXT("Checks", "%1；%2 根拉杆在折流板缺口内");
+
+}  // namespace
 
 CheckResult CheckBaffleSupports(const CheckInput& input) {
   const BuiltLayout& built = input.built;
@@ -31,9 +42,9 @@ CheckResult CheckBaffleSupports(const CheckInput& input) {
   result.worst = least;
   result.count = std::max(kLeastBaffleSupports - held[0], 0) + std::max(kLeastBaffleSupports - held[1], 0);
   result.passed = result.count == 0;
-  const std::string rods = "折流板分别支在 " + std::to_string(held[0]) + " / " + std::to_string(held[1]) + " 根拉杆上";
-  result.message = rods + (result.passed ? "，每块不少于 " : "，有的少于 ") + std::to_string(kLeastBaffleSupports) + " 根";
-  if (!result.holes.empty()) result.message += "；" + std::to_string(result.holes.size()) + " 根拉杆在折流板缺口内";
+  result.message = FormatText(result.passed ? kHeldByEnough : kHeldByTooFew,
+                              {std::to_string(held[0]), std::to_string(held[1]), std::to_string(kLeastBaffleSupports)});
+  if (!result.holes.empty()) result.message = FormatText(kRodsInCut, {result.message, std::to_string(result.holes.size())});
   if (result.passed) result.holes.clear();
   return result;
 }

@@ -43,7 +43,7 @@ struct CheckInput {
 // A check as the registry lists it: its id, its short title for the window and how it is run.
 struct CheckDefinition {
   std::string_view id;
-  std::string_view title;
+  std::string_view title;  // Chinese, the source of the translation: CheckTitle says it in the current language
   CheckResult (*run)(const CheckInput& input);
   // Whether the check has something to judge on this tube sheet; none: every sheet. A check of a part
   // the sheet does not have is left out of the results rather than passed.

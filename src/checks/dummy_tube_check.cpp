@@ -5,12 +5,26 @@
 #include <cmath>
 #include <limits>
 
+#include "base/translation.h"
 #include "built/dummy_tubes.h"
 #include "built/plane_geometry.h"
 #include "checks/check_list.h"
 #include "checks/check_text.h"
 
 namespace ruvo::checks {
+namespace {
+
+constexpr TranslatableText kNoDummyTubes = RUVO_TEXT("Checks", "没有挡管");
+// %1: why a lane holds none.
+constexpr TranslatableText kNoDummyTubesBecause = RUVO_TEXT("Checks", "没有挡管：%1");
+// %1 the dummy tubes, %2 their least ligament, %3 the ligament they need (mm).
+constexpr TranslatableText kDummyTubesPlaced =
+    RUVO_TEXT("Checks", "挡管 %1 根，均在顺错流的通道内、折流板缺口之间，与管孔的最小间距 %2 mm，不小于 %3 mm");
+// %1 the dummy tubes, %2 the misplaced ones, %3 the ligament they need, %4 the least (mm).
+constexpr TranslatableText kDummyTubesMisplaced =
+    RUVO_TEXT("Checks", "挡管 %1 根，其中 %2 根不在顺错流的通道内、进了折流板缺口或防冲区，或与管孔间距小于 %3 mm (最小 %4 mm)");
+
+}  // namespace
 
 CheckResult CheckDummyTubes(const CheckInput& input) {
   const BuiltLayout& built = input.built;
@@ -20,7 +34,8 @@ CheckResult CheckDummyTubes(const CheckInput& input) {
   const char sep = layout.request.decimalSeparator;
   CheckResult result;
   if (built.dummyTubes.empty()) {
-    result.message = built.emptyDummyLanes.empty() ? "没有挡管" : "没有挡管：" + built.emptyDummyLanes.front();
+    result.message = built.emptyDummyLanes.empty() ? std::string(kNoDummyTubes.text())
+                                                   : FormatText(kNoDummyTubesBecause, {built.emptyDummyLanes.front()});
     return result;
   }
   double least = std::numeric_limits<double>::infinity();
@@ -50,12 +65,12 @@ CheckResult CheckDummyTubes(const CheckInput& input) {
   std::sort(result.holes.begin(), result.holes.end());
   result.holes.erase(std::unique(result.holes.begin(), result.holes.end()), result.holes.end());
   result.passed = result.count == 0;
-  const std::string have = "挡管 " + std::to_string(built.dummyTubes.size()) + " 根";
-  result.message = result.passed ? have + "，均在顺错流的通道内、折流板缺口之间，与管孔的最小间距 " +
-                                       MessageNumber(least, sep) + " mm，不小于 " + MessageNumber(kDummyTubeLigament, sep) + " mm"
-                                 : have + "，其中 " + std::to_string(result.count) +
-                                       " 根不在顺错流的通道内、进了折流板缺口或防冲区，或与管孔间距小于 " +
-                                       MessageNumber(kDummyTubeLigament, sep) + " mm (最小 " + MessageNumber(least, sep) + " mm)";
+  const std::string have = std::to_string(built.dummyTubes.size());
+  result.message = result.passed ? FormatText(kDummyTubesPlaced, {have, MessageNumber(least, sep),
+                                                                  MessageNumber(kDummyTubeLigament, sep)})
+                                 : FormatText(kDummyTubesMisplaced, {have, std::to_string(result.count),
+                                                                     MessageNumber(kDummyTubeLigament, sep),
+                                                                     MessageNumber(least, sep)});
   return result;
 }
 

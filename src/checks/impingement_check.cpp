@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/translation.h"
 #include "built/impingement.h"
 #include "built/tube_sheet_rules.h"
 #include "checks/check_list.h"
@@ -16,6 +17,42 @@
 
 namespace ruvo::checks {
 namespace {
+
+// Why a plate is needed, or why not: %1 the fluid (below); with a limit of ρv², %1 the inlet's, %2 the
+// fluid, %3 the limit (kg/(m·s²)).
+constexpr TranslatableText kNeededForFluid = RUVO_TEXT("Checks", "入口为%1，需要防冲板");
+constexpr TranslatableText kAboveLimit =
+    RUVO_TEXT("Checks", "入口 ρv² %1 kg/(m·s²) 大于%2的限值 %3 kg/(m·s²)，需要防冲板");
+constexpr TranslatableText kNotAboveLimit =
+    RUVO_TEXT("Checks", "入口 ρv² %1 kg/(m·s²) 不大于%2的限值 %3 kg/(m·s²)，不需要防冲板");
+constexpr TranslatableText kCleanFluid = RUVO_TEXT("Checks", "清洁单相流体");
+constexpr TranslatableText kOtherLiquid = RUVO_TEXT("Checks", "其他液体");
+constexpr TranslatableText kTwoPhaseFluid = RUVO_TEXT("Checks", "饱和蒸汽、气体或两相流体");
+
+// Without a plate: %1 why one is needed, or why not.
+constexpr TranslatableText kNoPlate = RUVO_TEXT("Checks", "没有防冲板");
+constexpr TranslatableText kNeededButMissing = RUVO_TEXT("Checks", "%1而没有");
+constexpr TranslatableText kNotNeededAndMissing = RUVO_TEXT("Checks", "%1，没有防冲板");
+
+// The plate's sizes against the rules, each short of it or not: %1 the plate's, %2 the rule's factor,
+// %3 what the rule asks (mm or mm²).
+constexpr TranslatableText kSideShort = RUVO_TEXT("Checks", "防冲板边长 %1 mm 小于接管外径 + %2 = %3 mm");
+constexpr TranslatableText kSideKept = RUVO_TEXT("Checks", "防冲板边长 %1 mm 不小于接管外径 + %2 = %3 mm");
+constexpr TranslatableText kSetBackShort = RUVO_TEXT("Checks", "外表面距壳体内壁 %1 mm 小于接管外径的 %2 倍 = %3 mm");
+constexpr TranslatableText kSetBackKept = RUVO_TEXT("Checks", "外表面距壳体内壁 %1 mm 不小于接管外径的 %2 倍 = %3 mm");
+// %1 the escape area, %2 the nozzle's (mm²).
+constexpr TranslatableText kAreaShort = RUVO_TEXT("Checks", "逸流面积 %1 mm² 小于接管截面积 %2 mm²");
+constexpr TranslatableText kAreaKept = RUVO_TEXT("Checks", "逸流面积 %1 mm² 不小于接管截面积 %2 mm²");
+// After the side: %1 the nozzle's bore (mm), taken for its outside diameter.
+constexpr TranslatableText kOutsideTakenAsBore = RUVO_TEXT("Checks", "（未给接管外径，按内径 %1 mm 计）");
+// %1: the rule, "bs = 8 mm".
+constexpr TranslatableText kHolesClear = RUVO_TEXT("Checks", "管孔离防冲板均不小于 %1");
+// %1 the holes too close, %2 the rule.
+constexpr TranslatableText kHolesClose = RUVO_TEXT("Checks", "%1 个管孔离防冲板不足 %2");
+// %1 the side, %2 the set-back, %3 the areas, %4 the holes.
+constexpr TranslatableText kPlateFindings = RUVO_TEXT("Checks", "%1，%2，%3，%4");
+// %1 the findings, %2 why a plate is needed, or why not.
+constexpr TranslatableText kFindingsAndNeed = RUVO_TEXT("Checks", "%1；%2");
 
 // Distance from (x, y) to the plate's zone: the plate and the space between it and the shell, mm.
 double DistanceToZone(const ImpingementPlate& plate, double x, double y) {
@@ -27,23 +64,22 @@ double DistanceToZone(const ImpingementPlate& plate, double x, double y) {
 const char* FluidName(NozzleFluid fluid) {
   switch (fluid) {
     case NozzleFluid::Clean:
-      return "清洁单相流体";
+      return kCleanFluid;
     case NozzleFluid::Liquid:
-      return "其他液体";
+      return kOtherLiquid;
     case NozzleFluid::TwoPhase:
       break;
   }
-  return "饱和蒸汽、气体或两相流体";
+  return kTwoPhaseFluid;
 }
 
 // Why the inlet stream needs a plate, or why not; empty when nothing is known of it.
 std::string NeedText(const InletStream& inlet, const TubeSheetRules& rules, bool needed, char sep) {
   const std::optional<double> limit = rules.ImpingementNeededAbove(inlet.fluid);
-  if (!limit) return std::string("入口为") + FluidName(inlet.fluid) + "，需要防冲板";
+  if (!limit) return FormatText(kNeededForFluid, {FluidName(inlet.fluid)});
   if (!inlet.rhoV2) return std::string();
-  const std::string unit = " kg/(m·s²)";
-  return "入口 ρv² " + MessageNumber(*inlet.rhoV2, sep) + unit + (needed ? " 大于" : " 不大于") + FluidName(inlet.fluid) +
-         "的限值 " + MessageNumber(*limit, sep) + unit + (needed ? "，需要防冲板" : "，不需要防冲板");
+  return FormatText(needed ? kAboveLimit : kNotAboveLimit,
+                    {MessageNumber(*inlet.rhoV2, sep), FluidName(inlet.fluid), MessageNumber(*limit, sep)});
 }
 
 // The same under TEMA RCB-4.6, naming it.
@@ -55,14 +91,16 @@ std::string TemaNeedText(const InletStream& inlet, const TubeSheetRules& rules, 
                      {FluidName(inlet.fluid), MessageNumber(*inlet.rhoV2, sep), MessageNumber(*limit, sep)});
 }
 
-// "<what> <actual> mm 小于|不小于 <rule> <required> mm", counting a shortfall.
-std::string Compare(const std::string& what, double actual, const std::string& rule, double required,
-                    const char* unit, char sep, int& count) {
+// `actual` against `required` in the words of `short_` or `kept` (%1 actual, then `factor` if any, then
+// required), counting a shortfall.
+std::string Compare(const TranslatableText& short_, const TranslatableText& kept, double actual,
+                    const std::optional<double>& factor, double required, char sep, int& count) {
   // Relative: the areas run to tens of thousands of mm².
-  const bool short_ = actual < required - kCheckTolerance * std::max(1.0, std::fabs(required));
-  count += short_;
-  return what + " " + MessageNumber(actual, sep) + " " + unit + (short_ ? " 小于" : " 不小于") + rule + " " +
-         MessageNumber(required, sep) + " " + unit;
+  const bool isShort = actual < required - kCheckTolerance * std::max(1.0, std::fabs(required));
+  count += isShort;
+  const TranslatableText& words = isShort ? short_ : kept;
+  if (!factor) return FormatText(words, {MessageNumber(actual, sep), MessageNumber(required, sep)});
+  return FormatText(words, {MessageNumber(actual, sep), MessageNumber(*factor, sep), MessageNumber(required, sep)});
 }
 
 }  // namespace
@@ -84,7 +122,8 @@ CheckResult CheckImpingement(const CheckInput& input) {
     if (temaRules && !need.empty()) {
       result.message = tema_texts::Say(tema_texts::kImpingementMissing, {need});
     } else {
-      result.message = need.empty() ? "没有防冲板" : need + (needed ? "而没有" : "，没有防冲板");
+      result.message = need.empty() ? std::string(kNoPlate.text())
+                                    : FormatText(needed ? kNeededButMissing : kNotNeededAndMissing, {need});
     }
     return result;
   }
@@ -101,21 +140,20 @@ CheckResult CheckImpingement(const CheckInput& input) {
   const double margin = rules.ImpingementPlateMargin();
   const double fraction = rules.ImpingementSetBackFraction();
   const std::string outside = plate.OutsideTakenAsBore()
-                                  ? "（未给接管外径，按内径 " + MessageNumber(plate.nozzle.nozzle, sep) + " mm 计）"
+                                  ? FormatText(kOutsideTakenAsBore, {MessageNumber(plate.nozzle.nozzle, sep)})
                                   : std::string();
-  const std::string side = Compare("防冲板边长", plate.side, "接管外径 + " + MessageNumber(margin, sep) + " =",
-                                   OD + margin, "mm", sep, faults) + outside;
-  const std::string setBack = Compare("外表面距壳体内壁", plate.setBack,
-                                      "接管外径的 " + MessageNumber(fraction, sep) + " 倍 =", fraction * OD, "mm", sep, faults);
-  const std::string areas = Compare("逸流面积", plate.EscapeArea(), "接管截面积", plate.NozzleArea(), "mm²", sep, faults);
+  const std::string side = Compare(kSideShort, kSideKept, plate.side, margin, OD + margin, sep, faults) + outside;
+  const std::string setBack = Compare(kSetBackShort, kSetBackKept, plate.setBack, fraction, fraction * OD, sep, faults);
+  const std::string areas =
+      Compare(kAreaShort, kAreaKept, plate.EscapeArea(), std::nullopt, plate.NozzleArea(), sep, faults);
   result.count = static_cast<int>(close.size()) + faults;
   result.passed = result.count == 0;
   result.holes = std::move(close);
   const std::string rule = "bs = " + MessageNumber(layout.bs, sep) + " mm";
-  const std::string holes = result.holes.empty()
-                                ? "管孔离防冲板均不小于 " + rule
-                                : std::to_string(result.holes.size()) + " 个管孔离防冲板不足 " + rule;
-  result.message = side + "，" + setBack + "，" + areas + "，" + holes + (need.empty() ? "" : "；" + need);
+  const std::string holes = result.holes.empty() ? FormatText(kHolesClear, {rule})
+                                                 : FormatText(kHolesClose, {std::to_string(result.holes.size()), rule});
+  result.message = FormatText(kPlateFindings, {side, setBack, areas, holes});
+  if (!need.empty()) result.message = FormatText(kFindingsAndNeed, {result.message, need});
   return result;
 }
 

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "base/translation.h"
 #include "checks/check_list.h"
 #include "checks/check_text.h"
 #include "checks/tema_texts.h"
@@ -13,6 +14,12 @@
 
 namespace ruvo::checks {
 namespace {
+
+constexpr TranslatableText kNoLanes = RUVO_TEXT("Checks", "没有分程通道");
+// %1: the rule, "d0 + 2·bs = 35 mm".
+constexpr TranslatableText kLanesWide = RUVO_TEXT("Checks", "分程通道两侧管孔中心距均不小于 %1");
+// %1 the narrow lanes, %2 the rule, %3 the narrowest (mm).
+constexpr TranslatableText kLanesNarrow = RUVO_TEXT("Checks", "%1 条分程通道两侧管孔中心距小于 %2，最小 %3 mm");
 
 // mm: centres this close to a lane's edge lie on it.
 constexpr double kOnEdge = 1e-6;
@@ -85,12 +92,11 @@ CheckResult CheckLanes(const CheckInput& input) {
                                                                  number(practice), std::to_string(result.count),
                                                                  number(*result.worst)});
   } else if (!result.worst) {
-    result.message = "没有分程通道";
+    result.message = kNoLanes.text();
   } else if (result.passed) {
-    result.message = "分程通道两侧管孔中心距均不小于 " + rule;
+    result.message = FormatText(kLanesWide, {rule});
   } else {
-    result.message = std::to_string(result.count) + " 条分程通道两侧管孔中心距小于 " + rule + "，最小 " +
-                     MessageNumber(*result.worst, sep) + " mm";
+    result.message = FormatText(kLanesNarrow, {std::to_string(result.count), rule, MessageNumber(*result.worst, sep)});
   }
   return result;
 }

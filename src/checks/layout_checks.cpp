@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/translation.h"
 #include "built/drilling_order.h"
 #include "built/tube_sheet_rules.h"
 #include "checks/check_list.h"
@@ -13,16 +14,16 @@ namespace ruvo::checks {
 namespace {
 
 constexpr std::array kChecks{
-    CheckDefinition{"limit-circle", "限定圆", CheckLimitCircle},
-    CheckDefinition{"pitch", "管心距", CheckPitch},
-    CheckDefinition{"minimum-pitch", "最小管心距", CheckMinimumPitch},
-    CheckDefinition{"lanes", "分程通道", CheckLanes},
-    CheckDefinition{"plates", "分程隔板", CheckPlates},
-    CheckDefinition{"u-bend", "U形管弯管", CheckUBend},
-    CheckDefinition{"tie-rods", "拉杆", CheckTieRods},
-    CheckDefinition{"impingement", "防冲板", CheckImpingement},
-    CheckDefinition{"dummy-tubes", "挡管", CheckDummyTubes, [](const BuiltLayout& b) { return b.dummyTubesAsked; }},
-    CheckDefinition{"baffle-supports", "折流板支承", CheckBaffleSupports,
+    CheckDefinition{"limit-circle", RUVO_TEXT("Checks", "限定圆").source, CheckLimitCircle},
+    CheckDefinition{"pitch", RUVO_TEXT("Checks", "管心距").source, CheckPitch},
+    CheckDefinition{"minimum-pitch", RUVO_TEXT("Checks", "最小管心距").source, CheckMinimumPitch},
+    CheckDefinition{"lanes", RUVO_TEXT("Checks", "分程通道").source, CheckLanes},
+    CheckDefinition{"plates", RUVO_TEXT("Checks", "分程隔板").source, CheckPlates},
+    CheckDefinition{"u-bend", RUVO_TEXT("Checks", "U形管弯管").source, CheckUBend},
+    CheckDefinition{"tie-rods", RUVO_TEXT("Checks", "拉杆").source, CheckTieRods},
+    CheckDefinition{"impingement", RUVO_TEXT("Checks", "防冲板").source, CheckImpingement},
+    CheckDefinition{"dummy-tubes", RUVO_TEXT("Checks", "挡管").source, CheckDummyTubes, [](const BuiltLayout& b) { return b.dummyTubesAsked; }},
+    CheckDefinition{"baffle-supports", RUVO_TEXT("Checks", "折流板支承").source, CheckBaffleSupports,
                     [](const BuiltLayout& b) { return b.counts.tieRods > 0 || b.tieRodsAsked > 0; }},
 };
 
@@ -66,7 +67,7 @@ bool AllPassed(const std::vector<CheckResult>& results) {
 
 std::string_view CheckTitle(std::string_view id) {
   for (const CheckDefinition& check : kChecks) {
-    if (check.id == id) return check.title;
+    if (check.id == id) return Translate("Checks", check.title.data());
   }
   return id;
 }

@@ -71,7 +71,7 @@ std::vector<CheckResult> RunChecks(const BuiltLayout& built, standards::Standard
 // Whether every check passed.
 bool AllPassed(const std::vector<CheckResult>& results);
 
-// The registry's title of a check id; the id itself for an unknown one.
+// The registry's title of a check id in the current language; the id itself for an unknown one.
 std::string_view CheckTitle(std::string_view id);
 
 }  // namespace ruvo::checks

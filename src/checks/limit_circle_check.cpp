@@ -5,11 +5,23 @@
 
 #include <utility>
 
+#include "base/translation.h"
 #include "checks/check_list.h"
 #include "checks/check_text.h"
 
 namespace ruvo::checks {
 namespace {
+
+// %1: the radius of the limit circle (mm).
+constexpr TranslatableText kLimitCircle = RUVO_TEXT("Checks", "限定圆 (半径 %1 mm)");
+// %1: the limit circle as above.
+constexpr TranslatableText kHolesInside = RUVO_TEXT("Checks", "所有管孔在%1内");
+constexpr TranslatableText kHolesAndDummiesInside = RUVO_TEXT("Checks", "所有管孔和挡管在%1内");
+// %1 the holes (dummy tubes) beyond, %2 the limit circle, %3 the most they pass it by (mm).
+constexpr TranslatableText kHolesBeyond = RUVO_TEXT("Checks", "%1 个管孔超出%2，最多超出 %3 mm");
+constexpr TranslatableText kDummiesBeyond = RUVO_TEXT("Checks", "%1 根挡管超出%2，最多超出 %3 mm");
+// %1 the holes, %2 the dummy tubes beyond, %3 the limit circle, %4 the most they pass it by (mm).
+constexpr TranslatableText kHolesAndDummiesBeyond = RUVO_TEXT("Checks", "%1 个管孔、%2 根挡管超出%3，最多超出 %4 mm");
 
 double Excess(const CircleRecord& circle, double radius, double limit) {
   return std::sqrt(circle.x * circle.x + circle.y * circle.y) + radius - limit;
@@ -44,15 +56,21 @@ CheckResult CheckLimitCircle(const CheckInput& input) {
   result.count = holesBeyond + dummiesBeyond;
   result.passed = result.count == 0;
   result.holes = std::move(beyond);
-  const std::string circle = "限定圆 (半径 " + MessageNumber(limit, sep) + " mm)";
+  const std::string circle = FormatText(kLimitCircle, {MessageNumber(limit, sep)});
   if (result.passed) {
-    result.message = (built.dummyTubes.empty() ? "所有管孔在" : "所有管孔和挡管在") + circle + "内";
+    result.message = FormatText(built.dummyTubes.empty() ? kHolesInside : kHolesAndDummiesInside, {circle});
     return result;
   }
-  std::string what;
-  if (holesBeyond > 0) what = std::to_string(holesBeyond) + " 个管孔";
-  if (dummiesBeyond > 0) what += (what.empty() ? "" : "、") + std::to_string(dummiesBeyond) + " 根挡管";
-  result.message = what + "超出" + circle + "，最多超出 " + MessageNumber(*result.worst, sep) + " mm";
+  const std::string holes = std::to_string(holesBeyond);
+  const std::string dummies = std::to_string(dummiesBeyond);
+  const std::string most = MessageNumber(*result.worst, sep);
+  if (dummiesBeyond == 0) {
+    result.message = FormatText(kHolesBeyond, {holes, circle, most});
+  } else if (holesBeyond == 0) {
+    result.message = FormatText(kDummiesBeyond, {dummies, circle, most});
+  } else {
+    result.message = FormatText(kHolesAndDummiesBeyond, {holes, dummies, circle, most});
+  }
   return result;
 }
 

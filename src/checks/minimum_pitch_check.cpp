@@ -3,6 +3,7 @@
 // against the cleaning ligament of a square pitch.
 #include <algorithm>
 
+#include "base/translation.h"
 #include "checks/check_list.h"
 #include "checks/check_text.h"
 #include "checks/tema_texts.h"
@@ -52,13 +53,32 @@ CheckResult CheckTemaMinimumPitch(const CheckInput& input, const standards::Tema
 
 }  // namespace
 
+namespace {
+
+// %1 the pitch, %2 the minimum pitch, %3 GB 151's for d0, %4 d0 + 2 (mm), %5 the cleaning's rule or
+// nothing.
+constexpr TranslatableText kPitchBelowMinimum =
+    RUVO_TEXT("Checks", "管心距 %1 mm 小于最小管心距 %2 mm (GB 151 %3 mm, d0 + 2 = %4 mm%5)");
+constexpr TranslatableText kPitchNotBelowMinimum =
+    RUVO_TEXT("Checks", "管心距 %1 mm 不小于最小管心距 %2 mm (GB 151 %3 mm, d0 + 2 = %4 mm%5)");
+// %1 the cleaning's ligament, %2 d0 plus it (mm).
+constexpr TranslatableText kCleaningRule = RUVO_TEXT("Checks", ", 机械清洗 d0 + %1 = %2 mm");
+// After the pitch: %1 the ligament, %2 the one cleaning needs (mm).
+constexpr TranslatableText kLigamentNarrow = RUVO_TEXT("Checks", "，管间距 %1 mm 小于机械清洗所需的 %2 mm");
+constexpr TranslatableText kLigamentWide = RUVO_TEXT("Checks", "，管间距 %1 mm 不小于机械清洗所需的 %2 mm");
+// After the pitch: %1 the ligament cleaning needs (mm).
+constexpr TranslatableText kTriangleNotCleanable =
+    RUVO_TEXT("Checks", "，三角形排列没有直通的清洗通道，不能机械清洗管外（需正方形排列、管间距不小于 %1 mm）");
+
+}  // namespace
+
 CheckResult CheckMinimumPitch(const CheckInput& input) {
   if (input.tema != nullptr) return CheckTemaMinimumPitch(input, *input.tema);
   const LayoutRequest& request = input.layout.request;
   const char sep = request.decimalSeparator;
   const double standard = input.gb151.MinimumPitch(request.d0);
   const double window = request.d0 + 2;
-  std::string rule = " (GB 151 " + MessageNumber(standard, sep) + " mm, d0 + 2 = " + MessageNumber(window, sep) + " mm";
+  std::string cleaningRule;
   double minimum = std::max(standard, window);
   // Cleaning tools run straight along a square pitch's lanes (either way it is turned), which are as
   // wide as the ligament between neighbouring tubes; a triangular pitch has no straight lane at all.
@@ -68,22 +88,21 @@ CheckResult CheckMinimumPitch(const CheckInput& input) {
   const double leastLigament = input.gb151.mechanicalCleaning.minimumLigament;
   if (cleaned && square) {
     minimum = std::max(minimum, request.d0 + leastLigament);
-    rule += ", 机械清洗 d0 + " + MessageNumber(leastLigament, sep) + " = " + MessageNumber(request.d0 + leastLigament, sep) + " mm";
+    cleaningRule = FormatText(kCleaningRule, {MessageNumber(leastLigament, sep), MessageNumber(request.d0 + leastLigament, sep)});
   }
-  rule += ")";
   CheckResult result;
   result.worst = minimum - request.Pt;
   result.passed = !(*result.worst > kCheckTolerance) && !(cleaned && !square);
   result.count = result.passed ? 0 : 1;
-  result.message = "管心距 " + MessageNumber(request.Pt, sep) + " mm " + (*result.worst > kCheckTolerance ? "小于" : "不小于") +
-                   "最小管心距 " + MessageNumber(minimum, sep) + " mm" + rule;
+  result.message = FormatText(*result.worst > kCheckTolerance ? kPitchBelowMinimum : kPitchNotBelowMinimum,
+                              {MessageNumber(request.Pt, sep), MessageNumber(minimum, sep), MessageNumber(standard, sep),
+                               MessageNumber(window, sep), cleaningRule});
   if (cleaned && square) {
     const bool narrow = ligament < leastLigament - kCheckTolerance;
-    result.message += "，管间距 " + MessageNumber(ligament, sep) + " mm " + (narrow ? "小于" : "不小于") + "机械清洗所需的 " +
-                      MessageNumber(leastLigament, sep) + " mm";
+    result.message += FormatText(narrow ? kLigamentNarrow : kLigamentWide,
+                                 {MessageNumber(ligament, sep), MessageNumber(leastLigament, sep)});
   } else if (cleaned) {
-    result.message += "，三角形排列没有直通的清洗通道，不能机械清洗管外（需正方形排列、管间距不小于 " +
-                      MessageNumber(leastLigament, sep) + " mm）";
+    result.message += FormatText(kTriangleNotCleanable, {MessageNumber(leastLigament, sep)});
   }
   return result;
 }

@@ -4,12 +4,19 @@
 
 #include <utility>
 
+#include "base/translation.h"
 #include "checks/check_list.h"
 #include "checks/check_text.h"
 #include "engine/compartments.h"
 
 namespace ruvo::checks {
 namespace {
+
+constexpr TranslatableText kNoPlates = RUVO_TEXT("Checks", "没有分程隔板");
+// %1: the rule, "bs = 8 mm".
+constexpr TranslatableText kPlatesClear = RUVO_TEXT("Checks", "分程隔板与管孔的距离均不小于 %1");
+// %1 the holes too close, %2 the rule, %3 the least distance (mm).
+constexpr TranslatableText kPlatesClose = RUVO_TEXT("Checks", "%1 个管孔离分程隔板不足 %2，最小 %3 mm");
 
 // Distance from (x, y) to the segment `line`, mm.
 double DistanceToSegment(double x, double y, const LineRecord& line) {
@@ -42,12 +49,11 @@ CheckResult CheckPlates(const CheckInput& input) {
   result.holes = std::move(close);
   const std::string rule = "bs = " + MessageNumber(layout.bs, sep) + " mm";
   if (plates.empty()) {
-    result.message = "没有分程隔板";
+    result.message = kNoPlates.text();
   } else if (result.passed) {
-    result.message = "分程隔板与管孔的距离均不小于 " + rule;
+    result.message = FormatText(kPlatesClear, {rule});
   } else {
-    result.message = std::to_string(result.count) + " 个管孔离分程隔板不足 " + rule + "，最小 " +
-                     MessageNumber(*result.worst, sep) + " mm";
+    result.message = FormatText(kPlatesClose, {std::to_string(result.count), rule, MessageNumber(*result.worst, sep)});
   }
   return result;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/translation.h"
 #include "built/tube_sheet_rules.h"
 #include "checks/check_list.h"
 #include "checks/check_text.h"
@@ -53,6 +54,25 @@ CheckResult CheckTemaTieRods(const CheckInput& input, const standards::Tema& tem
 
 }  // namespace
 
+namespace {
+
+// After the rods: %1 the rods placed, %2 the rods asked.
+constexpr TranslatableText kSomeUnplaced = RUVO_TEXT("Checks", "，只布置了 %1 根（要求 %2 根）");
+// %1: the shortfall above or nothing.
+constexpr TranslatableText kNoTieRods = RUVO_TEXT("Checks", "没有拉杆%1");
+// %1 the rods, %2 their diameter (mm).
+constexpr TranslatableText kTieRodsHeld = RUVO_TEXT("Checks", "拉杆 %1 根 ⌀%2 mm");
+// %1 the rods as above, %2 the shortfall or nothing.
+constexpr TranslatableText kNoRuleForShell = RUVO_TEXT("Checks", "%1，GB 151 无此壳径的拉杆数%2");
+// %1 the rods GB 151 asks for, %2 their diameter (mm).
+constexpr TranslatableText kTieRodRule = RUVO_TEXT("Checks", "GB 151 的 %1 根 ⌀%2 mm");
+// %1 the rods as above, %2 the rule, %3 the shortfall or nothing.
+constexpr TranslatableText kThinnerThanRule = RUVO_TEXT("Checks", "%1，细于 %2%3");
+constexpr TranslatableText kNotFewerThanRule = RUVO_TEXT("Checks", "%1，不少于 %2%3");
+constexpr TranslatableText kFewerThanRule = RUVO_TEXT("Checks", "%1，少于 %2%3");
+
+}  // namespace
+
 CheckResult CheckTieRods(const CheckInput& input) {
   const BuiltLayout& built = input.built;
   const LayoutResult& layout = input.layout;
@@ -61,13 +81,13 @@ CheckResult CheckTieRods(const CheckInput& input) {
   const int rods = built.counts.tieRods;
   // The rule's rods that found no place: however many the sheet holds otherwise, its baffles lack them.
   const int unplaced = std::max(built.tieRodsAsked - built.tieRodsPlaced, 0);
-  const std::string placed = unplaced == 0 ? std::string()
-                                           : "，只布置了 " + std::to_string(built.tieRodsPlaced) + " 根（要求 " +
-                                                 std::to_string(built.tieRodsAsked) + " 根）";
+  const std::string placed =
+      unplaced == 0 ? std::string()
+                    : FormatText(kSomeUnplaced, {std::to_string(built.tieRodsPlaced), std::to_string(built.tieRodsAsked)});
   if (rods == 0) {
     result.passed = unplaced == 0;
     result.count = unplaced;
-    result.message = "没有拉杆" + placed;
+    result.message = FormatText(kNoTieRods, {placed});
     return result;
   }
   if (input.tema) return CheckTemaTieRods(input, *input.tema, unplaced);
@@ -76,23 +96,24 @@ CheckResult CheckTieRods(const CheckInput& input) {
   const std::optional<double> standard = rules.TieRodDiameter(layout.request.d0);
   const double diameter = standard.value_or(built.tieRodDiameter);
   const std::optional<int> least = rules.MinimumTieRods(layout.LayoutShellDiameter, diameter);
-  const std::string have = "拉杆 " + std::to_string(rods) + " 根 ⌀" + MessageNumber(built.tieRodDiameter, sep) + " mm";
+  const std::string have = FormatText(kTieRodsHeld, {std::to_string(rods), MessageNumber(built.tieRodDiameter, sep)});
   if (!least) {
     // A shell or a rod beyond the tables: nothing to hold the rods to but the number asked.
     result.count = unplaced;
     result.passed = unplaced == 0;
-    result.message = have + "，GB 151 无此壳径的拉杆数" + placed;
+    result.message = FormatText(kNoRuleForShell, {have, placed});
     if (result.passed) return result;
   } else {
-    const std::string rule = "GB 151 的 " + std::to_string(*least) + " 根 ⌀" + MessageNumber(diameter, sep) + " mm";
+    const std::string rule = FormatText(kTieRodRule, {std::to_string(*least), MessageNumber(diameter, sep)});
     const bool thin = built.tieRodDiameter < diameter - kCheckTolerance;
     result.count = std::max(thin ? *least : std::max(*least - rods, 0), unplaced);
     result.passed = result.count == 0;
     if (result.passed) {
-      result.message = have + "，不少于 " + rule;
+      result.message = FormatText(kNotFewerThanRule, {have, rule, placed});
       return result;
     }
-    result.message = have + (thin ? "，细于 " : unplaced > 0 && rods >= *least ? "，不少于 " : "，少于 ") + rule + placed;
+    const TranslatableText& shortfall = thin ? kThinnerThanRule : unplaced > 0 && rods >= *least ? kNotFewerThanRule : kFewerThanRule;
+    result.message = FormatText(shortfall, {have, rule, placed});
   }
   for (int k = 1; k <= layout.tubeCount; ++k) {
     if (built.Kind(k) == HoleKind::TieRod) result.holes.push_back(k);

@@ -7,17 +7,30 @@
 #include <cmath>
 #include <utility>
 
+#include "base/translation.h"
 #include "checks/check_list.h"
 #include "checks/check_text.h"
 #include "checks/tema_texts.h"
 
 namespace ruvo::checks {
 
+namespace {
+
+constexpr TranslatableText kStraightTubes = RUVO_TEXT("Checks", "直管束，没有弯管");
+// %1 the least bend radius, %2 d0 (mm).
+constexpr TranslatableText kBendsKept =
+    RUVO_TEXT("Checks", "管孔中心离水平中线均不小于 GB 151 最小弯管半径 R = %1 mm (d0 = %2 mm)");
+// %1 the holes too close, %2 the least bend radius, %3 d0, %4 the least distance (mm).
+constexpr TranslatableText kBendsTooTight =
+    RUVO_TEXT("Checks", "%1 个管孔中心离水平中线小于 GB 151 最小弯管半径 R = %2 mm (d0 = %3 mm)，最小 %4 mm");
+
+}  // namespace
+
 CheckResult CheckUBend(const CheckInput& input) {
   const LayoutResult& layout = input.layout;
   CheckResult result;
   if (!layout.request.uTube) {
-    result.message = "直管束，没有弯管";
+    result.message = kStraightTubes.text();
     return result;
   }
   const char sep = layout.request.decimalSeparator;
@@ -41,14 +54,11 @@ CheckResult CheckUBend(const CheckInput& input) {
                                                                            std::to_string(result.count), number(*result.worst)});
     return result;
   }
-  const std::string rule = " GB 151 最小弯管半径 R = " + MessageNumber(R, sep) + " mm (d0 = " +
-                           MessageNumber(layout.request.d0, sep) + " mm)";
-  if (result.passed) {
-    result.message = "管孔中心离水平中线均不小于" + rule;
-  } else {
-    result.message = std::to_string(result.count) + " 个管孔中心离水平中线小于" + rule + "，最小 " +
-                     MessageNumber(*result.worst, sep) + " mm";
-  }
+  const std::string radius = MessageNumber(R, sep);
+  const std::string d0 = MessageNumber(layout.request.d0, sep);
+  result.message = result.passed ? FormatText(kBendsKept, {radius, d0})
+                                 : FormatText(kBendsTooTight, {std::to_string(result.count), radius, d0,
+                                                               MessageNumber(*result.worst, sep)});
   return result;
 }
 

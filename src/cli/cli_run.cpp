@@ -20,6 +20,7 @@
 #include "engine/layout.h"
 #include "engine/pass_balance_text.h"
 #include "engine/request_inputs.h"
+#include "engine/summary_texts.h"
 #include "ruvo_version.h"
 #include "standards/standards_data.h"
 
@@ -27,6 +28,9 @@ namespace ruvo::cli {
 namespace {
 
 constexpr int kFailure = kExitFailure;
+
+// A failed check's note: %1 its id, %2 its title, %3 its message.
+constexpr TranslatableText kCheckFailed = RUVO_TEXT("Checks", "校核未通过 %1 (%2): %3");
 
 // What the rules could not do, as notes: the layout stands, the files are written.
 void ReportTubeSheetShortfalls(const BuiltLayout& built, std::ostream& err) {
@@ -48,7 +52,7 @@ void ReportTubeSheetShortfalls(const BuiltLayout& built, std::ostream& err) {
 // One line per failed check: its id, its title and its message.
 void WriteFailedChecks(const std::vector<checks::CheckResult>& results, std::ostream& notes) {
   for (const checks::CheckResult& check : results) {
-    if (!check.passed) notes << "校核未通过 " << check.id << " (" << checks::CheckTitle(check.id) << "): " << check.message << "\n";
+    if (!check.passed) notes << FormatText(kCheckFailed, {check.id, checks::CheckTitle(check.id), check.message}) << "\n";
   }
 }
 
@@ -133,8 +137,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (const PlacedText& line : built.layout.legend) out << line.text << "\n";
     for (const PlacedText& line : built.kindLegend) out << line.text << "\n";
     const PassBalance& balance = built.passTubes;
-    out << "各管程管数:" << PassTubesText(balance) << " (偏差 " << DeviationText(balance.deviation, separator)
-        << ")\n";
+    out << FormatText(summary_texts::kPassTubes, {PassTubesText(balance), DeviationText(balance.deviation, separator)})
+        << "\n";
     if (const std::string plates = PlateLaneText(balance); !plates.empty()) out << plates << "\n";
   }
   WriteFailedChecks(checkResults, checkNotes);

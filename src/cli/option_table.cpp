@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/translation.h"
 #include "cli/cli_options.h"
 #include "document/value_rules.h"
 #include "standards/standard.h"
@@ -80,8 +81,11 @@ constexpr OptionRow kOptions[] = {
     {"--Pt", "TEXT", "as typed in their boxes (defaults 800, 25, 32)", kEvery, [](V v, O& o) { o.inputs.Pt = v; }, 5},
     {"--ss", "TEXT", "", kEvery, [](V v, O& o) { o.inputs.ss = v; }},
     {"--bs", "TEXT",
-     "as typed; blank, \"[GB 151]\", \"[默认]\" or 0 asks for the standard value\n"
-     "(default \"[GB 151]\"); a limit circle at the shell: --ss 0.001",
+     // The texts that name Chinese inputs are translated (LayoutUsage), the English edition without them.
+     RUVO_TEXT("Usage",
+               "as typed; blank, \"[GB 151]\", \"[默认]\" or 0 asks for the standard value\n"
+               "(default \"[GB 151]\"); a limit circle at the shell: --ss 0.001")
+         .source,
      kEvery,
      [](V v, O& o) { o.inputs.bs = v; }},
     {"--pass", "TEXT", "pass text as in the pass box: 1 2 4 6 8 10 12 2-2 4-2 4-3 6-2 6-3 8-2 (default 1)",
@@ -169,10 +173,12 @@ constexpr OptionRow kOptions[] = {
     {"--paper", "A4...A0[L|P]", "the PDF's paper, landscape (L) or portrait (P) (default: chosen)", kLayoutOnly,
      [](V v, O& o) { o.drawings.sheet.paper = ReadPaperOption(v); }},
     {"--title-block", "KEY=VALUE",
-     "a title block field: title (default 管板布管图), number, designer,\n"
-     "checker, date, sheet, company, standardizer, process, approver,\n"
-     "material, weight, stage (or 图名 图号 设计 审核 日期 张次 单位 标准化\n"
-     "工艺 批准 材料 重量 阶段标记)",
+     RUVO_TEXT("Usage",
+               "a title block field: title (default 管板布管图), number, designer,\n"
+               "checker, date, sheet, company, standardizer, process, approver,\n"
+               "material, weight, stage (or 图名 图号 设计 审核 日期 张次 单位 标准化\n"
+               "工艺 批准 材料 重量 阶段标记)")
+         .source,
      kLayoutOnly, [](V v, O& o) { ReadTitleBlockOption(v, o.drawings.sheet.titleBlock); }},
     {"--svg", "FILE", "write the diagram as SVG in millimetres (1 : 1)", kLayoutOnly,
      [](V v, O& o) { o.drawings.svg = v; }},
@@ -309,7 +315,8 @@ std::string LayoutUsage() {
     } else {
       line.resize(std::max(kTextColumn, line.size() + 1), ' ');
     }
-    std::string_view help = row.help;
+    // Every help is a whole literal, so its data() ends where the text does.
+    std::string_view help = Translate("Usage", row.help.data());
     for (size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
       line.append(help.substr(0, end)).append("\n").append(kTextColumn, ' ');
       help.remove_prefix(end + 1);

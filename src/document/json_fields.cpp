@@ -6,11 +6,37 @@
 #include <utility>
 
 #include "base/printable_text.h"
+#include "base/translation.h"
 
 namespace ruvo {
+namespace {
+
+// %1: the key, with the path of the objects around it.
+constexpr TranslatableText kNotFinite = RUVO_TEXT("DesignFile", "%1 不是有限的数");
+constexpr TranslatableText kNotAnObject = RUVO_TEXT("DesignFile", "%1 应为对象");
+constexpr TranslatableText kFileNotAnObject = RUVO_TEXT("DesignFile", "文件内容不是 JSON 对象");
+constexpr TranslatableText kBeyondWholeNumbers = RUVO_TEXT("DesignFile", "%1 超出整数范围");
+constexpr TranslatableText kUnknownKey = RUVO_TEXT("DesignFile", "未知的键 %1");
+// %1 the key, %2 the version that brought it, %3 the file's.
+constexpr TranslatableText kKeyOfLaterVersion = RUVO_TEXT("DesignFile", "%1 属于格式版本 %2，而文件是版本 %3");
+// A value of the wrong type, %1 its key.
+constexpr TranslatableText kExpectedText = RUVO_TEXT("DesignFile", "%1 应为文字");
+constexpr TranslatableText kExpectedWholeNumber = RUVO_TEXT("DesignFile", "%1 应为整数");
+constexpr TranslatableText kExpectedTrueOrFalse = RUVO_TEXT("DesignFile", "%1 应为 true 或 false");
+constexpr TranslatableText kExpectedNumber = RUVO_TEXT("DesignFile", "%1 应为数");
+constexpr TranslatableText kExpectedCharacter = RUVO_TEXT("DesignFile", "%1 应为一个字符");
+constexpr TranslatableText kExpectedDrillingPath = RUVO_TEXT("DesignFile", "%1 应为“rows”或“serpentine”");
+constexpr TranslatableText kExpectedDrillingOrigin = RUVO_TEXT("DesignFile", "%1 应为“centre”“lower-left”或“upper-left”");
+constexpr TranslatableText kExpectedFluid = RUVO_TEXT("DesignFile", "%1 应为“clean”“liquid”或“two-phase”");
+constexpr TranslatableText kExpectedHoleKind = RUVO_TEXT("DesignFile", "%1 应为“tube”“tie-rod”“plugged”或“removed”");
+constexpr TranslatableText kExpectedSide = RUVO_TEXT("DesignFile", "%1 应为“top”或“bottom”");
+constexpr TranslatableText kExpectedUnit = RUVO_TEXT("DesignFile", "%1 应为“mm”或“in”");
+constexpr TranslatableText kExpectedOrientation = RUVO_TEXT("DesignFile", "%1 应为“horizontal”或“vertical”");
+
+}  // namespace
 
 void JsonFieldWriter::Field(const char* key, double value) {
-  if (!std::isfinite(value)) throw DesignFormatError(std::string(key) + " 不是有限的数");
+  if (!std::isfinite(value)) throw DesignFormatError(FormatText(kNotFinite, {key}));
   object_[key] = value;
 }
 
@@ -51,14 +77,14 @@ void JsonFieldWriter::Field(const char* key, BaffleCutOrientation value) {
 JsonFieldReader::JsonFieldReader(const nlohmann::json& object, std::string path, int version)
     : object_(object), path_(std::move(path)), version_(version) {
   if (!object_.is_object()) {
-    throw DesignFormatError(path_.empty() ? std::string("文件内容不是 JSON 对象") : path_ + " 应为对象");
+    throw DesignFormatError(path_.empty() ? std::string(kFileNotAnObject.text()) : FormatText(kNotAnObject, {path_}));
   }
 }
 
 std::string JsonFieldReader::PathOf(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
 
-DesignFormatError JsonFieldReader::WrongType(const char* key, const char* expected) const {
-  return DesignFormatError(PathOf(key) + " 应为" + expected);
+DesignFormatError JsonFieldReader::WrongType(const char* key, const TranslatableText& expected) const {
+  return DesignFormatError(FormatText(expected, {PathOf(key)}));
 }
 
 const nlohmann::json* JsonFieldReader::Find(const char* key) {
@@ -67,15 +93,14 @@ const nlohmann::json* JsonFieldReader::Find(const char* key) {
   const auto found = object_.find(key);
   if (found == object_.end()) return nullptr;
   if (since > version_) {
-    throw DesignFormatError(PathOf(key) + " 属于格式版本 " + std::to_string(since) + "，而文件是版本 " +
-                            std::to_string(version_));
+    throw DesignFormatError(FormatText(kKeyOfLaterVersion, {PathOf(key), std::to_string(since), std::to_string(version_)}));
   }
   return &*found;
 }
 
 void JsonFieldReader::Field(const char* key, std::string& value) {
   if (const nlohmann::json* json = Find(key)) {
-    if (!json->is_string()) throw WrongType(key, "文字");
+    if (!json->is_string()) throw WrongType(key, kExpectedText);
     value = json->get<std::string>();
   }
 }
@@ -90,32 +115,32 @@ void JsonFieldReader::Field(const char* key, int& value) {
       const std::int64_t whole = json->get<std::int64_t>();
       fits = whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();
     } else {
-      throw WrongType(key, "整数");
+      throw WrongType(key, kExpectedWholeNumber);
     }
-    if (!fits) throw DesignFormatError(PathOf(key) + " 超出整数范围");
+    if (!fits) throw DesignFormatError(FormatText(kBeyondWholeNumbers, {PathOf(key)}));
     value = json->get<int>();
   }
 }
 
 void JsonFieldReader::Field(const char* key, bool& value) {
   if (const nlohmann::json* json = Find(key)) {
-    if (!json->is_boolean()) throw WrongType(key, " true 或 false");
+    if (!json->is_boolean()) throw WrongType(key, kExpectedTrueOrFalse);
     value = json->get<bool>();
   }
 }
 
 void JsonFieldReader::Field(const char* key, double& value) {
   if (const nlohmann::json* json = Find(key)) {
-    if (!json->is_number()) throw WrongType(key, "数");
+    if (!json->is_number()) throw WrongType(key, kExpectedNumber);
     const double number = json->get<double>();
-    if (!std::isfinite(number)) throw DesignFormatError(PathOf(key) + " 不是有限的数");
+    if (!std::isfinite(number)) throw DesignFormatError(FormatText(kNotFinite, {PathOf(key)}));
     value = number;
   }
 }
 
 void JsonFieldReader::Field(const char* key, char& value) {
   if (const nlohmann::json* json = Find(key)) {
-    if (!json->is_string() || json->get_ref<const std::string&>().size() != 1) throw WrongType(key, "一个字符");
+    if (!json->is_string() || json->get_ref<const std::string&>().size() != 1) throw WrongType(key, kExpectedCharacter);
     value = json->get_ref<const std::string&>()[0];
   }
 }
@@ -136,13 +161,13 @@ bool ReadChoice(const nlohmann::json& json, Choice& value, Named named) {
 
 void JsonFieldReader::Field(const char* key, DrillingPath& value) {
   if (const nlohmann::json* json = Find(key)) {
-    if (!ReadChoice(*json, value, DrillingPathNamed)) throw WrongType(key, "“rows”或“serpentine”");
+    if (!ReadChoice(*json, value, DrillingPathNamed)) throw WrongType(key, kExpectedDrillingPath);
   }
 }
 
 void JsonFieldReader::Field(const char* key, DrillingOrigin& value) {
   if (const nlohmann::json* json = Find(key)) {
-    if (!ReadChoice(*json, value, DrillingOriginNamed)) throw WrongType(key, "“centre”“lower-left”或“upper-left”");
+    if (!ReadChoice(*json, value, DrillingOriginNamed)) throw WrongType(key, kExpectedDrillingOrigin);
   }
 }
 
@@ -165,13 +190,13 @@ void JsonFieldReader::Field(const char* key, std::optional<double>& value) { Nul
 
 void JsonFieldReader::Field(const char* key, NozzleFluid& value) {
   if (const nlohmann::json* json = Find(key)) {
-    if (!ReadChoice(*json, value, NozzleFluidNamed)) throw WrongType(key, "“clean”“liquid”或“two-phase”");
+    if (!ReadChoice(*json, value, NozzleFluidNamed)) throw WrongType(key, kExpectedFluid);
   }
 }
 
 void JsonFieldReader::Field(const char* key, LengthUnit& value) {
   if (const nlohmann::json* json = Find(key)) {
-    if (!ReadChoice(*json, value, LengthUnitNamed)) throw WrongType(key, "“mm”或“in”");
+    if (!ReadChoice(*json, value, LengthUnitNamed)) throw WrongType(key, kExpectedUnit);
   }
 }
 
@@ -183,7 +208,7 @@ void JsonFieldReader::Field(const char* key, standards::Standard& value) {
 
 void JsonFieldReader::Field(const char* key, HoleKind& value) {
   if (const nlohmann::json* json = Find(key)) {
-    if (!ReadChoice(*json, value, ParseHoleKind)) throw WrongType(key, "“tube”“tie-rod”“plugged”或“removed”");
+    if (!ReadChoice(*json, value, ParseHoleKind)) throw WrongType(key, kExpectedHoleKind);
   }
 }
 
@@ -194,7 +219,7 @@ void JsonFieldReader::Field(const char* key, NozzleSide& value) {
     return std::nullopt;
   };
   if (const nlohmann::json* json = Find(key)) {
-    if (!ReadChoice(*json, value, named)) throw WrongType(key, "“top”或“bottom”");
+    if (!ReadChoice(*json, value, named)) throw WrongType(key, kExpectedSide);
   }
 }
 
@@ -205,13 +230,13 @@ void JsonFieldReader::Field(const char* key, BaffleCutOrientation& value) {
     return std::nullopt;
   };
   if (const nlohmann::json* json = Find(key)) {
-    if (!ReadChoice(*json, value, named)) throw WrongType(key, "“horizontal”或“vertical”");
+    if (!ReadChoice(*json, value, named)) throw WrongType(key, kExpectedOrientation);
   }
 }
 
 void JsonFieldReader::RefuseUnnamedKeys() const {
   for (const auto& [key, value] : object_.items()) {
-    if (named_.count(key) == 0) throw DesignFormatError("未知的键 " + PrintableText(PathOf(key)));
+    if (named_.count(key) == 0) throw DesignFormatError(FormatText(kUnknownKey, {PrintableText(PathOf(key))}));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/length_unit.h"
+#include "base/translation.h"
 #include "built/hole_kind.h"
 #include "built/tube_sheet_edits.h"
 #include "document/design_format_error.h"
@@ -201,13 +202,14 @@ class JsonFieldReader {
 
  private:
   static constexpr int kEveryVersion = 1 << 30;  // a document that may hold every key
-  static constexpr const char* kListType = "列表";
+  static constexpr TranslatableText kListType = RUVO_TEXT("DesignFile", "%1 应为列表");
   const nlohmann::json* Find(const char* key);
   // null as none, else read as a T by its Field.
   template <typename T>
   void Nullable(const char* key, std::optional<T>& value);
   std::string PathOf(const std::string& key) const;
-  DesignFormatError WrongType(const char* key, const char* expected) const;
+  // `expected`: the refusal, %1 the key.
+  DesignFormatError WrongType(const char* key, const TranslatableText& expected) const;
 
   const nlohmann::json& object_;
   std::string path_;

@@ -3,15 +3,18 @@
 
 #include <string>
 
+#include "base/translation.h"
+
 namespace ruvo {
 
+// The defaults are in the language of the program: a drawing in English starts with an English title.
 struct TitleBlockTexts {
-  std::string title = "管板布管图";  // 图名
+  std::string title = Translate("Design", "管板布管图");  // 图名
   std::string number;                 // 图号
   std::string designer;               // 设计
   std::string checker;                // 审核
   std::string date;                   // 日期
-  std::string sheet = "共 1 张 第 1 张";  // 张次: a layout is one sheet
+  std::string sheet = Translate("Design", "共 1 张 第 1 张");  // 张次: a layout is one sheet
   std::string company;                // 单位
   std::string standardizer;           // 标准化
   std::string process;                // 工艺

@@ -5,10 +5,17 @@
 
 #include "base/messages.h"
 #include "base/number_text.h"
+#include "base/translation.h"
 #include "built/tube_sheet_rules.h"
 #include "document/design_format_error.h"
 
 namespace ruvo {
+namespace {
+
+// %1 the key, %2 what its value should be.
+constexpr TranslatableText kValueRefused = RUVO_TEXT("ValueRules", "%1 %2");
+
+}  // namespace
 
 WholeRange DummyTubePitches() {
   const DummyTubeSpacing spacing = StandardTubeSheetRules().DummyTubes();
@@ -39,11 +46,12 @@ bool BaffleSpacingAllowed(double spacing) { return spacing == 0 || (spacing >= 1
 std::vector<DesignValueRule> DesignValueRules() {
   const WholeRange pitches = DummyTubePitches();
   const auto zeroOr = [](WholeRange range) {
-    return "应为 0（按标准）或 " + std::to_string(range.least) + " 到 " + std::to_string(range.most) + " 的整数";
+    return FormatText(RUVO_TEXT("ValueRules", "应为 0（按标准）或 %1 到 %2 的整数"),
+                      {std::to_string(range.least), std::to_string(range.most)});
   };
   return {
       {"decimalSeparator", [](const Design& d) { return DecimalSeparatorAllowed(d.decimalSeparator); },
-       "应为“.”或“,”"},
+       Translate("ValueRules", "应为“.”或“,”")},
       {"scriptScale",
        [](const Design& d) {
          try {
@@ -53,7 +61,7 @@ std::vector<DesignValueRule> DesignValueRules() {
            return false;
          }
        },
-       "应为 0.001 到 1000000 之间的数（比例 1 : N 的 N）"},
+       Translate("ValueRules", "应为 0.001 到 1000000 之间的数（比例 1 : N 的 N）")},
       {"tubeSheet.tieRods.count",
        [](const Design& d) {
          const auto& rods = d.tubeSheet.components.tieRods;
@@ -71,31 +79,31 @@ std::vector<DesignValueRule> DesignValueRules() {
          const auto& plate = d.tubeSheet.components.impingement;
          return !plate || NozzleBoreAllowed(plate->nozzle);
        },
-       "应大于 0"},
+       Translate("ValueRules", "应大于 0")},
       {"tubeSheet.impingement.outsideDiameter",
        [](const Design& d) {
          const auto& plate = d.tubeSheet.components.impingement;
          return !plate || !plate->outsideDiameter || NozzleOutsideAllowed(*plate->outsideDiameter, plate->nozzle);
        },
-       "应不小于接管内径 nozzle"},
+       Translate("ValueRules", "应不小于接管内径 nozzle")},
       {"tubeSheet.targetTubes",
        [](const Design& d) {
          const auto& target = d.tubeSheet.components.targetTubes;
          return !target || TargetTubesAllowed(*target);
        },
-       "应不小于 0"},
+       Translate("ValueRules", "应不小于 0")},
       {"tubeSheet.baffles.cutPercent",
        [](const Design& d) {
          const auto& baffles = d.tubeSheet.components.baffles;
          return !baffles || BaffleCutAllowed(baffles->cutPercent);
        },
-       "应为 15 到 45 之间的数（壳内径的百分数）"},
+       Translate("ValueRules", "应为 15 到 45 之间的数（壳内径的百分数）")},
       {"tubeSheet.baffles.spacing",
        [](const Design& d) {
          const auto& baffles = d.tubeSheet.components.baffles;
          return !baffles || BaffleSpacingAllowed(baffles->spacing);
        },
-       "应为 0（未给出）或 10 到 100000 mm"},
+       Translate("ValueRules", "应为 0（未给出）或 10 到 100000 mm")},
       {"tubeSheet.sealingStrips.pairs",
        [](const Design& d) {
          const auto& strips = d.tubeSheet.components.sealingStrips;
@@ -104,25 +112,25 @@ std::vector<DesignValueRule> DesignValueRules() {
        zeroOr(kSealingStripPairs)},
       {"tubeSheet.bundleClass",
        [](const Design& d) { return kBundleClasses.Holds(d.tubeSheet.components.bundleClass); },
-       "应为 1（I 级管束）或 2（II 级管束）"},
+       Translate("ValueRules", "应为 1（I 级管束）或 2（II 级管束）")},
       {"tubeSheet.inlet.rhoV2",
        [](const Design& d) {
          const auto& rhoV2 = d.tubeSheet.components.inlet.rhoV2;
          return !rhoV2 || RhoV2Allowed(*rhoV2);
        },
-       "应不小于 0"},
+       Translate("ValueRules", "应不小于 0")},
       {"tubeSheet.plate.thickness",
        [](const Design& d) { return !d.sheetPlate.thickness || SheetSizeAllowed(*d.sheetPlate.thickness); },
-       "应大于 0（mm）"},
+       Translate("ValueRules", "应大于 0（mm）")},
       {"tubeSheet.plate.diameter",
        [](const Design& d) { return !d.sheetPlate.diameter || SheetSizeAllowed(*d.sheetPlate.diameter); },
-       "应大于 0（mm）"},
+       Translate("ValueRules", "应大于 0（mm）")},
   };
 }
 
 void RefuseValuesOutOfRange(const Design& design) {
   for (const DesignValueRule& rule : DesignValueRules()) {
-    if (!rule.allowed(design)) throw DesignFormatError(std::string(rule.key) + " " + rule.expected);
+    if (!rule.allowed(design)) throw DesignFormatError(FormatText(kValueRefused, {rule.key, rule.expected}));
   }
 }
 

@@ -1,6 +1,8 @@
 // The decorations of a layout: where the baffle lines, the flow arrow and the captions lie.
 #include "engine/decorations.h"
 
+#include "engine/summary_texts.h"
+
 namespace ruvo {
 
 Decorations DecorationsOf(double Ds, double ss, double bs) {
@@ -9,10 +11,10 @@ Decorations DecorationsOf(double Ds, double ss, double bs) {
       {-0.4 * Ds, -0.3 * Ds, 0.4 * Ds, -0.3 * Ds},
       {{0, Ds / 2}, {0, Ds / 2 - ss - bs}},
       {{
-          {"折流挡板", 0.4 * Ds, 0.3 * Ds - 6, 16, 8},
-          {"折流挡板", 0.4 * Ds, -0.3 * Ds + 6, 16, 8},
-          {"流动方向", 0, Ds / 2, -18, 20},
-          {"布管示意图", 0, -Ds / 2, -32, -40},
+          {summary_texts::kBaffleCaption.text(), 0.4 * Ds, 0.3 * Ds - 6, 16, 8},
+          {summary_texts::kBaffleCaption.text(), 0.4 * Ds, -0.3 * Ds + 6, 16, 8},
+          {summary_texts::kFlowCaption.text(), 0, Ds / 2, -18, 20},
+          {summary_texts::kDiagramTitle.text(), 0, -Ds / 2, -32, -40},
       }},
   };
 }

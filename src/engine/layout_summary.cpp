@@ -8,6 +8,7 @@
 #include "base/number_text.h"
 #include "base/rounding.h"
 #include "engine/arrangement.h"
+#include "engine/summary_texts.h"
 
 namespace ruvo {
 
@@ -37,11 +38,12 @@ int CountCentreRow(const LayoutResult& result) {
 namespace {
 
 std::string PatternText(const LayoutResult& result) {
+  using namespace summary_texts;
   const LayoutRequest& request = result.request;
-  std::string text = request.pattern == 0 ? "正三角形" : "正方形";
-  if (request.rotated) text += request.pattern == 0 ? ",转角30°" : ",转角45°";
-  if (request.passCode == 1 || request.passCode == 6) text += result.centred ? ",居中" : ",对中";
-  if (result.shiftedColumns) text += ",列跨中";
+  std::string text = (request.pattern == 0 ? kTriangular : kSquare).text();
+  if (request.rotated) text += request.pattern == 0 ? kRotated30 : kRotated45;
+  if (request.passCode == 1 || request.passCode == 6) text += result.centred ? kCentred : kStraddled;
+  if (result.shiftedColumns) text += kColumnsShifted;
   return text;
 }
 
@@ -89,14 +91,15 @@ void PlaceLegend(const ViewTransform* view, LayoutDetail detail, LayoutResult& r
     // Only a layout against the exact circle says so, with that circle's own diameter.
     const std::string limitLine =
         result.request.exactLimit
-            ? "限定园直径:" + FormatNumber(static_cast<long double>(2 * result.fieldLimitRadius), sep) + " (精确)"
-            : "限定园直径:" + FormatNumber(diameter, sep);
+            ? FormatText(summary_texts::kExactLimitDiameter,
+                         {FormatNumber(static_cast<long double>(2 * result.fieldLimitRadius), sep)})
+            : FormatText(summary_texts::kLimitDiameter, {FormatNumber(diameter, sep)});
     const std::string lines[] = {
         limitLine,
-        "布管方式:" + PatternText(result),
-        "管程数:" + std::to_string(result.passes),
-        "布管数:" + FormatNumber(result.tubeCount, sep),
-        "中心排管数:" + FormatNumber(result.centreRowCount, sep),
+        FormatText(summary_texts::kPattern, {PatternText(result)}),
+        FormatText(summary_texts::kPasses, {std::to_string(result.passes)}),
+        FormatText(summary_texts::kTubes, {FormatNumber(result.tubeCount, sep)}),
+        FormatText(summary_texts::kCentreRowTubes, {FormatNumber(result.centreRowCount, sep)}),
     };
     for (int line = 0; line < 5; ++line) {
       result.legend.push_back({lines[line], -Ds / 2, -Ds / 2, -30, -16 * line});

@@ -3,6 +3,7 @@
 
 #include "base/number_text.h"
 #include "base/rounding.h"
+#include "engine/summary_texts.h"
 
 namespace ruvo {
 
@@ -18,13 +19,13 @@ std::string PassTubesText(const PassBalance& balance) {
 std::string PlateLaneText(const PassBalance& balance) {
   std::string text;
   if (balance.platesWithoutLane > 0) {
-    text += std::to_string(balance.platesWithoutLane) + " 处布管未留通道,未画出";
+    text += FormatText(summary_texts::kPlatesWithoutLane, {std::to_string(balance.platesWithoutLane)});
   }
   if (balance.narrowPlates > 0) {
     if (!text.empty()) text += ";";
-    text += std::to_string(balance.narrowPlates) + " 处通道窄于 2bs,隔板居中";
+    text += FormatText(summary_texts::kNarrowLanes, {std::to_string(balance.narrowPlates)});
   }
-  return text.empty() ? text : "隔板:" + text;
+  return text.empty() ? text : FormatText(summary_texts::kPlateLanes, {text});
 }
 
 std::string DeviationText(double deviationPercent, char decimalSeparator) {

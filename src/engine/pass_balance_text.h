@@ -13,7 +13,8 @@ inline constexpr double kBalanceTarget = 5;
 // "71 / 71 / 75 / 75 / 71 / 71": the counts in compartment order.
 std::string PassTubesText(const PassBalance& balance);
 
-// What the plates of `balance` lack, for the summary; empty when every plate keeps bs in its lane:
+// What the plates of `balance` lack, for the summary in the current language; empty when every plate
+// keeps bs in its lane:
 // "隔板:2 处布管未留通道,未画出" and / or "4 处通道窄于 2bs,隔板居中".
 std::string PlateLaneText(const PassBalance& balance);
 

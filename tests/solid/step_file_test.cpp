@@ -27,6 +27,7 @@
 
 #include "base/message_pattern.h"
 #include "base/messages.h"
+#include "base/translation.h"
 #include "built/metric_thread.h"
 #include "cli/cli_options.h"
 #include "document/design_file.h"
@@ -331,6 +332,17 @@ TEST(StepFile, TheProductIsNamedByTheTitleBlock) {
   ASSERT_EQ(run.status, 0) << run.err;
   // The title in ISO 10303-21's escape of characters beyond ASCII: 管 U+7BA1, 板 U+677F.
   EXPECT_NE(test::ReadBytes(folder / "s.step").find("PRODUCT('RV-0301','\\X2\\7BA1677F\\X0\\'"), std::string::npos);
+}
+
+TEST(StepFile, TheEnglishEditionsDefaultTitleNamesTheProduct) {
+  const test::ScratchFolder folder;
+  SetLanguage(Language::kEnglish);
+  const test::CliRun run = test::RunCli({"--lang", "en", "--sheet-thickness", "40", "--step", folder / "s.step"});
+  SetLanguage(Language::kChinese);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string step = test::ReadBytes(folder / "s.step");
+  EXPECT_NE(step.find("PRODUCT('Tube sheet layout','Tube sheet layout'"), std::string::npos);
+  EXPECT_EQ(step.find("\\X2\\"), std::string::npos);  // no character beyond ASCII
 }
 
 TEST(StepFile, RefusalsSayWhyAndWriteNothing) {
