@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>Diagram</name>
+    <message>
+        <source>折流挡板</source>
+        <translation>Baffle</translation>
+    </message>
+    <message>
+        <source>流动方向</source>
+        <translation>Flow direction</translation>
+    </message>
+    <message>
+        <source>布管示意图</source>
+        <translation>Tube layout</translation>
+    </message>
+    <message>
+        <source>限定园直径:%1</source>
+        <translation>Outer tube limit: %1</translation>
+    </message>
+    <message>
+        <source>限定园直径:%1 (精确)</source>
+        <translation>Outer tube limit: %1 (exact)</translation>
+    </message>
+    <message>
+        <source>布管方式:%1</source>
+        <translation>Pattern: %1</translation>
+    </message>
+    <message>
+        <source>管程数:%1</source>
+        <translation>Passes: %1</translation>
+    </message>
+    <message>
+        <source>布管数:%1</source>
+        <translation>Tubes: %1</translation>
+    </message>
+    <message>
+        <source>中心排管数:%1</source>
+        <translation>Tubes in centre row: %1</translation>
+    </message>
+    <message>
+        <source>正三角形</source>
+        <translation>Triangular</translation>
+    </message>
+    <message>
+        <source>正方形</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>,转角30°</source>
+        <translation>, rotated 30°</translation>
+    </message>
+    <message>
+        <source>,转角45°</source>
+        <translation>, rotated 45°</translation>
+    </message>
+    <message>
+        <source>,居中</source>
+        <translation>, row on axis</translation>
+    </message>
+    <message>
+        <source>,对中</source>
+        <translation>, rows straddle axis</translation>
+    </message>
+    <message>
+        <source>,列跨中</source>
+        <translation>, columns straddle axis</translation>
+    </message>
+    <message>
+        <source>拉杆数:%1</source>
+        <translation>Tie rods: %1</translation>
+    </message>
+    <message>
+        <source>堵管数:%1</source>
+        <translation>Plugged: %1</translation>
+    </message>
+    <message>
+        <source>挡管数:%1</source>
+        <translation>Dummy tubes: %1</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>壳内径不能超过 4200 mm</source>

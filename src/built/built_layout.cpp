@@ -15,6 +15,7 @@
 #include "built/target_count.h"
 #include "built/tie_rods.h"
 #include "built/whole_u_tubes.h"
+#include "engine/diagram_texts.h"
 
 namespace ruvo {
 namespace {
@@ -112,13 +113,14 @@ std::vector<PlacedText> KindLegend(const BuiltLayout& built) {
   const double Ds = layout.LayoutShellDiameter;
   const char sep = layout.request.decimalSeparator;
   std::vector<PlacedText> lines;
-  const std::pair<const char*, int> counts[] = {
-      {"拉杆数:", built.counts.tieRods}, {"堵管数:", built.counts.plugged}, {"挡管数:", built.counts.dummyTubes}};
-  for (const auto& [label, count] : counts) {
+  const std::pair<const char*, int> counts[] = {{diagram_texts::kTieRodsLine, built.counts.tieRods},
+                                                {diagram_texts::kPluggedLine, built.counts.plugged},
+                                                {diagram_texts::kDummyTubesLine, built.counts.dummyTubes}};
+  for (const auto& [pattern, count] : counts) {
     if (count == 0) continue;
     // Lines of 16 pixels down from the shell's lower-right corner, as the legend's from its left.
     const int line = static_cast<int>(lines.size());
-    lines.push_back({label + FormatNumber(count, sep), Ds / 2, -Ds / 2, -72, -16 * line});
+    lines.push_back({FormatText(pattern, {FormatNumber(count, sep)}), Ds / 2, -Ds / 2, -72, -16 * line});
   }
   return lines;
 }
@@ -267,7 +269,8 @@ BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, 
   built.compartments = built.edited ? TubeCompartments(built.layout, built.partitionPlates) : base.compartments();
   built.passTubes = TubesPerPass(built.layout, built.kinds, built.compartments, built.partitionPlates);
   if (built.edited && built.layout.legend.size() > kTubeCountLine) {
-    built.layout.legend[kTubeCountLine].text = "布管数:" + FormatNumber(built.counts.tubes, layout.request.decimalSeparator);
+    built.layout.legend[kTubeCountLine].text =
+        FormatText(diagram_texts::kTubesLine.text(), {FormatNumber(built.counts.tubes, layout.request.decimalSeparator)});
   }
   built.kindLegend = KindLegend(built);
   const SealingStripSpacing strips = rules.SealingStrips();

@@ -1,6 +1,8 @@
 // The decorations of a layout: where the baffle lines, the flow arrow and the captions lie.
 #include "engine/decorations.h"
 
+#include "engine/diagram_texts.h"
+
 namespace ruvo {
 
 Decorations DecorationsOf(double Ds, double ss, double bs) {
@@ -9,10 +11,10 @@ Decorations DecorationsOf(double Ds, double ss, double bs) {
       {-0.4 * Ds, -0.3 * Ds, 0.4 * Ds, -0.3 * Ds},
       {{0, Ds / 2}, {0, Ds / 2 - ss - bs}},
       {{
-          {"折流挡板", 0.4 * Ds, 0.3 * Ds - 6, 16, 8},
-          {"折流挡板", 0.4 * Ds, -0.3 * Ds + 6, 16, 8},
-          {"流动方向", 0, Ds / 2, -18, 20},
-          {"布管示意图", 0, -Ds / 2, -32, -40},
+          {diagram_texts::kBaffle.text(), 0.4 * Ds, 0.3 * Ds - 6, 16, 8},
+          {diagram_texts::kBaffle.text(), 0.4 * Ds, -0.3 * Ds + 6, 16, 8},
+          {diagram_texts::kFlowDirection.text(), 0, Ds / 2, -18, 20},
+          {diagram_texts::kTitle.text(), 0, -Ds / 2, -32, -40},
       }},
   };
 }

@@ -8,6 +8,7 @@
 #include "base/number_text.h"
 #include "base/rounding.h"
 #include "engine/arrangement.h"
+#include "engine/diagram_texts.h"
 
 namespace ruvo {
 
@@ -37,11 +38,12 @@ int CountCentreRow(const LayoutResult& result) {
 namespace {
 
 std::string PatternText(const LayoutResult& result) {
+  using namespace diagram_texts;
   const LayoutRequest& request = result.request;
-  std::string text = request.pattern == 0 ? "正三角形" : "正方形";
-  if (request.rotated) text += request.pattern == 0 ? ",转角30°" : ",转角45°";
-  if (request.passCode == 1 || request.passCode == 6) text += result.centred ? ",居中" : ",对中";
-  if (result.shiftedColumns) text += ",列跨中";
+  std::string text = request.pattern == 0 ? kTriangular.text() : kSquare.text();
+  if (request.rotated) text += request.pattern == 0 ? kRotated30.text() : kRotated45.text();
+  if (request.passCode == 1 || request.passCode == 6) text += result.centred ? kRowOnAxis.text() : kRowsStraddleAxis.text();
+  if (result.shiftedColumns) text += kColumnsStraddleAxis.text();
   return text;
 }
 
@@ -87,16 +89,18 @@ void PlaceLegend(const ViewTransform* view, LayoutDetail detail, LayoutResult& r
   if (texts) {
     const long double diameter = RoundHalfEven(static_cast<long double>(Ds) - 2.0L * result.ss);
     // Only a layout against the exact circle says so, with that circle's own diameter.
+    using namespace diagram_texts;
     const std::string limitLine =
         result.request.exactLimit
-            ? "限定园直径:" + FormatNumber(static_cast<long double>(2 * result.fieldLimitRadius), sep) + " (精确)"
-            : "限定园直径:" + FormatNumber(diameter, sep);
+            ? FormatText(kExactLimitDiameter.text(),
+                         {FormatNumber(static_cast<long double>(2 * result.fieldLimitRadius), sep)})
+            : FormatText(kLimitDiameter.text(), {FormatNumber(diameter, sep)});
     const std::string lines[] = {
         limitLine,
-        "布管方式:" + PatternText(result),
-        "管程数:" + std::to_string(result.passes),
-        "布管数:" + FormatNumber(result.tubeCount, sep),
-        "中心排管数:" + FormatNumber(result.centreRowCount, sep),
+        FormatText(kPatternLine.text(), {PatternText(result)}),
+        FormatText(kPassesLine.text(), {std::to_string(result.passes)}),
+        FormatText(kTubesLine.text(), {FormatNumber(result.tubeCount, sep)}),
+        FormatText(kCentreRowLine.text(), {FormatNumber(result.centreRowCount, sep)}),
     };
     for (int line = 0; line < 5; ++line) {
       result.legend.push_back({lines[line], -Ds / 2, -Ds / 2, -30, -16 * line});

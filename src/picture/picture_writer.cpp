@@ -19,7 +19,9 @@
 #include "built/baffle_plate.h"
 #include "drawing/baffle_sheet.h"
 #include "drawing/sheet.h"
+#include "engine/diagram_texts.h"
 #include "export/baffle_release_sheet.h"
+#include "export/release_frame.h"
 #include "base/safe_file_writer.h"
 #include "picture/gui_application.h"
 #include "picture/release_painter.h"
@@ -61,7 +63,7 @@ std::string PdfOf(std::initializer_list<PdfPage> pages, const ReleaseSheetOption
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(PageLayoutOf(pages.begin()->sheet.paper));
-    writer.setTitle(QString::fromStdString(options.titleBlock.title));
+    writer.setTitle(QString::fromStdString(TitleInLanguage(options.titleBlock.title)));
     writer.setCreator(QStringLiteral("Ruvo"));
     QPainter painter(&writer);
     if (!painter.isActive()) throw UserError(messages::kPictureFailed);
@@ -92,7 +94,7 @@ std::string SvgOf(const Sheet& sheet) {
     const QRectF box(0, 0, sheet.extent.width(), sheet.extent.height());
     generator.setSize(QSize(static_cast<int>(std::lround(box.width() * 1000)), static_cast<int>(std::lround(box.height() * 1000))));
     generator.setViewBox(box);
-    generator.setTitle(QStringLiteral("布管示意图"));
+    generator.setTitle(QString::fromUtf8(diagram_texts::kTitle.text()));
     generator.setDescription(QStringLiteral("Ruvo"));
     QPainter painter(&generator);
     if (!painter.isActive()) throw UserError(messages::kPictureFailed);
