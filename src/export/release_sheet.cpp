@@ -326,7 +326,8 @@ namespace {
 
 // GB/T 10609.1's title block, 180 x 56 mm in rows of 7: to the left the revision area above the
 // signatures (设计, 审核, 工艺; 标准化, 批准), in the middle the material above the stage marks, weight,
-// scale and the sheet count, to the right the company, the title and the drawing's number.
+// scale and the sheet count, to the right the company, the title and the drawing's number. Drawn in
+// the Chinese edition only, its words are the standard's own.
 void AddChineseTitleBlock(ReleaseSheet& sheet, const TitleBlockTexts& t, double right, double bottom) {
   const double left = right - kColumnWidth;
   const double top = bottom + kTitleBlockHeight;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/messages.h"
 #include "base/translation.h"
 #include "built/built_layout.h"
 #include "document/title_block.h"
@@ -18,6 +19,7 @@
 #include "export/release_sheet_parts.h"
 #include "export_test_support.h"
 #include "support/cli_runner.h"
+#include "support/user_error_matchers.h"
 
 namespace ruvo {
 namespace {
@@ -226,6 +228,12 @@ TEST(EnglishDrawings, TitleBlockKeysFillTheirIso7200Fields) {
     EXPECT_TRUE(within(TextBox(sheet.texts[index]), cell)) << sheet.texts[index].text;
     EXPECT_EQ(FirstChinese(sheet.texts[index].text), "");
   }
+
+  // A text that fits its cell in no way is refused naming the ISO 7200 field.
+  TitleBlockTexts tooLong;
+  ASSERT_TRUE(SetTitleBlockField(tooLong, "designer", std::string(200, 'X')));
+  EXPECT_USER_ERROR(ComposeReleaseSheet(UneditedTubeSheet(test::LayOut()), {.titleBlock = tooLong}),
+                    std::string(messages::kTitleBlockTextTooLong.text()) + ": Created by");
 
   // The drafter's defaults in English: the title and the count of one sheet.
   const ReleaseSheet defaults = ComposeReleaseSheet(UneditedTubeSheet(test::LayOut()));
