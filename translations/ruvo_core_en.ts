@@ -279,6 +279,86 @@
         <source>校核未通过 %1 (%2): %3</source>
         <translation>Check failed %1 (%2): %3</translation>
     </message>
+    <message>
+        <source>管心距 %1 mm 不小于 TEMA 最小管心距 %2 mm（%3）</source>
+        <translation>Pitch %1 mm is not below TEMA&apos;s minimum pitch %2 mm (%3)</translation>
+    </message>
+    <message>
+        <source>管心距 %1 mm 小于 TEMA 最小管心距 %2 mm（%3）</source>
+        <translation>Pitch %1 mm is below TEMA&apos;s minimum pitch %2 mm (%3)</translation>
+    </message>
+    <message>
+        <source>RCB-7.22：%1·d0 = %2 mm；d0 + 2 = %3 mm</source>
+        <translation>RCB-7.22: %1·d0 = %2 mm; d0 + 2 = %3 mm</translation>
+    </message>
+    <message>
+        <source>RCB-7.22：%1·d0 = %2 mm，机械清洗 d0 + %3 = %4 mm；d0 + 2 = %5 mm</source>
+        <translation>RCB-7.22: %1·d0 = %2 mm, mechanical cleaning d0 + %3 = %4 mm; d0 + 2 = %5 mm</translation>
+    </message>
+    <message>
+        <source>清洗通道（管间距）%1 mm 不小于 TEMA 的 %2 mm</source>
+        <translation>cleaning lane (ligament) %1 mm is not below TEMA&apos;s %2 mm</translation>
+    </message>
+    <message>
+        <source>清洗通道（管间距）%1 mm 小于 TEMA 的 %2 mm</source>
+        <translation>cleaning lane (ligament) %1 mm is below TEMA&apos;s %2 mm</translation>
+    </message>
+    <message>
+        <source>三角形排列没有直通的清洗通道，TEMA 要求机械清洗的管束用正方形排列、清洗通道不小于 %1 mm</source>
+        <translation>a triangular pitch has no straight cleaning lanes; TEMA asks a bundle cleaned mechanically for a square pitch with lanes of at least %1 mm</translation>
+    </message>
+    <message>
+        <source>分程通道两侧管孔中心距均不小于 %1 mm（d0 + 2·bs = %2 mm；TEMA 无此规定，按惯例 Pt + %3 = %4 mm）</source>
+        <translation>Every pass-partition lane is at least %1 mm between centres (d0 + 2·bs = %2 mm; TEMA has no rule, practice Pt + %3 = %4 mm)</translation>
+    </message>
+    <message>
+        <source>%5 条分程通道两侧管孔中心距小于 %1 mm（d0 + 2·bs = %2 mm；TEMA 无此规定，按惯例 Pt + %3 = %4 mm），最小 %6 mm</source>
+        <translation>%5 pass-partition lanes are narrower than %1 mm between centres (d0 + 2·bs = %2 mm; TEMA has no rule, practice Pt + %3 = %4 mm), the narrowest %6 mm</translation>
+    </message>
+    <message>
+        <source>管孔中心离水平中线均不小于最小弯管半径 R = %1 mm（TEMA 无此规定，按惯例 %2·d0，d0 = %3 mm）</source>
+        <translation>Every hole centre is at least the smallest bend radius R = %1 mm from the horizontal centre line (TEMA has no rule, practice %2·d0, d0 = %3 mm)</translation>
+    </message>
+    <message>
+        <source>%4 个管孔中心离水平中线小于最小弯管半径 R = %1 mm（TEMA 无此规定，按惯例 %2·d0，d0 = %3 mm），最小 %5 mm</source>
+        <translation>%4 hole centres are closer than the smallest bend radius R = %1 mm to the horizontal centre line (TEMA has no rule, practice %2·d0, d0 = %3 mm), the closest %5 mm</translation>
+    </message>
+    <message>
+        <source>拉杆 %1 根 ⌀%2 mm，不少于 TEMA RCB-4.71 的 %3 根 ⌀%4 mm（名义壳径 %5 in）</source>
+        <translation>%1 tie rods ⌀%2 mm, not fewer than TEMA RCB-4.71&apos;s %3 rods ⌀%4 mm (nominal shell %5 in)</translation>
+    </message>
+    <message>
+        <source>拉杆 %1 根 ⌀%2 mm，少于 TEMA RCB-4.71 的 %3 根 ⌀%4 mm（名义壳径 %5 in）</source>
+        <translation>%1 tie rods ⌀%2 mm, fewer than TEMA RCB-4.71&apos;s %3 rods ⌀%4 mm (nominal shell %5 in)</translation>
+    </message>
+    <message>
+        <source>拉杆 %1 根 ⌀%2 mm，细于 TEMA RCB-4.71 的 %3 根 ⌀%4 mm（名义壳径 %5 in）</source>
+        <translation>%1 tie rods ⌀%2 mm, thinner than TEMA RCB-4.71&apos;s %3 rods ⌀%4 mm (nominal shell %5 in)</translation>
+    </message>
+    <message>
+        <source>拉杆 %1 根 ⌀%2 mm，TEMA RCB-4.71 无名义壳径 %3 in 的拉杆数</source>
+        <translation>%1 tie rods ⌀%2 mm; TEMA RCB-4.71 gives no number for a nominal shell of %3 in</translation>
+    </message>
+    <message>
+        <source>只布置了 %1 根（要求 %2 根）</source>
+        <translation>only %1 placed (%2 asked for)</translation>
+    </message>
+    <message>
+        <source>入口为%1，TEMA RCB-4.6 要求防冲板</source>
+        <translation>The inlet carries %1: TEMA RCB-4.6 asks for an impingement plate</translation>
+    </message>
+    <message>
+        <source>入口 ρv² %2 kg/(m·s²) 大于 TEMA RCB-4.6 对%1的限值 %3 kg/(m·s²)，需要防冲板</source>
+        <translation>Inlet ρv² %2 kg/(m·s²) is above TEMA RCB-4.6&apos;s limit for %1, %3 kg/(m·s²): an impingement plate is needed</translation>
+    </message>
+    <message>
+        <source>入口 ρv² %2 kg/(m·s²) 不大于 TEMA RCB-4.6 对%1的限值 %3 kg/(m·s²)，不需要防冲板</source>
+        <translation>Inlet ρv² %2 kg/(m·s²) is not above TEMA RCB-4.6&apos;s limit for %1, %3 kg/(m·s²): no impingement plate is needed</translation>
+    </message>
+    <message>
+        <source>%1；没有防冲板</source>
+        <translation>%1; there is no impingement plate</translation>
+    </message>
 </context>
 <context>
     <name>Design</name>
@@ -408,6 +488,10 @@
     <message>
         <source>%1 应为“mm”或“in”</source>
         <translation>%1 should be &quot;mm&quot; or &quot;in&quot;</translation>
+    </message>
+    <message>
+        <source>%1 应为“gb151”或“tema”</source>
+        <translation>%1 must be “gb151” or “tema”</translation>
     </message>
 </context>
 <context>
@@ -622,88 +706,25 @@
         <source>无法读取 TEMA 数据文件 %1</source>
         <translation>The TEMA data file %1 cannot be read</translation>
     </message>
-</context>
-<context>
-    <name>Checks</name>
     <message>
-        <source>管心距 %1 mm 不小于 TEMA 最小管心距 %2 mm（%3）</source>
-        <translation>Pitch %1 mm is not below TEMA&apos;s minimum pitch %2 mm (%3)</translation>
+        <source>分程隔板槽（宽 %1 mm）会穿过 %2 个管孔，第一个在 (%3, %4)：请加宽分程隔板处的通道，或不开槽（--no-grooves）</source>
+        <translation>A pass-partition groove (%1 mm wide) would cut through %2 holes, the first at (%3, %4): widen the partition lanes, or leave the grooves out (--no-grooves)</translation>
     </message>
     <message>
-        <source>管心距 %1 mm 小于 TEMA 最小管心距 %2 mm（%3）</source>
-        <translation>Pitch %1 mm is below TEMA&apos;s minimum pitch %2 mm (%3)</translation>
+        <source>管板厚度 %1 mm 必须大于分程隔板槽深度 %2 mm</source>
+        <translation>The tube sheet&apos;s thickness of %1 mm must exceed the groove depth of %2 mm</translation>
     </message>
     <message>
-        <source>RCB-7.22：%1·d0 = %2 mm；d0 + 2 = %3 mm</source>
-        <translation>RCB-7.22: %1·d0 = %2 mm; d0 + 2 = %3 mm</translation>
+        <source>管板厚度 %1 mm 必须大于分程隔板槽深度 %2 mm 与拉杆螺纹孔深度 %3 mm 之和</source>
+        <translation>The tube sheet&apos;s thickness of %1 mm must exceed the groove depth of %2 mm plus the tie rods&apos; thread depth of %3 mm</translation>
     </message>
     <message>
-        <source>RCB-7.22：%1·d0 = %2 mm，机械清洗 d0 + %3 = %4 mm；d0 + 2 = %5 mm</source>
-        <translation>RCB-7.22: %1·d0 = %2 mm, mechanical cleaning d0 + %3 = %4 mm; d0 + 2 = %5 mm</translation>
+        <source>GB 151 数据没有壳径 %1 mm 的分程隔板槽尺寸：请补上数据，或不开槽（--no-grooves）</source>
+        <translation>The GB 151 data has no partition-groove size for a shell of %1 mm: add it to the data, or leave the grooves out (--no-grooves)</translation>
     </message>
     <message>
-        <source>清洗通道（管间距）%1 mm 不小于 TEMA 的 %2 mm</source>
-        <translation>cleaning lane (ligament) %1 mm is not below TEMA&apos;s %2 mm</translation>
-    </message>
-    <message>
-        <source>清洗通道（管间距）%1 mm 小于 TEMA 的 %2 mm</source>
-        <translation>cleaning lane (ligament) %1 mm is below TEMA&apos;s %2 mm</translation>
-    </message>
-    <message>
-        <source>三角形排列没有直通的清洗通道，TEMA 要求机械清洗的管束用正方形排列、清洗通道不小于 %1 mm</source>
-        <translation>a triangular pitch has no straight cleaning lanes; TEMA asks a bundle cleaned mechanically for a square pitch with lanes of at least %1 mm</translation>
-    </message>
-    <message>
-        <source>分程通道两侧管孔中心距均不小于 %1 mm（d0 + 2·bs = %2 mm；TEMA 无此规定，按惯例 Pt + %3 = %4 mm）</source>
-        <translation>Every pass-partition lane is at least %1 mm between centres (d0 + 2·bs = %2 mm; TEMA has no rule, practice Pt + %3 = %4 mm)</translation>
-    </message>
-    <message>
-        <source>%5 条分程通道两侧管孔中心距小于 %1 mm（d0 + 2·bs = %2 mm；TEMA 无此规定，按惯例 Pt + %3 = %4 mm），最小 %6 mm</source>
-        <translation>%5 pass-partition lanes are narrower than %1 mm between centres (d0 + 2·bs = %2 mm; TEMA has no rule, practice Pt + %3 = %4 mm), the narrowest %6 mm</translation>
-    </message>
-    <message>
-        <source>管孔中心离水平中线均不小于最小弯管半径 R = %1 mm（TEMA 无此规定，按惯例 %2·d0，d0 = %3 mm）</source>
-        <translation>Every hole centre is at least the smallest bend radius R = %1 mm from the horizontal centre line (TEMA has no rule, practice %2·d0, d0 = %3 mm)</translation>
-    </message>
-    <message>
-        <source>%4 个管孔中心离水平中线小于最小弯管半径 R = %1 mm（TEMA 无此规定，按惯例 %2·d0，d0 = %3 mm），最小 %5 mm</source>
-        <translation>%4 hole centres are closer than the smallest bend radius R = %1 mm to the horizontal centre line (TEMA has no rule, practice %2·d0, d0 = %3 mm), the closest %5 mm</translation>
-    </message>
-    <message>
-        <source>拉杆 %1 根 ⌀%2 mm，不少于 TEMA RCB-4.71 的 %3 根 ⌀%4 mm（名义壳径 %5 in）</source>
-        <translation>%1 tie rods ⌀%2 mm, not fewer than TEMA RCB-4.71&apos;s %3 rods ⌀%4 mm (nominal shell %5 in)</translation>
-    </message>
-    <message>
-        <source>拉杆 %1 根 ⌀%2 mm，少于 TEMA RCB-4.71 的 %3 根 ⌀%4 mm（名义壳径 %5 in）</source>
-        <translation>%1 tie rods ⌀%2 mm, fewer than TEMA RCB-4.71&apos;s %3 rods ⌀%4 mm (nominal shell %5 in)</translation>
-    </message>
-    <message>
-        <source>拉杆 %1 根 ⌀%2 mm，细于 TEMA RCB-4.71 的 %3 根 ⌀%4 mm（名义壳径 %5 in）</source>
-        <translation>%1 tie rods ⌀%2 mm, thinner than TEMA RCB-4.71&apos;s %3 rods ⌀%4 mm (nominal shell %5 in)</translation>
-    </message>
-    <message>
-        <source>拉杆 %1 根 ⌀%2 mm，TEMA RCB-4.71 无名义壳径 %3 in 的拉杆数</source>
-        <translation>%1 tie rods ⌀%2 mm; TEMA RCB-4.71 gives no number for a nominal shell of %3 in</translation>
-    </message>
-    <message>
-        <source>只布置了 %1 根（要求 %2 根）</source>
-        <translation>only %1 placed (%2 asked for)</translation>
-    </message>
-    <message>
-        <source>入口为%1，TEMA RCB-4.6 要求防冲板</source>
-        <translation>The inlet carries %1: TEMA RCB-4.6 asks for an impingement plate</translation>
-    </message>
-    <message>
-        <source>入口 ρv² %2 kg/(m·s²) 大于 TEMA RCB-4.6 对%1的限值 %3 kg/(m·s²)，需要防冲板</source>
-        <translation>Inlet ρv² %2 kg/(m·s²) is above TEMA RCB-4.6&apos;s limit for %1, %3 kg/(m·s²): an impingement plate is needed</translation>
-    </message>
-    <message>
-        <source>入口 ρv² %2 kg/(m·s²) 不大于 TEMA RCB-4.6 对%1的限值 %3 kg/(m·s²)，不需要防冲板</source>
-        <translation>Inlet ρv² %2 kg/(m·s²) is not above TEMA RCB-4.6&apos;s limit for %1, %3 kg/(m·s²): no impingement plate is needed</translation>
-    </message>
-    <message>
-        <source>%1；没有防冲板</source>
-        <translation>%1; there is no impingement plate</translation>
+        <source>换热管壁厚 %1 mm 必须大于 0 且小于外径 %2 mm 的一半</source>
+        <translation>The tube wall of %1 mm must be greater than 0 and less than half the outside diameter of %2 mm</translation>
     </message>
 </context>
 <context>
@@ -894,6 +915,10 @@ weight, stage (or their Chinese names)</translation>
     <message>
         <source>应为 1（I 级管束）或 2（II 级管束）</source>
         <translation>should be 1 (class I bundle) or 2 (class II bundle)</translation>
+    </message>
+    <message>
+        <source>应大于 0（mm）</source>
+        <translation>must be greater than 0 (mm)</translation>
     </message>
 </context>
 </TS>

@@ -113,6 +113,10 @@ Click to ring these holes in the layout view</translation>
         <source>GB 151 数据文件有误，未校核</source>
         <translation>The GB 151 data file is faulty; not checked</translation>
     </message>
+    <message>
+        <source>校核所依据的标准：GB 151 或 TEMA（随设计文件保存）</source>
+        <translation>The standard the checks apply: GB 151 or TEMA (kept in the design file)</translation>
+    </message>
 </context>
 <context>
     <name>DesignFile</name>
@@ -1085,6 +1089,10 @@ Switch to the open Ruvo window, or end that process and start again.</translatio
     <message>
         <source>拉杆螺纹孔为盲孔，从壳程侧钻入；外径默认为壳内径。</source>
         <translation>Tie-rod tapped holes are blind, drilled from the shell side; the outside diameter is the shell&apos;s inside diameter unless given.</translation>
+    </message>
+    <message>
+        <source>管箱侧开分程隔板槽（按 GB 151 数据）</source>
+        <translation>Pass-partition grooves on the channel side (GB 151 data)</translation>
     </message>
 </context>
 <context>

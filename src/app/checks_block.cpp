@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kFailedColour = "#c00000";
 constexpr const char* kPassedColour = "#007000";
-constexpr const char* kStandardToolTip = "校核所依据的标准：GB 151 或 TEMA（随设计文件保存）";
+constexpr const char* kStandardToolTip = QT_TRANSLATE_NOOP("ChecksBlock", "校核所依据的标准：GB 151 或 TEMA（随设计文件保存）");
 
 }  // namespace
 
@@ -49,7 +49,7 @@ ChecksBlock::ChecksBlock(DesignDocument* document, QWidget* window) : QWidget(wi
     const std::string_view name = standards::StandardName(standard);
     standard_->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())), static_cast<int>(standard));
   }
-  standard_->setToolTip(QString::fromUtf8(kStandardToolTip));
+  standard_->setToolTip(QCoreApplication::translate("ChecksBlock", kStandardToolTip));
   standard_->setFocusPolicy(Qt::NoFocus);
   // No taller than the head line's option, so that the lines of the checks stay where they are.
   standard_->setFixedHeight(exactLimit_->sizeHint().height());
@@ -60,7 +60,7 @@ ChecksBlock::ChecksBlock(DesignDocument* document, QWidget* window) : QWidget(wi
 
   int index = 0;
   for (const checks::CheckDefinition& check : checks::RegisteredChecks()) {
-    auto* line = new QLabel(QString::fromUtf8("· ") + QString::fromUtf8(check.title.data(), static_cast<int>(check.title.size())), this);
+    auto* line = new QLabel(QString::fromUtf8("· ") + QString::fromUtf8(checks::CheckTitle(check.id).data(), static_cast<int>(checks::CheckTitle(check.id).size())), this);
     line->setObjectName(QString::fromUtf8("check-") + QString::fromUtf8(check.id.data(), static_cast<int>(check.id.size())));
     line->setTextFormat(Qt::RichText);
     line->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
@@ -105,7 +105,7 @@ void ChecksBlock::Show(const std::vector<checks::CheckResult>& results) {
                                     [&](const checks::CheckResult& r) { return r.id == registered[i].id; });
     if (found == results.end()) {
       // A check of a part this sheet does not have (dummy tubes, tie rods): nothing to judge.
-      lines_[i]->setText(QString::fromUtf8("· ") + QString::fromUtf8(registered[i].title.data(), static_cast<int>(registered[i].title.size())) +
+      lines_[i]->setText(QString::fromUtf8("· ") + QString::fromUtf8(checks::CheckTitle(registered[i].id).data(), static_cast<int>(checks::CheckTitle(registered[i].id).size())) +
                          QStringLiteral("  -"));
       lines_[i]->setToolTip(QCoreApplication::translate("ChecksBlock", "这块管板没有此构件"));
       continue;

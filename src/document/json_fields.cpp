@@ -31,6 +31,7 @@ constexpr TranslatableText kExpectedFluid = RUVO_TEXT("DesignFile", "%1 应为�
 constexpr TranslatableText kExpectedHoleKind = RUVO_TEXT("DesignFile", "%1 应为“tube”“tie-rod”“plugged”或“removed”");
 constexpr TranslatableText kExpectedSide = RUVO_TEXT("DesignFile", "%1 应为“top”或“bottom”");
 constexpr TranslatableText kExpectedUnit = RUVO_TEXT("DesignFile", "%1 应为“mm”或“in”");
+constexpr TranslatableText kExpectedStandard = RUVO_TEXT("DesignFile", "%1 应为“gb151”或“tema”");
 constexpr TranslatableText kExpectedOrientation = RUVO_TEXT("DesignFile", "%1 应为“horizontal”或“vertical”");
 
 }  // namespace
@@ -202,7 +203,7 @@ void JsonFieldReader::Field(const char* key, LengthUnit& value) {
 
 void JsonFieldReader::Field(const char* key, standards::Standard& value) {
   if (const nlohmann::json* json = Find(key)) {
-    if (!ReadChoice(*json, value, standards::StandardFromKey)) throw WrongType(key, "“gb151”或“tema”");
+    if (!ReadChoice(*json, value, standards::StandardFromKey)) throw WrongType(key, kExpectedStandard);
   }
 }
 

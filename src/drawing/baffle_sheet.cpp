@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/number_text.h"
+#include "drawing/sheet_texts.h"
 
 namespace ruvo {
 namespace {
@@ -49,12 +50,13 @@ std::string LayerOf(const BaffleHole& hole) {
 }  // namespace
 
 std::vector<std::string> BaffleNotes(const BafflePlate& plate) {
+  using namespace sheet_texts::baffle;
   std::vector<std::string> notes;
-  notes.push_back(Joined("折流板外径 Ø", Number(plate.outerDiameter),
-                         plate.outerDiameterFromTable ? "（GB 151）" : "（GB 151 表中无此壳径，取 Ds）"));
-  notes.push_back(Joined("缺口 ", Number(plate.baffles.request.cutPercent), "% Ds，", plate.Vertical() ? "竖直" : "水平",
-                         "，缺口线距中心 ", Number(plate.cutAt)));
-  notes.emplace_back("相邻折流板缺口交替");
+  notes.push_back(FormatText(plate.outerDiameterFromTable ? kOuterDiameterFromTable.text() : kOuterDiameterIsDs.text(),
+                             {Number(plate.outerDiameter)}));
+  notes.push_back(FormatText(kCut.text(), {Number(plate.baffles.request.cutPercent),
+                                           plate.Vertical() ? kVertical.text() : kHorizontal.text(), Number(plate.cutAt)}));
+  notes.emplace_back(kAlternate.text());
   int tubes = 0, tieRods = 0, dummies = 0, partial = 0;
   for (const BaffleHole& h : plate.holes) {
     tieRods += h.kind == HoleKind::TieRod;
@@ -62,18 +64,19 @@ std::vector<std::string> BaffleNotes(const BafflePlate& plate) {
     tubes += h.kind == HoleKind::Tube || h.kind == HoleKind::Plugged;
     partial += h.partial;
   }
-  if (tubes > 0) notes.push_back(Joined("管孔 ", std::to_string(tubes), "-", Size(plate.tubeHole)));
-  if (dummies > 0) notes.push_back(Joined("挡管孔 ", std::to_string(dummies), "-", Size(plate.tubeHole)));
-  if (tieRods > 0) notes.push_back(Joined("拉杆孔 ", std::to_string(tieRods), "-Ø", Number(plate.tieRodHole), " 通孔"));
-  if (partial > 0) notes.push_back(Joined("其中 ", std::to_string(partial), " 孔被缺口线切开：整板钻孔后切缺口"));
+  if (tubes > 0) notes.push_back(FormatText(kTubeHoles.text(), {std::to_string(tubes), Size(plate.tubeHole)}));
+  if (dummies > 0) notes.push_back(FormatText(kDummyTubeHoles.text(), {std::to_string(dummies), Size(plate.tubeHole)}));
+  if (tieRods > 0) notes.push_back(FormatText(kTieRodHoles.text(), {std::to_string(tieRods), Number(plate.tieRodHole)}));
+  if (partial > 0) notes.push_back(FormatText(kPartialHoles.text(), {std::to_string(partial)}));
   if (!plate.notches.empty()) {
-    notes.push_back(Joined("旁路挡板槽 ", std::to_string(plate.notches.size()), " 处，宽 ", Number(kSealingStripThickness)));
+    notes.push_back(FormatText(kNotches.text(), {std::to_string(plate.notches.size()), Number(kSealingStripThickness)}));
   }
   const std::string limit = Number(plate.spanAtMost);
   if (plate.spanAssumed) {
-    notes.push_back(Joined("未给折流板间距：管孔按无支撑跨距 ≤", limit, " 选取（假定）"));
+    notes.push_back(FormatText(kSpanAssumed.text(), {limit}));
   } else {
-    notes.push_back(Joined("无支撑跨距 ", Number(plate.span), plate.span > plate.spanAtMost ? " >" : " ≤", limit));
+    const char* span = plate.span > plate.spanAtMost ? kSpanBeyond.text() : kSpanWithin.text();
+    notes.push_back(FormatText(span, {Number(plate.span), limit}));
   }
   return notes;
 }

@@ -8,6 +8,7 @@
 #include "built/metric_thread.h"
 #include "drawing/bend_lane.h"
 #include "drawing/segment_clip.h"
+#include "drawing/sheet_texts.h"
 #include "engine/compartments.h"
 #include "geometry/frame.h"
 
@@ -146,9 +147,8 @@ Sheet LayoutSheet(const LayoutResult& result, std::vector<int> compartments, std
 // it is, labelled with the cut.
 void DrawAskedBaffles(const Baffles& baffles, Sheet& sheet) {
   const SheetBox& e = sheet.extent;
-  std::string label = "折流板缺口";
-  label += FormatNumber(baffles.request.cutPercent, '.');
-  label += "%";
+  const std::string label =
+      FormatText(sheet_texts::kBaffleCutPercent.text(), {FormatNumber(baffles.request.cutPercent, '.')});
   LineRecord* lines[] = {&sheet.upperBaffle, &sheet.lowerBaffle};
   for (int side = 0; side < 2; ++side) {
     const LineRecord cut = baffles.CutLine(side);

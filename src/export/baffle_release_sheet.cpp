@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/baffle_sheet.h"
+#include "drawing/sheet_texts.h"
 #include "export/release_frame.h"
 #include "export/release_paper.h"
 #include "export/release_sheet_parts.h"
@@ -90,7 +91,7 @@ ReleaseSheet ComposeBaffleSheet(const BafflePlate& plate, const ReleaseSheet& fi
 
   // The notes, numbered, under their heading; each as large as the column's width allows.
   std::vector<std::string> notes;
-  notes.emplace_back("说明：");
+  notes.emplace_back(sheet_texts::baffle::kNotesHeading.text());
   int number = 0;
   for (const std::string& note : BaffleNotes(plate)) {
     std::string line = std::to_string(++number);
@@ -149,11 +150,12 @@ ReleaseSheet ComposeBaffleSheet(const BafflePlate& plate, const ReleaseSheet& fi
 TwoPageTitles TwoPageTitlesOf(const TitleBlockTexts& titleBlock) {
   TwoPageTitles titles{titleBlock, titleBlock};
   if (titleBlock.sheet == TitleBlockTexts{}.sheet) {
-    titles.tubeSheet.sheet = "共 2 张 第 1 张";
-    titles.baffle.sheet = "共 2 张 第 2 张";
+    titles.tubeSheet.sheet = FormatText(sheet_texts::title_block::kSheetOf.text(), {"2", "1"});
+    titles.baffle.sheet = FormatText(sheet_texts::title_block::kSheetOf.text(), {"2", "2"});
   }
-  if (!titleBlock.title.empty()) titles.baffle.title += ' ';
-  titles.baffle.title += "折流板";
+  const std::string title = TitleInLanguage(titleBlock.title);
+  titles.baffle.title = title.empty() ? std::string(sheet_texts::baffle::kTitleAlone.text())
+                                      : FormatText(sheet_texts::baffle::kTitle.text(), {title});
   return titles;
 }
 

@@ -17,6 +17,7 @@
 #include "export/release_sheet_parts.h"
 #include "export/shortest_number.h"
 #include "drawing/segment_clip.h"
+#include "drawing/sheet_texts.h"
 #include "drawing/sheet.h"
 
 namespace ruvo {
@@ -40,24 +41,29 @@ struct TableRow {
 // The baffles asked for and the bundle's figures over them (built/bundle_figures.h), for the shell
 // side's thermal design.
 void AddBundleRows(const BuiltLayout& built, LengthUnit unit, std::vector<TableRow>& rows) {
+  using namespace sheet_texts::table;
   const Baffles& b = built.baffles;
   const BundleFigures f = BundleFiguresOf(built);
-  std::string cut = ShortestText(b.request.cutPercent) + "% Ds，";
-  cut += b.Vertical() ? "竖直" : "水平";
-  std::string count = b.count ? std::to_string(*b.count) + " 块" : "";
-  if (b.request.spacing > 0) count = "间距 " + SheetLength(b.request.spacing, unit) + (count.empty() ? "" : "，" + count);
-  rows.push_back({"折流板缺口", cut, "折流板", count.empty() ? "-" : count});
+  const std::string cut =
+      FormatText(kCut.text(), {ShortestText(b.request.cutPercent), b.Vertical() ? kVertical.text() : kHorizontal.text()});
+  const std::string pieces = b.count ? FormatText(kBaffleCount.text(), {std::to_string(*b.count)}) : "";
+  std::string count = pieces;
+  if (b.request.spacing > 0) {
+    const std::string spacing = SheetLength(b.request.spacing, unit);
+    count = pieces.empty() ? FormatText(kSpacing.text(), {spacing}) : FormatText(kSpacingAndCount.text(), {spacing, pieces});
+  }
+  rows.push_back({kBaffleCut.text(), cut, kBaffles.text(), count.empty() ? "-" : count});
   std::string windows = std::to_string(f.windows[0].tubes);
   windows += " / ";
   windows += std::to_string(f.windows[1].tubes);
-  rows.push_back({"缺口间管数", std::to_string(f.tubesBetweenCuts), "缺口内管数", windows});
-  rows.push_back({"错流管比例", ShortestText(std::round(f.crossFlowFraction * 1000) / 1000), "缺口间管排数",
-                  std::to_string(f.rowsBetweenCuts)});
+  rows.push_back({kTubesBetweenCuts.text(), std::to_string(f.tubesBetweenCuts), kTubesInWindows.text(), windows});
+  rows.push_back({kCrossFlowFraction.text(), ShortestText(std::round(f.crossFlowFraction * 1000) / 1000),
+                  kRowsBetweenCuts.text(), std::to_string(f.rowsBetweenCuts)});
   // To 0.1 mm in mm; inches to kInchDecimals.
   const auto tenths = [unit](double mm) { return LengthText(mm, unit, [](double v) { return ShortestText(std::round(v * 10) / 10); }); };
   std::string gaps = tenths(f.shellBundleGap);
   if (f.baffleShellGap) gaps += " / " + SheetLength(*f.baffleShellGap, unit);
-  rows.push_back({"管束外径", "Ø" + tenths(f.bundleDiameter), "壳体间隙 (管束/板)", gaps});
+  rows.push_back({kBundleDiameter.text(), "Ø" + tenths(f.bundleDiameter), kShellGaps.text(), gaps});
 }
 
 std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptions& options) {
@@ -65,16 +71,17 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
   const LayoutRequest& r = result.request;
   const ArrangementInfo* info = FindArrangement(r.passCode);
   const LengthUnit unit = options.unit;
-  std::string pattern = r.pattern == 0 ? "正三角形" : "正方形";
-  if (r.rotated) pattern = "转角" + pattern;
-  std::string passes = info != nullptr ? std::string(info->text) : std::to_string(result.passes);
-  passes += result.centred ? " (管排对中)" : " (管排跨中)";
+  using namespace sheet_texts::table;
+  std::string pattern = r.pattern == 0 ? kTriangular.text() : kSquare.text();
+  if (r.rotated) pattern = FormatText(kRotated.text(), {pattern});
+  const std::string arrangement = info != nullptr ? std::string(info->text) : std::to_string(result.passes);
+  const std::string passes = FormatText(result.centred ? kRowOnAxis.text() : kRowsStraddleAxis.text(), {arrangement});
   std::vector<TableRow> rows = {
-      {"壳体内径 Ds", Millimetres(result.LayoutShellDiameter, unit), "换热管外径 d0", Millimetres(r.d0, unit)},
-      {"管心距 Pt", Millimetres(r.Pt, unit), "排列方式", pattern},
-      {"壳壁间隙 ss", Millimetres(result.ss, unit), "隔板间隙 bs", Millimetres(result.bs, unit)},
-      {"管程", passes, "布管限定圆", "Ø" + SheetLength(LimitDiameter(result), unit)},
-      {"布管数", std::to_string(built.counts.tubes), "中心排管数", std::to_string(result.centreRowCount)},
+      {kShellDiameter.text(), Millimetres(result.LayoutShellDiameter, unit), kTubeDiameter.text(), Millimetres(r.d0, unit)},
+      {kPitch.text(), Millimetres(r.Pt, unit), kPattern.text(), pattern},
+      {kShellClearance.text(), Millimetres(result.ss, unit), kPlateClearance.text(), Millimetres(result.bs, unit)},
+      {kPasses.text(), passes, kLimitCircle.text(), "Ø" + SheetLength(LimitDiameter(result), unit)},
+      {kTubes.text(), std::to_string(built.counts.tubes), kCentreRow.text(), std::to_string(result.centreRowCount)},
   };
   std::string perPass;
   for (const int tubes : built.passTubes.tubes) {
@@ -83,7 +90,7 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
     if (!perPass.empty()) perPass += '/';
     perPass += std::to_string(tubes);
   }
-  rows.push_back({"各管程管数", perPass, "", ""});
+  rows.push_back({kTubesPerPass.text(), perPass, "", ""});
   // The legend takes the free second half of the rows that have one, where their value still fits
   // half a row, then rows of two entries.
   const std::vector<LegendEntry> legend = LegendOf(built, unit);
@@ -98,12 +105,12 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
   };
   share(rows.back());
   if (const std::optional<HeatTransferArea> area = HeatTransferAreaOf(built)) {
-    rows.push_back({"管长 L", Millimetres(area->tubeLength, unit), "换热面积", AreaText(area->total, '.') + " m²"});
+    rows.push_back({kTubeLength.text(), Millimetres(area->tubeLength, unit), kArea.text(), AreaText(area->total, '.') + " m²"});
   }
   if (built.baffles.asked) AddBundleRows(built, unit, rows);
   auto joined = [](const std::vector<std::string>& items) {
     std::string out;
-    for (const std::string& item : items) out += (out.empty() ? "" : "；") + item;
+    for (const std::string& item : items) out += (out.empty() ? "" : kListSeparator.text()) + item;
     return out;
   };
   while (legend.size() - next >= 2) {
@@ -112,12 +119,15 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
     share(row);
     rows.push_back(std::move(row));
   }
-  if (!options.components.empty()) rows.push_back({"零部件", joined(options.components), "", ""});
+  if (!options.components.empty()) rows.push_back({kComponents.text(), joined(options.components), "", ""});
   // One row each: the table keeps its width however many fail.
   for (size_t i = 0; i < options.failedChecks.size(); ++i) {
-    rows.push_back({i == 0 ? "未通过的校核" : "", options.failedChecks[i], "", ""});
+    rows.push_back({i == 0 ? kFailedChecks.text() : "", options.failedChecks[i], "", ""});
   }
-  rows.push_back({"单位", unit == LengthUnit::Millimetre ? "尺寸 mm，管数 根" : FormatText(messages::kSizesInUnit.text(), {UnitName(unit)}), "", ""});
+  rows.push_back({kUnits.text(),
+                  unit == LengthUnit::Millimetre ? std::string(kUnitsValue.text())
+                                                 : FormatText(messages::kSizesInUnit.text(), {UnitName(unit)}),
+                  "", ""});
   share(rows.back());
   return rows;
 }
@@ -293,7 +303,9 @@ std::optional<std::vector<PaperText>> FitInCell(const std::string& text, const P
 void AddCellText(ReleaseSheet& sheet, const std::string& text, const PaperBox& cell, double height,
                  TextAlign align, const char* field) {
   const std::optional<std::vector<PaperText>> fitted = FitInCell(text, cell, height, align);
-  if (!fitted) throw UserError(std::string(messages::kTitleBlockTextTooLong) + "：" + field);
+  if (!fitted) {
+    throw UserError(FormatText(sheet_texts::title_block::kTooLong.text(), {messages::kTitleBlockTextTooLong.text(), field}));
+  }
   for (const PaperText& t : *fitted) {
     sheet.cellTexts.push_back({sheet.texts.size(), cell});
     sheet.texts.push_back(t);
@@ -317,10 +329,13 @@ void AddTableText(ReleaseSheet& sheet, const std::string& text, const PaperBox& 
 
 }  // namespace
 
+namespace {
+
 // GB/T 10609.1's title block, 180 x 56 mm in rows of 7: to the left the revision area above the
 // signatures (设计, 审核, 工艺; 标准化, 批准), in the middle the material above the stage marks, weight,
-// scale and the sheet count, to the right the company, the title and the drawing's number.
-void AddTitleBlock(ReleaseSheet& sheet, const TitleBlockTexts& t, double right, double bottom) {
+// scale and the sheet count, to the right the company, the title and the drawing's number. Drawn in
+// the Chinese edition only, its words are the standard's own.
+void AddChineseTitleBlock(ReleaseSheet& sheet, const TitleBlockTexts& t, double right, double bottom) {
   const double left = right - kColumnWidth;
   const double top = bottom + kTitleBlockHeight;
   constexpr double row = 7;
@@ -390,6 +405,79 @@ void AddTitleBlock(ReleaseSheet& sheet, const TitleBlockTexts& t, double right, 
   cell(t.number.empty() ? "图样代号" : t.number, names, bottom, right, bottom + 18, "图号");
 }
 
+// ISO 7200's title block in the frame of GB/T 10609.1's (180 x 56 mm), in four rows of 14 mm. Each
+// field is named in small letters at its top left, its value below. The names' column to the right
+// holds the legal owner, the title and the identification number where GB/T 10609.1 has company,
+// title and number; the people to the left, the document's data between. The drafter's fields that
+// ISO 7200 lacks (standardization, process) keep a cell each, so nothing filled in is lost.
+void AddEnglishTitleBlock(ReleaseSheet& sheet, const TitleBlockTexts& t, double right, double bottom) {
+  using namespace sheet_texts::title_block;
+  constexpr double row = 14;
+  const double left = right - kColumnWidth;
+  const double top = bottom + kTitleBlockHeight;
+  const double names = 100;  // mm from the left: the names' column
+  Box(sheet.lines, left, bottom, right, top, kThickLine);
+  sheet.lines.push_back({left + names, bottom, left + names, top, kThickLine});
+  for (int r = 1; r < 4; ++r) sheet.lines.push_back({left, bottom + r * row, right, bottom + r * row, kThinLine});
+
+  const double h = sheet.textHeight;
+  const struct {
+    const char* name;
+    std::string value;
+    double from, to;  // mm from the left
+    int row;          // 0 the lowest
+    double height;    // of the value's capitals, mm
+  } fields[] = {
+      {kTechnicalReference, t.checker, 0, 34, 3, h},
+      {kCreatedBy, t.designer, 34, 67, 3, h},
+      {kApprovedBy, t.approver, 67, names, 3, h},
+      {kLegalOwner, t.company, names, kColumnWidth, 3, h},
+      {kStandardizedBy, t.standardizer, 0, 34, 2, h},
+      {kProcess, t.process, 34, 67, 2, h},
+      {kDocumentType, kDocumentTypeValue.text(), 67, names, 2, h},
+      {kTitle, TitleInLanguage(t.title), names, kColumnWidth, 2, h + 1.5},
+      {kMaterial, t.material, 0, 67, 1, h},
+      {kMass, t.weight, 67, names, 1, h},
+      {kSupplementaryTitle, "", names, kColumnWidth, 1, h},
+      {kScale, "1:" + ShortestText(sheet.scale), 0, 20, 0, h},
+      {kDocumentStatus, t.stage, 20, 52, 0, h},
+      {kDateOfIssue, t.date, 52, 80, 0, h},
+      {kSheet, SheetCountInLanguage(t.sheet), 80, names, 0, h},
+      {kNumber, t.number, names, 150, 0, h},
+      {kRevision, "", 150, 165, 0, h},
+      {kLanguage, "en", 165, kColumnWidth, 0, h},
+  };
+  const double nameEm = kFieldNameHeight * kEmPerCapHeight;
+  for (const auto& f : fields) {
+    const double x1 = left + f.from, x2 = left + f.to;
+    const double y1 = bottom + f.row * row, y2 = y1 + row;
+    if (f.from != 0 && f.from != names) sheet.lines.push_back({x1, y1, x1, y2, kThinLine});
+    const double nameBaseline = y2 - kCellMargin - 0.9 * nameEm;
+    sheet.cellTexts.push_back({sheet.texts.size(), {x1, y1, x2, y2}});
+    sheet.texts.push_back({f.name, x1 + kCellMargin, nameBaseline, kFieldNameHeight, TextAlign::Left, false});
+    if (f.value.empty()) continue;
+    AddCellText(sheet, f.value, {x1, y1, x2, nameBaseline - 0.1 * nameEm}, f.height, TextAlign::Left, f.name);
+  }
+}
+
+}  // namespace
+
+std::string TitleInLanguage(const std::string& title) {
+  return title == sheet_texts::title_block::kDefaultTitle.source ? sheet_texts::title_block::kDefaultTitle.text() : title;
+}
+
+std::string SheetCountInLanguage(const std::string& sheet) {
+  return sheet == TitleBlockTexts{}.sheet ? FormatText(sheet_texts::title_block::kSheetOf.text(), {"1", "1"}) : sheet;
+}
+
+void AddTitleBlock(ReleaseSheet& sheet, const TitleBlockTexts& texts, double right, double bottom) {
+  if (CurrentLanguage() == Language::kEnglish) {
+    AddEnglishTitleBlock(sheet, texts, right, bottom);
+  } else {
+    AddChineseTitleBlock(sheet, texts, right, bottom);
+  }
+}
+
 // GB/T 14689's centring marks: thick lines from the middle of each edge of the paper into the frame.
 // Where one meets the column of the title block and table (`columnLeft`, `columnTop`), it stops at
 // the frame.
@@ -441,7 +529,8 @@ void AddDataTable(ReleaseSheet& sheet, const BuiltLayout& built, const std::vect
 // the layout's other drawings label it.
 void AddFlowLabel(ReleaseSheet& sheet, const LayoutResult& result) {
   const FlowArrow& arrow = result.decorations.arrow;
-  sheet.texts.push_back({"流动方向", sheet.PaperX(arrow.top.x) - 8, sheet.PaperY(arrow.top.y) + 1.5, sheet.textHeight,
+  sheet.texts.push_back({sheet_texts::kFlowDirection.text(), sheet.PaperX(arrow.top.x) - 8,
+                         sheet.PaperY(arrow.top.y) + 1.5, sheet.textHeight,
                          TextAlign::Right, false});
 }
 

@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "built/metric_thread.h"
 #include "drawing/bend_lane.h"
+#include "drawing/sheet_texts.h"
 #include "export/drilling_list.h"
 #include "export/release_sheet_parts.h"
 #include "export/shortest_number.h"
@@ -26,7 +27,7 @@ std::string TubeHoleCallOut(const BuiltLayout& built, int count, LengthUnit unit
     AppendTolerance(out, *built.tubeHole, unit);
   } else {
     out += SheetLength(built.layout.request.d0, unit);
-    out += " (孔径见标准)";
+    out = FormatText(sheet_texts::legend::kHoleSizeByStandard.text(), {out});
   }
   return out;
 }
@@ -40,37 +41,37 @@ std::pair<LineRecord, LineRecord> CutLines(const BuiltLayout& built) {
 }  // namespace
 
 std::vector<LegendEntry> LegendOf(const BuiltLayout& built, LengthUnit unit) {
+  using namespace sheet_texts::legend;
   const HoleCounts& c = built.counts;
   std::vector<LegendEntry> entries;
-  entries.push_back({LegendSymbol::TubeHole, "换热管孔", TubeHoleCallOut(built, c.tubes, unit)});
+  entries.push_back({LegendSymbol::TubeHole, kTubeHoles.text(), TubeHoleCallOut(built, c.tubes, unit)});
   if (c.tieRods > 0) {
-    std::string text = std::to_string(c.tieRods);
-    text += "-M";
-    text += ShortestText(built.tieRodDiameter);
-    text += " 深 ";
-    text += SheetLength(built.tieRodThreadDepth, unit);
-    entries.push_back({LegendSymbol::TieRodHole, "拉杆孔", std::move(text)});
+    entries.push_back({LegendSymbol::TieRodHole, kTieRodHoles.text(),
+                       FormatText(kTieRodCallOut.text(), {std::to_string(c.tieRods), ShortestText(built.tieRodDiameter),
+                                                          SheetLength(built.tieRodThreadDepth, unit)})});
   }
-  if (c.plugged > 0) entries.push_back({LegendSymbol::Plugged, "堵管孔", TubeHoleCallOut(built, c.plugged, unit)});
+  if (c.plugged > 0) entries.push_back({LegendSymbol::Plugged, kPluggedHoles.text(), TubeHoleCallOut(built, c.plugged, unit)});
   if (c.dummyTubes > 0) {
-    std::string text = std::to_string(c.dummyTubes);
-    text += " 根 Ø";
-    text += SheetLength(built.layout.request.d0, unit);
-    text += "，管板不钻孔";
-    entries.push_back({LegendSymbol::DummyTube, "挡管", std::move(text)});
+    entries.push_back({LegendSymbol::DummyTube, kDummyTubes.text(),
+                       FormatText(kDummyTubeCallOut.text(),
+                                  {std::to_string(c.dummyTubes), SheetLength(built.layout.request.d0, unit)})});
   }
   if (c.removed > 0) {
-    entries.push_back({LegendSymbol::Removed, "删除", std::to_string(c.removed) + " 处，不钻孔"});
+    entries.push_back(
+        {LegendSymbol::Removed, kRemoved.text(), FormatText(kRemovedCallOut.text(), {std::to_string(c.removed)})});
   }
   if (!built.sealingStrips.empty()) {
-    entries.push_back({LegendSymbol::SealingStrips, "旁路挡板", std::to_string(built.sealingStrips.size() / 2) + " 对"});
+    entries.push_back({LegendSymbol::SealingStrips, kSealingStrips.text(),
+                       FormatText(kSealingStripPairs.text(), {std::to_string(built.sealingStrips.size() / 2)})});
   }
   if (built.plate) {
-    std::string text = SheetLength(built.plate->side, unit);
-    text += unit == LengthUnit::Millimetre ? " mm (接管 Ø" : " in (接管 Ø";
-    text += SheetLength(built.plate->nozzle.nozzle, unit);
-    text += built.plate->nozzle.side == NozzleSide::Top ? "，上)" : "，下)";
-    entries.push_back({LegendSymbol::Impingement, "防冲板", std::move(text)});
+    const bool top = built.plate->nozzle.side == NozzleSide::Top;
+    const bool inches = unit != LengthUnit::Millimetre;
+    const TranslatableText& words = top ? (inches ? kImpingementTopInches : kImpingementTop)
+                                        : (inches ? kImpingementBottomInches : kImpingementBottom);
+    entries.push_back({LegendSymbol::Impingement, kImpingement.text(),
+                       FormatText(words.text(), {SheetLength(built.plate->side, unit),
+                                                 SheetLength(built.plate->nozzle.nozzle, unit)})});
   }
   return entries;
 }
@@ -125,8 +126,8 @@ void AddLineLabels(ReleaseSheet& sheet, const BuiltLayout& built) {
     }
   };
   const auto [upper, lower] = CutLines(built);
-  label("折流板缺口", upper);
-  label("折流板缺口", lower);
+  label(sheet_texts::kBaffleCut.text(), upper);
+  label(sheet_texts::kBaffleCut.text(), lower);
   const LayoutResult& layout = built.layout;
   const double R = layout.bendRadius;
   if (layout.request.uTube && R > 0 && R < layout.limitRadius) {

@@ -19,7 +19,9 @@
 #include "built/baffle_plate.h"
 #include "drawing/baffle_sheet.h"
 #include "drawing/sheet.h"
+#include "base/translation.h"
 #include "export/baffle_release_sheet.h"
+#include "export/release_frame.h"
 #include "base/safe_file_writer.h"
 #include "picture/gui_application.h"
 #include "picture/release_painter.h"
@@ -61,7 +63,7 @@ std::string PdfOf(std::initializer_list<PdfPage> pages, const ReleaseSheetOption
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(PageLayoutOf(pages.begin()->sheet.paper));
-    writer.setTitle(QString::fromStdString(options.titleBlock.title));
+    writer.setTitle(QString::fromStdString(TitleInLanguage(options.titleBlock.title)));
     writer.setCreator(QStringLiteral("Ruvo"));
     QPainter painter(&writer);
     if (!painter.isActive()) throw UserError(messages::kPictureFailed);

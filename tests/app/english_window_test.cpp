@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QTranslator>
 
+#include "app/added_controls.h"
 #include "app/bend_schedule_dialog.h"
 #include "app/candidates_dialog.h"
 #include "app/drilling_options_dialog.h"
@@ -514,7 +515,7 @@ class EnglishWindowTest : public QObject {
     const QString file = folder.filePath(QStringLiteral("ruvo.conf"));
     ruvo::app::LanguageChoice* choice = window.form.languageChoice();
     choice->KeepIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
-    QCOMPARE(choice->button()->geometry(), QRect(928, 530, 88, 22));
+    QCOMPARE(choice->button()->geometry(), ruvo::app::AddedControlRect("btLanguage"));
     QCOMPARE(choice->button()->text(), QStringLiteral("Language…"));
     QMenu* menu = choice->button()->menu();
     QCOMPARE(menu->actions().size(), 2);
