@@ -30,10 +30,10 @@ inline constexpr AddedControlPlace kAddedControls[] = {
     {"partitionOffsetLabel", {876, 342, 110, 13}},  // under the shift buttons
     {"lbInputChanged", {903, 356, 117, 28}},        // right of 排管
     {"passBalance", {772, 424, 240, 68}},           // between the export row and 关闭
-    {"btView", {772, 530, 46, 22}},                 // below 关闭
-    {"btOutput", {822, 530, 56, 22}},
-    {"btUnits", {882, 530, 52, 22}},                // 单位: mm or in
-    {"btLanguage", {938, 530, 78, 22}},             // the window's language
+    {"btView", {772, 530, 50, 22}},                 // below 关闭
+    {"btOutput", {826, 530, 56, 22}},
+    {"btUnits", {886, 530, 52, 22}},                // 单位: mm or in
+    {"btLanguage", {942, 530, 74, 22}},             // the window's language
     {"btCompare", {772, 560, 78, 24}},              // the design aids
     {"btTable", {854, 560, 78, 24}},
     {"btSize", {936, 560, 80, 24}},
