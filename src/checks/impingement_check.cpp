@@ -85,9 +85,9 @@ std::string NeedText(const InletStream& inlet, const TubeSheetRules& rules, bool
 // The same under TEMA RCB-4.6, naming it.
 std::string TemaNeedText(const InletStream& inlet, const TubeSheetRules& rules, bool needed, char sep) {
   const std::optional<double> limit = rules.ImpingementNeededAbove(inlet.fluid);
-  if (!limit) return tema_texts::Say(tema_texts::kImpingementAlways, {FluidName(inlet.fluid)});
+  if (!limit) return FormatText(tema_texts::kImpingementAlways, {FluidName(inlet.fluid)});
   if (!inlet.rhoV2) return std::string();
-  return tema_texts::Say(needed ? tema_texts::kImpingementAbove : tema_texts::kImpingementNotAbove,
+  return FormatText(needed ? tema_texts::kImpingementAbove : tema_texts::kImpingementNotAbove,
                      {FluidName(inlet.fluid), MessageNumber(*inlet.rhoV2, sep), MessageNumber(*limit, sep)});
 }
 
@@ -120,7 +120,7 @@ CheckResult CheckImpingement(const CheckInput& input) {
     result.passed = !needed;
     result.count = needed ? 1 : 0;
     if (temaRules && !need.empty()) {
-      result.message = tema_texts::Say(tema_texts::kImpingementMissing, {need});
+      result.message = FormatText(tema_texts::kImpingementMissing, {need});
     } else {
       result.message = need.empty() ? std::string(kNoPlate.text())
                                     : FormatText(needed ? kNeededButMissing : kNotNeededAndMissing, {need});

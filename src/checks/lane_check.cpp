@@ -86,9 +86,9 @@ CheckResult CheckLanes(const CheckInput& input) {
     const double overPitch = input.tema->passLanes.overPitch;
     const double practice = input.tema->PassLaneWidth(layout.request.Pt);
     result.message = result.passed
-                         ? tema_texts::Say(tema_texts::kLanesAtLeast,
+                         ? FormatText(tema_texts::kLanesAtLeast,
                                        {number(needed), number(ownRule), number(overPitch), number(practice)})
-                         : tema_texts::Say(tema_texts::kLanesBelow, {number(needed), number(ownRule), number(overPitch),
+                         : FormatText(tema_texts::kLanesBelow, {number(needed), number(ownRule), number(overPitch),
                                                                  number(practice), std::to_string(result.count),
                                                                  number(*result.worst)});
   } else if (!result.worst) {

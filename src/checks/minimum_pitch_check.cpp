@@ -28,25 +28,25 @@ CheckResult CheckTemaMinimumPitch(const CheckInput& input, const standards::Tema
   std::string rule;
   if (cleaned && square) {
     minimum = std::max(minimum, request.d0 + leastLigament);
-    rule = text::Say(text::kPitchRuleCleaned, {number(factor), number(standard), number(leastLigament),
+    rule = FormatText(text::kPitchRuleCleaned, {number(factor), number(standard), number(leastLigament),
                                                  number(request.d0 + leastLigament), number(window)});
   } else {
-    rule = text::Say(text::kPitchRule, {number(factor), number(standard), number(window)});
+    rule = FormatText(text::kPitchRule, {number(factor), number(standard), number(window)});
   }
   CheckResult result;
   result.worst = minimum - request.Pt;
   const bool below = *result.worst > kCheckTolerance;
   result.passed = !below && !(cleaned && !square);
   result.count = result.passed ? 0 : 1;
-  result.message = tema_texts::Say(below ? text::kPitchBelow : text::kPitchAtLeast, {number(request.Pt), number(minimum), rule});
+  result.message = FormatText(below ? text::kPitchBelow : text::kPitchAtLeast, {number(request.Pt), number(minimum), rule});
   if (cleaned && square) {
     const bool narrow = ligament < leastLigament - kCheckTolerance;
     result.message += "；";
-    result.message += tema_texts::Say(narrow ? text::kCleaningLaneBelow : text::kCleaningLaneAtLeast,
+    result.message += FormatText(narrow ? text::kCleaningLaneBelow : text::kCleaningLaneAtLeast,
                                          {number(ligament), number(leastLigament)});
   } else if (cleaned) {
     result.message += "；";
-    result.message += text::Say(text::kCleaningTriangle, {number(leastLigament)});
+    result.message += FormatText(text::kCleaningTriangle, {number(leastLigament)});
   }
   return result;
 }

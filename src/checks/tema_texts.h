@@ -2,18 +2,9 @@
 // translated as they are (base/translation.h). The checks' GB 151 texts are their own.
 #pragma once
 
-#include <initializer_list>
-#include <string>
-#include <string_view>
-
 #include "base/translation.h"
 
 namespace ruvo::checks::tema_texts {
-
-// `text` in the language of the run, with its values.
-inline std::string Say(const TranslatableText& text, std::initializer_list<std::string_view> values) {
-  return FormatText(text.text(), values);
-}
 
 // minimum-pitch: the verdict, then the rule's parts (%3), then the cleaning lanes when cleaned.
 inline constexpr TranslatableText kPitchAtLeast =

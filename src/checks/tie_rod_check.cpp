@@ -25,19 +25,19 @@ CheckResult CheckTemaTieRods(const CheckInput& input, const standards::Tema& tem
   const std::string count = std::to_string(rods);
   const std::string diameter = number(built.tieRodDiameter);
   const std::string nominal = number(standards::NominalShellInches(layout.LayoutShellDiameter));
-  const std::string unplacedText = text::Say(text::kTieRodsUnplaced, {std::to_string(built.tieRodsPlaced),
+  const std::string unplacedText = FormatText(text::kTieRodsUnplaced, {std::to_string(built.tieRodsPlaced),
                                                                          std::to_string(built.tieRodsAsked)});
   CheckResult result;
   result.worst = built.tieRodDiameter;
   const std::optional<standards::TieRodsByShellTable::Band> band = tema.TieRods(layout.LayoutShellDiameter);
   if (!band) {
     result.count = unplaced;
-    result.message = text::Say(text::kTieRodsNoBand, {count, diameter, nominal});
+    result.message = FormatText(text::kTieRodsNoBand, {count, diameter, nominal});
   } else {
     const bool thin = built.tieRodDiameter < band->diameter - kCheckTolerance;
     result.count = std::max(thin ? band->count : std::max(band->count - rods, 0), unplaced);
     const TranslatableText verdict = thin ? text::kTieRodsThinner : rods < band->count ? text::kTieRodsFewer : text::kTieRodsAtLeast;
-    result.message = tema_texts::Say(verdict, {count, diameter, std::to_string(band->count), number(band->diameter),
+    result.message = FormatText(verdict, {count, diameter, std::to_string(band->count), number(band->diameter),
                                            nominal});
   }
   if (unplaced > 0) {

@@ -49,8 +49,8 @@ CheckResult CheckUBend(const CheckInput& input) {
     const auto number = [sep](double value) { return MessageNumber(value, sep); };
     const std::string factor = number(input.tema->uBend.minimumRadiusFactor);
     const std::string d0 = number(layout.request.d0);
-    result.message = result.passed ? tema_texts::Say(tema_texts::kUBendAtLeast, {number(R), factor, d0})
-                                   : tema_texts::Say(tema_texts::kUBendBelow, {number(R), factor, d0,
+    result.message = result.passed ? FormatText(tema_texts::kUBendAtLeast, {number(R), factor, d0})
+                                   : FormatText(tema_texts::kUBendBelow, {number(R), factor, d0,
                                                                            std::to_string(result.count), number(*result.worst)});
     return result;
   }
