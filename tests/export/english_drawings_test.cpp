@@ -80,6 +80,7 @@ std::string Unescaped(const std::string& text) {
   return out;
 }
 
+#if RUVO_HAS_PICTURES
 // The PDF's text as poppler's pdftotext reads it; nullopt where pdftotext is not installed.
 std::optional<std::string> PdfText(const std::string& path) {
   const std::string command = "pdftotext -enc UTF-8 '" + path + "' - 2>/dev/null";
@@ -91,6 +92,7 @@ std::optional<std::string> PdfText(const std::string& path) {
   if (pclose(pipe) != 0 && text.empty()) return std::nullopt;
   return text;
 }
+#endif
 
 struct Layout {
   const char* name;
