@@ -67,14 +67,19 @@ TEST(InchOutputs, TheIssuesExampleLaysOutTheTubesOfItsMillimetres) {
   EXPECT_EQ(inches.Ds, 590.55);
 
   ScratchFolder folder;
-  const CliRun inchRun = RunCli(With(kIssueInches, {"--json", "--csv", folder / "in.csv", "--pdf", folder / "in.pdf"}));
+  std::vector<std::string> inchOutputs = {"--json", "--csv", folder / "in.csv"};
+  // The PDF, where the build has pictures (the sanitizer build has no Qt).
+  if (RUVO_HAS_PICTURES) inchOutputs.insert(inchOutputs.end(), {"--pdf", folder / "in.pdf"});
+  const CliRun inchRun = RunCli(With(kIssueInches, inchOutputs));
   const CliRun mmRun = RunCli(With(kIssueMillimetres, {"--json", "--csv", folder / "mm.csv"}));
   ASSERT_EQ(inchRun.status, 0) << inchRun.err;
   ASSERT_EQ(mmRun.status, 0) << mmRun.err;
   EXPECT_EQ(inchRun.out.rfind("{\n  \"units\": \"in\",\n  \"tubeCount\": 463,", 0), 0u) << inchRun.out;
   EXPECT_NE(mmRun.out.find("\"tubeCount\": 463,"), std::string::npos);
   EXPECT_EQ(mmRun.out.find("\"units\""), std::string::npos);
-  EXPECT_GT(FileText(folder / "in.pdf").size(), 1000u);
+  if (RUVO_HAS_PICTURES) {
+    EXPECT_GT(FileText(folder / "in.pdf").size(), 1000u);
+  }
 
   const auto inchRows = CsvRows(FileText(folder / "in.csv"));
   const auto mmRows = CsvRows(FileText(folder / "mm.csv"));
