@@ -20,8 +20,9 @@ solid::TubeSheetPlate Plate() { return {.thickness = 100, .diameter = test::Larg
 const BuiltLayout& GroovedSheet() {
   static const BuiltLayout built = [] {
     RequestTexts texts = test::LargeShellTexts();
-    texts.pass = "4";
-    texts.bs = "10";
+    // Moved in from strings of their own: GCC 12 warns falsely (-Wrestrict) on assigning the literals at -O3.
+    texts.pass = std::string("4");
+    texts.bs = std::string("10");
     TubeSheetEdits edits;
     edits.components.tieRods = TieRodRequest{};
     return BuildTubeSheet(BaseLayout(LayoutTubes(ReadRequest(texts, '.'))), edits);
