@@ -18,17 +18,22 @@ bool Before(const translation_table::Entry& entry, const char* context, const ch
   return byContext < 0 || (byContext == 0 && std::strcmp(entry.source, source) < 0);
 }
 
+// "en" of "en_US.UTF-8", "de" of "de_DE@euro".
+std::string_view LanguagePart(std::string_view localeName) {
+  return localeName.substr(0, localeName.find_first_of("_.@-"));
+}
+
 }  // namespace
 
 std::optional<Language> LanguageNamed(std::string_view name) {
-  const std::string_view language = name.substr(0, name.find_first_of("_.@-"));
+  const std::string_view language = LanguagePart(name);
   if (language == "zh") return Language::kChinese;
   if (language == "en") return Language::kEnglish;
   return std::nullopt;
 }
 
 Language LanguageOfLocale(std::string_view localeName) {
-  const std::string_view language = localeName.substr(0, localeName.find_first_of("_.@-"));
+  const std::string_view language = LanguagePart(localeName);
   if (language.empty() || language == "C" || language == "POSIX" || language == "zh") return Language::kChinese;
   return Language::kEnglish;
 }

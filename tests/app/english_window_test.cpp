@@ -2,6 +2,8 @@
 // outputs, the design aids, the layout view and its edits, the dialogs, the messages), with no Chinese
 // character in anything it shows; every caption of the right panel within its fixed width; the
 // language's choice, remembered in the settings, and the Chinese edition beside it.
+#include <algorithm>
+
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
@@ -30,6 +32,7 @@
 #include <QTranslator>
 
 #include "app/added_controls.h"
+#include "support/chinese_characters.h"
 #include "app/bend_schedule_dialog.h"
 #include "app/candidates_dialog.h"
 #include "app/drilling_options_dialog.h"
@@ -79,13 +82,8 @@ class EnglishEdition {
   QTranslator translator_;
 };
 
-// The CJK blocks: punctuation, ideographs, full-width forms.
 bool HasChinese(const QString& text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x303F) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
-  }
-  return false;
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return ruvo::test::IsCjk(c.unicode()); });
 }
 
 struct ShownText {

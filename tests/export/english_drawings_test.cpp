@@ -18,6 +18,7 @@
 #include "export/release_sheet.h"
 #include "export/release_sheet_parts.h"
 #include "export_test_support.h"
+#include "support/chinese_characters.h"
 #include "support/cli_runner.h"
 #include "support/user_error_matchers.h"
 
@@ -34,24 +35,6 @@ struct EnglishEdition {
   ~EnglishEdition() { SetLanguage(Language::kChinese); }
 };
 
-// The first character of the CJK blocks (U+3000–U+303F, U+3400–U+9FFF, U+FF00–U+FFEF) in UTF-8 `text`
-// with the 40 characters before it, or "" when it has none.
-std::string FirstChinese(const std::string& text) {
-  for (size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    if (length == 3 && i + 2 < text.size()) {
-      const unsigned code = (c & 0x0Fu) << 12 | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6 |
-                            (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-      if ((code >= 0x3000 && code <= 0x303F) || (code >= 0x3400 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF)) {
-        const size_t from = i > 40 ? i - 40 : 0;
-        return text.substr(from, i + 3 - from);
-      }
-    }
-    i += length;
-  }
-  return "";
-}
 
 // `text` with numeric character escapes (a DXF's \U+4E2D, an SVG's &#x4e2d; or &#20013;) as UTF-8.
 std::string Unescaped(const std::string& text) {
@@ -153,13 +136,13 @@ TEST(EnglishDrawings, EveryFileOfEveryLayoutHoldsNoChineseCharacter) {
         const std::string bytes = ReadBytes(folder / name);
         ASSERT_FALSE(bytes.empty()) << name;
         const std::string text = std::regex_replace(Unescaped(bytes), std::regex(R"(font-family="[^"]*")"), "");
-        EXPECT_EQ(FirstChinese(text), "") << name << (sheet ? " with the sheet" : "");
+        EXPECT_EQ(test::FirstLineWithCjk(text), "") << name << (sheet ? " with the sheet" : "");
       }
     }
 #if RUVO_HAS_PICTURES
     const std::optional<std::string> pdf = PdfText(folder / "a.pdf");
     if (!pdf) GTEST_SKIP() << "pdftotext is not installed";
-    EXPECT_EQ(FirstChinese(*pdf), "");
+    EXPECT_EQ(test::FirstLineWithCjk(*pdf), "");
     for (const char* expected : {"Legal owner", "Title", "Identification number", "Document type", "Detail drawing",
                                  "Document status", "Date of issue", "Created by", "Approved by", "Technical reference",
                                  "Lang.", "Scale", "Material", "Mass", "Flow direction", "Tube holes", "Pitch Pt"}) {
@@ -228,7 +211,7 @@ TEST(EnglishDrawings, TitleBlockKeysFillTheirIso7200Fields) {
   for (const char* value : {"Detail drawing", "en"}) EXPECT_TRUE(cellOf(value)) << value;
   for (const auto& [index, cell] : sheet.cellTexts) {
     EXPECT_TRUE(within(TextBox(sheet.texts[index]), cell)) << sheet.texts[index].text;
-    EXPECT_EQ(FirstChinese(sheet.texts[index].text), "");
+    EXPECT_EQ(test::FirstLineWithCjk(sheet.texts[index].text), "");
   }
 
   // A text that fits its cell in no way is refused naming the ISO 7200 field.
