@@ -56,7 +56,7 @@ void TFormVORN::CreateUnitControls() {
   cbInchTube->setToolTip(Text(messages::kInchTubeTip.text()));
   cbInchTube->addItem(Text(messages::kInchTubeNone.text()));
   for (const standards::InchTubeSize& size : standards::InchTubeValues().sizes) {
-    cbInchTube->addItem(Text(FormatText(messages::kInchTubeItem.text(), {size.name})),
+    cbInchTube->addItem(Text(FormatText(messages::kInchTubeItem, {size.name})),
                         Text(standards::InchDecimalText(size.od)));
   }
   // A choice fills the box in the unit shown, then the selector offers the sizes again.

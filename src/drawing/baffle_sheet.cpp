@@ -54,7 +54,7 @@ std::vector<std::string> BaffleNotes(const BafflePlate& plate) {
   std::vector<std::string> notes;
   notes.push_back(FormatText(plate.outerDiameterFromTable ? kOuterDiameterFromTable.text() : kOuterDiameterIsDs.text(),
                              {Number(plate.outerDiameter)}));
-  notes.push_back(FormatText(kCut.text(), {Number(plate.baffles.request.cutPercent),
+  notes.push_back(FormatText(kCut, {Number(plate.baffles.request.cutPercent),
                                            plate.Vertical() ? kVertical.text() : kHorizontal.text(), Number(plate.cutAt)}));
   notes.emplace_back(kAlternate.text());
   int tubes = 0, tieRods = 0, dummies = 0, partial = 0;
@@ -64,16 +64,16 @@ std::vector<std::string> BaffleNotes(const BafflePlate& plate) {
     tubes += h.kind == HoleKind::Tube || h.kind == HoleKind::Plugged;
     partial += h.partial;
   }
-  if (tubes > 0) notes.push_back(FormatText(kTubeHoles.text(), {std::to_string(tubes), Size(plate.tubeHole)}));
-  if (dummies > 0) notes.push_back(FormatText(kDummyTubeHoles.text(), {std::to_string(dummies), Size(plate.tubeHole)}));
-  if (tieRods > 0) notes.push_back(FormatText(kTieRodHoles.text(), {std::to_string(tieRods), Number(plate.tieRodHole)}));
-  if (partial > 0) notes.push_back(FormatText(kPartialHoles.text(), {std::to_string(partial)}));
+  if (tubes > 0) notes.push_back(FormatText(kTubeHoles, {std::to_string(tubes), Size(plate.tubeHole)}));
+  if (dummies > 0) notes.push_back(FormatText(kDummyTubeHoles, {std::to_string(dummies), Size(plate.tubeHole)}));
+  if (tieRods > 0) notes.push_back(FormatText(kTieRodHoles, {std::to_string(tieRods), Number(plate.tieRodHole)}));
+  if (partial > 0) notes.push_back(FormatText(kPartialHoles, {std::to_string(partial)}));
   if (!plate.notches.empty()) {
-    notes.push_back(FormatText(kNotches.text(), {std::to_string(plate.notches.size()), Number(kSealingStripThickness)}));
+    notes.push_back(FormatText(kNotches, {std::to_string(plate.notches.size()), Number(kSealingStripThickness)}));
   }
   const std::string limit = Number(plate.spanAtMost);
   if (plate.spanAssumed) {
-    notes.push_back(FormatText(kSpanAssumed.text(), {limit}));
+    notes.push_back(FormatText(kSpanAssumed, {limit}));
   } else {
     const char* span = plate.span > plate.spanAtMost ? kSpanBeyond.text() : kSpanWithin.text();
     notes.push_back(FormatText(span, {Number(plate.span), limit}));

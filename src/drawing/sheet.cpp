@@ -148,7 +148,7 @@ Sheet LayoutSheet(const LayoutResult& result, std::vector<int> compartments, std
 void DrawAskedBaffles(const Baffles& baffles, Sheet& sheet) {
   const SheetBox& e = sheet.extent;
   const std::string label =
-      FormatText(sheet_texts::kBaffleCutPercent.text(), {FormatNumber(baffles.request.cutPercent, '.')});
+      FormatText(sheet_texts::kBaffleCutPercent, {FormatNumber(baffles.request.cutPercent, '.')});
   LineRecord* lines[] = {&sheet.upperBaffle, &sheet.lowerBaffle};
   for (int side = 0; side < 2; ++side) {
     const LineRecord cut = baffles.CutLine(side);

@@ -150,12 +150,12 @@ ReleaseSheet ComposeBaffleSheet(const BafflePlate& plate, const ReleaseSheet& fi
 TwoPageTitles TwoPageTitlesOf(const TitleBlockTexts& titleBlock) {
   TwoPageTitles titles{titleBlock, titleBlock};
   if (titleBlock.sheet == TitleBlockTexts{}.sheet) {
-    titles.tubeSheet.sheet = FormatText(sheet_texts::title_block::kSheetOf.text(), {"2", "1"});
-    titles.baffle.sheet = FormatText(sheet_texts::title_block::kSheetOf.text(), {"2", "2"});
+    titles.tubeSheet.sheet = FormatText(sheet_texts::title_block::kSheetOf, {"2", "1"});
+    titles.baffle.sheet = FormatText(sheet_texts::title_block::kSheetOf, {"2", "2"});
   }
   const std::string title = TitleInLanguage(titleBlock.title);
   titles.baffle.title = title.empty() ? std::string(sheet_texts::baffle::kTitleAlone.text())
-                                      : FormatText(sheet_texts::baffle::kTitle.text(), {title});
+                                      : FormatText(sheet_texts::baffle::kTitle, {title});
   return titles;
 }
 

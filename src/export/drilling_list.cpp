@@ -181,7 +181,7 @@ std::vector<HoleEdit> HoleEditsOfNumbers(const LayoutResult& layout, const std::
   edits.reserve(numbers.size());
   for (const auto& [number, kind] : numbers) {
     if (number < 1 || number > layout.tubeCount) {
-      throw UserError(FormatText(messages::kNoSuchHole.text(), {std::to_string(number)}));
+      throw UserError(FormatText(messages::kNoSuchHole, {std::to_string(number)}));
     }
     const CircleRecord& hole = layout.Tube(order[static_cast<size_t>(number) - 1]);
     edits.push_back({hole.x, hole.y, kind});

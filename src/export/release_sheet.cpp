@@ -45,12 +45,12 @@ void AddBundleRows(const BuiltLayout& built, LengthUnit unit, std::vector<TableR
   const Baffles& b = built.baffles;
   const BundleFigures f = BundleFiguresOf(built);
   const std::string cut =
-      FormatText(kCut.text(), {ShortestText(b.request.cutPercent), b.Vertical() ? kVertical.text() : kHorizontal.text()});
-  const std::string pieces = b.count ? FormatText(kBaffleCount.text(), {std::to_string(*b.count)}) : "";
+      FormatText(kCut, {ShortestText(b.request.cutPercent), b.Vertical() ? kVertical.text() : kHorizontal.text()});
+  const std::string pieces = b.count ? FormatText(kBaffleCount, {std::to_string(*b.count)}) : "";
   std::string count = pieces;
   if (b.request.spacing > 0) {
     const std::string spacing = SheetLength(b.request.spacing, unit);
-    count = pieces.empty() ? FormatText(kSpacing.text(), {spacing}) : FormatText(kSpacingAndCount.text(), {spacing, pieces});
+    count = pieces.empty() ? FormatText(kSpacing, {spacing}) : FormatText(kSpacingAndCount, {spacing, pieces});
   }
   rows.push_back({kBaffleCut.text(), cut, kBaffles.text(), count.empty() ? "-" : count});
   std::string windows = std::to_string(f.windows[0].tubes);
@@ -73,7 +73,7 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
   const LengthUnit unit = options.unit;
   using namespace sheet_texts::table;
   std::string pattern = r.pattern == 0 ? kTriangular.text() : kSquare.text();
-  if (r.rotated) pattern = FormatText(kRotated.text(), {pattern});
+  if (r.rotated) pattern = FormatText(kRotated, {pattern});
   const std::string arrangement = info != nullptr ? std::string(info->text) : std::to_string(result.passes);
   const std::string passes = FormatText(result.centred ? kRowOnAxis.text() : kRowsStraddleAxis.text(), {arrangement});
   std::vector<TableRow> rows = {
@@ -126,7 +126,7 @@ std::vector<TableRow> DataRows(const BuiltLayout& built, const ReleaseSheetOptio
   }
   rows.push_back({kUnits.text(),
                   unit == LengthUnit::Millimetre ? std::string(kUnitsValue.text())
-                                                 : FormatText(messages::kSizesInUnit.text(), {UnitName(unit)}),
+                                                 : FormatText(messages::kSizesInUnit, {UnitName(unit)}),
                   "", ""});
   share(rows.back());
   return rows;
@@ -304,7 +304,7 @@ void AddCellText(ReleaseSheet& sheet, const std::string& text, const PaperBox& c
                  TextAlign align, const char* field) {
   const std::optional<std::vector<PaperText>> fitted = FitInCell(text, cell, height, align);
   if (!fitted) {
-    throw UserError(FormatText(sheet_texts::title_block::kTooLong.text(), {messages::kTitleBlockTextTooLong.text(), field}));
+    throw UserError(FormatText(sheet_texts::title_block::kTooLong, {messages::kTitleBlockTextTooLong.text(), field}));
   }
   for (const PaperText& t : *fitted) {
     sheet.cellTexts.push_back({sheet.texts.size(), cell});
@@ -467,7 +467,7 @@ std::string TitleInLanguage(const std::string& title) {
 }
 
 std::string SheetCountInLanguage(const std::string& sheet) {
-  return sheet == TitleBlockTexts{}.sheet ? FormatText(sheet_texts::title_block::kSheetOf.text(), {"1", "1"}) : sheet;
+  return sheet == TitleBlockTexts{}.sheet ? FormatText(sheet_texts::title_block::kSheetOf, {"1", "1"}) : sheet;
 }
 
 void AddTitleBlock(ReleaseSheet& sheet, const TitleBlockTexts& texts, double right, double bottom) {

@@ -27,7 +27,7 @@ std::string TubeHoleCallOut(const BuiltLayout& built, int count, LengthUnit unit
     AppendTolerance(out, *built.tubeHole, unit);
   } else {
     out += SheetLength(built.layout.request.d0, unit);
-    out = FormatText(sheet_texts::legend::kHoleSizeByStandard.text(), {out});
+    out = FormatText(sheet_texts::legend::kHoleSizeByStandard, {out});
   }
   return out;
 }
@@ -47,22 +47,22 @@ std::vector<LegendEntry> LegendOf(const BuiltLayout& built, LengthUnit unit) {
   entries.push_back({LegendSymbol::TubeHole, kTubeHoles.text(), TubeHoleCallOut(built, c.tubes, unit)});
   if (c.tieRods > 0) {
     entries.push_back({LegendSymbol::TieRodHole, kTieRodHoles.text(),
-                       FormatText(kTieRodCallOut.text(), {std::to_string(c.tieRods), ShortestText(built.tieRodDiameter),
+                       FormatText(kTieRodCallOut, {std::to_string(c.tieRods), ShortestText(built.tieRodDiameter),
                                                           SheetLength(built.tieRodThreadDepth, unit)})});
   }
   if (c.plugged > 0) entries.push_back({LegendSymbol::Plugged, kPluggedHoles.text(), TubeHoleCallOut(built, c.plugged, unit)});
   if (c.dummyTubes > 0) {
     entries.push_back({LegendSymbol::DummyTube, kDummyTubes.text(),
-                       FormatText(kDummyTubeCallOut.text(),
+                       FormatText(kDummyTubeCallOut,
                                   {std::to_string(c.dummyTubes), SheetLength(built.layout.request.d0, unit)})});
   }
   if (c.removed > 0) {
     entries.push_back(
-        {LegendSymbol::Removed, kRemoved.text(), FormatText(kRemovedCallOut.text(), {std::to_string(c.removed)})});
+        {LegendSymbol::Removed, kRemoved.text(), FormatText(kRemovedCallOut, {std::to_string(c.removed)})});
   }
   if (!built.sealingStrips.empty()) {
     entries.push_back({LegendSymbol::SealingStrips, kSealingStrips.text(),
-                       FormatText(kSealingStripPairs.text(), {std::to_string(built.sealingStrips.size() / 2)})});
+                       FormatText(kSealingStripPairs, {std::to_string(built.sealingStrips.size() / 2)})});
   }
   if (built.plate) {
     const bool top = built.plate->nozzle.side == NozzleSide::Top;
@@ -70,7 +70,7 @@ std::vector<LegendEntry> LegendOf(const BuiltLayout& built, LengthUnit unit) {
     const TranslatableText& words = top ? (inches ? kImpingementTopInches : kImpingementTop)
                                         : (inches ? kImpingementBottomInches : kImpingementBottom);
     entries.push_back({LegendSymbol::Impingement, kImpingement.text(),
-                       FormatText(words.text(), {SheetLength(built.plate->side, unit),
+                       FormatText(words, {SheetLength(built.plate->side, unit),
                                                  SheetLength(built.plate->nozzle.nozzle, unit)})});
   }
   return entries;

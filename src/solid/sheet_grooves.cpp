@@ -53,7 +53,7 @@ SheetGrooves SheetGroovesOf(const BuiltLayout& built, const standards::Gb151& da
   if (plates.empty()) return grooves;
   const double Ds = built.layout.LayoutShellDiameter;
   const std::optional<standards::PartitionGrooveSize> size = data.PartitionGroove(Ds);
-  if (!size) throw UserError(FormatText(messages::kNoGrooveSize.text(), {MessageNumber(Ds)}));
+  if (!size) throw UserError(FormatText(messages::kNoGrooveSize, {MessageNumber(Ds)}));
   grooves.width = size->width;
   grooves.depth = size->depth;
   grooves.boreDiameter = Ds;
@@ -77,11 +77,11 @@ SheetGrooves SheetGroovesOf(const BuiltLayout& built, const standards::Gb151& da
 void CheckGrooves(const SheetHoles& holes, const SheetGrooves& grooves, const TubeSheetPlate& plate) {
   if (grooves.lines.empty()) return;
   if (holes.blind.empty() && !(grooves.depth < plate.thickness)) {
-    throw UserError(FormatText(messages::kSheetThinnerThanGroove.text(),
+    throw UserError(FormatText(messages::kSheetThinnerThanGroove,
                                 {MessageNumber(plate.thickness), MessageNumber(grooves.depth)}));
   }
   if (!holes.blind.empty() && !(grooves.depth + holes.blindDepth < plate.thickness)) {
-    throw UserError(FormatText(messages::kSheetThinnerThanGrooveAndThread.text(),
+    throw UserError(FormatText(messages::kSheetThinnerThanGrooveAndThread,
                                 {MessageNumber(plate.thickness), MessageNumber(grooves.depth), MessageNumber(holes.blindDepth)}));
   }
   int crossed = 0;
@@ -94,7 +94,7 @@ void CheckGrooves(const SheetHoles& holes, const SheetGrooves& grooves, const Tu
     if (crossed++ == 0) first = &hole;
   }
   if (crossed > 0) {
-    throw UserError(FormatText(messages::kGrooveCrossesHoles.text(), {MessageNumber(grooves.width), std::to_string(crossed),
+    throw UserError(FormatText(messages::kGrooveCrossesHoles, {MessageNumber(grooves.width), std::to_string(crossed),
                                                                 Micrometres(first->x), Micrometres(first->y)}));
   }
 }

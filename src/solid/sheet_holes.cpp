@@ -46,7 +46,7 @@ void CheckTubes(const std::vector<DrilledHole>& tubes, const TubeSheetPlate& pla
   if (!(plate.tubesStandOut > 0) || tubes.empty()) return;
   const double d0 = tubes.front().diameter;
   if (!(plate.tubeWall > 0) || !(plate.tubeWall < d0 / 2)) {
-    throw UserError(FormatText(messages::kTubeWallTooThick.text(), {MessageNumber(plate.tubeWall), MessageNumber(d0)}));
+    throw UserError(FormatText(messages::kTubeWallTooThick, {MessageNumber(plate.tubeWall), MessageNumber(d0)}));
   }
 }
 

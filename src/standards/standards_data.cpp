@@ -39,9 +39,9 @@ const DataFile kGb151File{
 
 const DataFile kTemaFile{
     kTemaFileName, BuiltInTemaText, kBuiltInTemaName,
-    [](const std::string& path) { return FormatText(messages::kTemaDataFault.text(), {path}); },
-    [](const std::string& path) { return FormatText(messages::kTemaDataMissing.text(), {path}); },
-    [](const std::string& path) { return FormatText(messages::kTemaDataUnreadable.text(), {path}); }};
+    [](const std::string& path) { return FormatText(messages::kTemaDataFault, {path}); },
+    [](const std::string& path) { return FormatText(messages::kTemaDataMissing, {path}); },
+    [](const std::string& path) { return FormatText(messages::kTemaDataUnreadable, {path}); }};
 
 std::filesystem::path ProgramFolder() {
   std::error_code error;

@@ -96,7 +96,7 @@ Tema ReadTemaTables(Fields& top) {
 
 Tema ReadTema(std::string_view text, const std::string& name) {
   Tema values;
-  data_fields::ReadDataText(text, FormatText(messages::kTemaDataFault.text(), {name}), kTemaFormat, kTemaVersion,
+  data_fields::ReadDataText(text, FormatText(messages::kTemaDataFault, {name}), kTemaFormat, kTemaVersion,
                             [&](Fields& top) { values = ReadTemaTables(top); });
   return values;
 }
