@@ -63,11 +63,17 @@ const LayoutResult& DesignDocument::layout() const { return base_ ? base_->layou
 
 SharedScene DesignDocument::scene() const {
   // Before the first layout, a scene of nothing.
-  if (!scene_) scene_ = std::make_shared<const LayoutScene>(built_, design_.drillingList);
+  if (!scene_) {
+    scene_ = std::make_shared<const LayoutScene>(built_, design_.drillingList, sceneBefore_.get());
+    sceneBefore_.reset();
+  }
   return scene_;
 }
 
-void DesignDocument::ForgetScene() { scene_.reset(); }
+void DesignDocument::ForgetScene() {
+  // Kept until the next scene is made: an edit of kinds alone leaves its holes' index as it was.
+  if (scene_) sceneBefore_ = std::move(scene_);
+}
 
 void DesignDocument::SetTypedInputs(const RequestTexts& inputs, const std::string& scriptScale) {
   if (inputs == design_.inputs && scriptScale == design_.scriptScale) return;

@@ -122,6 +122,7 @@ class DesignDocument : public QObject {
   std::shared_ptr<const BaseLayout> base_;
   std::shared_ptr<const BuiltLayout> built_;
   mutable SharedScene scene_;
+  mutable SharedScene sceneBefore_;  // the last scene made, until the next one is
   bool stepFromLayout_ = false;  // the next layout is a step back to the one on screen
 };
 

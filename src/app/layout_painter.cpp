@@ -344,15 +344,31 @@ inline std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
   return src + (rb | ag);
 }
 
+// The pixels of a 32-bit image, taken once for tens of thousands of stamps: a scan line asked of the
+// image each time would check for sharing each time.
+struct Pixels {
+  explicit Pixels(QImage& image)
+      : bits(reinterpret_cast<std::uint32_t*>(image.bits())),
+        stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))),
+        width(image.width()),
+        height(image.height()) {}
+  std::uint32_t* Row(int y) const { return bits + static_cast<qsizetype>(y) * stride; }
+
+  std::uint32_t* bits;
+  qsizetype stride;
+  int width;
+  int height;
+};
+
 // Blends `sprite` onto `image` with its top-left corner at (left, top), clipped to the image.
-void Blend(QImage& image, const QImage& sprite, int left, int top) {
+void Blend(const Pixels& image, const QImage& sprite, int left, int top) {
   const int x0 = std::max(0, -left);
-  const int x1 = std::min(sprite.width(), image.width() - left);
+  const int x1 = std::min(sprite.width(), image.width - left);
   const int y0 = std::max(0, -top);
-  const int y1 = std::min(sprite.height(), image.height() - top);
+  const int y1 = std::min(sprite.height(), image.height - top);
   for (int y = y0; y < y1; ++y) {
     const auto* src = reinterpret_cast<const std::uint32_t*>(sprite.constScanLine(y));
-    auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(top + y));
+    std::uint32_t* row = image.Row(top + y);
     for (int x = x0; x < x1; ++x) {
       if (src[x] != 0) row[left + x] = Over(src[x], row[left + x]);
     }
@@ -367,12 +383,13 @@ void StampTubes(QImage& image, const LayoutScene& scene, const HoleRun& run, con
   // Made for the looks that show only: a close zoom sees one or two passes.
   std::vector<Stamp> stamps(looks.looks.size());
   const WorldBox box = VisibleBox(view, area, r);
+  const Pixels pixels(image);
   scene.index.ForEachIn(box.xMin, box.xMax, box.yMin, box.yMax, [&](int p) {
     const auto key = static_cast<size_t>(KeyAt(scene, run, looks, p));
     Stamp& stamp = stamps[key];
     if (stamp.size == 0) stamp = MakeStamp(diameter, looks.looks[key]);
     const QPointF centre = view.ToPixel(scene.index.XAt(p), scene.index.YAt(p));
-    Blend(image, stamp.image, static_cast<int>(std::lround(centre.x() - stamp.size / 2.0)),
+    Blend(pixels, stamp.image, static_cast<int>(std::lround(centre.x() - stamp.size / 2.0)),
           static_cast<int>(std::lround(centre.y() - stamp.size / 2.0)));
   });
 }
@@ -405,6 +422,7 @@ void StampNumbers(QImage& image, const LayoutScene& scene, const LayoutViewport&
     painter.drawText(QPointF(1, 1 + metrics.ascent()), digit);
   }
   const WorldBox box = VisibleBox(view, area, r);
+  const Pixels target(image);
   scene.index.ForEachIn(box.xMin, box.xMax, box.yMin, box.yMax, [&](int p) {
     const QString number = QString::number(scene.index.NumberAt(p));
     double width = 0;
@@ -414,7 +432,7 @@ void StampNumbers(QImage& image, const LayoutScene& scene, const LayoutViewport&
     const int top = static_cast<int>(std::lround(centre.y() - (metrics.ascent() + metrics.descent()) / 2)) - 1;
     for (QChar c : number) {
       const auto d = static_cast<size_t>(c.digitValue());
-      Blend(image, digits[d], static_cast<int>(std::lround(x)) - 1, top);
+      Blend(target, digits[d], static_cast<int>(std::lround(x)) - 1, top);
       x += advances[d];
     }
   });

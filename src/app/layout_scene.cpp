@@ -13,6 +13,15 @@ BuiltLayout AsBuilt(LayoutResult laid) {
   return none;
 }
 
+// Whether the two tables hold the same holes at the same centres, in the same order.
+bool SameCentres(const LayoutResult& a, const LayoutResult& b) {
+  if (a.tubeCount != b.tubeCount) return false;
+  for (int k = 1; k <= a.tubeCount; ++k) {
+    if (a.Tube(k).x != b.Tube(k).x || a.Tube(k).y != b.Tube(k).y) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 LayoutScene::LayoutScene(LayoutResult laid, const DrillingListOptions& drilling)
@@ -21,14 +30,18 @@ LayoutScene::LayoutScene(LayoutResult laid, const DrillingListOptions& drilling)
 LayoutScene::LayoutScene(BuiltLayout laid, const DrillingListOptions& drilling)
     : LayoutScene(std::make_shared<const BuiltLayout>(std::move(laid)), drilling) {}
 
-LayoutScene::LayoutScene(std::shared_ptr<const BuiltLayout> laid, const DrillingListOptions& drilling)
+LayoutScene::LayoutScene(std::shared_ptr<const BuiltLayout> laid, const DrillingListOptions& drilling,
+                         const LayoutScene* before)
     : built(std::move(laid)),
       result(built->layout),
       compartments(built->compartments),
       balance(built->passTubes),
       counts(built->counts),
       drilling(drilling),
-      index(result, drilling.path) {
+      sharedIndex(before != nullptr && before->drilling.path == drilling.path && SameCentres(before->result, result)
+                      ? before->sharedIndex
+                      : std::make_shared<const TubeIndex>(result, drilling.path)),
+      index(*sharedIndex) {
   if (!empty()) sheet = SheetOf(*built);
 }
 

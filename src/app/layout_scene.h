@@ -22,13 +22,17 @@ struct LayoutScene {
   const PassBalance& balance;              // tubes that carry fluid per pass
   const HoleCounts& counts;
   DrillingListOptions drilling;  // the numbers' order and the origin of the coordinates shown
-  TubeIndex index;
+  std::shared_ptr<const TubeIndex> sharedIndex;  // shared with the scene before when its holes are these
+  const TubeIndex& index;
   Sheet sheet;  // what the view, printing and pictures draw; views `built`
 
   explicit LayoutScene(LayoutResult laid, const DrillingListOptions& drilling = {});
   explicit LayoutScene(BuiltLayout laid, const DrillingListOptions& drilling = {});
-  // Of a tube sheet as built that its owner shares (never null).
-  explicit LayoutScene(std::shared_ptr<const BuiltLayout> laid, const DrillingListOptions& drilling = {});
+  // Of a tube sheet as built that its owner shares (never null). An edit that changes only kinds
+  // keeps every hole where it was: the index of `before`, the scene of the sheet before that edit,
+  // then serves this one as well instead of being sorted again.
+  explicit LayoutScene(std::shared_ptr<const BuiltLayout> laid, const DrillingListOptions& drilling = {},
+                       const LayoutScene* before = nullptr);
   // The references and the sheet view `built`: a scene stays where it was made.
   LayoutScene(const LayoutScene&) = delete;
   LayoutScene& operator=(const LayoutScene&) = delete;

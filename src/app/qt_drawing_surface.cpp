@@ -9,6 +9,16 @@
 #include <algorithm>
 
 namespace ruvo::app {
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000;
+
+bool HasOpaqueBlackPixels(const QImage& image) {
+  const QImage::Format f = image.format();
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
 
 QtDrawingSurface::QtDrawingSurface(QImage& image, const QFont& font) : image_(image), painter_(&image) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -19,6 +29,12 @@ QtDrawingSurface::QtDrawingSurface(QImage& image, const QFont& font) : image_(im
   painter_.setBrush(Qt::white);
   painter_.setBackground(Qt::white);
   ApplyPen();
+  // The painter draws straight into the image's own pixels (it holds no copy), so these are written
+  // in the painter's order.
+  if (HasOpaqueBlackPixels(image_)) {
+    pixels_ = image_.bits();
+    stride_ = image_.bytesPerLine();
+  }
 }
 
 QtDrawingSurface::~QtDrawingSurface() { painter_.end(); }
@@ -59,14 +75,29 @@ void QtDrawingSurface::Ellipse(int x1, int y1, int x2, int y2) {
   // Unsmoothed, an ellipse in the real rect (l, t, w, h) covers pixels l ... l + w, so the box's
   // right and bottom edges come off here. (The integer QRect overload rounds differently by size.)
   if (right - left == 1 || bottom - top == 1) {
-    // A box one pixel across is all outline; the stroker would draw nothing for it.
-    painter_.fillRect(QRect(left, top, right - left, bottom - top), Qt::black);
+    // A box one pixel across is all outline; the stroker would draw nothing for it. Tens of
+    // thousands of small tubes come this way, so the pixels are set directly: what the painter's
+    // black fill of the box, clipped to the image, writes.
+    FillBlack(left, top, right, bottom);
     return;
   }
   // The outline needs square caps: the unsmoothed stroker leaves a pixel out of a closed curve
   // drawn with flat ones.
   painter_.setPen(outlinePen_);
   painter_.drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
+}
+
+void QtDrawingSurface::FillBlack(int left, int top, int right, int bottom) {
+  if (pixels_ == nullptr) {
+    painter_.fillRect(QRect(left, top, right - left, bottom - top), Qt::black);
+    return;
+  }
+  const int x1 = std::max(left, 0), x2 = std::min(right, image_.width());
+  const int y1 = std::max(top, 0), y2 = std::min(bottom, image_.height());
+  for (int y = y1; y < y2; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(pixels_ + static_cast<qsizetype>(y) * stride_);
+    std::fill(line + x1, line + x2, kBlack);
+  }
 }
 
 void QtDrawingSurface::MoveTo(int x, int y) { current_ = QPoint(x, y); }

@@ -40,6 +40,8 @@ class QtDrawingSurface : public DrawingSurface {
 
  private:
   void ApplyPen();
+  // Sets the pixels x1 ... x2 - 1, y1 ... y2 - 1 inside the image to black.
+  void FillBlack(int left, int top, int right, int bottom);
 
   QImage& image_;
   QPainter painter_;
@@ -48,6 +50,8 @@ class QtDrawingSurface : public DrawingSurface {
   QPen outlinePen_;
   QPen linePen_;
   QPoint current_;
+  uchar* pixels_ = nullptr;
+  qsizetype stride_ = 0;
 };
 
 }  // namespace ruvo::app

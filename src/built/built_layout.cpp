@@ -146,16 +146,16 @@ PassBalance TubesPerPass(const LayoutResult& layout, const std::vector<HoleKind>
   return balance;
 }
 
-BuiltLayout Unedited(const LayoutResult& layout, std::vector<int> compartments, PartitionPlates plates,
+BuiltLayout Unedited(LayoutResult layout, std::vector<int> compartments, PartitionPlates plates,
                      const HoleSizes& sizes) {
   BuiltLayout built;
-  built.layout = layout;
-  built.baffles = BafflesOf(layout, std::nullopt, nullptr);
-  built.kinds.assign(At(layout.tubeCount), HoleKind::Tube);
+  built.layout = std::move(layout);
+  built.baffles = BafflesOf(built.layout, std::nullopt, nullptr);
+  built.kinds.assign(At(built.layout.tubeCount), HoleKind::Tube);
   built.compartments = std::move(compartments);
   built.partitionPlates = std::move(plates);
   SetHoleSizes(built, sizes, 1);
-  built.counts.tubes = layout.tubeCount;
+  built.counts.tubes = built.layout.tubeCount;
   built.passTubes = TubesPerPass(built.layout, built.kinds, built.compartments, built.partitionPlates);
   return built;
 }
@@ -171,20 +171,22 @@ HoleSizes StandardHoleSizes(const LayoutResult& layout) {
   }
 }
 
-BuiltLayout UneditedTubeSheetOf(const LayoutResult& layout, const HoleSizes& sizes) {
+BuiltLayout UneditedTubeSheetOf(LayoutResult layout, const HoleSizes& sizes) {
   PartitionPlates plates = PlacePartitionPlates(layout);
   std::vector<int> compartments = TubeCompartments(layout, plates);
-  return Unedited(layout, std::move(compartments), std::move(plates), sizes);
+  return Unedited(std::move(layout), std::move(compartments), std::move(plates), sizes);
 }
 
 }  // namespace
 
-BuiltLayout UneditedTubeSheet(const LayoutResult& layout) {
-  return UneditedTubeSheetOf(layout, StandardHoleSizes(layout));
+BuiltLayout UneditedTubeSheet(LayoutResult layout) {
+  const HoleSizes sizes = StandardHoleSizes(layout);
+  return UneditedTubeSheetOf(std::move(layout), sizes);
 }
 
-BuiltLayout UneditedTubeSheet(const LayoutResult& layout, const TubeSheetRules& rules) {
-  return UneditedTubeSheetOf(layout, HoleSizesOf(layout, rules, 1));
+BuiltLayout UneditedTubeSheet(LayoutResult layout, const TubeSheetRules& rules) {
+  const HoleSizes sizes = HoleSizesOf(layout, rules, 1);
+  return UneditedTubeSheetOf(std::move(layout), sizes);
 }
 
 BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits) {

@@ -88,8 +88,8 @@ BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, 
 std::optional<HeatTransferArea> HeatTransferAreaOf(const BuiltLayout& built);
 
 // The unedited layout as built: every hole a tube. Without `rules` it never refuses: a data file that
-// cannot be read leaves tieRodDiameter the tubes' own.
-BuiltLayout UneditedTubeSheet(const LayoutResult& layout);
-BuiltLayout UneditedTubeSheet(const LayoutResult& layout, const TubeSheetRules& rules);
+// cannot be read leaves tieRodDiameter the tubes' own. A layout moved in is not copied.
+BuiltLayout UneditedTubeSheet(LayoutResult layout);
+BuiltLayout UneditedTubeSheet(LayoutResult layout, const TubeSheetRules& rules);
 
 }  // namespace ruvo

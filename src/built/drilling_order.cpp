@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace ruvo {
 
@@ -33,14 +32,25 @@ std::optional<DrillingOrigin> DrillingOriginNamed(const std::string& name) {
 }
 
 std::vector<int> DrillingOrder(const LayoutResult& result, DrillingPath path) {
-  std::vector<int> order(static_cast<size_t>(result.tubeCount));
-  std::iota(order.begin(), order.end(), 1);
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    const CircleRecord& ta = result.Tube(a);
-    const CircleRecord& tb = result.Tube(b);
-    if (ta.y != tb.y) return ta.y > tb.y;
-    return ta.x < tb.x;
+  // The centres sorted beside their numbers: a sort of numbers alone would look each centre up in
+  // the table at every comparison. The number decides only between holes at one position, which a
+  // sheet does not have.
+  struct Centre {
+    double y, x;
+    int k;
+  };
+  std::vector<Centre> centres(static_cast<size_t>(result.tubeCount));
+  for (int k = 1; k <= result.tubeCount; ++k) {
+    const CircleRecord& tube = result.Tube(k);
+    centres[static_cast<size_t>(k) - 1] = {tube.y, tube.x, k};
+  }
+  std::sort(centres.begin(), centres.end(), [](const Centre& a, const Centre& b) {
+    if (a.y != b.y) return a.y > b.y;
+    if (a.x != b.x) return a.x < b.x;
+    return a.k < b.k;
   });
+  std::vector<int> order(centres.size());
+  std::transform(centres.begin(), centres.end(), order.begin(), [](const Centre& c) { return c.k; });
   if (path == DrillingPath::Serpentine) {
     bool reversed = false;
     for (auto row = order.begin(); row != order.end();) {

@@ -39,19 +39,26 @@ void PositionIndex::SortByKey() {
     std::sort(entries_.begin(), entries_.end(), byKey);
     return;
   }
+  minX_ = minX, maxX_ = maxX, minY_ = minY, maxY_ = maxY;
+  const auto cell = [&](const Entry& e) { return DenseCell(column(e), row(e)); };
+  // Kept: the entries of a cell found in one step instead of a search through all of them.
+  cellStart_.assign(static_cast<size_t>(nx * ny) + 1, 0);
+  for (const Entry& e : entries_) ++cellStart_[cell(e) + 1];
+  for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+  std::vector<Entry> sorted(entries_.size());
+  for (const Entry& e : entries_) sorted[cellStart_[cell(e)]++] = e;
+  // Filling moved each cell's start to the next cell's: back by one cell.
+  std::copy_backward(cellStart_.begin(), cellStart_.end() - 2, cellStart_.end() - 1);
+  cellStart_[0] = 0;
+  entries_ = std::move(sorted);
+}
+
+size_t PositionIndex::DenseCell(std::int64_t column, std::int64_t row) const {
   // A value's place in the unsigned order of the values from `low` to `high`.
   const auto rank = [](std::int64_t v, std::int64_t low, std::int64_t high) {
     return low < 0 && high >= 0 && v < 0 ? high + 1 + (v - low) : (low < 0 && high >= 0 ? v : v - low);
   };
-  const auto cell = [&](const Entry& e) {
-    return static_cast<size_t>(rank(column(e), minX, maxX) * ny + rank(row(e), minY, maxY));
-  };
-  std::vector<size_t> start(static_cast<size_t>(nx * ny) + 1, 0);
-  for (const Entry& e : entries_) ++start[cell(e) + 1];
-  for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
-  std::vector<Entry> sorted(entries_.size());
-  for (const Entry& e : entries_) sorted[start[cell(e)]++] = e;
-  entries_ = std::move(sorted);
+  return static_cast<size_t>(rank(column, minX_, maxX_) * (maxY_ - minY_ + 1) + rank(row, minY_, maxY_));
 }
 
 std::int64_t PositionIndex::CellOf(double v) const {
@@ -65,8 +72,15 @@ std::uint64_t PositionIndex::Key(std::int64_t cx, std::int64_t cy) {
 }
 
 std::pair<PositionIndex::Iterator, PositionIndex::Iterator> PositionIndex::Range(std::uint64_t key) const {
-  return std::equal_range(entries_.begin(), entries_.end(), Entry{key, 0, 0, 0},
-                          [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  if (cellStart_.empty()) {
+    return std::equal_range(entries_.begin(), entries_.end(), Entry{key, 0, 0, 0},
+                            [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  }
+  const std::int64_t column = static_cast<std::int32_t>(key >> 32);
+  const std::int64_t row = static_cast<std::int32_t>(key & 0xffffffffu);
+  if (column < minX_ || column > maxX_ || row < minY_ || row > maxY_) return {entries_.end(), entries_.end()};
+  const size_t c = DenseCell(column, row);
+  return {entries_.begin() + cellStart_[c], entries_.begin() + cellStart_[c + 1]};
 }
 
 int PositionIndex::Find(double x, double y, double tolerance) const {

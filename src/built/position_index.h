@@ -46,10 +46,16 @@ class PositionIndex {
   std::int64_t CellOf(double v) const;
   static std::uint64_t Key(std::int64_t cx, std::int64_t cy);
   void SortByKey();
+  // The place of cell (column, row) in the dense grid's order, which is the keys' order.
+  size_t DenseCell(std::int64_t column, std::int64_t row) const;
   std::pair<Iterator, Iterator> Range(std::uint64_t key) const;
 
   double cell_ = 1;
   std::vector<Entry> entries_;  // by key
+  // Where the points' cells are not many more than the points: the first entry of each cell of the
+  // box minX_ ... maxY_ in the keys' order, and one past the last. Empty otherwise.
+  std::vector<std::uint32_t> cellStart_;
+  std::int64_t minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
 };
 
 }  // namespace ruvo

@@ -129,7 +129,12 @@ class Chooser {
     for (const int i : candidates) {
       if (taken_[Index(i)]) continue;
       const CircleRecord& h = field_.holes.at[Index(i)];
-      const double d = std::hypot(h.x - p.x, h.y - p.y);
+      const double dx = h.x - p.x;
+      const double dy = h.y - p.y;
+      // No nearer than either offset (the hypotenuse never rounds below its longer side): most
+      // candidates are passed over before the hypotenuse.
+      if (!found.members.empty() && (std::fabs(dx) >= found.distance || std::fabs(dy) >= found.distance)) continue;
+      const double d = std::hypot(dx, dy);
       if (!found.members.empty() && d >= found.distance) continue;
       std::vector<int> members = Members(slot, i);
       if (members.empty() || !LeavesEveryPassATube(members)) continue;

@@ -97,6 +97,36 @@ class QtSurfaceTest : public QObject {
     }
   }
 
+  // Boxes one pixel across are set straight into the image: the same pixels as the painter's black
+  // fill, also where a box runs off the image, and in the painter's order with what is drawn around.
+  void thinBoxesAreThePaintersBlackFill() {
+    const QRect boxes[] = {{10, 10, 1, 1}, {20, 5, 1, 7}, {30, 40, 9, 1}, {-1, 3, 1, 4},
+                           {118, 70, 5, 1}, {50, 78, 1, 6}, {-4, -4, 5, 1}, {60, -2, 1, 3}};
+    QImage direct = Canvas();
+    QImage painted = Canvas();
+    {
+      QtDrawingSurface surface(direct, ruvo::app::TFormVORN::WindowFont());
+      surface.Refresh();
+      surface.Ellipse(25, 0, 45, 20);  // a white-filled ellipse the thin boxes partly cover
+      for (const QRect& box : boxes) surface.Ellipse(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+      surface.Ellipse(8, 8, 13, 13);  // drawn over a thin box
+    }
+    {
+      QtDrawingSurface surface(painted, ruvo::app::TFormVORN::WindowFont());
+      surface.Refresh();
+      surface.Ellipse(25, 0, 45, 20);
+    }
+    {
+      QPainter painter(&painted);
+      for (const QRect& box : boxes) painter.fillRect(box, Qt::black);
+    }
+    {
+      QtDrawingSurface surface(painted, ruvo::app::TFormVORN::WindowFont());
+      surface.Ellipse(8, 8, 13, 13);
+    }
+    QCOMPARE(direct, painted);
+  }
+
   void emptyEllipseDrawsNothing() {
     QImage image = Canvas();
     {
