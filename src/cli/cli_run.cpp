@@ -103,8 +103,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     // The diagram shows the layout as laid out; the files and counts show it as built. Drawn only for
     // the trace, the one output that records it: the pictures draw the sheet as built.
     if (options.tracePath) DrawDiagram(result, DiagramView(frame, request.Ds), surface);
-    built = options.tubeSheet.any() ? BuildTubeSheet(BaseLayout(result), EditsOf(options.tubeSheet, result, numbering))
-                                    : UneditedTubeSheet(result);
+    built = options.tubeSheet.any()
+                ? BuildTubeSheet(BaseLayout(result), EditsOf(options.tubeSheet, result, numbering), options.standard)
+                : UneditedTubeSheet(result, options.standard);
     checkResults = checks::RunChecks(built, options.standard);
   } catch (const UserError& e) {
     // As the window shows it: the error box's message with its full stop, a notice as it stands.
