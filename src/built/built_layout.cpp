@@ -38,7 +38,11 @@ struct HoleSizes {
 
 HoleSizes HoleSizesOf(const LayoutResult& layout, const TubeSheetRules& rules, int bundleClass) {
   const double rod = TieRodDiameterOf(layout, rules);
-  return {rules.RuleSet(), rod, rules.TubeHole(layout.request.d0, bundleClass), rod * rules.TieRodThreadDepthFactor()};
+  double depth = rod * rules.TieRodThreadDepthFactor();
+  // TEMA's rods are inches converted: to the micrometre, so 1/2 in x 1.5 is written 19.05 mm, not the
+  // product's last binary digit. GB 151's whole-millimetre rods keep the product as it was.
+  if (rules.RuleSet() == standards::Standard::Tema) depth = std::round(depth * 1000) / 1000;
+  return {rules.RuleSet(), rod, rules.TubeHole(layout.request.d0, bundleClass), depth};
 }
 
 void SetHoleSizes(BuiltLayout& built, const HoleSizes& sizes, int bundleClass) {
