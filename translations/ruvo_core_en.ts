@@ -361,6 +361,149 @@
     </message>
 </context>
 <context>
+    <name>DataFile</name>
+    <message>
+        <source>应为对象</source>
+        <translation>should be an object</translation>
+    </message>
+    <message>
+        <source>缺少此项</source>
+        <translation>is missing</translation>
+    </message>
+    <message>
+        <source>应为文字</source>
+        <translation>should be a text</translation>
+    </message>
+    <message>
+        <source>应为数</source>
+        <translation>should be a number</translation>
+    </message>
+    <message>
+        <source>应不小于 0</source>
+        <translation>should not be below 0</translation>
+    </message>
+    <message>
+        <source>应为 true 或 false</source>
+        <translation>should be true or false</translation>
+    </message>
+    <message>
+        <source>应为非空数组</source>
+        <translation>should be an array that is not empty</translation>
+    </message>
+    <message>
+        <source>应为数组</source>
+        <translation>should be an array</translation>
+    </message>
+    <message>
+        <source>未知的项</source>
+        <translation>is not a known key</translation>
+    </message>
+    <message>
+        <source>应大于 0</source>
+        <translation>should be above 0</translation>
+    </message>
+    <message>
+        <source>应为 1 至 1000000 的整数</source>
+        <translation>should be a whole number from 1 to 1000000</translation>
+    </message>
+    <message>
+        <source>应大于前一项</source>
+        <translation>should be above the item before it</translation>
+    </message>
+    <message>
+        <source>与前一区间重叠</source>
+        <translation>overlaps the band before it</translation>
+    </message>
+    <message>
+        <source>应大于 1</source>
+        <translation>should be above 1</translation>
+    </message>
+    <message>
+        <source>管心距应大于管外径</source>
+        <translation>the pitch should be above the tube&apos;s outside diameter</translation>
+    </message>
+    <message>
+        <source>弯管半径应大于管外径的一半</source>
+        <translation>the bend radius should be above half the tube&apos;s outside diameter</translation>
+    </message>
+    <message>
+        <source>应为正整数</source>
+        <translation>should be a positive whole number</translation>
+    </message>
+    <message>
+        <source>应为整数</source>
+        <translation>should be a whole number</translation>
+    </message>
+    <message>
+        <source>无法读取的值</source>
+        <translation>a value that cannot be read</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>is not a regular file</translation>
+    </message>
+    <message>
+        <source>文件超过 1 MiB</source>
+        <translation>the file is larger than 1 MiB</translation>
+    </message>
+    <message>
+        <source>表为空</source>
+        <translation>a table is empty</translation>
+    </message>
+    <message>
+        <source>不是英制管数据文件</source>
+        <translation>is not an inch-tube data file</translation>
+    </message>
+    <message>
+        <source>应不小于 %1</source>
+        <translation>should not be below %1</translation>
+    </message>
+    <message>
+        <source>项数应与 %1 相同</source>
+        <translation>should have as many items as %1</translation>
+    </message>
+    <message>
+        <source>减去 %2 后应大于 %1</source>
+        <translation>less %2, should be above %1</translation>
+    </message>
+    <message>
+        <source>应在 %1 与 %2 之间</source>
+        <translation>should be between %1 and %2</translation>
+    </message>
+    <message>
+        <source>应为 &quot;%1&quot;</source>
+        <translation>should be &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>版本 %1 比本程序能读的版本 %2 新</source>
+        <translation>version %1 is newer than version %2, the newest this program reads</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列：</source>
+        <translation>line %1, column %2: </translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>标准数据文件 %1 有误：%2</source>
+        <translation>The standard data file %1 is faulty: %2</translation>
+    </message>
+    <message>
+        <source>(内置) data/inch_tubes.json</source>
+        <translation>(built in) data/inch_tubes.json</translation>
+    </message>
+    <message>
+        <source>(内置) data/gb151.json</source>
+        <translation>(built in) data/gb151.json</translation>
+    </message>
+    <message>
+        <source>(内置) data/tema.json</source>
+        <translation>(built in) data/tema.json</translation>
+    </message>
+</context>
+<context>
     <name>Design</name>
     <message>
         <source>管板布管图</source>
@@ -659,30 +802,6 @@
         <translation>This build has no Open CASCADE and cannot write STEP</translation>
     </message>
     <message>
-        <source>GB 151 数据文件 </source>
-        <translation>GB 151 data file </translation>
-    </message>
-    <message>
-        <source> 有误：</source>
-        <translation> is faulty: </translation>
-    </message>
-    <message>
-        <source>找不到 GB 151 数据文件 </source>
-        <translation>GB 151 data file not found: </translation>
-    </message>
-    <message>
-        <source>无法读取 GB 151 数据文件 </source>
-        <translation>Cannot read the GB 151 data file </translation>
-    </message>
-    <message>
-        <source>RUVO_DATA_DIR 所指的 </source>
-        <translation>RUVO_DATA_DIR names </translation>
-    </message>
-    <message>
-        <source> 不是文件夹</source>
-        <translation>, which is not a folder</translation>
-    </message>
-    <message>
         <source>不是有效的数</source>
         <translation> is not a valid number</translation>
     </message>
@@ -725,6 +844,22 @@
     <message>
         <source>换热管壁厚 %1 mm 必须大于 0 且小于外径 %2 mm 的一半</source>
         <translation>The tube wall of %1 mm must be greater than 0 and less than half the outside diameter of %2 mm</translation>
+    </message>
+    <message>
+        <source>GB 151 数据文件 %1 有误：</source>
+        <translation>The GB 151 data file %1 is faulty: </translation>
+    </message>
+    <message>
+        <source>找不到 GB 151 数据文件 %1</source>
+        <translation>The GB 151 data file %1 cannot be found</translation>
+    </message>
+    <message>
+        <source>无法读取 GB 151 数据文件 %1</source>
+        <translation>The GB 151 data file %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>RUVO_DATA_DIR 所指的 %1 不是文件夹</source>
+        <translation>RUVO_DATA_DIR names %1, which is not a folder</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,10 @@
         <source>%1 in (接管 Ø%2，下)</source>
         <translation>%1 in (nozzle Ø%2, bottom)</translation>
     </message>
+    <message>
+        <source>%1-%2 深 %3</source>
+        <translation>%1-%2 depth %3</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

@@ -117,6 +117,10 @@ Click to ring these holes in the layout view</translation>
         <source>校核所依据的标准：GB 151 或 TEMA（随设计文件保存）</source>
         <translation>The standard the checks apply: GB 151 or TEMA (kept in the design file)</translation>
     </message>
+    <message>
+        <source>GB 151 或 TEMA 数据文件有误，未校核</source>
+        <translation>The GB 151 or the TEMA data file is faulty; not checked</translation>
+    </message>
 </context>
 <context>
     <name>DesignFile</name>
@@ -390,6 +394,12 @@ press Lay out</translation>
     <message>
         <source>Ruvo排管引擎</source>
         <translation>Ruvo Tube Layout</translation>
+    </message>
+    <message>
+        <source>最小弯管半径 R (mm)：管中心离水平中线不小于 R；空白时取 TEMA 数据的最小弯管半径
+(TEMA 无弯管半径表，按惯例取 d0 的倍数)。小于它的 R 照样布管，但 U形管弯管校核不通过。</source>
+        <translation>Least bend radius R (mm): tube centres at least R from the horizontal centre line; blank takes the TEMA data&apos;s least bend radius
+(TEMA has no table of bend radii: a multiple of d0, by practice). A smaller R is laid out all the same, but fails the U-bend check.</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1373,22 @@ Switch to the open Ruvo window, or end that process and start again.</translatio
     <message>
         <source>入口</source>
         <translation>Inlet</translation>
+    </message>
+    <message>
+        <source>按 TEMA RCB-4.71 由壳径定的直径和最少根数，在折流板缺口之间的区域边界上（管束外缘和缺口边）对称布置拉杆，不进缺口，每块折流板至少支在 3 根上</source>
+        <translation>Places tie rods of the diameter and least number TEMA RCB-4.71 gives for the shell symmetrically on the edges of the regions between the baffle cuts (the bundle&apos;s outer edge and the cut edges), never in a cut, each baffle resting on at least 3</translation>
+    </message>
+    <message>
+        <source>按 TEMA</source>
+        <translation>By TEMA</translation>
+    </message>
+    <message>
+        <source>拉杆根数；“按 TEMA”取 RCB-4.71 的最少根数（对称时向上取整）</source>
+        <translation>Number of tie rods; &quot;By TEMA&quot; takes RCB-4.71&apos;s least number (rounded up for symmetry)</translation>
+    </message>
+    <message>
+        <source>TEMA 不分管束级别：管板管孔直径和公差按 RCB-7.21 的标准配合（钻孔表的 diameter、tolerance 列）</source>
+        <translation>TEMA has no bundle classes: the tube holes&apos; diameter and tolerance are RCB-7.21&apos;s standard fit (the drilling list&apos;s diameter and tolerance columns)</translation>
     </message>
 </context>
 <context>

@@ -142,7 +142,9 @@ void ChecksBlock::ShowRefusal(const QString& message) {
   }
   lines_.front()->setText(QStringLiteral("<span style=\"color:%1\">%2</span>")
                               .arg(QLatin1String(kFailedColour),
-                                   QCoreApplication::translate("ChecksBlock", "GB 151 数据文件有误，未校核")));
+                                   document_->design().standard == standards::Standard::Tema
+                                       ? QCoreApplication::translate("ChecksBlock", "GB 151 或 TEMA 数据文件有误，未校核")
+                                       : QCoreApplication::translate("ChecksBlock", "GB 151 数据文件有误，未校核")));
   lines_.front()->setToolTip(message);
 }
 

@@ -146,6 +146,7 @@ void DesignDocument::ApplyEdits(const TubeSheetEdits& edits) {
 void DesignDocument::SetStandard(standards::Standard standard) {
   if (standard == design_.standard) return;
   design_.standard = standard;
+  Rebuild();  // the tie rods and the holes are the standard's
   emit standardChanged();
   emit designChanged();
 }
@@ -180,19 +181,19 @@ void DesignDocument::Rebuild() {
   TubeSheetEdits& edits = design_.tubeSheet;
   BuiltLayout built;
   if (edits.empty()) {
-    built = UneditedTubeSheet(base_->layout());
+    built = UneditedTubeSheet(base_->layout(), design_.standard);
   } else {
     try {
-      built = BuildTubeSheet(*base_, edits);
+      built = BuildTubeSheet(*base_, edits, design_.standard);
     } catch (const UserError& e) {
       // An impingement plate that does not fit this shell: the sheet without it, and a word why. A GB
       // 151 data file that cannot be read refuses every edit: the unedited sheet.
       TubeSheetEdits without = edits;
       without.components.impingement.reset();
       try {
-        built = BuildTubeSheet(*base_, without);
+        built = BuildTubeSheet(*base_, without, design_.standard);
       } catch (const UserError&) {
-        built = UneditedTubeSheet(base_->layout());
+        built = UneditedTubeSheet(base_->layout(), design_.standard);
       }
       emit notice(QString::fromStdString(e.what()));
     }

@@ -141,6 +141,8 @@ class TFormVORN : public QWidget {
   // The heat-transfer area of the tube sheet as built beside the tube length box; empty without a length.
   void ShowArea();
   void CreateUTubeInputs();
+  // The bend radius box's placeholder and tooltip name the rule set whose radius a blank box takes.
+  void ShowBendRadiusStandard();
   void CreateUnitControls();
   // The design's unit beside the boxes, in the menu's check and in the captions that name it.
   void ShowUnits();

@@ -7,7 +7,7 @@ namespace {
 
 // A layout is its tube sheet as built without edits; one before any layout has nothing to build.
 BuiltLayout AsBuilt(LayoutResult laid) {
-  if (!laid.CircleTable.empty()) return UneditedTubeSheet(laid);
+  if (!laid.CircleTable.empty()) return UneditedTubeSheet(std::move(laid));
   BuiltLayout none;
   none.layout = std::move(laid);
   return none;

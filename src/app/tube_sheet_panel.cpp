@@ -62,10 +62,6 @@ TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(pa
   setObjectName(QStringLiteral("TubeSheetPanel"));
   tieRods_ = new QCheckBox(QCoreApplication::translate("TubeSheetPanel", "自动布置拉杆"));
   tieRods_->setObjectName(QStringLiteral("cbTieRods"));
-  tieRods_->setToolTip(QCoreApplication::translate(
-      "TubeSheetPanel",
-      "按 GB 151 的直径和最少根数，在折流板缺口之间的区域边界上（管束外缘和缺口边）对称布置拉杆，"
-      "不进缺口，每块折流板至少支在 3 根上"));
   dummyTubes_ = new QCheckBox(QCoreApplication::translate("TubeSheetPanel", "布置挡管"));
   dummyTubes_->setObjectName(QStringLiteral("cbDummyTubes"));
   dummyTubes_->setToolTip(
@@ -159,10 +155,7 @@ TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(pa
   tieRodCount_ = new QSpinBox;
   tieRodCount_->setObjectName(QStringLiteral("edTieRodCount"));
   tieRodCount_->setRange(0, kTieRodCounts.most);
-  tieRodCount_->setSpecialValueText(QCoreApplication::translate("TubeSheetPanel", "按 GB 151"));
   tieRodCount_->setSuffix(QCoreApplication::translate("TubeSheetPanel", " 根"));
-  tieRodCount_->setToolTip(
-      QCoreApplication::translate("TubeSheetPanel", "拉杆根数；“按 GB 151”取标准的最少根数（对称时向上取整）"));
   dummySpacing_ = new QComboBox;
   dummySpacing_->setObjectName(QStringLiteral("cbDummySpacing"));
   dummySpacing_->addItem(QCoreApplication::translate("TubeSheetPanel", "间距按标准"), 0);
@@ -174,8 +167,6 @@ TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(pa
   bundleClass_->setObjectName(QStringLiteral("cbBundleClass"));
   bundleClass_->addItems({QCoreApplication::translate("TubeSheetPanel", "I 级管束"),
                           QCoreApplication::translate("TubeSheetPanel", "II 级管束")});
-  bundleClass_->setToolTip(QCoreApplication::translate(
-      "TubeSheetPanel", "管束级别：按 GB 151 定管板管孔直径和公差（钻孔表的 diameter、tolerance 列）"));
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -233,7 +224,33 @@ TubeSheetPanel::TubeSheetPanel(HoleEditor* editor, QWidget* parent) : QWidget(pa
     connect(box, &QSpinBox::valueChanged, this, &TubeSheetPanel::Edit);
   }
   connect(editor_, &HoleEditor::changed, this, &TubeSheetPanel::Show);
+  connect(editor_->document(), &DesignDocument::standardChanged, this, &TubeSheetPanel::ShowStandard);
   Show();
+  ShowStandard();
+}
+
+void TubeSheetPanel::ShowStandard() {
+  if (editor_->document()->design().standard == standards::Standard::Tema) {
+    tieRods_->setToolTip(QCoreApplication::translate(
+        "TubeSheetPanel",
+        "按 TEMA RCB-4.71 由壳径定的直径和最少根数，在折流板缺口之间的区域边界上（管束外缘和缺口边）对称布置拉杆，"
+        "不进缺口，每块折流板至少支在 3 根上"));
+    tieRodCount_->setSpecialValueText(QCoreApplication::translate("TubeSheetPanel", "按 TEMA"));
+    tieRodCount_->setToolTip(
+        QCoreApplication::translate("TubeSheetPanel", "拉杆根数；“按 TEMA”取 RCB-4.71 的最少根数（对称时向上取整）"));
+    bundleClass_->setToolTip(QCoreApplication::translate(
+        "TubeSheetPanel", "TEMA 不分管束级别：管板管孔直径和公差按 RCB-7.21 的标准配合（钻孔表的 diameter、tolerance 列）"));
+    return;
+  }
+  tieRods_->setToolTip(QCoreApplication::translate(
+      "TubeSheetPanel",
+      "按 GB 151 的直径和最少根数，在折流板缺口之间的区域边界上（管束外缘和缺口边）对称布置拉杆，"
+      "不进缺口，每块折流板至少支在 3 根上"));
+  tieRodCount_->setSpecialValueText(QCoreApplication::translate("TubeSheetPanel", "按 GB 151"));
+  tieRodCount_->setToolTip(
+      QCoreApplication::translate("TubeSheetPanel", "拉杆根数；“按 GB 151”取标准的最少根数（对称时向上取整）"));
+  bundleClass_->setToolTip(QCoreApplication::translate(
+      "TubeSheetPanel", "管束级别：按 GB 151 定管板管孔直径和公差（钻孔表的 diameter、tolerance 列）"));
 }
 
 void TubeSheetPanel::Show() {

@@ -51,6 +51,8 @@ class TubeSheetPanel : public QWidget {
   void Show();
   // The components as the boxes say, as one edit.
   void Edit();
+  // The tooltips and the tie rods' "standard" text name the document's rule set.
+  void ShowStandard();
 
   HoleEditor* editor_;
   QCheckBox* tieRods_;

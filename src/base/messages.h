@@ -127,22 +127,18 @@ inline constexpr TranslatableText kNoGrooveSize =
 inline constexpr TranslatableText kTubeWallTooThick =
     RUVO_TEXT("Messages", "换热管壁厚 %1 mm 必须大于 0 且小于外径 %2 mm 的一半");
 
-// The GB 151 data file: "GB 151 数据文件 <path> 有误：<the fault and where it is>".
-inline constexpr TranslatableText kStandardsDataFaultBefore =
-    RUVO_TEXT("Messages", "GB 151 数据文件 ");
-inline constexpr TranslatableText kStandardsDataFaultAfter =
-    RUVO_TEXT("Messages", " 有误：");
-// RUVO_DATA_DIR names a folder without the data file: "... <path>".
-inline constexpr TranslatableText kStandardsDataMissing =
-    RUVO_TEXT("Messages", "找不到 GB 151 数据文件 ");
-// "无法读取 GB 151 数据文件 <path>：<the system's message>".
-inline constexpr TranslatableText kStandardsDataUnreadable =
-    RUVO_TEXT("Messages", "无法读取 GB 151 数据文件 ");
-// "RUVO_DATA_DIR 所指的 <path> 不是文件夹".
-inline constexpr TranslatableText kDataDirNotAFolderBefore =
-    RUVO_TEXT("Messages", "RUVO_DATA_DIR 所指的 ");
-inline constexpr TranslatableText kDataDirNotAFolderAfter =
-    RUVO_TEXT("Messages", " 不是文件夹");
+// The GB 151 data file; %1 is its path: "GB 151 数据文件 <path> 有误：<the fault and where it is>".
+inline constexpr TranslatableText kGb151DataFault =
+    RUVO_TEXT("Messages", "GB 151 数据文件 %1 有误：");
+// RUVO_DATA_DIR names a folder without the data file.
+inline constexpr TranslatableText kGb151DataMissing =
+    RUVO_TEXT("Messages", "找不到 GB 151 数据文件 %1");
+// Followed by "：" and the system's message.
+inline constexpr TranslatableText kGb151DataUnreadable =
+    RUVO_TEXT("Messages", "无法读取 GB 151 数据文件 %1");
+// %1 the folder RUVO_DATA_DIR names.
+inline constexpr TranslatableText kDataDirNotAFolder =
+    RUVO_TEXT("Messages", "RUVO_DATA_DIR 所指的 %1 不是文件夹");
 // The TEMA data file, as the GB 151 one; %1 is its path.
 inline constexpr TranslatableText kTemaDataFault =
     RUVO_TEXT("Messages", "TEMA 数据文件 %1 有误：");

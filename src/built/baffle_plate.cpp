@@ -152,8 +152,8 @@ BafflePlate BafflePlateOf(const BuiltLayout& built, const TubeSheetRules& rules)
   plate.spanAtMost = rule.spanAtMost;
   plate.spanAssumed = !(built.baffles.request.spacing > 0);
   plate.span = plate.spanAssumed ? 0 : built.baffles.request.spacing;
-  const double clearance = !plate.spanAssumed && plate.span > rule.spanAtMost ? rule.clearanceBeyond : rule.clearanceWithin;
   const double d0 = layout.request.d0;
+  const double clearance = rule.TubeClearance(d0, plate.spanAssumed ? std::nullopt : std::optional<double>(plate.span));
   // To the micrometre: 25 + 0.4 is written 25.4, not the sum's last binary digit.
   const auto micrometres = [](double mm) { return std::round(mm * 1000) / 1000; };
   plate.tubeHole = {micrometres(d0 + clearance), rule.upper, rule.lower};
@@ -192,6 +192,6 @@ BafflePlate BafflePlateOf(const BuiltLayout& built, const TubeSheetRules& rules)
   return plate;
 }
 
-BafflePlate BafflePlateOf(const BuiltLayout& built) { return BafflePlateOf(built, StandardTubeSheetRules()); }
+BafflePlate BafflePlateOf(const BuiltLayout& built) { return BafflePlateOf(built, *TubeSheetRulesOf(built.standard)); }
 
 }  // namespace ruvo

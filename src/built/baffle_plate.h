@@ -70,8 +70,8 @@ struct BafflePlate {
 inline constexpr double kOutlineSagitta = 0.01;  // mm: well below a drawing's line width
 
 // The baffle of `built` (its baffles: those asked for, else the default cut) with hole sizes by
-// `rules`. Without `rules`, by the GB 151 values this process reads: throws
-// standards::StandardsDataError when its data file is malformed.
+// `rules`. Without `rules`, by the values this process reads of the rule set `built` was built by:
+// throws standards::StandardsDataError when a data file is malformed.
 BafflePlate BafflePlateOf(const BuiltLayout& built, const TubeSheetRules& rules);
 BafflePlate BafflePlateOf(const BuiltLayout& built);
 

@@ -25,11 +25,12 @@ constexpr size_t kTubeCountLine = 3;  // "布管数:..." among the legend's line
 size_t At(int i) { return static_cast<size_t>(i); }
 
 double TieRodDiameterOf(const LayoutResult& layout, const TubeSheetRules& rules) {
-  return rules.TieRodDiameter(layout.request.d0).value_or(layout.request.d0);
+  return rules.TieRodDiameter(layout.request.d0, layout.LayoutShellDiameter).value_or(layout.request.d0);
 }
 
 // The sizes the standard gives the holes of a layout's tube sheet.
 struct HoleSizes {
+  standards::Standard standard = standards::Standard::Gb151;
   double tieRodDiameter = 0;
   std::optional<HoleSize> tubeHole;
   double tieRodThreadDepth = 0;
@@ -37,10 +38,15 @@ struct HoleSizes {
 
 HoleSizes HoleSizesOf(const LayoutResult& layout, const TubeSheetRules& rules, int bundleClass) {
   const double rod = TieRodDiameterOf(layout, rules);
-  return {rod, rules.TubeHole(layout.request.d0, bundleClass), rod * rules.TieRodThreadDepthFactor()};
+  double depth = rod * rules.TieRodThreadDepthFactor();
+  // TEMA's rods are inches converted: to the micrometre, so 1/2 in x 1.5 is written 19.05 mm, not the
+  // product's last binary digit. GB 151's whole-millimetre rods keep the product as it was.
+  if (rules.RuleSet() == standards::Standard::Tema) depth = std::round(depth * 1000) / 1000;
+  return {rules.RuleSet(), rod, rules.TubeHole(layout.request.d0, bundleClass), depth};
 }
 
 void SetHoleSizes(BuiltLayout& built, const HoleSizes& sizes, int bundleClass) {
+  built.standard = sizes.standard;
   built.tieRodDiameter = sizes.tieRodDiameter;
   built.tubeHole = sizes.tubeHole;
   built.tieRodThreadDepth = sizes.tieRodThreadDepth;
@@ -163,11 +169,11 @@ BuiltLayout Unedited(LayoutResult layout, std::vector<int> compartments, Partiti
 // The standard's hole sizes for an unedited sheet: figures of the summary and the drilling list, so a
 // data file that cannot be read (which the checks report) leaves the tubes' own diameter for the tie
 // rods and no tube-hole size.
-HoleSizes StandardHoleSizes(const LayoutResult& layout) {
+HoleSizes StandardHoleSizes(const LayoutResult& layout, standards::Standard standard) {
   try {
-    return HoleSizesOf(layout, StandardTubeSheetRules(), 1);
+    return HoleSizesOf(layout, *TubeSheetRulesOf(standard), 1);
   } catch (const UserError&) {
-    return {layout.request.d0, std::nullopt, 0};
+    return {standard, layout.request.d0, std::nullopt, 0};
   }
 }
 
@@ -179,8 +185,8 @@ BuiltLayout UneditedTubeSheetOf(LayoutResult layout, const HoleSizes& sizes) {
 
 }  // namespace
 
-BuiltLayout UneditedTubeSheet(LayoutResult layout) {
-  const HoleSizes sizes = StandardHoleSizes(layout);
+BuiltLayout UneditedTubeSheet(LayoutResult layout, standards::Standard standard) {
+  const HoleSizes sizes = StandardHoleSizes(layout, standard);
   return UneditedTubeSheetOf(std::move(layout), sizes);
 }
 
@@ -189,11 +195,11 @@ BuiltLayout UneditedTubeSheet(LayoutResult layout, const TubeSheetRules& rules) 
   return UneditedTubeSheetOf(std::move(layout), sizes);
 }
 
-BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits) {
+BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, standards::Standard standard) {
   if (edits.empty()) {
-    return Unedited(base.layout(), base.compartments(), base.partitionPlates(), StandardHoleSizes(base.layout()));
+    return Unedited(base.layout(), base.compartments(), base.partitionPlates(), StandardHoleSizes(base.layout(), standard));
   }
-  return BuildTubeSheet(base, edits, StandardTubeSheetRules());
+  return BuildTubeSheet(base, edits, *TubeSheetRulesOf(standard));
 }
 
 BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, const TubeSheetRules& rules) {

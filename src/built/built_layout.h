@@ -46,9 +46,11 @@ struct BuiltLayout {
   Baffles baffles;
   std::vector<SealingStrip> sealingStrips;  // both strips of each pair, pair by pair
   int standardSealingStripPairs = 0;  // the standard's number for the cut (0 without its rules)
-  double tieRodDiameter = 0;  // mm: the standard's for the layout's tubes, else the tubes' own
+  // The rule set the sheet was built by, whose sizes the holes have.
+  standards::Standard standard = standards::Standard::Gb151;
+  double tieRodDiameter = 0;  // mm: the standard's for the layout's tubes or shell, else the tubes' own
   // The holes as drilled: the tube holes' size for the bundle's class (none beyond the standard's table
-  // or without its data), the tie rods' threaded blind holes (M tieRodDiameter, this deep, mm).
+  // or without its data), the tie rods' threaded blind holes (TieRodThreadOf, this deep, mm).
   int bundleClass = 1;
   std::optional<HoleSize> tubeHole;
   double tieRodThreadDepth = 0;
@@ -79,17 +81,18 @@ struct BuiltLayout {
 // target count (leaving room for the tie
 // rods to come, which take tube positions), the tie rods (between the baffle cuts), the dummy tubes
 // (in the lanes along the cross-flow), the sealing strips. Throws UserError when the
-// impingement plate does not fit in the shell. Without `rules`, by the GB 151 values this process
-// reads: edits then throw standards::StandardsDataError when its data file is malformed.
-BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits);
+// impingement plate does not fit in the shell. Without `rules`, by the values of `standard` this
+// process reads: edits then throw standards::StandardsDataError when a data file is malformed.
+BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits,
+                           standards::Standard standard = standards::Standard::Gb151);
 BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, const TubeSheetRules& rules);
 
 // The outside heat-transfer area of the tubes that carry fluid (kind tube); none without a tube length.
 std::optional<HeatTransferArea> HeatTransferAreaOf(const BuiltLayout& built);
 
-// The unedited layout as built: every hole a tube. Without `rules` it never refuses: a data file that
-// cannot be read leaves tieRodDiameter the tubes' own. A layout moved in is not copied.
-BuiltLayout UneditedTubeSheet(LayoutResult layout);
+// The unedited layout as built: every hole a tube. Without `rules` (by `standard`'s) it never refuses:
+// a data file that cannot be read leaves tieRodDiameter the tubes' own. A layout moved in is not copied.
+BuiltLayout UneditedTubeSheet(LayoutResult layout, standards::Standard standard = standards::Standard::Gb151);
 BuiltLayout UneditedTubeSheet(LayoutResult layout, const TubeSheetRules& rules);
 
 }  // namespace ruvo

@@ -1,4 +1,4 @@
-// The tube sheet's rules read from the GB 151 values.
+// The tube sheet's rules read from the GB 151 and the TEMA values.
 #include "built/tube_sheet_rules.h"
 
 #include "standards/gb151.h"
@@ -10,9 +10,14 @@ namespace {
 
 constexpr double kSameSize = 1e-9;  // mm: two diameters this close are the same size
 
+BaffleHoleRule BaffleHolesOf(const standards::BaffleHoleRule& rule) {
+  return {rule.spanAtMost, rule.clearanceWithin, rule.clearanceBeyond, rule.upper,
+          rule.lower,      rule.tieRodClearance, rule.largerTubesAbove};
+}
+
 }  // namespace
 
-std::optional<double> Gb151TubeSheetRules::TieRodDiameter(double d0) const { return gb151_.TieRodDiameter(d0); }
+std::optional<double> Gb151TubeSheetRules::TieRodDiameter(double d0, double /*Ds*/) const { return gb151_.TieRodDiameter(d0); }
 
 std::optional<int> Gb151TubeSheetRules::MinimumTieRods(double DN, double diameter) const {
   // The thickest column not thicker than the rod: a rod between two columns needs the thinner one's
@@ -49,10 +54,7 @@ std::optional<HoleSize> Gb151TubeSheetRules::TubeHole(double d0, int bundleClass
 
 double Gb151TubeSheetRules::TieRodThreadDepthFactor() const { return gb151_.tieRodHoles.threadDepthFactor; }
 
-BaffleHoleRule Gb151TubeSheetRules::BaffleHoles() const {
-  const standards::BaffleHoleRule& rule = gb151_.baffleHoles;
-  return {rule.spanAtMost, rule.clearanceWithin, rule.clearanceBeyond, rule.upper, rule.lower, rule.tieRodClearance};
-}
+BaffleHoleRule Gb151TubeSheetRules::BaffleHoles() const { return BaffleHolesOf(gb151_.baffleHoles); }
 
 double Gb151TubeSheetRules::ImpingementSetBackFraction() const { return gb151_.impingement.setBackFraction; }
 
@@ -79,6 +81,30 @@ std::optional<double> Gb151TubeSheetRules::ImpingementNeededAbove(NozzleFluid fl
 
 double Gb151TubeSheetRules::UBendMinimumRadius(double d0) const { return gb151_.UBendMinimumRadius(d0); }
 
+std::optional<double> TemaTubeSheetRules::TieRodDiameter(double /*d0*/, double Ds) const {
+  const std::optional<standards::TieRodsByShellTable::Band> band = tema_.TieRods(Ds);
+  if (!band) return std::nullopt;
+  return band->diameter;
+}
+
+std::optional<int> TemaTubeSheetRules::MinimumTieRods(double DN, double /*diameter*/) const {
+  const std::optional<standards::TieRodsByShellTable::Band> band = tema_.TieRods(DN);
+  if (!band) return std::nullopt;
+  return band->count;
+}
+
+std::optional<double> TemaTubeSheetRules::BaffleClearance(double DN) const { return tema_.BaffleClearance(DN); }
+
+std::optional<HoleSize> TemaTubeSheetRules::TubeHole(double d0, int /*bundleClass*/) const {
+  const std::optional<standards::TubeHoleTable::Row> row = tema_.TubeHole(d0);
+  if (!row) return std::nullopt;
+  return HoleSize{row->diameter, row->upper, row->lower};
+}
+
+double TemaTubeSheetRules::TieRodThreadDepthFactor() const { return tema_.tieRodHoles.threadDepthFactor; }
+
+BaffleHoleRule TemaTubeSheetRules::BaffleHoles() const { return BaffleHolesOf(tema_.baffleHoles); }
+
 double TemaTubeSheetRules::ImpingementPlateMargin() const { return tema_.impingement.plateMarginOverNozzle; }
 
 double TemaTubeSheetRules::ImpingementSetBackFraction() const { return tema_.impingement.setBackFraction; }
@@ -90,6 +116,13 @@ std::optional<double> TemaTubeSheetRules::ImpingementNeededAbove(NozzleFluid flu
 double TemaTubeSheetRules::UBendMinimumRadius(double d0) const { return tema_.UBendMinimumRadius(d0); }
 
 Gb151TubeSheetRules StandardTubeSheetRules() { return Gb151TubeSheetRules(standards::Gb151Values()); }
+
+std::shared_ptr<const TubeSheetRules> TubeSheetRulesOf(standards::Standard standard) {
+  if (standard == standards::Standard::Tema) {
+    return std::make_shared<const TemaTubeSheetRules>(standards::Gb151Values(), standards::TemaValues());
+  }
+  return std::make_shared<const Gb151TubeSheetRules>(standards::Gb151Values());
+}
 
 BendRadiusStandard StandardBendRadius() {
   return [](double d0) { return StandardTubeSheetRules().UBendMinimumRadius(d0); };

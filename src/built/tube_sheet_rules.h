@@ -1,8 +1,11 @@
 // The standard's rules for what a built tube sheet holds besides tubes (tie rods, dummy tubes, the
-// impingement plate) and for how tightly its U-tubes may be bent. Behind one interface, so the rules come from one place: the GB 151 values of the
-// data file (standards/gb151.h), never a table of this layer's own.
+// impingement plate), for the holes it is drilled with and for how tightly its U-tubes may be bent.
+// Behind one interface, so the rules come from one place: the values of the data files
+// (standards/gb151.h, standards/tema.h), never a table of this layer's own.
 #pragma once
 
+#include <limits>
+#include <memory>
 #include <optional>
 
 #include "built/tube_sheet_edits.h"
@@ -41,8 +44,9 @@ struct HoleSize {
 };
 
 // The holes of a baffle: a tube's is d0 plus `clearanceWithin` where the tube's unsupported span is
-// at most `spanAtMost` mm, plus `clearanceBeyond` where it is longer, with the tolerance +upper /
-// -lower; a tie rod passes through a hole of its diameter plus `tieRodClearance`. All mm.
+// at most `spanAtMost` mm or d0 is above `largerTubesAbove`, plus `clearanceBeyond` otherwise, with
+// the tolerance +upper / -lower; a tie rod passes through a hole of its diameter plus
+// `tieRodClearance`. All mm.
 struct BaffleHoleRule {
   double spanAtMost = 900;
   double clearanceWithin = 0.4;
@@ -50,14 +54,24 @@ struct BaffleHoleRule {
   double upper = 0.3;
   double lower = 0;
   double tieRodClearance = 1;
+  double largerTubesAbove = std::numeric_limits<double>::infinity();
   bool operator==(const BaffleHoleRule&) const = default;
+
+  // The clearance of a tube of outer diameter d0 over a span of `span` mm (none: the span not given,
+  // which takes the first rule).
+  double TubeClearance(double d0, std::optional<double> span) const {
+    return span && *span > spanAtMost && !(d0 > largerTubesAbove) ? clearanceBeyond : clearanceWithin;
+  }
 };
 
 class TubeSheetRules {
  public:
   virtual ~TubeSheetRules() = default;
-  // The tie-rod diameter (mm) for tubes of outer diameter d0 (mm); none outside the table.
-  virtual std::optional<double> TieRodDiameter(double d0) const = 0;
+  // The rule set these rules are of.
+  virtual standards::Standard RuleSet() const = 0;
+  // The tie-rod diameter (mm) for tubes of outer diameter d0 (mm) in a shell of inside diameter Ds
+  // (mm); none outside the table.
+  virtual std::optional<double> TieRodDiameter(double d0, double Ds) const = 0;
   // The least number of tie rods of `diameter` (mm) in a shell of nominal diameter DN (mm). A diameter
   // between the table's columns counts as the thinner column (more rods); none below the table.
   virtual std::optional<int> MinimumTieRods(double DN, double diameter) const = 0;
@@ -88,7 +102,8 @@ class TubeSheetRules {
 class Gb151TubeSheetRules final : public TubeSheetRules {
  public:
   explicit Gb151TubeSheetRules(const standards::Gb151& gb151) : gb151_(gb151) {}
-  std::optional<double> TieRodDiameter(double d0) const override;
+  standards::Standard RuleSet() const override { return standards::Standard::Gb151; }
+  std::optional<double> TieRodDiameter(double d0, double Ds) const override;
   std::optional<int> MinimumTieRods(double DN, double diameter) const override;
   DummyTubeSpacing DummyTubes() const override;
   double ImpingementPlateMargin() const override;
@@ -105,26 +120,26 @@ class Gb151TubeSheetRules final : public TubeSheetRules {
   const standards::Gb151& gb151_;
 };
 
-// The rules of TEMA where the TEMA values have them (when an impingement plate is needed, its size and
-// set-back, the smallest U-bend radius), GB 151's elsewhere; both values must outlive them. TEMA's
-// tie rods go by shell diameter, not by d0, so the tie-rod rules stay GB 151's here (the tie-rods
-// check reads TEMA's table itself).
+// The rules of TEMA where the TEMA values have them (tie rods by shell diameter, RCB-4.71; tube holes,
+// RCB-7.21; baffle holes and baffle clearance, RCB-4.2 and 4.3; when an impingement plate is needed,
+// its size and set-back; the smallest U-bend radius), GB 151's elsewhere (dummy tubes, sealing
+// strips); both values must outlive them.
 class TemaTubeSheetRules final : public TubeSheetRules {
  public:
   TemaTubeSheetRules(const standards::Gb151& gb151, const standards::Tema& tema) : gb151_(gb151), tema_(tema) {}
-  std::optional<double> TieRodDiameter(double d0) const override { return gb151_.TieRodDiameter(d0); }
-  std::optional<int> MinimumTieRods(double DN, double diameter) const override {
-    return gb151_.MinimumTieRods(DN, diameter);
-  }
+  standards::Standard RuleSet() const override { return standards::Standard::Tema; }
+  // RCB-4.71's diameter for the shell, whatever the tubes.
+  std::optional<double> TieRodDiameter(double d0, double Ds) const override;
+  // RCB-4.71's number for the shell, whatever the rods' diameter.
+  std::optional<int> MinimumTieRods(double DN, double diameter) const override;
   DummyTubeSpacing DummyTubes() const override { return gb151_.DummyTubes(); }
   double ImpingementPlateMargin() const override;
   SealingStripSpacing SealingStrips() const override { return gb151_.SealingStrips(); }
-  std::optional<double> BaffleClearance(double DN) const override { return gb151_.BaffleClearance(DN); }
-  std::optional<HoleSize> TubeHole(double d0, int bundleClass) const override {
-    return gb151_.TubeHole(d0, bundleClass);
-  }
-  double TieRodThreadDepthFactor() const override { return gb151_.TieRodThreadDepthFactor(); }
-  BaffleHoleRule BaffleHoles() const override { return gb151_.BaffleHoles(); }
+  std::optional<double> BaffleClearance(double DN) const override;
+  // The standard fit, whatever the bundle's class (TEMA has none).
+  std::optional<HoleSize> TubeHole(double d0, int bundleClass) const override;
+  double TieRodThreadDepthFactor() const override;
+  BaffleHoleRule BaffleHoles() const override;
   double ImpingementSetBackFraction() const override;
   std::optional<double> ImpingementNeededAbove(NozzleFluid fluid) const override;
   double UBendMinimumRadius(double d0) const override;
@@ -138,6 +153,10 @@ class TemaTubeSheetRules final : public TubeSheetRules {
 // the process: the rules only refer to them). Throws standards::StandardsDataError when the data file
 // found is malformed.
 Gb151TubeSheetRules StandardTubeSheetRules();
+
+// The rules of the rule set `standard` with the values this process reads (standards_data.h), which
+// they only refer to. Throws standards::StandardsDataError when a data file found is malformed.
+std::shared_ptr<const TubeSheetRules> TubeSheetRulesOf(standards::Standard standard);
 
 // The smallest U-bend radius of StandardTubeSheetRules(), for ReadRequest. The values are read when
 // first asked (a U-tube request), so the call throws standards::StandardsDataError then.

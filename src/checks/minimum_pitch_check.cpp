@@ -41,12 +41,10 @@ CheckResult CheckTemaMinimumPitch(const CheckInput& input, const standards::Tema
   result.message = FormatText(below ? text::kPitchBelow : text::kPitchAtLeast, {number(request.Pt), number(minimum), rule});
   if (cleaned && square) {
     const bool narrow = ligament < leastLigament - kCheckTolerance;
-    result.message += "；";
-    result.message += FormatText(narrow ? text::kCleaningLaneBelow : text::kCleaningLaneAtLeast,
-                                         {number(ligament), number(leastLigament)});
+    result.message = FormatText(text::kAndThen, {result.message, FormatText(narrow ? text::kCleaningLaneBelow : text::kCleaningLaneAtLeast,
+                                                                            {number(ligament), number(leastLigament)})});
   } else if (cleaned) {
-    result.message += "；";
-    result.message += FormatText(text::kCleaningTriangle, {number(leastLigament)});
+    result.message = FormatText(text::kAndThen, {result.message, FormatText(text::kCleaningTriangle, {number(leastLigament)})});
   }
   return result;
 }

@@ -6,6 +6,9 @@
 
 namespace ruvo::checks::tema_texts {
 
+// Two findings of one check: %1 the first, %2 the next.
+inline constexpr TranslatableText kAndThen = RUVO_TEXT("Checks", "%1；%2");
+
 // minimum-pitch: the verdict, then the rule's parts (%3), then the cleaning lanes when cleaned.
 inline constexpr TranslatableText kPitchAtLeast =
     RUVO_TEXT("Checks", "管心距 %1 mm 不小于 TEMA 最小管心距 %2 mm（%3）");

@@ -40,10 +40,7 @@ CheckResult CheckTemaTieRods(const CheckInput& input, const standards::Tema& tem
     result.message = FormatText(verdict, {count, diameter, std::to_string(band->count), number(band->diameter),
                                            nominal});
   }
-  if (unplaced > 0) {
-    result.message += "；";
-    result.message += unplacedText;
-  }
+  if (unplaced > 0) result.message = FormatText(text::kAndThen, {result.message, unplacedText});
   result.passed = result.count == 0;
   if (result.passed) return result;
   for (int k = 1; k <= layout.tubeCount; ++k) {
@@ -93,7 +90,7 @@ CheckResult CheckTieRods(const CheckInput& input) {
   if (input.tema) return CheckTemaTieRods(input, *input.tema, unplaced);
   result.worst = built.tieRodDiameter;
   const Gb151TubeSheetRules rules(input.gb151);
-  const std::optional<double> standard = rules.TieRodDiameter(layout.request.d0);
+  const std::optional<double> standard = rules.TieRodDiameter(layout.request.d0, layout.LayoutShellDiameter);
   const double diameter = standard.value_or(built.tieRodDiameter);
   const std::optional<int> least = rules.MinimumTieRods(layout.LayoutShellDiameter, diameter);
   const std::string have = FormatText(kTieRodsHeld, {std::to_string(rods), MessageNumber(built.tieRodDiameter, sep)});

@@ -106,9 +106,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     // The layout is not needed once built: moved, not copied.
     if (options.tubeSheet.any()) {
       const TubeSheetEdits edits = EditsOf(options.tubeSheet, result, numbering);
-      built = BuildTubeSheet(BaseLayout(std::move(result)), edits);
+      built = BuildTubeSheet(BaseLayout(std::move(result)), edits, options.standard);
     } else {
-      built = UneditedTubeSheet(std::move(result));
+      built = UneditedTubeSheet(std::move(result), options.standard);
     }
     checkResults = checks::RunChecks(built, options.standard);
   } catch (const UserError& e) {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/number_text.h"
-#include "built/metric_thread.h"
+#include "built/tie_rod_thread.h"
 #include "drawing/bend_lane.h"
 #include "drawing/segment_clip.h"
 #include "drawing/sheet_texts.h"
@@ -208,7 +208,7 @@ Sheet SheetOf(const BuiltLayout& built) {
   const int tieRods = built.counts.tieRods > 0
                           ? group(HoleKind::TieRod, sheet_layer::kTieRods, 8, built.tieRodDiameter, kTieRodsOnScreen)
                           : -1;
-  if (tieRods >= 0) sheet.holeGroups[static_cast<size_t>(tieRods)].drawnDiameter = TapDrillDiameter(built.tieRodDiameter);
+  if (tieRods >= 0) sheet.holeGroups[static_cast<size_t>(tieRods)].drawnDiameter = TieRodThreadOf(built).tapDrill;
   const int plugged =
       built.counts.plugged > 0 ? group(HoleKind::Plugged, sheet_layer::kPlugged, 9, d0, kPluggedOnScreen) : -1;
   if (!sheet.holes.empty()) MarkTieRodsAndPluggedTubes(built, tieRods, plugged, sheet);

@@ -69,6 +69,8 @@ inline constexpr TranslatableText kImpingement = RUVO_TEXT("Legend", "防冲板"
 // A tube hole's size where the standard's table has none for d0: "469-Ø25" and this.
 inline constexpr TranslatableText kHoleSizeByStandard = RUVO_TEXT("Legend", "%1 (孔径见标准)");
 inline constexpr TranslatableText kTieRodCallOut = RUVO_TEXT("Legend", "%1-M%2 深 %3");
+// An inch thread: %1 the holes, %2 the thread ("1/2-13 UNC"), %3 the depth.
+inline constexpr TranslatableText kTieRodThreadCallOut = RUVO_TEXT("Legend", "%1-%2 深 %3");
 inline constexpr TranslatableText kDummyTubeCallOut = RUVO_TEXT("Legend", "%1 根 Ø%2，管板不钻孔");
 inline constexpr TranslatableText kRemovedCallOut = RUVO_TEXT("Legend", "%1 处，不钻孔");
 inline constexpr TranslatableText kSealingStripPairs = RUVO_TEXT("Legend", "%1 对");

@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "base/user_error.h"
 #include "engine/compartments.h"
+#include "built/tie_rod_thread.h"
 #include "built/u_tubes_as_built.h"
 #include "base/safe_file_writer.h"
 #include "export/shortest_number.h"
@@ -50,8 +51,12 @@ std::vector<RowColumn> RowsAndColumns(const LayoutResult& result) {
 // table, a tie rod's thread and depth; empty where the table has no size.
 void AppendHoleSize(std::string& out, const BuiltLayout& built, HoleKind kind, LengthUnit unit) {
   if (kind == HoleKind::TieRod) {
-    out += 'M';
-    AppendShortest(out, built.tieRodDiameter);
+    if (const TieRodThread thread = TieRodThreadOf(built); !thread.unifiedName.empty()) {
+      out += thread.unifiedName;
+    } else {
+      out += 'M';
+      AppendShortest(out, built.tieRodDiameter);
+    }
     out += ",depth ";
     if (unit == LengthUnit::Millimetre) {
       AppendShortest(out, built.tieRodThreadDepth);

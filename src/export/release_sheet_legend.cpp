@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/number_text.h"
-#include "built/metric_thread.h"
+#include "built/tie_rod_thread.h"
 #include "drawing/bend_lane.h"
 #include "drawing/sheet_texts.h"
 #include "export/drilling_list.h"
@@ -46,9 +46,12 @@ std::vector<LegendEntry> LegendOf(const BuiltLayout& built, LengthUnit unit) {
   std::vector<LegendEntry> entries;
   entries.push_back({LegendSymbol::TubeHole, kTubeHoles.text(), TubeHoleCallOut(built, c.tubes, unit)});
   if (c.tieRods > 0) {
+    const TieRodThread thread = TieRodThreadOf(built);
+    const std::string depth = SheetLength(built.tieRodThreadDepth, unit);
     entries.push_back({LegendSymbol::TieRodHole, kTieRodHoles.text(),
-                       FormatText(kTieRodCallOut, {std::to_string(c.tieRods), ShortestText(built.tieRodDiameter),
-                                                          SheetLength(built.tieRodThreadDepth, unit)})});
+                       thread.unifiedName.empty()
+                           ? FormatText(kTieRodCallOut, {std::to_string(c.tieRods), ShortestText(built.tieRodDiameter), depth})
+                           : FormatText(kTieRodThreadCallOut, {std::to_string(c.tieRods), thread.unifiedName, depth})});
   }
   if (c.plugged > 0) entries.push_back({LegendSymbol::Plugged, kPluggedHoles.text(), TubeHoleCallOut(built, c.plugged, unit)});
   if (c.dummyTubes > 0) {
@@ -93,7 +96,7 @@ void DrawLegendSymbol(ReleaseSheet& sheet, const BuiltLayout& built, LegendSymbo
   switch (symbol) {
     case LegendSymbol::TubeHole: circle(r, 0, 360, sheet_layer::Tubes(1)); break;
     case LegendSymbol::TieRodHole:
-      circle(r * TapDrillDiameter(built.tieRodDiameter) / built.tieRodDiameter, 0, 360, sheet_layer::kTieRods);
+      circle(r * TieRodThreadOf(built).tapDrill / built.tieRodDiameter, 0, 360, sheet_layer::kTieRods);
       circle(r, 90, 270, sheet_layer::kTieRods);
       break;
     case LegendSymbol::Plugged: {

@@ -7,7 +7,7 @@
 #include "base/message_pattern.h"
 #include "base/messages.h"
 #include "base/user_error.h"
-#include "built/metric_thread.h"
+#include "built/tie_rod_thread.h"
 
 namespace ruvo::solid {
 
@@ -15,7 +15,7 @@ SheetHoles SheetHolesOf(const BuiltLayout& built) {
   SheetHoles holes;
   const LayoutResult& layout = built.layout;
   const double tubeHole = built.tubeHole ? built.tubeHole->diameter : layout.request.d0;
-  const double tapDrill = TapDrillDiameter(built.tieRodDiameter);
+  const double tapDrill = TieRodThreadOf(built).tapDrill;
   holes.blindDepth = built.tieRodThreadDepth;
   holes.through.reserve(static_cast<size_t>(layout.tubeCount));
   for (int k = 1; k <= layout.tubeCount; ++k) {

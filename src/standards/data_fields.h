@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "standards/data_texts.h"
 #include "standards/gb151.h"
 
 namespace ruvo::standards::data_fields {
@@ -21,6 +22,8 @@ using Json = nlohmann::json;
 class Fault {
  public:
   Fault(std::string path, std::string what) : path_(std::move(path)), what_(std::move(what)) {}
+  // A fault in the words of the current language.
+  Fault(std::string path, const TranslatableText& what) : path_(std::move(path)), what_(what.text()) {}
   const std::string& path() const { return path_; }
   const std::string& what() const { return what_; }
 
@@ -33,64 +36,64 @@ class Fault {
 class Fields {
  public:
   Fields(const Json& object, std::string path) : object_(object), path_(std::move(path)) {
-    if (!object_.is_object()) throw Fault(path_, "应为对象");
+    if (!object_.is_object()) throw Fault(path_, data_texts::kShouldBeObject);
   }
 
   const Json& Get(const std::string& key) {
     read_.insert(key);
     const auto it = object_.find(key);
-    if (it == object_.end()) throw Fault(Path(key), "缺少此项");
+    if (it == object_.end()) throw Fault(Path(key), data_texts::kMissing);
     return *it;
   }
   std::string Path(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
 
   std::string Text(const std::string& key) {
     const Json& value = Get(key);
-    if (!value.is_string()) throw Fault(Path(key), "应为文字");
+    if (!value.is_string()) throw Fault(Path(key), data_texts::kShouldBeText);
     return value.get<std::string>();
   }
   double Positive(const std::string& key) { return PositiveNumber(Get(key), Path(key)); }
   double NonNegative(const std::string& key) {
     const Json& value = Get(key);
-    if (!value.is_number()) throw Fault(Path(key), "应为数");
+    if (!value.is_number()) throw Fault(Path(key), data_texts::kShouldBeNumber);
     const double number = value.get<double>();
-    if (!(std::isfinite(number) && number >= 0)) throw Fault(Path(key), "应不小于 0");
+    if (!(std::isfinite(number) && number >= 0)) throw Fault(Path(key), data_texts::kShouldNotBeNegative);
     return number;
   }
   int Count(const std::string& key) { return PositiveCount(Get(key), Path(key)); }
   bool Flag(const std::string& key) {
     const Json& value = Get(key);
-    if (!value.is_boolean()) throw Fault(Path(key), "应为 true 或 false");
+    if (!value.is_boolean()) throw Fault(Path(key), data_texts::kShouldBeFlag);
     return value.get<bool>();
   }
   Fields Object(const std::string& key) { return Fields(Get(key), Path(key)); }
   const Json& Array(const std::string& key) {
     const Json& value = Get(key);
-    if (!value.is_array() || value.empty()) throw Fault(Path(key), "应为非空数组");
+    if (!value.is_array() || value.empty()) throw Fault(Path(key), data_texts::kShouldBeNonEmptyArray);
     return value;
   }
   // An array that may be empty: a table the standard does not have.
   const Json& List(const std::string& key) {
     const Json& value = Get(key);
-    if (!value.is_array()) throw Fault(Path(key), "应为数组");
+    if (!value.is_array()) throw Fault(Path(key), data_texts::kShouldBeArray);
     return value;
   }
 
   void Finish() const {
     for (const auto& [key, value] : object_.items()) {
-      if (key != "note" && !read_.contains(key)) throw Fault(Path(key), "未知的项");
+      if (key != "note" && !read_.contains(key)) throw Fault(Path(key), data_texts::kUnknownKey);
     }
   }
 
   static double PositiveNumber(const Json& value, const std::string& path) {
-    if (!value.is_number()) throw Fault(path, "应为数");
+    if (!value.is_number()) throw Fault(path, data_texts::kShouldBeNumber);
     const double number = value.get<double>();
-    if (!(std::isfinite(number) && number > 0)) throw Fault(path, "应大于 0");
+    if (!(std::isfinite(number) && number > 0)) throw Fault(path, data_texts::kShouldBePositive);
     return number;
   }
   static int PositiveCount(const Json& value, const std::string& path) {
     if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 1000000) {
-      throw Fault(path, "应为 1 至 1000000 的整数");
+      throw Fault(path, data_texts::kShouldBeCount);
     }
     return value.get<int>();
   }
@@ -113,7 +116,7 @@ inline std::vector<double> PositiveNumbers(Fields& fields, const std::string& ke
 
 inline void RequireAscending(const std::vector<double>& values, const std::string& path) {
   for (size_t i = 1; i < values.size(); ++i) {
-    if (!(values[i - 1] < values[i])) throw Fault(Item(path, i), "应大于前一项");
+    if (!(values[i - 1] < values[i])) throw Fault(Item(path, i), data_texts::kShouldExceedPrevious);
   }
 }
 
@@ -123,6 +126,7 @@ enum class Rows { Required, MayBeNone };
 // The tables of the same idea in both files.
 MinimumPitchTable ReadMinimumPitch(Fields fields, Rows rows);
 MechanicalCleaningRule ReadMechanicalCleaning(Fields fields);
+TieRodHoleRule ReadTieRodHoles(Fields fields);
 UBendRule ReadUBend(Fields fields, Rows rows);
 ImpingementRule ReadImpingement(Fields fields);
 

@@ -3,6 +3,7 @@
 // is a constant of the program, so a design office can correct a value without a new build.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,13 +130,16 @@ struct TieRodHoleRule {
 };
 
 // Holes in the baffles: a tube's (or dummy tube's) hole is d0 plus `clearanceWithin` where the tube's
-// unsupported span is at most `spanAtMost`, plus `clearanceBeyond` where it is longer, with the
-// tolerance +upper / -lower; a tie rod passes through a hole of its diameter plus `tieRodClearance`.
+// unsupported span is at most `spanAtMost` or the tube is larger than `largerTubesAbove`, plus
+// `clearanceBeyond` otherwise, with the tolerance +upper / -lower; a tie rod passes through a hole of
+// its diameter plus `tieRodClearance`.
 struct BaffleHoleRule {
   std::string source;
   double spanAtMost = 0;  // mm
   double clearanceWithin = 0;  // mm
   double clearanceBeyond = 0;  // mm
+  // mm; GB 151's file has no such limit: every tube goes by its span.
+  double largerTubesAbove = std::numeric_limits<double>::infinity();
   double upper = 0;  // mm
   double lower = 0;  // mm
   std::string tieRodSource;

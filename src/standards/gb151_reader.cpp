@@ -11,6 +11,7 @@
 #include "base/printable_text.h"
 #include "base/strict_json.h"
 #include "standards/data_fields.h"
+#include "standards/data_texts.h"
 
 namespace ruvo::standards {
 namespace {
@@ -25,6 +26,7 @@ using data_fields::RequireAscending;
 using data_fields::ReadImpingement;
 using data_fields::ReadMechanicalCleaning;
 using data_fields::ReadMinimumPitch;
+using data_fields::ReadTieRodHoles;
 using data_fields::ReadUBend;
 
 // Deeper nesting than the tables have is refused while parsing, before it costs memory.
@@ -43,12 +45,12 @@ TieRodDiameterTable ReadTieRodDiameter(Fields fields) {
     b.d0To = band.Positive("d0To");
     b.toIncluded = band.Flag("toIncluded");
     b.diameter = band.Positive("diameter");
-    if (!(b.d0From <= b.d0To)) throw Fault(band.Path("d0To"), "应不小于 d0From");
+    if (!(b.d0From <= b.d0To)) throw Fault(band.Path("d0To"), FormatText(data_texts::kShouldNotBeBelow, {"d0From"}));
     // Bands follow each other without overlapping: a shared end belongs to one of them only.
     if (!table.bands.empty()) {
       const TieRodDiameterTable::Band& previous = table.bands.back();
       if (b.d0From < previous.d0To || (b.d0From == previous.d0To && b.fromIncluded && previous.toIncluded)) {
-        throw Fault(band.Path("d0From"), "与前一区间重叠");
+        throw Fault(band.Path("d0From"), data_texts::kOverlapsPrevious);
       }
     }
     band.Finish();
@@ -72,7 +74,7 @@ TieRodCountTable ReadTieRodCount(Fields fields) {
     TieRodCountTable::Column c;
     c.diameter = column.Positive("diameter");
     const Json& counts = column.Array("counts");
-    if (counts.size() != table.dnBelow.size()) throw Fault(column.Path("counts"), "项数应与 dnBelow 相同");
+    if (counts.size() != table.dnBelow.size()) throw Fault(column.Path("counts"), FormatText(data_texts::kLengthShouldMatch, {"dnBelow"}));
     for (size_t k = 0; k < counts.size(); ++k) {
       c.counts.push_back(Fields::PositiveCount(counts[k], Item(column.Path("counts"), k)));
     }
@@ -91,9 +93,9 @@ DummyTubeRule ReadDummyTubes(Fields fields) {
   rule.everyPitchesFrom = fields.Count("everyPitchesFrom");
   rule.everyPitchesTo = fields.Count("everyPitchesTo");
   rule.everyPitchesDefault = fields.Count("everyPitchesDefault");
-  if (rule.everyPitchesTo < rule.everyPitchesFrom) throw Fault(fields.Path("everyPitchesTo"), "应不小于 everyPitchesFrom");
+  if (rule.everyPitchesTo < rule.everyPitchesFrom) throw Fault(fields.Path("everyPitchesTo"), FormatText(data_texts::kShouldNotBeBelow, {"everyPitchesFrom"}));
   if (rule.everyPitchesDefault < rule.everyPitchesFrom || rule.everyPitchesDefault > rule.everyPitchesTo) {
-    throw Fault(fields.Path("everyPitchesDefault"), "应在 everyPitchesFrom 与 everyPitchesTo 之间");
+    throw Fault(fields.Path("everyPitchesDefault"), FormatText(data_texts::kShouldBeBetween, {"everyPitchesFrom", "everyPitchesTo"}));
   }
   fields.Finish();
   return rule;
@@ -106,7 +108,7 @@ SealingStripRule ReadSealingStrips(Fields fields) {
   rule.furtherPairEveryPitchesFrom = fields.Count("furtherPairEveryPitchesFrom");
   rule.furtherPairEveryPitchesTo = fields.Count("furtherPairEveryPitchesTo");
   if (rule.furtherPairEveryPitchesTo < rule.furtherPairEveryPitchesFrom) {
-    throw Fault(fields.Path("furtherPairEveryPitchesTo"), "应不小于 furtherPairEveryPitchesFrom");
+    throw Fault(fields.Path("furtherPairEveryPitchesTo"), FormatText(data_texts::kShouldNotBeBelow, {"furtherPairEveryPitchesFrom"}));
   }
   rule.outermostWithin = fields.Positive("outermostWithin");
   fields.Finish();
@@ -119,7 +121,7 @@ BaffleClearanceTable ReadBaffleClearance(Fields fields) {
   table.dnBelow = PositiveNumbers(fields, "dnBelow");
   RequireAscending(table.dnBelow, fields.Path("dnBelow"));
   table.clearances = PositiveNumbers(fields, "clearances");
-  if (table.clearances.size() != table.dnBelow.size()) throw Fault(fields.Path("clearances"), "项数应与 dnBelow 相同");
+  if (table.clearances.size() != table.dnBelow.size()) throw Fault(fields.Path("clearances"), FormatText(data_texts::kLengthShouldMatch, {"dnBelow"}));
   fields.Finish();
   return table;
 }
@@ -136,7 +138,7 @@ std::vector<TubeHoleTable::Row> ReadTubeHoleRows(Fields& fields, const char* key
     row.diameter = item.Positive("diameter");
     row.upper = item.NonNegative("upper");
     row.lower = item.NonNegative("lower");
-    if (row.diameter < row.d0) throw Fault(item.Path("diameter"), "应不小于 d0");
+    if (row.diameter < row.d0) throw Fault(item.Path("diameter"), FormatText(data_texts::kShouldNotBeBelow, {"d0"}));
     item.Finish();
     sizes.push_back(row.d0);
     rows.push_back(row);
@@ -152,14 +154,6 @@ TubeHoleTable ReadTubeHoles(Fields fields) {
   table.classII = ReadTubeHoleRows(fields, "classII");
   fields.Finish();
   return table;
-}
-
-TieRodHoleRule ReadTieRodHoles(Fields fields) {
-  TieRodHoleRule rule;
-  rule.source = fields.Text("source");
-  rule.threadDepthFactor = fields.Positive("threadDepthFactor");
-  fields.Finish();
-  return rule;
 }
 
 BaffleHoleRule ReadBaffleHoles(Fields fields) {
@@ -184,7 +178,7 @@ PartitionGrooveRule ReadPartitionGrooves(Fields fields) {
   rule.dnBelow = PositiveNumbers(fields, "dnBelow");
   RequireAscending(rule.dnBelow, fields.Path("dnBelow"));
   rule.plateThicknesses = PositiveNumbers(fields, "plateThicknesses");
-  if (rule.plateThicknesses.size() != rule.dnBelow.size()) throw Fault(fields.Path("plateThicknesses"), "项数应与 dnBelow 相同");
+  if (rule.plateThicknesses.size() != rule.dnBelow.size()) throw Fault(fields.Path("plateThicknesses"), FormatText(data_texts::kLengthShouldMatch, {"dnBelow"}));
   fields.Finish();
   return rule;
 }
@@ -221,14 +215,14 @@ MinimumPitchTable ReadMinimumPitch(Fields fields, Rows rowsAsked) {
     Fields row(rows[i], Item(path, i));
     const double d0 = row.Positive("d0");
     const double pitch = row.Positive("pitch");
-    if (!(pitch > d0)) throw Fault(row.Path("pitch"), "管心距应大于管外径");
+    if (!(pitch > d0)) throw Fault(row.Path("pitch"), data_texts::kPitchNotAboveDiameter);
     row.Finish();
     table.rows.push_back({d0, pitch});
     diameters.push_back(d0);
   }
   RequireAscending(diameters, path);
   table.otherDiametersFactor = fields.Positive("otherDiametersFactor");
-  if (!(table.otherDiametersFactor > 1)) throw Fault(fields.Path("otherDiametersFactor"), "应大于 1");
+  if (!(table.otherDiametersFactor > 1)) throw Fault(fields.Path("otherDiametersFactor"), data_texts::kShouldBeAboveOne);
   table.otherDiametersSource = fields.Text("otherDiametersSource");
   fields.Finish();
   return table;
@@ -246,7 +240,7 @@ UBendRule ReadUBend(Fields fields, Rows rowsAsked) {
     const double d0 = row.Positive("d0");
     const double radius = row.Positive("radius");
     // A bend tighter than the tube's own radius would fold the tube onto itself.
-    if (!(radius > d0 / 2)) throw Fault(row.Path("radius"), "弯管半径应大于管外径的一半");
+    if (!(radius > d0 / 2)) throw Fault(row.Path("radius"), data_texts::kBendBelowHalfDiameter);
     row.Finish();
     rule.rows.push_back({d0, radius});
     diameters.push_back(d0);
@@ -274,6 +268,14 @@ ImpingementRule ReadImpingement(Fields fields) {
   return rule;
 }
 
+TieRodHoleRule ReadTieRodHoles(Fields fields) {
+  TieRodHoleRule rule;
+  rule.source = fields.Text("source");
+  rule.threadDepthFactor = fields.Positive("threadDepthFactor");
+  fields.Finish();
+  return rule;
+}
+
 MechanicalCleaningRule ReadMechanicalCleaning(Fields fields) {
   MechanicalCleaningRule rule;
   rule.source = fields.Text("source");
@@ -285,28 +287,22 @@ MechanicalCleaningRule ReadMechanicalCleaning(Fields fields) {
 void ReadDataText(std::string_view text, const std::string& faultPrefix, const char* format, int version,
                   const std::function<void(Fields& top)>& readTables) {
   const std::string& prefix = faultPrefix;
-  if (text.size() > kMaxGb151FileBytes) throw StandardsDataError(prefix + kGb151TooLarge);
+  if (text.size() > kMaxGb151FileBytes) throw StandardsDataError(prefix + data_texts::kTooLarge);
   Json document;
   try {
     document = ParseStrictJson(text, kMaxDepth);
   } catch (const JsonFormatError& e) {
     std::string message = prefix;
-    if (e.line() > 0) {
-      message += "第 ";
-      message += std::to_string(e.line());
-      message += " 行第 ";
-      message += std::to_string(e.column());
-      message += " 列：";
-    }
+    if (e.line() > 0) message += FormatText(data_texts::kAtLineColumn, {std::to_string(e.line()), std::to_string(e.column())});
     throw StandardsDataError(message + e.what());
   }
   try {
     Fields top(document, "");
-    if (top.Text("format") != format) throw Fault("format", std::string("应为 \"") + format + "\"");
+    if (top.Text("format") != format) throw Fault("format", FormatText(data_texts::kShouldBeFormat, {format}));
     const Json& read = top.Get("version");
-    if (!read.is_number_integer() || read.get<long long>() < 1) throw Fault("version", "应为正整数");
+    if (!read.is_number_integer() || read.get<long long>() < 1) throw Fault("version", data_texts::kShouldBePositiveInteger);
     if (read.get<long long>() > version) {
-      throw Fault("version", "版本 " + read.dump() + " 比本程序能读的版本 " + std::to_string(version) + " 新");
+      throw Fault("version", FormatText(data_texts::kNewerVersion, {read.dump(), std::to_string(version)}));
     }
     top.Text("about");
     readTables(top);
@@ -315,7 +311,7 @@ void ReadDataText(std::string_view text, const std::string& faultPrefix, const c
     throw StandardsDataError(prefix + (fault.path().empty() ? "" : PrintableText(fault.path()) + ": ") + fault.what());
   } catch (const Json::exception&) {
     // A value the checks above let through that the JSON library still cannot convert.
-    throw StandardsDataError(prefix + "无法读取的值");
+    throw StandardsDataError(prefix + data_texts::kUnreadableValue);
   }
 }
 
@@ -323,7 +319,7 @@ void ReadDataText(std::string_view text, const std::string& faultPrefix, const c
 
 Gb151 ReadGb151(std::string_view text, const std::string& name) {
   Gb151 values;
-  data_fields::ReadDataText(text, messages::kStandardsDataFaultBefore + name + messages::kStandardsDataFaultAfter,
+  data_fields::ReadDataText(text, FormatText(messages::kGb151DataFault, {name}),
                             kGb151Format, kGb151Version, [&](Fields& top) { values = ReadGb151Tables(top); });
   return values;
 }

@@ -19,7 +19,6 @@ inline constexpr const char* kTemaFormat = "ruvo-tema";
 inline constexpr int kTemaVersion = 1;
 // A larger data file is refused before it is parsed: the tables are a few kilobytes.
 inline constexpr std::size_t kMaxGb151FileBytes = 1 << 20;
-inline constexpr const char* kGb151TooLarge = "文件超过 1 MiB";
 
 // A data file that cannot be used. The message names the file and the fault's place.
 class StandardsDataError : public UserError {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/strict_json.h"
+#include "standards/data_texts.h"
 #include "standards/gb151_reader.h"
 
 namespace ruvo::standards {
@@ -19,19 +20,21 @@ using Json = nlohmann::json;
 
 constexpr int kMaxDepth = 8;
 
+constexpr TranslatableText kBuiltInInchTubesName = RUVO_TEXT("DataFile", "(内置) data/inch_tubes.json");
+
 [[noreturn]] void Refuse(const std::string& name, const std::string& what) {
-  throw StandardsDataError("标准数据文件 " + name + " 有误：" + what);
+  throw StandardsDataError(FormatText(data_texts::kInchTubeFault, {name, what}));
 }
 
 const Json& Member(const Json& object, const char* key, const std::string& name) {
-  if (!object.is_object() || !object.contains(key)) Refuse(name, std::string(key) + " 缺少此项");
+  if (!object.is_object() || !object.contains(key)) Refuse(name, std::string(key) + " " + data_texts::kMissing);
   return object.at(key);
 }
 
 double PositiveMember(const Json& object, const char* key, const std::string& name) {
   const Json& value = Member(object, key, name);
   if (!value.is_number() || !(value.get<double>() > 0) || !std::isfinite(value.get<double>())) {
-    Refuse(name, std::string(key) + " 应大于 0");
+    Refuse(name, std::string(key) + " " + data_texts::kShouldBePositive);
   }
   return value.get<double>();
 }
@@ -45,28 +48,28 @@ InchTubes ReadInchTubes(std::string_view text, const std::string& name) {
   } catch (const JsonFormatError& e) {
     Refuse(name, e.what());
   }
-  if (!document.is_object() || document.value("format", "") != "ruvo-inch-tubes") Refuse(name, "不是英制管数据文件");
+  if (!document.is_object() || document.value("format", "") != "ruvo-inch-tubes") Refuse(name, data_texts::kNotInchTubeFile.text());
   InchTubes tubes;
   for (const Json& row : Member(Member(document, "sizes", name), "table", name)) {
     const Json& label = Member(row, "name", name);
-    if (!label.is_string()) Refuse(name, "sizes.table.name 应为文字");
+    if (!label.is_string()) Refuse(name, "sizes.table.name " + data_texts::kShouldBeText);
     tubes.sizes.push_back({label.get<std::string>(), PositiveMember(row, "od", name)});
   }
   const Json& gauges = Member(document, "gauges", name);
   for (const Json& row : Member(gauges, "table", name)) {
     const Json& bwg = Member(row, "bwg", name);
-    if (!bwg.is_number_integer()) Refuse(name, "gauges.table.bwg 应为整数");
+    if (!bwg.is_number_integer()) Refuse(name, "gauges.table.bwg " + data_texts::kShouldBeInteger);
     tubes.gauges.push_back({bwg.get<int>(), PositiveMember(row, "wall", name)});
   }
   const Json& remark = Member(gauges, "remark", name);
   if (remark.is_string()) tubes.gaugeRemark = remark.get<std::string>();
-  if (tubes.sizes.empty() || tubes.gauges.empty()) Refuse(name, "表为空");
+  if (tubes.sizes.empty() || tubes.gauges.empty()) Refuse(name, data_texts::kEmptyTable.text());
   return tubes;
 }
 
 const InchTubes& InchTubeValues() {
   static const InchTubes tubes = ReadInchTubes(
-      {reinterpret_cast<const char*>(kBuiltInInchTubes), kBuiltInInchTubes_size}, "(内置) data/inch_tubes.json");
+      {reinterpret_cast<const char*>(kBuiltInInchTubes), kBuiltInInchTubes_size}, kBuiltInInchTubesName.text());
   return tubes;
 }
 

@@ -11,6 +11,7 @@
 #include "base/safe_file_writer.h"
 #include "base/small_file.h"
 #include "base/translation.h"
+#include "standards/data_texts.h"
 
 namespace ruvo::standards {
 
@@ -25,17 +26,17 @@ namespace {
 struct DataFile {
   const char* fileName;
   std::string_view (*builtInText)();
-  const char* builtInName;
-  std::string (*faultPrefix)(const std::string& path);  // "<...> 数据文件 <path> 有误："
+  TranslatableText builtInName;
+  std::string (*faultPrefix)(const std::string& path);  // "<...> 数据文件 <path> 有误：", translated
   std::string (*missing)(const std::string& path);
   std::string (*unreadable)(const std::string& path);  // followed by "：" and the system's words
 };
 
 const DataFile kGb151File{
     kGb151FileName, BuiltInGb151Text, kBuiltInName,
-    [](const std::string& path) { return messages::kStandardsDataFaultBefore + path + messages::kStandardsDataFaultAfter; },
-    [](const std::string& path) { return messages::kStandardsDataMissing + path; },
-    [](const std::string& path) { return messages::kStandardsDataUnreadable + path; }};
+    [](const std::string& path) { return FormatText(messages::kGb151DataFault, {path}); },
+    [](const std::string& path) { return FormatText(messages::kGb151DataMissing, {path}); },
+    [](const std::string& path) { return FormatText(messages::kGb151DataUnreadable, {path}); }};
 
 const DataFile kTemaFile{
     kTemaFileName, BuiltInTemaText, kBuiltInTemaName,
@@ -57,8 +58,7 @@ std::optional<std::filesystem::path> FindDataFile(const DataFile& kind, const ch
     const fs::path folder(dataDir);
     const fs::file_status folderStatus = fs::status(folder, error);
     if (fs::exists(folderStatus) && !fs::is_directory(folderStatus)) {
-      throw StandardsDataError(messages::kDataDirNotAFolderBefore + folder.string() +
-                               messages::kDataDirNotAFolderAfter);
+      throw StandardsDataError(FormatText(messages::kDataDirNotAFolder, {folder.string()}));
     }
     const fs::path file = folder / kind.fileName;
     const fs::file_status status = fs::status(file, error);
@@ -67,7 +67,8 @@ std::optional<std::filesystem::path> FindDataFile(const DataFile& kind, const ch
       if (!error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
         throw StandardsDataError(kind.missing(file.string()));
       }
-      throw StandardsDataError(kind.unreadable(file.string()) + "：" + FileErrorMessage(error.value()));
+      throw StandardsDataError(
+          FormatText(data_texts::kCannotReadBecause, {kind.unreadable(file.string()), FileErrorMessage(error.value())}));
     }
     // Anything else that exists (a folder, a pipe, a device) is refused by the reader, unopened or unread.
     return file;
@@ -81,7 +82,7 @@ std::optional<std::filesystem::path> FindDataFile(const DataFile& kind, const ch
 
 // The text of `file` and the name its messages give it; the built-in copy when none.
 std::pair<std::string, std::string> DataText(const DataFile& kind, const std::optional<std::filesystem::path>& file) {
-  if (!file) return {std::string(kind.builtInText()), kind.builtInName};
+  if (!file) return {std::string(kind.builtInText()), kind.builtInName.text()};
   const std::string path = file->string();
   try {
     return {ReadSmallRegularFile(path, kMaxGb151FileBytes), path};
@@ -89,14 +90,14 @@ std::pair<std::string, std::string> DataText(const DataFile& kind, const std::op
     using Fault = SmallFileError::Fault;
     const std::string fault = kind.faultPrefix(path);
     switch (e.fault()) {
-      case Fault::NotRegular: throw StandardsDataError(fault + "不是普通文件");
-      case Fault::TooLarge: throw StandardsDataError(fault + kGb151TooLarge);
+      case Fault::NotRegular: throw StandardsDataError(fault + data_texts::kNotRegularFile);
+      case Fault::TooLarge: throw StandardsDataError(fault + data_texts::kTooLarge);
       case Fault::CannotOpen:
         if (e.error() == ENOENT) throw StandardsDataError(kind.missing(path));
         break;
       case Fault::CannotRead: break;
     }
-    throw StandardsDataError(kind.unreadable(path) + "：" + e.what());
+    throw StandardsDataError(FormatText(data_texts::kCannotReadBecause, {kind.unreadable(path), e.what()}));
   }
 }
 
@@ -166,12 +167,12 @@ const Tema& TemaValues() { return ValuesOf(LoadedTema()); }
 
 std::string Gb151Origin() {
   const Loaded<Gb151>& loaded = LoadedGb151();
-  return loaded.file ? loaded.file->string() : kBuiltInName;
+  return loaded.file ? loaded.file->string() : kBuiltInName.text();
 }
 
 std::string TemaOrigin() {
   const Loaded<Tema>& loaded = LoadedTema();
-  return loaded.file ? loaded.file->string() : kBuiltInTemaName;
+  return loaded.file ? loaded.file->string() : kBuiltInTemaName.text();
 }
 
 }  // namespace ruvo::standards

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/translation.h"
 #include "standards/gb151.h"
 #include "standards/gb151_reader.h"
 
@@ -23,8 +24,8 @@ inline constexpr const char* kDataDirVariable = "RUVO_DATA_DIR";
 inline constexpr const char* kGb151FileName = "gb151.json";
 inline constexpr const char* kTemaFileName = "tema.json";
 // How messages name the built-in copies.
-inline constexpr const char* kBuiltInName = "(内置) data/gb151.json";
-inline constexpr const char* kBuiltInTemaName = "(内置) data/tema.json";
+inline constexpr TranslatableText kBuiltInName = RUVO_TEXT("DataFile", "(内置) data/gb151.json");
+inline constexpr TranslatableText kBuiltInTemaName = RUVO_TEXT("DataFile", "(内置) data/tema.json");
 
 // The bytes of data/gb151.json as built into the program.
 std::string_view BuiltInGb151Text();

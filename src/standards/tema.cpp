@@ -20,6 +20,22 @@ std::optional<TieRodsByShellTable::Band> Tema::TieRods(double Ds) const {
   return std::nullopt;
 }
 
+std::optional<TubeHoleTable::Row> Tema::TubeHole(double d0) const {
+  constexpr double kSameSize = 1e-9;  // mm: an inch size converted and one typed in mm meet
+  for (const TubeHoleTable::Row& row : tubeHoles.rows) {
+    if (std::fabs(row.d0 - d0) <= kSameSize) return row;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> Tema::BaffleClearance(double Ds) const {
+  const double nominal = NominalShellInches(Ds);
+  for (const BaffleClearanceByShellTable::Band& band : baffleClearance.bands) {
+    if (nominal >= band.shellFrom && nominal <= band.shellTo) return band.clearance;
+  }
+  return std::nullopt;
+}
+
 double Tema::BundleClearance(BundleHead head, double Ds) const {
   const BundleClearanceTable::Curve* curve = &bundleClearance.fixedTubeSheet;
   switch (head) {

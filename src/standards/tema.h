@@ -47,6 +47,24 @@ struct BundleClearanceTable {
   std::string headTypesSource;
 };
 
+// The baffles' clearance in the shell by nominal shell diameter (as TieRodsByShellTable's bands).
+struct BaffleClearanceByShellTable {
+  struct Band {
+    int shellFrom = 0;     // nominal shell diameter, in
+    int shellTo = 0;       // nominal shell diameter, in, included
+    double clearance = 0;  // shell inside diameter less the baffles' outside diameter, mm
+  };
+  std::string source;
+  std::vector<Band> bands;  // ascending, not overlapping
+};
+
+// Tube holes in the tube sheet by tube outside diameter: TEMA's standard fit, in mm (the file's
+// inches times 25.4).
+struct StandardFitTubeHoles {
+  std::string source;
+  std::vector<TubeHoleTable::Row> rows;  // ascending d0; upper: the over-tolerance, lower: the under
+};
+
 enum class BundleHead { FixedTubeSheet, UTube, SplitRingFloatingHead, PullThroughFloatingHead, PackedFloatingHead };
 
 // Every table of the TEMA data file.
@@ -59,6 +77,10 @@ class Tema {
   UBendRule uBend;  // no rows: the factor for every diameter
   ImpingementRule impingement;
   BundleClearanceTable bundleClearance;
+  StandardFitTubeHoles tubeHoles;
+  TieRodHoleRule tieRodHoles;
+  BaffleHoleRule baffleHoles;  // lengths in mm
+  BaffleClearanceByShellTable baffleClearance;
 
   // The smallest tube pitch for tubes of outer diameter d0 (mm), in mm.
   double MinimumPitch(double d0) const { return MinimumPitchOf(minimumPitch, d0); }
@@ -66,6 +88,12 @@ class Tema {
   double UBendMinimumRadius(double d0) const { return UBendMinimumRadiusOf(uBend, d0); }
   // The tie rods' band for a shell of inside diameter Ds (mm); none outside the table.
   std::optional<TieRodsByShellTable::Band> TieRods(double Ds) const;
+  // The standard-fit tube hole for tubes of outer diameter d0 (mm, matched within 1e-9 mm); none for a
+  // size the table lacks.
+  std::optional<TubeHoleTable::Row> TubeHole(double d0) const;
+  // Shell inside diameter less the baffles' outside diameter for a shell of inside diameter Ds (mm),
+  // mm; none outside the table.
+  std::optional<double> BaffleClearance(double Ds) const;
   // The least centre distance across a pass-partition lane for a pitch Pt (mm), in mm.
   double PassLaneWidth(double Pt) const { return Pt + passLanes.overPitch; }
   // Shell inside diameter less the outer tube limit's diameter for a shell of inside diameter Ds (mm)

@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "base/translation.h"
 #include "standards/data_fields.h"
+#include "standards/data_texts.h"
 #include "standards/gb151_reader.h"
 
 namespace ruvo::standards {
@@ -31,9 +32,76 @@ TieRodsByShellTable ReadTieRods(Fields fields) {
     b.shellTo = band.Count("shellToIn");
     b.diameter = band.Positive("diameterIn") * kMillimetresPerInch;
     b.count = band.Count("count");
-    if (b.shellTo < b.shellFrom) throw Fault(band.Path("shellToIn"), "应不小于 shellFromIn");
+    if (b.shellTo < b.shellFrom) throw Fault(band.Path("shellToIn"), FormatText(data_texts::kShouldNotBeBelow, {"shellFromIn"}));
     if (!table.bands.empty() && b.shellFrom <= table.bands.back().shellTo) {
-      throw Fault(band.Path("shellFromIn"), "与前一区间重叠");
+      throw Fault(band.Path("shellFromIn"), data_texts::kOverlapsPrevious);
+    }
+    band.Finish();
+    table.bands.push_back(b);
+  }
+  fields.Finish();
+  return table;
+}
+
+// A length the file gives in inches, in mm.
+double Inches(Fields& fields, const char* key, bool mayBeZero = false) {
+  return (mayBeZero ? fields.NonNegative(key) : fields.Positive(key)) * kMillimetresPerInch;
+}
+
+StandardFitTubeHoles ReadTubeHoles(Fields fields) {
+  StandardFitTubeHoles table;
+  table.source = fields.Text("source");
+  const Json& rows = fields.Array("standardFit");
+  const std::string path = fields.Path("standardFit");
+  std::vector<double> sizes;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Fields item(rows[i], Item(path, i));
+    TubeHoleTable::Row row;
+    row.d0 = Inches(item, "odIn");
+    row.diameter = Inches(item, "diameterIn");
+    row.upper = Inches(item, "overIn", true);
+    row.lower = Inches(item, "underIn", true);
+    if (!(row.diameter - row.lower > row.d0)) {
+      throw Fault(item.Path("diameterIn"), FormatText(data_texts::kShouldExceedBy, {"odIn", "underIn"}));
+    }
+    item.Finish();
+    sizes.push_back(row.d0);
+    table.rows.push_back(row);
+  }
+  data_fields::RequireAscending(sizes, path);
+  fields.Finish();
+  return table;
+}
+
+BaffleHoleRule ReadBaffleHoles(Fields fields) {
+  BaffleHoleRule rule;
+  rule.source = fields.Text("source");
+  rule.spanAtMost = Inches(fields, "spanAtMostIn");
+  rule.clearanceWithin = Inches(fields, "clearanceWithinIn", true);
+  rule.clearanceBeyond = Inches(fields, "clearanceBeyondIn", true);
+  rule.largerTubesAbove = Inches(fields, "largerTubesAboveIn");
+  rule.upper = Inches(fields, "overIn", true);
+  rule.lower = Inches(fields, "underIn", true);
+  rule.tieRodSource = fields.Text("tieRodSource");
+  rule.tieRodClearance = fields.NonNegative("tieRodClearance");
+  fields.Finish();
+  return rule;
+}
+
+BaffleClearanceByShellTable ReadBaffleClearance(Fields fields) {
+  BaffleClearanceByShellTable table;
+  table.source = fields.Text("source");
+  const Json& bands = fields.Array("bands");
+  const std::string path = fields.Path("bands");
+  for (size_t i = 0; i < bands.size(); ++i) {
+    Fields band(bands[i], Item(path, i));
+    BaffleClearanceByShellTable::Band b;
+    b.shellFrom = band.Count("shellFromIn");
+    b.shellTo = band.Count("shellToIn");
+    b.clearance = Inches(band, "clearanceIn");
+    if (b.shellTo < b.shellFrom) throw Fault(band.Path("shellToIn"), FormatText(data_texts::kShouldNotBeBelow, {"shellFromIn"}));
+    if (!table.bands.empty() && b.shellFrom <= table.bands.back().shellTo) {
+      throw Fault(band.Path("shellFromIn"), data_texts::kOverlapsPrevious);
     }
     band.Finish();
     table.bands.push_back(b);
@@ -67,7 +135,7 @@ BundleClearanceTable::Curve ReadCurve(Fields& fields, const char* key) {
   return curve;
 }
 
-BundleClearanceTable ReadBundleClearance(Fields fields) {
+BundleClearanceTable ReadBundleClearances(Fields fields) {
   BundleClearanceTable table;
   table.source = fields.Text("source");
   table.fixedTubeSheet = ReadCurve(fields, "fixedTubeSheet");
@@ -88,7 +156,11 @@ Tema ReadTemaTables(Fields& top) {
   data.passLanes = ReadPassLanes(top.Object("passLanes"));
   data.uBend = data_fields::ReadUBend(top.Object("uBend"), Rows::MayBeNone);
   data.impingement = data_fields::ReadImpingement(top.Object("impingement"));
-  data.bundleClearance = ReadBundleClearance(top.Object("bundleClearance"));
+  data.bundleClearance = ReadBundleClearances(top.Object("bundleClearance"));
+  data.tubeHoles = ReadTubeHoles(top.Object("tubeHoles"));
+  data.tieRodHoles = data_fields::ReadTieRodHoles(top.Object("tieRodHoles"));
+  data.baffleHoles = ReadBaffleHoles(top.Object("baffleHoles"));
+  data.baffleClearance = ReadBaffleClearance(top.Object("baffleClearance"));
   return data;
 }
 

@@ -8,6 +8,7 @@
 #include "app/input_change_notice.h"
 #include "app/layout_view.h"
 #include "app/layout_view_controls.h"
+#include "app/tube_sheet_panel.h"
 #include "export/drilling_list.h"
 #include "form_window.h"
 
@@ -125,9 +126,20 @@ class ChecksBlockTest : public QObject {
     ui(form).btDo->click();
     QCOMPARE(form.lastLayout().ss, 35.0);
     QVERIFY(!form.inputNotice()->label()->isVisibleTo(&form));
+    // The sheet is built by TEMA too: 自动布置拉杆 places RCB-4.71's rods for DN 800 (6 of 1/2 in), which
+    // pass their check; the texts that name the standard name TEMA.
+    form.viewControls()->OpenView();
+    auto* panel = form.viewControls()->view()->findChild<ruvo::app::TubeSheetPanel*>();
+    QCOMPARE(panel->tieRodCount()->specialValueText(), QString::fromUtf8("按 TEMA"));
+    QCOMPARE(ui(form).edBendRadius->placeholderText(), QStringLiteral("TEMA"));
+    panel->tieRods()->click();
+    QCOMPARE(form.document()->built().tieRodDiameter, 0.5 * 25.4);
+    QCOMPARE(form.document()->built().counts.tieRods, 6);
+    QVERIFY(form.checksBlock()->results()[6].passed);
 
     form.document()->ReplaceDesign(ruvo::Design{});
     QCOMPARE(standard->currentText(), QStringLiteral("GB 151"));
+    QCOMPARE(panel->tieRodCount()->specialValueText(), QString::fromUtf8("按 GB 151"));
     QVERIFY(!message().contains(QStringLiteral("TEMA")));
   }
 };

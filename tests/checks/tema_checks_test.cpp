@@ -10,6 +10,7 @@
 
 #include "base/translation.h"
 #include "built/built_layout.h"
+#include "built/tie_rod_thread.h"
 #include "built/tube_sheet_rules.h"
 #include "checks/layout_checks.h"
 #include "cli/exit_status.h"
@@ -82,10 +83,11 @@ TEST(TemaChecks, CliChecksAgainstTemaAndSaysSo) {
        "1 条分程通道两侧管孔中心距小于 38.35 mm（d0 + 2·bs = 31 mm；TEMA 无此规定，按惯例 Pt + 6.35 = 38.35 mm），最小 31 mm"},
       {{"--pass", "2", "--u-tube"}, "u-bend", true,
        "管孔中心离水平中线均不小于最小弯管半径 R = 37.5 mm（TEMA 无此规定，按惯例 1.5·d0，d0 = 25 mm）"},
-      // DN 800 is 31.5 in inside: nominal 31, six rods of 1/2 in.
-      {{"--tie-rods", "auto"}, "tie-rods", true, "拉杆 6 根 ⌀16 mm，不少于 TEMA RCB-4.71 的 6 根 ⌀12.7 mm（名义壳径 31 in）"},
-      {{"--tie-rods", "4"}, "tie-rods", false, "拉杆 4 根 ⌀16 mm，少于 TEMA RCB-4.71 的 6 根 ⌀12.7 mm（名义壳径 31 in）"},
-      {{"--Ds", "3000", "--tie-rods", "auto"}, "tie-rods", true, "拉杆 26 根 ⌀16 mm，TEMA RCB-4.71 无名义壳径 118 in 的拉杆数"},
+      // DN 800 is 31.5 in inside: nominal 31, six rods of 1/2 in, placed as such.
+      {{"--tie-rods", "auto"}, "tie-rods", true, "拉杆 6 根 ⌀12.7 mm，不少于 TEMA RCB-4.71 的 6 根 ⌀12.7 mm（名义壳径 31 in）"},
+      {{"--tie-rods", "4"}, "tie-rods", false, "拉杆 4 根 ⌀12.7 mm，少于 TEMA RCB-4.71 的 6 根 ⌀12.7 mm（名义壳径 31 in）"},
+      // Beyond TEMA's table: the tubes' own diameter and the number asked.
+      {{"--Ds", "3000", "--tie-rods", "8"}, "tie-rods", true, "拉杆 8 根 ⌀25 mm，TEMA RCB-4.71 无名义壳径 118 in 的拉杆数"},
       {{"--nozzle-rho-v2", "2000", "--nozzle-fluid", "liquid"}, "impingement", false,
        "入口 ρv² 2000 kg/(m·s²) 大于 TEMA RCB-4.6 对其他液体的限值 744 kg/(m·s²)，需要防冲板；没有防冲板"},
       {{"--nozzle-rho-v2", "2000"}, "impingement", true,
@@ -160,6 +162,42 @@ TEST(TemaChecks, EnglishSaysTheSameOfTema) {
                          "31.25 mm; d0 + 2 = 27 mm)\"}"),
             std::string::npos)
       << run.out;
+}
+
+// Under TEMA the rule places RCB-4.71's rods for the shell, whatever the tubes (GB 151 would place
+// Ø12 mm rods for d0 < 25), and the tie-rods check passes on that placement; the holes are TEMA's.
+TEST(TemaChecks, AutoTieRodsAreRcb471sAndPassTheirCheck) {
+  const struct {
+    const char* Ds;    // mm: 8, 20, 40 and 60 in
+    double rod;        // mm: 3/8 and 1/2 in, converted as the reader does
+    int count;
+    const char* thread;  // the drilling list's
+  } cases[] = {
+      {"203.2", 0.375 * 25.4, 4, "3/8-16 UNC"}, {"508", 0.375 * 25.4, 6, "3/8-16 UNC"},
+      {"1016", 0.5 * 25.4, 8, "1/2-13 UNC"},    {"1524", 0.5 * 25.4, 10, "1/2-13 UNC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Ds);
+    TubeSheetEdits edits;
+    edits.components.tieRods = TieRodRequest{};
+    const BuiltLayout built = BuildTubeSheet(BaseLayout(test::LayOut({.Ds = c.Ds, .d0 = "19.05", .Pt = "23.8125"})),
+                                             edits, standards::Standard::Tema);
+    EXPECT_EQ(built.tieRodDiameter, c.rod);
+    EXPECT_EQ(built.counts.tieRods, c.count);
+    EXPECT_EQ(TieRodThreadOf(built).unifiedName, c.thread);
+    ASSERT_TRUE(built.tubeHole);
+    EXPECT_DOUBLE_EQ(built.tubeHole->diameter, 0.76 * 25.4);  // RCB-7.21's standard fit for 3/4 in
+    const std::vector<CheckResult> results = RunChecks(built, standards::Standard::Tema);
+    const auto tieRods = std::find_if(results.begin(), results.end(), [](const CheckResult& r) { return r.id == "tie-rods"; });
+    ASSERT_NE(tieRods, results.end());
+    EXPECT_TRUE(tieRods->passed) << tieRods->message;
+  }
+  // The same sheet under GB 151 keeps GB 151's rods.
+  TubeSheetEdits edits;
+  edits.components.tieRods = TieRodRequest{};
+  const BuiltLayout gb151 = BuildTubeSheet(BaseLayout(test::LayOut({.Ds = "1016", .d0 = "19.05", .Pt = "23.8125"})), edits);
+  EXPECT_EQ(gb151.tieRodDiameter, 12);
+  EXPECT_EQ(TieRodThreadOf(gb151).unifiedName, "");
 }
 
 // The design file keeps the choice: --save-design writes it, --design reads it, an option beside wins.

@@ -73,6 +73,13 @@ const Case kLayouts[] = {
      cli::kExitSuccess},
     {{"--hole", "1=tie-rod", "--hole", "2=plugged", "--hole", "3=removed", "--hole", "4=tube"}, cli::kExitSuccess},
     {{"--target-tubes", "400", "--json"}, cli::kExitSuccess},
+    // Under TEMA: its tie rods, its impingement limits and fluids, its pitch and U-bend.
+    {{"--standard", "tema", "--tie-rods", "auto", "--impingement", "200", "--nozzle-rho-v2", "3000", "--nozzle-fluid", "liquid",
+      "--json"},
+     cli::kExitSuccess},
+    {{"--standard", "tema", "--d0", "19.05", "--Pt", "23.8125", "--pass", "2", "--u-tube", "--nozzle-fluid", "two-phase",
+      "--tie-rods", "4", "--mechanical-cleaning"},
+     cli::kExitSuccess},
 };
 
 // Inputs refused, each with its message.

@@ -23,7 +23,7 @@ std::string RefusalOf(const std::string& text) {
   return "(read without a fault)";
 }
 
-TEST(Gb151Reader, ReadsTheBuiltInCopy) { EXPECT_NO_THROW(ReadGb151(BuiltInGb151Text(), kBuiltInName)); }
+TEST(Gb151Reader, ReadsTheBuiltInCopy) { EXPECT_NO_THROW(ReadGb151(BuiltInGb151Text(), kBuiltInName.text())); }
 
 TEST(Gb151Reader, AcceptsNotesAndACorrectedValue) {
   Json document = BuiltInDocument();

@@ -4,9 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "base/translation.h"
+
+#include "standards/inch_tubes.h"
 #include "standards/standards_data.h"
+#include "support/chinese_characters.h"
+#include "support/scratch_folder.h"
 
 namespace ruvo::standards {
 namespace {
@@ -23,7 +32,7 @@ std::string RefusalOf(const std::string& text) {
 }
 
 TEST(TemaReader, ReadsTheBuiltInCopyAndACorrectedValue) {
-  EXPECT_NO_THROW(ReadTema(BuiltInTemaText(), kBuiltInTemaName));
+  EXPECT_NO_THROW(ReadTema(BuiltInTemaText(), kBuiltInTemaName.text()));
   Json document = Json::parse(BuiltInTemaText());
   document["tieRods"]["bands"][0]["count"] = 5;
   document["minimumPitch"]["table"] = Json::parse(R"([{"d0": 19.05, "pitch": 23.8125}])");
@@ -67,6 +76,66 @@ TEST(TemaReader, RefusesEachFaultNamingFileAndKey) {
         << c.pointer;
   }
   EXPECT_EQ(RefusalOf("{\"format\": "), "TEMA 数据文件 /etc/office/tema.json 有误：第 1 行第 12 列：文件不完整");
+}
+
+// The English edition refuses a data file in English: every fault the readers name, the file that is
+// no file and the one that is missing.
+TEST(TemaReader, RefusesInEnglish) {
+  SetLanguage(Language::kEnglish);
+  std::vector<std::string> refusals;
+  const std::pair<const char*, Json> faults[] = {
+      {"/version", 2},
+      {"/format", "ruvo-gb151"},
+      {"/minimumPitch/otherDiametersFactor", 1},
+      {"/tieRods/bands/1/shellToIn", 14},
+      {"/tieRods/bands/1/shellFromIn", 15},
+      {"/tubeHoles/standardFit/0/diameterIn", 0.25},
+      {"/baffleClearance/bands/1/shellFromIn", 17},
+      {"/uBend/table/0", Json::parse(R"({"d0": 25, "radius": 12})")},
+      {"/impingement/plateThicknessStainless", "3"},
+      {"/bundleClearance/uTube/1/Ds", 200},
+      {"/tieRodCount", 1},
+  };
+  for (const auto& [where, value] : faults) {
+    Json document = Json::parse(BuiltInTemaText());
+    document[Json::json_pointer(where)] = value;
+    refusals.push_back(RefusalOf(document.dump()));
+  }
+  refusals.push_back(RefusalOf("{\"format\": "));
+  Json gb151 = Json::parse(BuiltInGb151Text());
+  gb151["dummyTubes"]["everyPitchesDefault"] = 9;
+  gb151["tieRodCount"]["byRodDiameter"][0]["counts"] = Json::array({4});
+  for (const std::string& text : {gb151.dump(), std::string("[1")}) {
+    try {
+      ReadGb151(text, "office.json");
+    } catch (const StandardsDataError& e) {
+      refusals.push_back(e.what());
+    }
+  }
+  const test::ScratchFolder folder;
+  for (const std::string& file : {folder.path(), folder / "absent.json"}) {
+    try {
+      LoadTema(std::filesystem::path(file));
+    } catch (const StandardsDataError& e) {
+      refusals.push_back(e.what());
+    }
+  }
+  try {
+    FindGb151File(folder.path().c_str(), {});
+  } catch (const StandardsDataError& e) {
+    refusals.push_back(e.what());
+  }
+  try {
+    ReadInchTubes("{}", "tubes.json");
+  } catch (const StandardsDataError& e) {
+    refusals.push_back(e.what());
+  }
+  SetLanguage(Language::kChinese);
+  ASSERT_EQ(refusals.size(), std::size(faults) + 7);
+  for (const std::string& refusal : refusals) {
+    EXPECT_NE(refusal, "(read without a fault)");
+    EXPECT_EQ(test::FirstLineWithCjk(refusal), "") << refusal;
+  }
 }
 
 // A table may be empty only where the TEMA file states a factor instead; GB 151's tables may not.
