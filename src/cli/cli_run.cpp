@@ -105,7 +105,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.tracePath) DrawDiagram(result, DiagramView(frame, request.Ds), surface);
     built = options.tubeSheet.any() ? BuildTubeSheet(BaseLayout(result), EditsOf(options.tubeSheet, result, numbering))
                                     : UneditedTubeSheet(result);
-    checkResults = checks::RunChecks(built, options.standard);
+    checkResults = checks::RunChecks(built, options.standard, options.units);
   } catch (const UserError& e) {
     // As the window shows it: the error box's message with its full stop, a notice as it stands.
     err << e.shownText() << "\n";

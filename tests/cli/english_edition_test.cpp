@@ -73,6 +73,12 @@ const Case kLayouts[] = {
      cli::kExitSuccess},
     {{"--hole", "1=tie-rod", "--hole", "2=plugged", "--hole", "3=removed", "--hole", "4=tube"}, cli::kExitSuccess},
     {{"--target-tubes", "400", "--json"}, cli::kExitSuccess},
+    // In inches: the checks' messages name their lengths in inches.
+    {{"--units", "in", "--d0", "0.75", "--Pt", "0.8", "--Ds", "23.25", "--pass", "4", "--impingement", "8", "--json"},
+     cli::kExitSuccess},
+    {{"--units", "in", "--standard", "tema", "--d0", "0.75", "--Pt", "0.9375", "--Ds", "23.25", "--pass", "2", "--u-tube",
+      "--tie-rods", "2", "--pattern", "square", "--mechanical-cleaning"},
+     cli::kExitSuccess},
 };
 
 // Inputs refused, each with its message.
