@@ -813,16 +813,16 @@
 <context>
     <name>TubeSheet</name>
     <message>
-        <source>%1 = %2 mm 的分程通道放不下挡管：在折流板缺口之间、限定圆内、防冲板外，找不到与各管孔中心距不小于 d0 + %3 mm 的位置</source>
-        <translation>the pass partition lane at %1 = %2 mm takes no dummy tube: between the baffle cuts, inside the outer tube limit and clear of the impingement plate there is no position at least d0 + %3 mm from every hole centre</translation>
-    </message>
-    <message>
         <source>没有顺着错流方向的分程通道 (折流板缺口竖直时为水平通道)：横穿错流的通道不放挡管</source>
         <translation>no pass partition lane along the cross-flow (a horizontal lane when the baffle cuts are vertical): lanes across the cross-flow take no dummy tubes</translation>
     </message>
     <message>
         <source>没有顺着错流方向的分程通道 (折流板缺口水平时为竖直通道)：横穿错流的通道不放挡管</source>
         <translation>no pass partition lane along the cross-flow (a vertical lane when the baffle cuts are horizontal): lanes across the cross-flow take no dummy tubes</translation>
+    </message>
+    <message>
+        <source>%1 = %2 的分程通道放不下挡管：在折流板缺口之间、限定圆内、防冲板外，找不到与各管孔中心距不小于 d0 + %3 的位置</source>
+        <translation>the pass partition lane at %1 = %2 takes no dummy tube: between the baffle cuts, inside the outer tube limit and clear of the impingement plate there is no position at least d0 + %3 from every hole centre</translation>
     </message>
 </context>
 <context>

@@ -34,8 +34,10 @@ CheckResult CheckDummyTubes(const CheckInput& input) {
   const MessageLengths& length = input.lengths;
   CheckResult result;
   if (built.dummyTubes.empty()) {
-    result.message = built.emptyDummyLanes.empty() ? std::string(kNoDummyTubes.text())
-                                                   : FormatText(kNoDummyTubesBecause, {built.emptyDummyLanes.front()});
+    result.message = built.emptyDummyLanes.empty()
+                         ? std::string(kNoDummyTubes.text())
+                         : FormatText(kNoDummyTubesBecause, {EmptyDummyLaneText(built.emptyDummyLanes.front(), length.unit,
+                                                                                length.decimalSeparator)});
     return result;
   }
   double least = std::numeric_limits<double>::infinity();

@@ -1,15 +1,17 @@
 // The checks' texts under TEMA, whole sentences with %1 ... for their values, kept together and
-// translated as they are (base/translation.h). The checks' GB 151 texts are their own.
+// translated as they are (base/translation.h). The checks' GB 151 texts are their own. A length comes
+// with its unit (MessageLengths), but a number added in a sum spelt out ("d0 + %4").
 #pragma once
 
 #include "base/translation.h"
 
 namespace ruvo::checks::tema_texts {
 
-// Lengths come with their unit (MessageLengths), but where a sum is spelt out ("d0 + %4").
+// Two findings of one check: %1 the first, %2 the next.
+inline constexpr TranslatableText kAndThen = RUVO_TEXT("Checks", "%1；%2");
 
-// minimum-pitch: the verdict, then the rule's parts (%3), then the cleaning lanes when cleaned; in
-// the rule %4 (%6) is the 2 of d0 + 2.
+// minimum-pitch: the verdict, then the rule's parts (%3), then the cleaning lanes when cleaned.
+// In the rule %4 (%6) is the 2 of d0 + 2.
 inline constexpr TranslatableText kPitchAtLeast =
     RUVO_TEXT("Checks", "管心距 %1 不小于 TEMA 最小管心距 %2（%3）");
 inline constexpr TranslatableText kPitchBelow =
@@ -24,9 +26,6 @@ inline constexpr TranslatableText kCleaningLaneBelow =
     RUVO_TEXT("Checks", "清洗通道（管间距）%1 小于 TEMA 的 %2");
 inline constexpr TranslatableText kCleaningTriangle =
     RUVO_TEXT("Checks", "三角形排列没有直通的清洗通道，TEMA 要求机械清洗的管束用正方形排列、清洗通道不小于 %1");
-
-// A finding after another: %1 the first, %2 the next.
-inline constexpr TranslatableText kAndThen = RUVO_TEXT("Checks", "%1；%2");
 
 // lanes: %1 the least centre distance, %2 d0 + 2·bs, %3 the practice's addition to the pitch (a number
 // in the unit), %4 its width.

@@ -56,6 +56,7 @@ const Args kLayouts[] = {
     With(kIssueInches, {"--standard", "tema", "--pattern", "square", "--mechanical-cleaning", "--pass", "4",
                         "--dummy-tubes", "auto", "--baffle-cut", "25"}),
     With(kIssueInches, {"--Ds", "70", "--head", "fixed", "--pass", "6", "--nozzle-rho-v2", "3000"}),
+    With(kIssueInches, {"--Ds", "10", "--pass", "4", "--dummy-tubes", "6", "--baffle-cut", "45"}),  // lanes with no room
 };
 
 // The findings do not depend on the unit; each length a message gives in mm it gives in inches.
@@ -95,6 +96,11 @@ TEST(InchChecks, MessagesAndWorstValuesInTheirWords) {
   EXPECT_EQ(minimum.message, "管心距 0.8 in 小于最小管心距 0.9375 in (GB 151 0.9375 in, d0 + 0.0787 = 0.8287 in)");
   EXPECT_EQ(WorstText(minimum, {LengthUnit::Inch, '.'}), "0.1375 in");
   EXPECT_EQ(WorstText(minimum, {LengthUnit::Millimetre, ','}), "3,492 mm");
+  // Why a lane holds no dummy tube, as the tube sheet's notes say it.
+  const Sheet narrow = SheetOf(kLayouts[5]);
+  EXPECT_EQ(Find(RunChecks(narrow.built, narrow.standard, LengthUnit::Inch), "dummy-tubes").message,
+            "没有挡管：x = 0 in 的分程通道放不下挡管：在折流板缺口之间、限定圆内、防冲板外，找不到与各管孔中心距不小于 d0 + "
+            "0.0787 in 的位置");
 
   // The JSON: a worst length in inches, unrounded as the summary's other lengths; a count as it is.
   const test::CliRun run = test::RunCli(With(kLayouts[1], {"--json", "--decimal-separator", "."}));
