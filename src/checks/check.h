@@ -30,7 +30,7 @@ struct CheckResult {
   // involved, ascending. A check itself fills in hole numbers (1 ... tubeCount, the layout's table);
   // RunChecks numbers them.
   std::vector<int> holes;
-  std::string message;  // one line for the user, in the window's language
+  std::string message;  // one line for the user, in the window's language, its lengths in CheckInput::lengths' unit
 };
 
 // What a check reads: the tube sheet as built, its holes as drilled, the GB 151 values, and TEMA's
