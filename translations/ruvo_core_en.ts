@@ -24,14 +24,6 @@
         <translation>No dummy tubes: %1</translation>
     </message>
     <message>
-        <source>挡管 %1 根，均在顺错流的通道内、折流板缺口之间，与管孔的最小间距 %2 mm，不小于 %3 mm</source>
-        <translation>%1 dummy tubes, all in lanes along the cross-flow between the baffle cuts; least ligament to the holes %2 mm, not less than %3 mm</translation>
-    </message>
-    <message>
-        <source>挡管 %1 根，其中 %2 根不在顺错流的通道内、进了折流板缺口或防冲区，或与管孔间距小于 %3 mm (最小 %4 mm)</source>
-        <translation>%1 dummy tubes, %2 of them off the lanes along the cross-flow, in a baffle cut or the impingement zone, or with a ligament to a hole below %3 mm (least %4 mm)</translation>
-    </message>
-    <message>
         <source>入口为%1，需要防冲板</source>
         <translation>Inlet of %1: an impingement plate is needed</translation>
     </message>
@@ -68,34 +60,6 @@
         <translation>%1; there is none</translation>
     </message>
     <message>
-        <source>防冲板边长 %1 mm 小于接管外径 + %2 = %3 mm</source>
-        <translation>Impingement plate side %1 mm less than nozzle OD + %2 = %3 mm</translation>
-    </message>
-    <message>
-        <source>防冲板边长 %1 mm 不小于接管外径 + %2 = %3 mm</source>
-        <translation>Impingement plate side %1 mm not less than nozzle OD + %2 = %3 mm</translation>
-    </message>
-    <message>
-        <source>外表面距壳体内壁 %1 mm 小于接管外径的 %2 倍 = %3 mm</source>
-        <translation>distance from the shell %1 mm less than %2 × nozzle OD = %3 mm</translation>
-    </message>
-    <message>
-        <source>外表面距壳体内壁 %1 mm 不小于接管外径的 %2 倍 = %3 mm</source>
-        <translation>distance from the shell %1 mm not less than %2 × nozzle OD = %3 mm</translation>
-    </message>
-    <message>
-        <source>逸流面积 %1 mm² 小于接管截面积 %2 mm²</source>
-        <translation>escape area %1 mm² less than the nozzle area %2 mm²</translation>
-    </message>
-    <message>
-        <source>逸流面积 %1 mm² 不小于接管截面积 %2 mm²</source>
-        <translation>escape area %1 mm² not less than the nozzle area %2 mm²</translation>
-    </message>
-    <message>
-        <source>（未给接管外径，按内径 %1 mm 计）</source>
-        <translation> (no nozzle OD given: the bore %1 mm taken)</translation>
-    </message>
-    <message>
         <source>管孔离防冲板均不小于 %1</source>
         <translation>every hole at least %1 from the plate</translation>
     </message>
@@ -118,10 +82,6 @@
     <message>
         <source>分程通道两侧管孔中心距均不小于 %1</source>
         <translation>Every pass partition lane at least %1 between the hole centres either side</translation>
-    </message>
-    <message>
-        <source>%1 条分程通道两侧管孔中心距小于 %2，最小 %3 mm</source>
-        <translation>%1 pass partition lanes less than %2 between the hole centres either side, least %3 mm</translation>
     </message>
     <message>
         <source>限定圆</source>
@@ -164,60 +124,12 @@
         <translation>Baffle supports</translation>
     </message>
     <message>
-        <source>限定圆 (半径 %1 mm)</source>
-        <translation>the outer tube limit (radius %1 mm)</translation>
-    </message>
-    <message>
         <source>所有管孔在%1内</source>
         <translation>All holes within %1</translation>
     </message>
     <message>
         <source>所有管孔和挡管在%1内</source>
         <translation>All holes and dummy tubes within %1</translation>
-    </message>
-    <message>
-        <source>%1 个管孔超出%2，最多超出 %3 mm</source>
-        <translation>%1 holes beyond %2, by up to %3 mm</translation>
-    </message>
-    <message>
-        <source>%1 根挡管超出%2，最多超出 %3 mm</source>
-        <translation>%1 dummy tubes beyond %2, by up to %3 mm</translation>
-    </message>
-    <message>
-        <source>%1 个管孔、%2 根挡管超出%3，最多超出 %4 mm</source>
-        <translation>%1 holes and %2 dummy tubes beyond %3, by up to %4 mm</translation>
-    </message>
-    <message>
-        <source>管心距 %1 mm 小于最小管心距 %2 mm (GB 151 %3 mm, d0 + 2 = %4 mm%5)</source>
-        <translation>Pitch %1 mm less than the minimum pitch %2 mm (GB 151 %3 mm, d0 + 2 = %4 mm%5)</translation>
-    </message>
-    <message>
-        <source>管心距 %1 mm 不小于最小管心距 %2 mm (GB 151 %3 mm, d0 + 2 = %4 mm%5)</source>
-        <translation>Pitch %1 mm not less than the minimum pitch %2 mm (GB 151 %3 mm, d0 + 2 = %4 mm%5)</translation>
-    </message>
-    <message>
-        <source>, 机械清洗 d0 + %1 = %2 mm</source>
-        <translation>, mechanical cleaning d0 + %1 = %2 mm</translation>
-    </message>
-    <message>
-        <source>，管间距 %1 mm 小于机械清洗所需的 %2 mm</source>
-        <translation>; ligament %1 mm less than the %2 mm mechanical cleaning needs</translation>
-    </message>
-    <message>
-        <source>，管间距 %1 mm 不小于机械清洗所需的 %2 mm</source>
-        <translation>; ligament %1 mm not less than the %2 mm mechanical cleaning needs</translation>
-    </message>
-    <message>
-        <source>，三角形排列没有直通的清洗通道，不能机械清洗管外（需正方形排列、管间距不小于 %1 mm）</source>
-        <translation>; a triangular pitch has no straight cleaning lanes, so the tubes cannot be cleaned mechanically outside (this needs a square pitch with a ligament of at least %1 mm)</translation>
-    </message>
-    <message>
-        <source>管孔中心距均不小于管心距 %1 mm</source>
-        <translation>Every hole centre at least the pitch %1 mm from the next</translation>
-    </message>
-    <message>
-        <source>%1 对管孔中心距小于管心距 %2 mm，最小 %3 mm</source>
-        <translation>%1 pairs of holes closer than the pitch %2 mm, least %3 mm</translation>
     </message>
     <message>
         <source>没有分程隔板</source>
@@ -228,10 +140,6 @@
         <translation>Every hole at least %1 from the pass partition plates</translation>
     </message>
     <message>
-        <source>%1 个管孔离分程隔板不足 %2，最小 %3 mm</source>
-        <translation>%1 holes closer than %2 to a pass partition plate, least %3 mm</translation>
-    </message>
-    <message>
         <source>，只布置了 %1 根（要求 %2 根）</source>
         <translation>; only %1 placed (%2 asked)</translation>
     </message>
@@ -240,16 +148,8 @@
         <translation>No tie rods%1</translation>
     </message>
     <message>
-        <source>拉杆 %1 根 ⌀%2 mm</source>
-        <translation>%1 tie rods ⌀%2 mm</translation>
-    </message>
-    <message>
         <source>%1，GB 151 无此壳径的拉杆数%2</source>
         <translation>%1; GB 151 gives no tie rod number for this shell diameter%2</translation>
-    </message>
-    <message>
-        <source>GB 151 的 %1 根 ⌀%2 mm</source>
-        <translation>GB 151&apos;s %1 × ⌀%2 mm</translation>
     </message>
     <message>
         <source>%1，细于 %2%3</source>
@@ -268,76 +168,8 @@
         <translation>Straight tubes, no U-bends</translation>
     </message>
     <message>
-        <source>管孔中心离水平中线均不小于 GB 151 最小弯管半径 R = %1 mm (d0 = %2 mm)</source>
-        <translation>Every hole centre at least GB 151&apos;s minimum bend radius R = %1 mm (d0 = %2 mm) from the horizontal centre line</translation>
-    </message>
-    <message>
-        <source>%1 个管孔中心离水平中线小于 GB 151 最小弯管半径 R = %2 mm (d0 = %3 mm)，最小 %4 mm</source>
-        <translation>%1 hole centres closer to the horizontal centre line than GB 151&apos;s minimum bend radius R = %2 mm (d0 = %3 mm), least %4 mm</translation>
-    </message>
-    <message>
         <source>校核未通过 %1 (%2): %3</source>
         <translation>Check failed %1 (%2): %3</translation>
-    </message>
-    <message>
-        <source>管心距 %1 mm 不小于 TEMA 最小管心距 %2 mm（%3）</source>
-        <translation>Pitch %1 mm is not below TEMA&apos;s minimum pitch %2 mm (%3)</translation>
-    </message>
-    <message>
-        <source>管心距 %1 mm 小于 TEMA 最小管心距 %2 mm（%3）</source>
-        <translation>Pitch %1 mm is below TEMA&apos;s minimum pitch %2 mm (%3)</translation>
-    </message>
-    <message>
-        <source>RCB-7.22：%1·d0 = %2 mm；d0 + 2 = %3 mm</source>
-        <translation>RCB-7.22: %1·d0 = %2 mm; d0 + 2 = %3 mm</translation>
-    </message>
-    <message>
-        <source>RCB-7.22：%1·d0 = %2 mm，机械清洗 d0 + %3 = %4 mm；d0 + 2 = %5 mm</source>
-        <translation>RCB-7.22: %1·d0 = %2 mm, mechanical cleaning d0 + %3 = %4 mm; d0 + 2 = %5 mm</translation>
-    </message>
-    <message>
-        <source>清洗通道（管间距）%1 mm 不小于 TEMA 的 %2 mm</source>
-        <translation>cleaning lane (ligament) %1 mm is not below TEMA&apos;s %2 mm</translation>
-    </message>
-    <message>
-        <source>清洗通道（管间距）%1 mm 小于 TEMA 的 %2 mm</source>
-        <translation>cleaning lane (ligament) %1 mm is below TEMA&apos;s %2 mm</translation>
-    </message>
-    <message>
-        <source>三角形排列没有直通的清洗通道，TEMA 要求机械清洗的管束用正方形排列、清洗通道不小于 %1 mm</source>
-        <translation>a triangular pitch has no straight cleaning lanes; TEMA asks a bundle cleaned mechanically for a square pitch with lanes of at least %1 mm</translation>
-    </message>
-    <message>
-        <source>分程通道两侧管孔中心距均不小于 %1 mm（d0 + 2·bs = %2 mm；TEMA 无此规定，按惯例 Pt + %3 = %4 mm）</source>
-        <translation>Every pass-partition lane is at least %1 mm between centres (d0 + 2·bs = %2 mm; TEMA has no rule, practice Pt + %3 = %4 mm)</translation>
-    </message>
-    <message>
-        <source>%5 条分程通道两侧管孔中心距小于 %1 mm（d0 + 2·bs = %2 mm；TEMA 无此规定，按惯例 Pt + %3 = %4 mm），最小 %6 mm</source>
-        <translation>%5 pass-partition lanes are narrower than %1 mm between centres (d0 + 2·bs = %2 mm; TEMA has no rule, practice Pt + %3 = %4 mm), the narrowest %6 mm</translation>
-    </message>
-    <message>
-        <source>管孔中心离水平中线均不小于最小弯管半径 R = %1 mm（TEMA 无此规定，按惯例 %2·d0，d0 = %3 mm）</source>
-        <translation>Every hole centre is at least the smallest bend radius R = %1 mm from the horizontal centre line (TEMA has no rule, practice %2·d0, d0 = %3 mm)</translation>
-    </message>
-    <message>
-        <source>%4 个管孔中心离水平中线小于最小弯管半径 R = %1 mm（TEMA 无此规定，按惯例 %2·d0，d0 = %3 mm），最小 %5 mm</source>
-        <translation>%4 hole centres are closer than the smallest bend radius R = %1 mm to the horizontal centre line (TEMA has no rule, practice %2·d0, d0 = %3 mm), the closest %5 mm</translation>
-    </message>
-    <message>
-        <source>拉杆 %1 根 ⌀%2 mm，不少于 TEMA RCB-4.71 的 %3 根 ⌀%4 mm（名义壳径 %5 in）</source>
-        <translation>%1 tie rods ⌀%2 mm, not fewer than TEMA RCB-4.71&apos;s %3 rods ⌀%4 mm (nominal shell %5 in)</translation>
-    </message>
-    <message>
-        <source>拉杆 %1 根 ⌀%2 mm，少于 TEMA RCB-4.71 的 %3 根 ⌀%4 mm（名义壳径 %5 in）</source>
-        <translation>%1 tie rods ⌀%2 mm, fewer than TEMA RCB-4.71&apos;s %3 rods ⌀%4 mm (nominal shell %5 in)</translation>
-    </message>
-    <message>
-        <source>拉杆 %1 根 ⌀%2 mm，细于 TEMA RCB-4.71 的 %3 根 ⌀%4 mm（名义壳径 %5 in）</source>
-        <translation>%1 tie rods ⌀%2 mm, thinner than TEMA RCB-4.71&apos;s %3 rods ⌀%4 mm (nominal shell %5 in)</translation>
-    </message>
-    <message>
-        <source>拉杆 %1 根 ⌀%2 mm，TEMA RCB-4.71 无名义壳径 %3 in 的拉杆数</source>
-        <translation>%1 tie rods ⌀%2 mm; TEMA RCB-4.71 gives no number for a nominal shell of %3 in</translation>
     </message>
     <message>
         <source>只布置了 %1 根（要求 %2 根）</source>
@@ -358,6 +190,174 @@
     <message>
         <source>%1；没有防冲板</source>
         <translation>%1; there is no impingement plate</translation>
+    </message>
+    <message>
+        <source>挡管 %1 根，均在顺错流的通道内、折流板缺口之间，与管孔的最小间距 %2，不小于 %3</source>
+        <translation>%1 dummy tubes, all in lanes along the cross-flow between the baffle cuts; least ligament to the holes %2, not less than %3</translation>
+    </message>
+    <message>
+        <source>挡管 %1 根，其中 %2 根不在顺错流的通道内、进了折流板缺口或防冲区，或与管孔间距小于 %3 (最小 %4)</source>
+        <translation>%1 dummy tubes, %2 of them off the lanes along the cross-flow, in a baffle cut or the impingement zone, or with a ligament to a hole below %3 (least %4)</translation>
+    </message>
+    <message>
+        <source>防冲板边长 %1 小于接管外径 + %2 = %3</source>
+        <translation>Impingement plate side %1 less than nozzle OD + %2 = %3</translation>
+    </message>
+    <message>
+        <source>防冲板边长 %1 不小于接管外径 + %2 = %3</source>
+        <translation>Impingement plate side %1 not less than nozzle OD + %2 = %3</translation>
+    </message>
+    <message>
+        <source>外表面距壳体内壁 %1 小于接管外径的 %2 倍 = %3</source>
+        <translation>distance from the shell %1 less than %2 × nozzle OD = %3</translation>
+    </message>
+    <message>
+        <source>外表面距壳体内壁 %1 不小于接管外径的 %2 倍 = %3</source>
+        <translation>distance from the shell %1 not less than %2 × nozzle OD = %3</translation>
+    </message>
+    <message>
+        <source>逸流面积 %1 小于接管截面积 %2</source>
+        <translation>escape area %1 less than the nozzle area %2</translation>
+    </message>
+    <message>
+        <source>逸流面积 %1 不小于接管截面积 %2</source>
+        <translation>escape area %1 not less than the nozzle area %2</translation>
+    </message>
+    <message>
+        <source>（未给接管外径，按内径 %1 计）</source>
+        <translation> (no nozzle OD given: the bore %1 taken)</translation>
+    </message>
+    <message>
+        <source>%1 条分程通道两侧管孔中心距小于 %2，最小 %3</source>
+        <translation>%1 pass partition lanes less than %2 between the hole centres either side, least %3</translation>
+    </message>
+    <message>
+        <source>限定圆 (半径 %1)</source>
+        <translation>the outer tube limit (radius %1)</translation>
+    </message>
+    <message>
+        <source>%1 个管孔超出%2，最多超出 %3</source>
+        <translation>%1 holes beyond %2, by up to %3</translation>
+    </message>
+    <message>
+        <source>%1 根挡管超出%2，最多超出 %3</source>
+        <translation>%1 dummy tubes beyond %2, by up to %3</translation>
+    </message>
+    <message>
+        <source>%1 个管孔、%2 根挡管超出%3，最多超出 %4</source>
+        <translation>%1 holes and %2 dummy tubes beyond %3, by up to %4</translation>
+    </message>
+    <message>
+        <source>管心距 %1 小于最小管心距 %2 (GB 151 %3, d0 + %6 = %4%5)</source>
+        <translation>Pitch %1 less than the minimum pitch %2 (GB 151 %3, d0 + %6 = %4%5)</translation>
+    </message>
+    <message>
+        <source>管心距 %1 不小于最小管心距 %2 (GB 151 %3, d0 + %6 = %4%5)</source>
+        <translation>Pitch %1 not less than the minimum pitch %2 (GB 151 %3, d0 + %6 = %4%5)</translation>
+    </message>
+    <message>
+        <source>, 机械清洗 d0 + %1 = %2</source>
+        <translation>, mechanical cleaning d0 + %1 = %2</translation>
+    </message>
+    <message>
+        <source>，管间距 %1 小于机械清洗所需的 %2</source>
+        <translation>; ligament %1 less than the %2 mechanical cleaning needs</translation>
+    </message>
+    <message>
+        <source>，管间距 %1 不小于机械清洗所需的 %2</source>
+        <translation>; ligament %1 not less than the %2 mechanical cleaning needs</translation>
+    </message>
+    <message>
+        <source>，三角形排列没有直通的清洗通道，不能机械清洗管外（需正方形排列、管间距不小于 %1）</source>
+        <translation>; a triangular pitch has no straight cleaning lanes, so the tubes cannot be cleaned mechanically outside (this needs a square pitch with a ligament of at least %1)</translation>
+    </message>
+    <message>
+        <source>管孔中心距均不小于管心距 %1</source>
+        <translation>Every hole centre at least the pitch %1 from the next</translation>
+    </message>
+    <message>
+        <source>%1 对管孔中心距小于管心距 %2，最小 %3</source>
+        <translation>%1 pairs of holes closer than the pitch %2, least %3</translation>
+    </message>
+    <message>
+        <source>%1 个管孔离分程隔板不足 %2，最小 %3</source>
+        <translation>%1 holes closer than %2 to a pass partition plate, least %3</translation>
+    </message>
+    <message>
+        <source>管心距 %1 不小于 TEMA 最小管心距 %2（%3）</source>
+        <translation>Pitch %1 is not below TEMA&apos;s minimum pitch %2 (%3)</translation>
+    </message>
+    <message>
+        <source>管心距 %1 小于 TEMA 最小管心距 %2（%3）</source>
+        <translation>Pitch %1 is below TEMA&apos;s minimum pitch %2 (%3)</translation>
+    </message>
+    <message>
+        <source>RCB-7.22：%1·d0 = %2；d0 + %4 = %3</source>
+        <translation>RCB-7.22: %1·d0 = %2; d0 + %4 = %3</translation>
+    </message>
+    <message>
+        <source>RCB-7.22：%1·d0 = %2，机械清洗 d0 + %3 = %4；d0 + %6 = %5</source>
+        <translation>RCB-7.22: %1·d0 = %2, mechanical cleaning d0 + %3 = %4; d0 + %6 = %5</translation>
+    </message>
+    <message>
+        <source>清洗通道（管间距）%1 不小于 TEMA 的 %2</source>
+        <translation>cleaning lane (ligament) %1 is not below TEMA&apos;s %2</translation>
+    </message>
+    <message>
+        <source>清洗通道（管间距）%1 小于 TEMA 的 %2</source>
+        <translation>cleaning lane (ligament) %1 is below TEMA&apos;s %2</translation>
+    </message>
+    <message>
+        <source>三角形排列没有直通的清洗通道，TEMA 要求机械清洗的管束用正方形排列、清洗通道不小于 %1</source>
+        <translation>a triangular pitch has no straight cleaning lanes; TEMA asks a bundle cleaned mechanically for a square pitch with lanes of at least %1</translation>
+    </message>
+    <message>
+        <source>分程通道两侧管孔中心距均不小于 %1（d0 + 2·bs = %2；TEMA 无此规定，按惯例 Pt + %3 = %4）</source>
+        <translation>Every pass-partition lane is at least %1 between centres (d0 + 2·bs = %2; TEMA has no rule, practice Pt + %3 = %4)</translation>
+    </message>
+    <message>
+        <source>%5 条分程通道两侧管孔中心距小于 %1（d0 + 2·bs = %2；TEMA 无此规定，按惯例 Pt + %3 = %4），最小 %6</source>
+        <translation>%5 pass-partition lanes are narrower than %1 between centres (d0 + 2·bs = %2; TEMA has no rule, practice Pt + %3 = %4), the narrowest %6</translation>
+    </message>
+    <message>
+        <source>管孔中心离水平中线均不小于最小弯管半径 R = %1（TEMA 无此规定，按惯例 %2·d0，d0 = %3）</source>
+        <translation>Every hole centre is at least the smallest bend radius R = %1 from the horizontal centre line (TEMA has no rule, practice %2·d0, d0 = %3)</translation>
+    </message>
+    <message>
+        <source>%4 个管孔中心离水平中线小于最小弯管半径 R = %1（TEMA 无此规定，按惯例 %2·d0，d0 = %3），最小 %5</source>
+        <translation>%4 hole centres are closer than the smallest bend radius R = %1 to the horizontal centre line (TEMA has no rule, practice %2·d0, d0 = %3), the closest %5</translation>
+    </message>
+    <message>
+        <source>拉杆 %1 根 ⌀%2，不少于 TEMA RCB-4.71 的 %3 根 ⌀%4（名义壳径 %5 in）</source>
+        <translation>%1 tie rods ⌀%2, not fewer than TEMA RCB-4.71&apos;s %3 rods ⌀%4 (nominal shell %5 in)</translation>
+    </message>
+    <message>
+        <source>拉杆 %1 根 ⌀%2，少于 TEMA RCB-4.71 的 %3 根 ⌀%4（名义壳径 %5 in）</source>
+        <translation>%1 tie rods ⌀%2, fewer than TEMA RCB-4.71&apos;s %3 rods ⌀%4 (nominal shell %5 in)</translation>
+    </message>
+    <message>
+        <source>拉杆 %1 根 ⌀%2，细于 TEMA RCB-4.71 的 %3 根 ⌀%4（名义壳径 %5 in）</source>
+        <translation>%1 tie rods ⌀%2, thinner than TEMA RCB-4.71&apos;s %3 rods ⌀%4 (nominal shell %5 in)</translation>
+    </message>
+    <message>
+        <source>拉杆 %1 根 ⌀%2，TEMA RCB-4.71 无名义壳径 %3 in 的拉杆数</source>
+        <translation>%1 tie rods ⌀%2; TEMA RCB-4.71 gives no number for a nominal shell of %3 in</translation>
+    </message>
+    <message>
+        <source>拉杆 %1 根 ⌀%2</source>
+        <translation>%1 tie rods ⌀%2</translation>
+    </message>
+    <message>
+        <source>GB 151 的 %1 根 ⌀%2</source>
+        <translation>GB 151&apos;s %1 × ⌀%2</translation>
+    </message>
+    <message>
+        <source>管孔中心离水平中线均不小于 GB 151 最小弯管半径 R = %1 (d0 = %2)</source>
+        <translation>Every hole centre at least GB 151&apos;s minimum bend radius R = %1 (d0 = %2) from the horizontal centre line</translation>
+    </message>
+    <message>
+        <source>%1 个管孔中心离水平中线小于 GB 151 最小弯管半径 R = %2 (d0 = %3)，最小 %4</source>
+        <translation>%1 hole centres closer to the horizontal centre line than GB 151&apos;s minimum bend radius R = %2 (d0 = %3), least %4</translation>
     </message>
 </context>
 <context>
@@ -948,16 +948,16 @@
 <context>
     <name>TubeSheet</name>
     <message>
-        <source>%1 = %2 mm 的分程通道放不下挡管：在折流板缺口之间、限定圆内、防冲板外，找不到与各管孔中心距不小于 d0 + %3 mm 的位置</source>
-        <translation>the pass partition lane at %1 = %2 mm takes no dummy tube: between the baffle cuts, inside the outer tube limit and clear of the impingement plate there is no position at least d0 + %3 mm from every hole centre</translation>
-    </message>
-    <message>
         <source>没有顺着错流方向的分程通道 (折流板缺口竖直时为水平通道)：横穿错流的通道不放挡管</source>
         <translation>no pass partition lane along the cross-flow (a horizontal lane when the baffle cuts are vertical): lanes across the cross-flow take no dummy tubes</translation>
     </message>
     <message>
         <source>没有顺着错流方向的分程通道 (折流板缺口水平时为竖直通道)：横穿错流的通道不放挡管</source>
         <translation>no pass partition lane along the cross-flow (a vertical lane when the baffle cuts are horizontal): lanes across the cross-flow take no dummy tubes</translation>
+    </message>
+    <message>
+        <source>%1 = %2 的分程通道放不下挡管：在折流板缺口之间、限定圆内、防冲板外，找不到与各管孔中心距不小于 d0 + %3 的位置</source>
+        <translation>the pass partition lane at %1 = %2 takes no dummy tube: between the baffle cuts, inside the outer tube limit and clear of the impingement plate there is no position at least d0 + %3 from every hole centre</translation>
     </message>
 </context>
 <context>

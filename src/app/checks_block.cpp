@@ -75,6 +75,10 @@ ChecksBlock::ChecksBlock(DesignDocument* document, QWidget* window) : QWidget(wi
     ShowStandard();
     SheetChanged();
   });
+  // The messages and worst values follow the unit the window shows lengths in.
+  connect(document, &DesignDocument::designChanged, this, [this] {
+    if (document_->design().units != unit_) SheetChanged();
+  });
   ShowStandard();
   show();
 }
@@ -93,7 +97,8 @@ void ChecksBlock::Run(const std::function<std::vector<checks::CheckResult>()>& r
 
 void ChecksBlock::SheetChanged() {
   if (!document_->hasLayout()) return;
-  Run([this] { return checks::RunChecks(document_->built(), document_->design().standard); });
+  unit_ = document_->design().units;
+  Run([this] { return checks::RunChecks(document_->built(), document_->design().standard, unit_); });
 }
 
 void ChecksBlock::Show(const std::vector<checks::CheckResult>& results) {
@@ -112,7 +117,7 @@ void ChecksBlock::Show(const std::vector<checks::CheckResult>& results) {
     }
     const checks::CheckResult& r = *found;
     const QString title = QString::fromUtf8(checks::CheckTitle(r.id).data(), static_cast<int>(checks::CheckTitle(r.id).size()));
-    const QString worst = r.worst ? QString::fromStdString(checks::MessageNumber(*r.worst, sep)) + QStringLiteral(" mm") : QStringLiteral("-");
+    const QString worst = QString::fromStdString(checks::WorstText(r, checks::MessageLengths{unit_, sep}));
     const QString figures = QStringLiteral("  %1 · %2").arg(r.count).arg(worst);
     QString text;
     if (r.passed) {

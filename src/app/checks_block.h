@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/design_document.h"
+#include "base/length_unit.h"
 #include "checks/check.h"
 
 namespace ruvo::app {
@@ -57,6 +58,7 @@ class ChecksBlock : public QWidget {
   QComboBox* standard_ = nullptr;
   std::vector<QLabel*> lines_;
   std::vector<checks::CheckResult> results_;
+  LengthUnit unit_ = LengthUnit::Millimetre;  // of the results' messages
 };
 
 }  // namespace ruvo::app

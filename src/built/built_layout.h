@@ -9,6 +9,7 @@
 
 #include "built/baffles.h"
 #include "built/base_layout.h"
+#include "built/dummy_tubes.h"
 #include "built/hole_kind.h"
 #include "built/impingement.h"
 #include "built/sealing_strips.h"
@@ -65,8 +66,9 @@ struct BuiltLayout {
   int tieRodsAsked = 0;    // by the rule (0 without it)
   int tieRodsPlaced = 0;
   bool dummyTubesAsked = false;
-  // The lanes along the cross-flow that dummy tubes were asked for but none fitted, each with why.
-  std::vector<std::string> emptyDummyLanes;
+  // The lanes along the cross-flow that dummy tubes were asked for but none fitted (EmptyDummyLaneText
+  // says why).
+  std::vector<EmptyDummyLane> emptyDummyLanes;
   std::optional<int> targetTubes;  // the target count asked for
   InletStream inlet;               // what says whether the bundle needs an impingement plate
   bool mechanicalCleaning = false; // the tubes' outsides are cleaned mechanically

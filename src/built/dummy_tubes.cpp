@@ -13,10 +13,11 @@ namespace {
 
 size_t At(int i) { return static_cast<size_t>(i); }
 
-// A lane with no room: %1 "x" or "y", %2 where the lane lies, %3 the ligament a dummy tube keeps (mm).
+// A lane with no room: %1 "x" or "y", %2 where the lane lies, %3 the ligament a dummy tube keeps, with
+// their unit.
 constexpr TranslatableText kLaneWithoutRoom = RUVO_TEXT(
     "TubeSheet",
-    "%1 = %2 mm 的分程通道放不下挡管：在折流板缺口之间、限定圆内、防冲板外，找不到与各管孔中心距不小于 d0 + %3 mm 的位置");
+    "%1 = %2 的分程通道放不下挡管：在折流板缺口之间、限定圆内、防冲板外，找不到与各管孔中心距不小于 d0 + %3 的位置");
 constexpr TranslatableText kNoLaneAlongVerticalCuts = RUVO_TEXT(
     "TubeSheet", "没有顺着错流方向的分程通道 (折流板缺口竖直时为水平通道)：横穿错流的通道不放挡管");
 constexpr TranslatableText kNoLaneAlongHorizontalCuts = RUVO_TEXT(
@@ -42,18 +43,22 @@ bool ClearOfHoles(const DummyTubeField& field, double x, double y) {
   return clear;
 }
 
-// The notes are built in place in the list: g++ 12 at -O3 misreads a moved temporary string as an
-// out-of-bounds copy.
-void AddEmptyLaneNote(std::vector<std::string>& notes, bool horizontal, double at, char separator) {
-  notes.emplace_back() +=
-      FormatText(kLaneWithoutRoom, {horizontal ? "y" : "x", FormatNumber(at, separator), FormatNumber(kDummyTubeLigament, separator)});
-}
-
-void AddNoLaneAlongTheFlowNote(std::vector<std::string>& notes, bool verticalCut) {
-  notes.emplace_back() += (verticalCut ? kNoLaneAlongVerticalCuts : kNoLaneAlongHorizontalCuts).text();
+// A length of the notes with its unit: in mm as the notes always wrote it, in inches to kInchDecimals.
+std::string NoteLength(double mm, LengthUnit unit, char separator) {
+  std::string text = unit == LengthUnit::Millimetre ? FormatNumber(mm, separator)
+                                                    : RoundedText(InUnit(mm, unit), kInchDecimals, separator);
+  text += ' ';
+  text += UnitName(unit);
+  return text;
 }
 
 }  // namespace
+
+std::string EmptyDummyLaneText(const EmptyDummyLane& lane, LengthUnit unit, char decimalSeparator) {
+  if (lane.noLaneAlongFlow) return (lane.verticalCut ? kNoLaneAlongVerticalCuts : kNoLaneAlongHorizontalCuts).text();
+  return FormatText(kLaneWithoutRoom, {lane.horizontal ? "y" : "x", NoteLength(lane.at, unit, decimalSeparator),
+                                       NoteLength(kDummyTubeLigament, unit, decimalSeparator)});
+}
 
 DummyTubePlacement PlaceDummyTubes(const DummyTubeField& field, int pitches) {
   const BaseLayout& base = field.base;
@@ -151,9 +156,11 @@ DummyTubePlacement PlaceDummyTubes(const DummyTubeField& field, int pitches) {
         ++added;
       }
     }
-    if (added == 0) AddEmptyLaneNote(placement.emptyLanes, horizontal, horizontal ? plate.y1 : plate.x1, layout.request.decimalSeparator);
+    if (added == 0) placement.emptyLanes.push_back({.horizontal = horizontal, .at = horizontal ? plate.y1 : plate.x1});
   }
-  if (!anyLane && !plates.empty()) AddNoLaneAlongTheFlowNote(placement.emptyLanes, field.baffles.Vertical());
+  if (!anyLane && !plates.empty()) {
+    placement.emptyLanes.push_back({.noLaneAlongFlow = true, .verticalCut = field.baffles.Vertical()});
+  }
   return placement;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/length_unit.h"
 #include "base/records.h"
 #include "built/baffles.h"
 #include "built/base_layout.h"
@@ -28,10 +29,22 @@ struct DummyTubeField {
   double tieRodRadius = 0;
 };
 
+// A lane along the cross-flow left without a dummy tube, or no such lane at all.
+struct EmptyDummyLane {
+  bool noLaneAlongFlow = false;  // no plate runs along the cross-flow; else a lane with no room:
+  bool horizontal = false;       // its plate's line, y = at when horizontal, else x = at
+  double at = 0;                 // mm
+  bool verticalCut = false;      // with noLaneAlongFlow: the baffles' cut lines are vertical
+};
+
+// Why `lane` holds no dummy tube, for the user, its lengths in `unit` and with `decimalSeparator`
+// (in mm the words ruvo-cli and the dummy-tubes check always gave).
+std::string EmptyDummyLaneText(const EmptyDummyLane& lane, LengthUnit unit, char decimalSeparator);
+
 struct DummyTubePlacement {
   std::vector<CircleRecord> tubes;  // mm, of the tubes' diameter
-  // The lanes along the cross-flow left without a dummy tube, each with why.
-  std::vector<std::string> emptyLanes;
+  // The lanes along the cross-flow left without a dummy tube (EmptyDummyLaneText says why).
+  std::vector<EmptyDummyLane> emptyLanes;
 };
 
 // One dummy tube every `pitches` tube pitches along every partition plate parallel to the cross-flow

@@ -6,11 +6,13 @@
 
 #include "built/built_layout.h"
 #include "built/metric_thread.h"
+#include "base/length_unit.h"
 
 namespace ruvo {
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;  // exact, by definition of the inch
+// The inch in a double, as the TEMA data's lengths were converted.
+constexpr double kInch = static_cast<double>(kMillimetresPerInch);
 
 struct UnifiedSize {
   const char* name;
@@ -37,8 +39,8 @@ TieRodThread TieRodThreadOf(const BuiltLayout& built) {
   const double d = built.tieRodDiameter;
   if (built.standard == standards::Standard::Tema) {
     for (const UnifiedSize& size : kUnifiedCoarse) {
-      if (std::fabs(size.diameter * kMillimetresPerInch - d) <= 1e-6) {
-        return {size.name, size.tapDrill * kMillimetresPerInch};
+      if (std::fabs(size.diameter * kInch - d) <= 1e-6) {
+        return {size.name, size.tapDrill * kInch};
       }
     }
   }

@@ -40,6 +40,7 @@ CheckResult CheckBaffleSupports(const CheckInput& input) {
   }
   const int least = std::min(held[0], held[1]);
   result.worst = least;
+  result.worstIsLength = false;
   result.count = std::max(kLeastBaffleSupports - held[0], 0) + std::max(kLeastBaffleSupports - held[1], 0);
   result.passed = result.count == 0;
   result.message = FormatText(result.passed ? kHeldByEnough : kHeldByTooFew,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "built/built_layout.h"
+#include "checks/message_lengths.h"
 #include "engine/layout_result.h"
 #include "standards/gb151.h"
 #include "standards/tema.h"
@@ -23,11 +24,13 @@ struct CheckResult {
   int count = 0;
   // The check's extreme value (see its definition), also when it passed; none with nothing to measure.
   std::optional<double> worst;
+  // Whether `worst` is a length (mm), shown in the unit the user reads; else a count (baffle-supports).
+  bool worstIsLength = true;
   // Drilling-list numbers (1 ... tubeCount, the drilling order of the holes as drilled) of the holes
   // involved, ascending. A check itself fills in hole numbers (1 ... tubeCount, the layout's table);
   // RunChecks numbers them.
   std::vector<int> holes;
-  std::string message;  // one line for the user, in the window's language
+  std::string message;  // one line for the user, in the window's language, its lengths in CheckInput::lengths' unit
 };
 
 // What a check reads: the tube sheet as built, its holes as drilled, the GB 151 values, and TEMA's
@@ -38,6 +41,8 @@ struct CheckInput {
   const standards::Gb151& gb151;
   const BuiltLayout& built;    // the kinds, the partition plates, the tie rods' and the plate's sizes
   const standards::Tema* tema = nullptr;  // none: GB 151
+  // How the messages write lengths: the unit shown and the layout's decimal separator.
+  MessageLengths lengths{};
 };
 
 // A check as the registry lists it: its id, its short title for the window and how it is run.

@@ -20,6 +20,11 @@ std::string MessageNumber(double value, char decimalSeparator) {
   return text;
 }
 
+std::string WorstText(const CheckResult& check, const MessageLengths& lengths) {
+  if (!check.worst) return "-";
+  return check.worstIsLength ? lengths(*check.worst) : MessageNumber(*check.worst, lengths.decimalSeparator);
+}
+
 std::vector<std::string> FailedCheckLines(const std::vector<CheckResult>& results) {
   std::vector<std::string> lines;
   for (const CheckResult& check : results) {

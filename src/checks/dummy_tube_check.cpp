@@ -17,12 +17,12 @@ namespace {
 constexpr TranslatableText kNoDummyTubes = RUVO_TEXT("Checks", "没有挡管");
 // %1: why a lane holds none.
 constexpr TranslatableText kNoDummyTubesBecause = RUVO_TEXT("Checks", "没有挡管：%1");
-// %1 the dummy tubes, %2 their least ligament, %3 the ligament they need (mm).
+// %1 the dummy tubes, %2 their least ligament, %3 the ligament they need, with their unit.
 constexpr TranslatableText kDummyTubesPlaced =
-    RUVO_TEXT("Checks", "挡管 %1 根，均在顺错流的通道内、折流板缺口之间，与管孔的最小间距 %2 mm，不小于 %3 mm");
-// %1 the dummy tubes, %2 the misplaced ones, %3 the ligament they need, %4 the least (mm).
+    RUVO_TEXT("Checks", "挡管 %1 根，均在顺错流的通道内、折流板缺口之间，与管孔的最小间距 %2，不小于 %3");
+// %1 the dummy tubes, %2 the misplaced ones, %3 the ligament they need, %4 the least, with their unit.
 constexpr TranslatableText kDummyTubesMisplaced =
-    RUVO_TEXT("Checks", "挡管 %1 根，其中 %2 根不在顺错流的通道内、进了折流板缺口或防冲区，或与管孔间距小于 %3 mm (最小 %4 mm)");
+    RUVO_TEXT("Checks", "挡管 %1 根，其中 %2 根不在顺错流的通道内、进了折流板缺口或防冲区，或与管孔间距小于 %3 (最小 %4)");
 
 }  // namespace
 
@@ -31,11 +31,13 @@ CheckResult CheckDummyTubes(const CheckInput& input) {
   const LayoutResult& layout = input.layout;
   const Baffles& baffles = built.baffles;
   const double d0 = layout.request.d0;
-  const char sep = layout.request.decimalSeparator;
+  const MessageLengths& length = input.lengths;
   CheckResult result;
   if (built.dummyTubes.empty()) {
-    result.message = built.emptyDummyLanes.empty() ? std::string(kNoDummyTubes.text())
-                                                   : FormatText(kNoDummyTubesBecause, {built.emptyDummyLanes.front()});
+    result.message = built.emptyDummyLanes.empty()
+                         ? std::string(kNoDummyTubes.text())
+                         : FormatText(kNoDummyTubesBecause, {EmptyDummyLaneText(built.emptyDummyLanes.front(), length.unit,
+                                                                                length.decimalSeparator)});
     return result;
   }
   double least = std::numeric_limits<double>::infinity();
@@ -66,11 +68,9 @@ CheckResult CheckDummyTubes(const CheckInput& input) {
   result.holes.erase(std::unique(result.holes.begin(), result.holes.end()), result.holes.end());
   result.passed = result.count == 0;
   const std::string have = std::to_string(built.dummyTubes.size());
-  result.message = result.passed ? FormatText(kDummyTubesPlaced, {have, MessageNumber(least, sep),
-                                                                  MessageNumber(kDummyTubeLigament, sep)})
+  result.message = result.passed ? FormatText(kDummyTubesPlaced, {have, length(least), length(kDummyTubeLigament)})
                                  : FormatText(kDummyTubesMisplaced, {have, std::to_string(result.count),
-                                                                     MessageNumber(kDummyTubeLigament, sep),
-                                                                     MessageNumber(least, sep)});
+                                                                     length(kDummyTubeLigament), length(least)});
   return result;
 }
 

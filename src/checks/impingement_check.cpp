@@ -34,18 +34,18 @@ constexpr TranslatableText kNoPlate = RUVO_TEXT("Checks", "没有防冲板");
 constexpr TranslatableText kNeededButMissing = RUVO_TEXT("Checks", "%1而没有");
 constexpr TranslatableText kNotNeededAndMissing = RUVO_TEXT("Checks", "%1，没有防冲板");
 
-// The plate's sizes against the rules, each short of it or not: %1 the plate's, %2 the rule's factor,
-// %3 what the rule asks (mm or mm²).
-constexpr TranslatableText kSideShort = RUVO_TEXT("Checks", "防冲板边长 %1 mm 小于接管外径 + %2 = %3 mm");
-constexpr TranslatableText kSideKept = RUVO_TEXT("Checks", "防冲板边长 %1 mm 不小于接管外径 + %2 = %3 mm");
-constexpr TranslatableText kSetBackShort = RUVO_TEXT("Checks", "外表面距壳体内壁 %1 mm 小于接管外径的 %2 倍 = %3 mm");
-constexpr TranslatableText kSetBackKept = RUVO_TEXT("Checks", "外表面距壳体内壁 %1 mm 不小于接管外径的 %2 倍 = %3 mm");
-// %1 the escape area, %2 the nozzle's (mm²).
-constexpr TranslatableText kAreaShort = RUVO_TEXT("Checks", "逸流面积 %1 mm² 小于接管截面积 %2 mm²");
-constexpr TranslatableText kAreaKept = RUVO_TEXT("Checks", "逸流面积 %1 mm² 不小于接管截面积 %2 mm²");
-// After the side: %1 the nozzle's bore (mm), taken for its outside diameter.
-constexpr TranslatableText kOutsideTakenAsBore = RUVO_TEXT("Checks", "（未给接管外径，按内径 %1 mm 计）");
-// %1: the rule, "bs = 8 mm".
+// The plate's sizes against the rules, each short of it or not: %1 the plate's, %2 the rule's margin (a
+// number in the unit) or factor, %3 what the rule asks; lengths and areas with their unit.
+constexpr TranslatableText kSideShort = RUVO_TEXT("Checks", "防冲板边长 %1 小于接管外径 + %2 = %3");
+constexpr TranslatableText kSideKept = RUVO_TEXT("Checks", "防冲板边长 %1 不小于接管外径 + %2 = %3");
+constexpr TranslatableText kSetBackShort = RUVO_TEXT("Checks", "外表面距壳体内壁 %1 小于接管外径的 %2 倍 = %3");
+constexpr TranslatableText kSetBackKept = RUVO_TEXT("Checks", "外表面距壳体内壁 %1 不小于接管外径的 %2 倍 = %3");
+// %1 the escape area, %2 the nozzle's, with their unit.
+constexpr TranslatableText kAreaShort = RUVO_TEXT("Checks", "逸流面积 %1 小于接管截面积 %2");
+constexpr TranslatableText kAreaKept = RUVO_TEXT("Checks", "逸流面积 %1 不小于接管截面积 %2");
+// After the side: %1 the nozzle's bore with its unit, taken for its outside diameter.
+constexpr TranslatableText kOutsideTakenAsBore = RUVO_TEXT("Checks", "（未给接管外径，按内径 %1 计）");
+// %1: the rule, "bs = 8 mm" (in the unit shown).
 constexpr TranslatableText kHolesClear = RUVO_TEXT("Checks", "管孔离防冲板均不小于 %1");
 // %1 the holes too close, %2 the rule.
 constexpr TranslatableText kHolesClose = RUVO_TEXT("Checks", "%1 个管孔离防冲板不足 %2");
@@ -91,16 +91,12 @@ std::string TemaNeedText(const InletStream& inlet, const TubeSheetRules& rules, 
                      {FluidName(inlet.fluid), MessageNumber(*inlet.rhoV2, sep), MessageNumber(*limit, sep)});
 }
 
-// `actual` against `required` in the words of `short_` or `kept` (%1 actual, then `factor` if any, then
-// required), counting a shortfall.
-std::string Compare(const TranslatableText& short_, const TranslatableText& kept, double actual,
-                    const std::optional<double>& factor, double required, char sep, int& count) {
+// Whether `actual` falls short of `required`, counted in `count`.
+bool FallsShort(double actual, double required, int& count) {
   // Relative: the areas run to tens of thousands of mm².
   const bool isShort = actual < required - kCheckTolerance * std::max(1.0, std::fabs(required));
   count += isShort;
-  const TranslatableText& words = isShort ? short_ : kept;
-  if (!factor) return FormatText(words, {MessageNumber(actual, sep), MessageNumber(required, sep)});
-  return FormatText(words, {MessageNumber(actual, sep), MessageNumber(*factor, sep), MessageNumber(required, sep)});
+  return isShort;
 }
 
 }  // namespace
@@ -109,6 +105,7 @@ CheckResult CheckImpingement(const CheckInput& input) {
   const LayoutResult& layout = input.layout;
   const BuiltLayout& built = input.built;
   const char sep = layout.request.decimalSeparator;
+  const MessageLengths& length = input.lengths;
   const Gb151TubeSheetRules gb151Rules(input.gb151);
   const std::optional<TemaTubeSheetRules> temaRules =
       input.tema ? std::optional<TemaTubeSheetRules>(std::in_place, input.gb151, *input.tema) : std::nullopt;
@@ -140,16 +137,19 @@ CheckResult CheckImpingement(const CheckInput& input) {
   const double margin = rules.ImpingementPlateMargin();
   const double fraction = rules.ImpingementSetBackFraction();
   const std::string outside = plate.OutsideTakenAsBore()
-                                  ? FormatText(kOutsideTakenAsBore, {MessageNumber(plate.nozzle.nozzle, sep)})
+                                  ? FormatText(kOutsideTakenAsBore, {length(plate.nozzle.nozzle)})
                                   : std::string();
-  const std::string side = Compare(kSideShort, kSideKept, plate.side, margin, OD + margin, sep, faults) + outside;
-  const std::string setBack = Compare(kSetBackShort, kSetBackKept, plate.setBack, fraction, fraction * OD, sep, faults);
-  const std::string areas =
-      Compare(kAreaShort, kAreaKept, plate.EscapeArea(), std::nullopt, plate.NozzleArea(), sep, faults);
+  const std::string side = FormatText(FallsShort(plate.side, OD + margin, faults) ? kSideShort : kSideKept,
+                                      {length(plate.side), length.Number(margin), length(OD + margin)}) +
+                           outside;
+  const std::string setBack = FormatText(FallsShort(plate.setBack, fraction * OD, faults) ? kSetBackShort : kSetBackKept,
+                                         {length(plate.setBack), MessageNumber(fraction, sep), length(fraction * OD)});
+  const std::string areas = FormatText(FallsShort(plate.EscapeArea(), plate.NozzleArea(), faults) ? kAreaShort : kAreaKept,
+                                       {length.Area(plate.EscapeArea()), length.Area(plate.NozzleArea())});
   result.count = static_cast<int>(close.size()) + faults;
   result.passed = result.count == 0;
   result.holes = std::move(close);
-  const std::string rule = "bs = " + MessageNumber(layout.bs, sep) + " mm";
+  const std::string rule = "bs = " + length(layout.bs);
   const std::string holes = result.holes.empty() ? FormatText(kHolesClear, {rule})
                                                  : FormatText(kHolesClose, {std::to_string(result.holes.size()), rule});
   result.message = FormatText(kPlateFindings, {side, setBack, areas, holes});

@@ -16,10 +16,10 @@ namespace ruvo::checks {
 namespace {
 
 constexpr TranslatableText kNoLanes = RUVO_TEXT("Checks", "没有分程通道");
-// %1: the rule, "d0 + 2·bs = 35 mm".
+// %1: the rule, "d0 + 2·bs = 35 mm" (in the unit shown).
 constexpr TranslatableText kLanesWide = RUVO_TEXT("Checks", "分程通道两侧管孔中心距均不小于 %1");
-// %1 the narrow lanes, %2 the rule, %3 the narrowest (mm).
-constexpr TranslatableText kLanesNarrow = RUVO_TEXT("Checks", "%1 条分程通道两侧管孔中心距小于 %2，最小 %3 mm");
+// %1 the narrow lanes, %2 the rule, %3 the narrowest with its unit.
+constexpr TranslatableText kLanesNarrow = RUVO_TEXT("Checks", "%1 条分程通道两侧管孔中心距小于 %2，最小 %3");
 
 // mm: centres this close to a lane's edge lie on it.
 constexpr double kOnEdge = 1e-6;
@@ -58,7 +58,7 @@ std::optional<Lane> LaneOf(const LayoutResult& layout, double at, double from, d
 
 CheckResult CheckLanes(const CheckInput& input) {
   const LayoutResult& layout = input.layout;
-  const char sep = layout.request.decimalSeparator;
+  const MessageLengths& length = input.lengths;
   const double ownRule = layout.request.d0 + 2 * layout.bs;
   const double needed = input.tema ? std::max(ownRule, input.tema->PassLaneWidth(layout.request.Pt)) : ownRule;
   const auto x = [](const CircleRecord& tube) { return tube.x; };
@@ -80,23 +80,22 @@ CheckResult CheckLanes(const CheckInput& input) {
   }
   result.passed = result.count == 0;
   result.holes = std::move(tubes);
-  const std::string rule = "d0 + 2·bs = " + MessageNumber(needed, sep) + " mm";
+  const std::string rule = "d0 + 2·bs = " + length(needed);
   if (input.tema && result.worst) {
-    const auto number = [sep](double value) { return MessageNumber(value, sep); };
     const double overPitch = input.tema->passLanes.overPitch;
     const double practice = input.tema->PassLaneWidth(layout.request.Pt);
     result.message = result.passed
                          ? FormatText(tema_texts::kLanesAtLeast,
-                                       {number(needed), number(ownRule), number(overPitch), number(practice)})
-                         : FormatText(tema_texts::kLanesBelow, {number(needed), number(ownRule), number(overPitch),
-                                                                 number(practice), std::to_string(result.count),
-                                                                 number(*result.worst)});
+                                       {length(needed), length(ownRule), length.Number(overPitch), length(practice)})
+                         : FormatText(tema_texts::kLanesBelow, {length(needed), length(ownRule), length.Number(overPitch),
+                                                                 length(practice), std::to_string(result.count),
+                                                                 length(*result.worst)});
   } else if (!result.worst) {
     result.message = kNoLanes.text();
   } else if (result.passed) {
     result.message = FormatText(kLanesWide, {rule});
   } else {
-    result.message = FormatText(kLanesNarrow, {std::to_string(result.count), rule, MessageNumber(*result.worst, sep)});
+    result.message = FormatText(kLanesNarrow, {std::to_string(result.count), rule, length(*result.worst)});
   }
   return result;
 }

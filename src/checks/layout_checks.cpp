@@ -31,14 +31,15 @@ constexpr std::array kChecks{
 
 std::span<const CheckDefinition> RegisteredChecks() { return kChecks; }
 
-std::vector<CheckResult> RunChecks(const BuiltLayout& built, standards::Standard standard) {
+std::vector<CheckResult> RunChecks(const BuiltLayout& built, standards::Standard standard, LengthUnit unit) {
   return RunChecks(built, standards::Gb151Values(),
-                   standard == standards::Standard::Tema ? &standards::TemaValues() : nullptr);
+                   standard == standards::Standard::Tema ? &standards::TemaValues() : nullptr, unit);
 }
 
-std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb151& gb151, const standards::Tema* tema) {
+std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb151& gb151, const standards::Tema* tema,
+                                   LengthUnit unit) {
   const LayoutResult& layout = built.layout;
-  const CheckInput input{layout, gb151, built, tema};
+  const CheckInput input{layout, gb151, built, tema, MessageLengths{unit, layout.request.decimalSeparator}};
   std::vector<CheckResult> results;
   for (const CheckDefinition& check : kChecks) {
     if (check.applies != nullptr && !check.applies(built)) continue;

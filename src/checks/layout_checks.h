@@ -60,13 +60,15 @@ namespace ruvo::checks {
 std::span<const CheckDefinition> RegisteredChecks();
 
 // Runs every registered check on the tube sheet `built` with the GB 151 values `gb151`, and the TEMA
-// values `tema` where TEMA is chosen (see CheckInput).
+// values `tema` where TEMA is chosen (see CheckInput). The messages write lengths in `unit` (the
+// results' numbers stay in mm).
 std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb151& gb151,
-                                   const standards::Tema* tema = nullptr);
+                                   const standards::Tema* tema = nullptr, LengthUnit unit = LengthUnit::Millimetre);
 
-// Runs the checks of `standard` with the values this process reads (standards_data.h). Throws
-// standards::StandardsDataError when a data file found is malformed.
-std::vector<CheckResult> RunChecks(const BuiltLayout& built, standards::Standard standard);
+// Runs the checks of `standard` with the values this process reads (standards_data.h), the messages'
+// lengths in `unit`. Throws standards::StandardsDataError when a data file found is malformed.
+std::vector<CheckResult> RunChecks(const BuiltLayout& built, standards::Standard standard,
+                                   LengthUnit unit = LengthUnit::Millimetre);
 
 // Whether every check passed.
 bool AllPassed(const std::vector<CheckResult>& results);

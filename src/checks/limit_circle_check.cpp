@@ -12,16 +12,16 @@
 namespace ruvo::checks {
 namespace {
 
-// %1: the radius of the limit circle (mm).
-constexpr TranslatableText kLimitCircle = RUVO_TEXT("Checks", "限定圆 (半径 %1 mm)");
+// %1: the radius of the limit circle with its unit.
+constexpr TranslatableText kLimitCircle = RUVO_TEXT("Checks", "限定圆 (半径 %1)");
 // %1: the limit circle as above.
 constexpr TranslatableText kHolesInside = RUVO_TEXT("Checks", "所有管孔在%1内");
 constexpr TranslatableText kHolesAndDummiesInside = RUVO_TEXT("Checks", "所有管孔和挡管在%1内");
-// %1 the holes (dummy tubes) beyond, %2 the limit circle, %3 the most they pass it by (mm).
-constexpr TranslatableText kHolesBeyond = RUVO_TEXT("Checks", "%1 个管孔超出%2，最多超出 %3 mm");
-constexpr TranslatableText kDummiesBeyond = RUVO_TEXT("Checks", "%1 根挡管超出%2，最多超出 %3 mm");
-// %1 the holes, %2 the dummy tubes beyond, %3 the limit circle, %4 the most they pass it by (mm).
-constexpr TranslatableText kHolesAndDummiesBeyond = RUVO_TEXT("Checks", "%1 个管孔、%2 根挡管超出%3，最多超出 %4 mm");
+// %1 the holes (dummy tubes) beyond, %2 the limit circle, %3 the most they pass it by, with its unit.
+constexpr TranslatableText kHolesBeyond = RUVO_TEXT("Checks", "%1 个管孔超出%2，最多超出 %3");
+constexpr TranslatableText kDummiesBeyond = RUVO_TEXT("Checks", "%1 根挡管超出%2，最多超出 %3");
+// %1 the holes, %2 the dummy tubes beyond, %3 the limit circle, %4 the most they pass it by, with its unit.
+constexpr TranslatableText kHolesAndDummiesBeyond = RUVO_TEXT("Checks", "%1 个管孔、%2 根挡管超出%3，最多超出 %4");
 
 double Excess(const CircleRecord& circle, double radius, double limit) {
   return std::sqrt(circle.x * circle.x + circle.y * circle.y) + radius - limit;
@@ -32,7 +32,7 @@ double Excess(const CircleRecord& circle, double radius, double limit) {
 CheckResult CheckLimitCircle(const CheckInput& input) {
   const LayoutResult& layout = input.layout;
   const BuiltLayout& built = input.built;
-  const char sep = layout.request.decimalSeparator;
+  const MessageLengths& length = input.lengths;
   const double limit = layout.LayoutShellDiameter / 2 - layout.ss;
   const double tubeRadius = layout.request.d0 / 2;
   CheckResult result;
@@ -56,14 +56,14 @@ CheckResult CheckLimitCircle(const CheckInput& input) {
   result.count = holesBeyond + dummiesBeyond;
   result.passed = result.count == 0;
   result.holes = std::move(beyond);
-  const std::string circle = FormatText(kLimitCircle, {MessageNumber(limit, sep)});
+  const std::string circle = FormatText(kLimitCircle, {length(limit)});
   if (result.passed) {
     result.message = FormatText(built.dummyTubes.empty() ? kHolesInside : kHolesAndDummiesInside, {circle});
     return result;
   }
   const std::string holes = std::to_string(holesBeyond);
   const std::string dummies = std::to_string(dummiesBeyond);
-  const std::string most = MessageNumber(*result.worst, sep);
+  const std::string most = length(*result.worst);
   if (dummiesBeyond == 0) {
     result.message = FormatText(kHolesBeyond, {holes, circle, most});
   } else if (holesBeyond == 0) {

@@ -13,10 +13,10 @@ namespace ruvo::checks {
 namespace {
 
 constexpr TranslatableText kNoPlates = RUVO_TEXT("Checks", "没有分程隔板");
-// %1: the rule, "bs = 8 mm".
+// %1: the rule, "bs = 8 mm" (in the unit shown).
 constexpr TranslatableText kPlatesClear = RUVO_TEXT("Checks", "分程隔板与管孔的距离均不小于 %1");
-// %1 the holes too close, %2 the rule, %3 the least distance (mm).
-constexpr TranslatableText kPlatesClose = RUVO_TEXT("Checks", "%1 个管孔离分程隔板不足 %2，最小 %3 mm");
+// %1 the holes too close, %2 the rule, %3 the least distance with its unit.
+constexpr TranslatableText kPlatesClose = RUVO_TEXT("Checks", "%1 个管孔离分程隔板不足 %2，最小 %3");
 
 // Distance from (x, y) to the segment `line`, mm.
 double DistanceToSegment(double x, double y, const LineRecord& line) {
@@ -33,7 +33,7 @@ double DistanceToSegment(double x, double y, const LineRecord& line) {
 
 CheckResult CheckPlates(const CheckInput& input) {
   const LayoutResult& layout = input.layout;
-  const char sep = layout.request.decimalSeparator;
+  const MessageLengths& length = input.lengths;
   const std::vector<LineRecord>& plates = input.built.partitionPlates.lines;
   CheckResult result;
   std::vector<int> close;
@@ -47,13 +47,13 @@ CheckResult CheckPlates(const CheckInput& input) {
   result.count = static_cast<int>(close.size());
   result.passed = close.empty();
   result.holes = std::move(close);
-  const std::string rule = "bs = " + MessageNumber(layout.bs, sep) + " mm";
+  const std::string rule = "bs = " + length(layout.bs);
   if (plates.empty()) {
     result.message = kNoPlates.text();
   } else if (result.passed) {
     result.message = FormatText(kPlatesClear, {rule});
   } else {
-    result.message = FormatText(kPlatesClose, {std::to_string(result.count), rule, MessageNumber(*result.worst, sep)});
+    result.message = FormatText(kPlatesClose, {std::to_string(result.count), rule, length(*result.worst)});
   }
   return result;
 }

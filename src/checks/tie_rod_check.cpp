@@ -23,7 +23,8 @@ CheckResult CheckTemaTieRods(const CheckInput& input, const standards::Tema& tem
   const auto number = [sep](double value) { return MessageNumber(value, sep); };
   const int rods = built.counts.tieRods;
   const std::string count = std::to_string(rods);
-  const std::string diameter = number(built.tieRodDiameter);
+  const MessageLengths& length = input.lengths;
+  const std::string diameter = length(built.tieRodDiameter);
   const std::string nominal = number(standards::NominalShellInches(layout.LayoutShellDiameter));
   const std::string unplacedText = FormatText(text::kTieRodsUnplaced, {std::to_string(built.tieRodsPlaced),
                                                                          std::to_string(built.tieRodsAsked)});
@@ -37,7 +38,7 @@ CheckResult CheckTemaTieRods(const CheckInput& input, const standards::Tema& tem
     const bool thin = built.tieRodDiameter < band->diameter - kCheckTolerance;
     result.count = std::max(thin ? band->count : std::max(band->count - rods, 0), unplaced);
     const TranslatableText verdict = thin ? text::kTieRodsThinner : rods < band->count ? text::kTieRodsFewer : text::kTieRodsAtLeast;
-    result.message = FormatText(verdict, {count, diameter, std::to_string(band->count), number(band->diameter),
+    result.message = FormatText(verdict, {count, diameter, std::to_string(band->count), length(band->diameter),
                                            nominal});
   }
   if (unplaced > 0) result.message = FormatText(text::kAndThen, {result.message, unplacedText});
@@ -57,12 +58,12 @@ namespace {
 constexpr TranslatableText kSomeUnplaced = RUVO_TEXT("Checks", "，只布置了 %1 根（要求 %2 根）");
 // %1: the shortfall above or nothing.
 constexpr TranslatableText kNoTieRods = RUVO_TEXT("Checks", "没有拉杆%1");
-// %1 the rods, %2 their diameter (mm).
-constexpr TranslatableText kTieRodsHeld = RUVO_TEXT("Checks", "拉杆 %1 根 ⌀%2 mm");
+// %1 the rods, %2 their diameter with its unit.
+constexpr TranslatableText kTieRodsHeld = RUVO_TEXT("Checks", "拉杆 %1 根 ⌀%2");
 // %1 the rods as above, %2 the shortfall or nothing.
 constexpr TranslatableText kNoRuleForShell = RUVO_TEXT("Checks", "%1，GB 151 无此壳径的拉杆数%2");
-// %1 the rods GB 151 asks for, %2 their diameter (mm).
-constexpr TranslatableText kTieRodRule = RUVO_TEXT("Checks", "GB 151 的 %1 根 ⌀%2 mm");
+// %1 the rods GB 151 asks for, %2 their diameter with its unit.
+constexpr TranslatableText kTieRodRule = RUVO_TEXT("Checks", "GB 151 的 %1 根 ⌀%2");
 // %1 the rods as above, %2 the rule, %3 the shortfall or nothing.
 constexpr TranslatableText kThinnerThanRule = RUVO_TEXT("Checks", "%1，细于 %2%3");
 constexpr TranslatableText kNotFewerThanRule = RUVO_TEXT("Checks", "%1，不少于 %2%3");
@@ -73,7 +74,7 @@ constexpr TranslatableText kFewerThanRule = RUVO_TEXT("Checks", "%1，少于 %2%
 CheckResult CheckTieRods(const CheckInput& input) {
   const BuiltLayout& built = input.built;
   const LayoutResult& layout = input.layout;
-  const char sep = layout.request.decimalSeparator;
+  const MessageLengths& length = input.lengths;
   CheckResult result;
   const int rods = built.counts.tieRods;
   // The rule's rods that found no place: however many the sheet holds otherwise, its baffles lack them.
@@ -93,7 +94,7 @@ CheckResult CheckTieRods(const CheckInput& input) {
   const std::optional<double> standard = rules.TieRodDiameter(layout.request.d0, layout.LayoutShellDiameter);
   const double diameter = standard.value_or(built.tieRodDiameter);
   const std::optional<int> least = rules.MinimumTieRods(layout.LayoutShellDiameter, diameter);
-  const std::string have = FormatText(kTieRodsHeld, {std::to_string(rods), MessageNumber(built.tieRodDiameter, sep)});
+  const std::string have = FormatText(kTieRodsHeld, {std::to_string(rods), length(built.tieRodDiameter)});
   if (!least) {
     // A shell or a rod beyond the tables: nothing to hold the rods to but the number asked.
     result.count = unplaced;
@@ -101,7 +102,7 @@ CheckResult CheckTieRods(const CheckInput& input) {
     result.message = FormatText(kNoRuleForShell, {have, placed});
     if (result.passed) return result;
   } else {
-    const std::string rule = FormatText(kTieRodRule, {std::to_string(*least), MessageNumber(diameter, sep)});
+    const std::string rule = FormatText(kTieRodRule, {std::to_string(*least), length(diameter)});
     const bool thin = built.tieRodDiameter < diameter - kCheckTolerance;
     result.count = std::max(thin ? *least : std::max(*least - rods, 0), unplaced);
     result.passed = result.count == 0;

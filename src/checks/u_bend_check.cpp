@@ -17,12 +17,12 @@ namespace ruvo::checks {
 namespace {
 
 constexpr TranslatableText kStraightTubes = RUVO_TEXT("Checks", "直管束，没有弯管");
-// %1 the least bend radius, %2 d0 (mm).
+// %1 the least bend radius, %2 d0, with their unit.
 constexpr TranslatableText kBendsKept =
-    RUVO_TEXT("Checks", "管孔中心离水平中线均不小于 GB 151 最小弯管半径 R = %1 mm (d0 = %2 mm)");
-// %1 the holes too close, %2 the least bend radius, %3 d0, %4 the least distance (mm).
+    RUVO_TEXT("Checks", "管孔中心离水平中线均不小于 GB 151 最小弯管半径 R = %1 (d0 = %2)");
+// %1 the holes too close, %2 the least bend radius, %3 d0, %4 the least distance, with their unit.
 constexpr TranslatableText kBendsTooTight =
-    RUVO_TEXT("Checks", "%1 个管孔中心离水平中线小于 GB 151 最小弯管半径 R = %2 mm (d0 = %3 mm)，最小 %4 mm");
+    RUVO_TEXT("Checks", "%1 个管孔中心离水平中线小于 GB 151 最小弯管半径 R = %2 (d0 = %3)，最小 %4");
 
 }  // namespace
 
@@ -33,7 +33,7 @@ CheckResult CheckUBend(const CheckInput& input) {
     result.message = kStraightTubes.text();
     return result;
   }
-  const char sep = layout.request.decimalSeparator;
+  const MessageLengths& length = input.lengths;
   const double R = input.tema ? input.tema->UBendMinimumRadius(layout.request.d0)
                               : input.gb151.UBendMinimumRadius(layout.request.d0);
   std::vector<int> inside;
@@ -46,19 +46,18 @@ CheckResult CheckUBend(const CheckInput& input) {
   result.passed = inside.empty();
   result.holes = std::move(inside);
   if (input.tema) {
-    const auto number = [sep](double value) { return MessageNumber(value, sep); };
-    const std::string factor = number(input.tema->uBend.minimumRadiusFactor);
-    const std::string d0 = number(layout.request.d0);
-    result.message = result.passed ? FormatText(tema_texts::kUBendAtLeast, {number(R), factor, d0})
-                                   : FormatText(tema_texts::kUBendBelow, {number(R), factor, d0,
-                                                                           std::to_string(result.count), number(*result.worst)});
+    const std::string factor = MessageNumber(input.tema->uBend.minimumRadiusFactor, length.decimalSeparator);
+    const std::string d0 = length(layout.request.d0);
+    result.message = result.passed ? FormatText(tema_texts::kUBendAtLeast, {length(R), factor, d0})
+                                   : FormatText(tema_texts::kUBendBelow, {length(R), factor, d0,
+                                                                           std::to_string(result.count), length(*result.worst)});
     return result;
   }
-  const std::string radius = MessageNumber(R, sep);
-  const std::string d0 = MessageNumber(layout.request.d0, sep);
+  const std::string radius = length(R);
+  const std::string d0 = length(layout.request.d0);
   result.message = result.passed ? FormatText(kBendsKept, {radius, d0})
                                  : FormatText(kBendsTooTight, {std::to_string(result.count), radius, d0,
-                                                               MessageNumber(*result.worst, sep)});
+                                                               length(*result.worst)});
   return result;
 }
 

@@ -17,6 +17,7 @@
 #include "drawing/recording_surface.h"
 #include "drawing/diagram.h"
 #include "built/built_layout.h"
+#include "built/dummy_tubes.h"
 #include "engine/layout.h"
 #include "engine/pass_balance_text.h"
 #include "engine/request_inputs.h"
@@ -32,8 +33,8 @@ constexpr int kFailure = kExitFailure;
 // A failed check's note: %1 its id, %2 its title, %3 its message.
 constexpr TranslatableText kCheckFailed = RUVO_TEXT("Checks", "校核未通过 %1 (%2): %3");
 
-// What the rules could not do, as notes: the layout stands, the files are written.
-void ReportTubeSheetShortfalls(const BuiltLayout& built, std::ostream& err) {
+// What the rules could not do, as notes: the layout stands, the files are written. Lengths in `unit`.
+void ReportTubeSheetShortfalls(const BuiltLayout& built, LengthUnit unit, std::ostream& err) {
   if (built.targetTubes && built.counts.tubes != *built.targetTubes) {
     err << "ruvo-cli: the target of " << *built.targetTubes << " tubes was not reached: " << built.counts.tubes
         << " tubes remain";
@@ -45,7 +46,9 @@ void ReportTubeSheetShortfalls(const BuiltLayout& built, std::ostream& err) {
     err << "ruvo-cli: only " << built.tieRodsPlaced << " of " << built.tieRodsAsked
         << " tie rods found a tube position between the baffle cuts\n";
   }
-  for (const std::string& lane : built.emptyDummyLanes) err << "ruvo-cli: " << lane << "\n";
+  for (const EmptyDummyLane& lane : built.emptyDummyLanes) {
+    err << "ruvo-cli: " << EmptyDummyLaneText(lane, unit, built.layout.request.decimalSeparator) << "\n";
+  }
   if (built.droppedEdits > 0) err << "ruvo-cli: " << built.droppedEdits << " hole edits found no position\n";
 }
 
@@ -110,14 +113,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } else {
       built = UneditedTubeSheet(std::move(result), options.standard);
     }
-    checkResults = checks::RunChecks(built, options.standard);
+    checkResults = checks::RunChecks(built, options.standard, options.units);
   } catch (const UserError& e) {
     // As the window shows it: the error box's message with its full stop, a notice as it stands.
     err << e.shownText() << "\n";
     return kFailure;
   }
 
-  ReportTubeSheetShortfalls(built, err);
+  ReportTubeSheetShortfalls(built, options.units, err);
   if (options.tracePath && WriteTraceFile(*options.tracePath, surface, err) != kExitSuccess) return kFailure;
 
   int status = kExitSuccess;

@@ -45,10 +45,11 @@ std::string JsonArray(const std::vector<PlacedText>& items) {
   return out + ']';
 }
 
-std::string JsonCheck(const checks::CheckResult& check) {
+// A check as its result says; a worst length in the summary's unit, a worst count as it is.
+std::string JsonCheck(const checks::CheckResult& check, const Lengths& L) {
+  const std::string worst = !check.worst ? "null" : check.worstIsLength ? L(*check.worst) : JsonNumber(*check.worst);
   return "{\"id\": " + JsonString(check.id) + ", \"passed\": " + (check.passed ? "true" : "false") +
-         ", \"count\": " + std::to_string(check.count) +
-         ", \"worst\": " + (check.worst ? JsonNumber(*check.worst) : "null") + ", \"holes\": " +
+         ", \"count\": " + std::to_string(check.count) + ", \"worst\": " + worst + ", \"holes\": " +
          JsonIntArray(check.holes) + ", \"message\": " + JsonString(check.message) + "}";
 }
 
@@ -135,7 +136,7 @@ std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::Chec
   // Only beside another standard's checks, so that a GB 151 summary keeps its bytes.
   if (standard != standards::Standard::Gb151) out += "  \"standard\": " + JsonString(std::string(standards::StandardName(standard))) + ",\n";
   out += "  \"checks\": [";
-  for (size_t i = 0; i < checks.size(); ++i) out += (i ? ",\n    " : "\n    ") + JsonCheck(checks[i]);
+  for (size_t i = 0; i < checks.size(); ++i) out += (i ? ",\n    " : "\n    ") + JsonCheck(checks[i], L);
   out += checks.empty() ? "]\n" : "\n  ]\n";
   return out + "}\n";
 }

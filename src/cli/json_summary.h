@@ -30,9 +30,10 @@ namespace ruvo::cli {
 //
 // In inches (`unit`), the summary begins with "units": "in" (and "tube", the inch tube of --tube, where
 // given) and every length (ss, bs, the radii, tubeLength, bendRadii, tieRodDiameter,
-// the baffles' and the bundle's lengths) is in inches, unrounded; the keys are the same. The legend and
-// band labels are the diagram's texts and the checks' messages and worst values the rule set's, in mm
-// as the window shows them; the area stays m². In mm nothing is added: the summary keeps its bytes.
+// the baffles' and the bundle's lengths, a check's worst length) is in inches, unrounded; the keys are
+// the same. The checks' messages are given in inches too when they were run so (RunChecks' unit). The
+// legend and band labels are the diagram's texts, in mm as the window shows them; the area stays m².
+// In mm nothing is added: the summary keeps its bytes.
 std::string JsonSummary(const BuiltLayout& built, const std::vector<checks::CheckResult>& checks,
                         const std::optional<DrillingListOptions>& csv = std::nullopt,
                         standards::Standard standard = standards::Standard::Gb151,

@@ -119,8 +119,10 @@ constexpr OptionRow kOptions[] = {
      [](V v, O& o) { o.inputs.bendRadius = v; }},
     {"--units", "mm|in",
      "the unit of every length typed (boxes, clearances, --sheet-thickness,\n"
-     "...) and written: the JSON, the drilling lists, the bend schedule,\n"
-     "the drawings' texts (default mm; inches to 0.0001, 1 in = 25.4 mm)",
+     "...) and written: the JSON, the checks' messages, the drilling lists,\n"
+     "the bend schedule, the drawings' texts (default mm; inches to 0.0001,\n"
+     "1 in = 25.4 mm); the AutoCAD script, the DXF's geometry and the STEP\n"
+     "solid stay in mm",
      kLayoutOnly, [](V v, O& o) { o.units = ReadUnitsOption(v); }},
     {"--tube", "SIZE",
      "an inch tube as d0: 5/8, 3/4, 1, 1-1/4 or 1-1/2 (in outside\n"

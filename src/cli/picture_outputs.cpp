@@ -12,9 +12,11 @@ void WritePictureOutputs(const DrawingOutputs& outputs, const BuiltLayout& built
     sheet.numbering = outputs.csvOptions.path;  // the hole numbers are the drilling list's
     WriteNamed("PDF drawing", *outputs.pdf, [&] { picture::WritePdf(*outputs.pdf, built, sheet); });
   }
-  if (outputs.svg) WriteNamed("SVG picture", *outputs.svg, [&] { picture::WriteSvg(*outputs.svg, built); });
+  // The diagram's texts in the unit of the layout's lengths (--units), as the PDF's.
+  const LengthUnit unit = outputs.sheet.unit;
+  if (outputs.svg) WriteNamed("SVG picture", *outputs.svg, [&] { picture::WriteSvg(*outputs.svg, built, unit); });
   if (outputs.png) {
-    WriteNamed("PNG picture", *outputs.png, [&] { picture::WritePng(*outputs.png, built, outputs.pngWidth); });
+    WriteNamed("PNG picture", *outputs.png, [&] { picture::WritePng(*outputs.png, built, outputs.pngWidth, unit); });
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace ruvo {
 
-void AddBendLane(const LayoutResult& result, Sheet& sheet) {
+void AddBendLane(const LayoutResult& result, Sheet& sheet, LengthUnit unit) {
   const double R = result.bendRadius;
   const double limit = result.limitRadius;
   if (!result.request.uTube || !(R > 0) || !(R < limit)) return;
@@ -19,7 +19,7 @@ void AddBendLane(const LayoutResult& result, Sheet& sheet) {
   // The text is appended to its "R" rather than "R" put in front of the number: GCC 12 at -O3 takes
   // the insertion at the front for an overlapping copy and warns (-Wrestrict).
   std::string radius = "R";
-  radius += std::to_string(static_cast<long long>(std::lround(R)));
+  radius += LengthText(R, unit, [](double mm) { return std::to_string(static_cast<long long>(std::lround(mm))); });
   SheetText note{std::move(radius), half + sheet.pixel * 4, R + sheet.textHeight / 2, sheet.textHeight};
   note.layer = std::string(sheet_layer::kBendLane);
   sheet.notes.push_back(std::move(note));

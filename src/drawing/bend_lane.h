@@ -1,6 +1,7 @@
 // The bend lane of a U-tube bundle on the sheet: where no hole may lie, so the bends fit.
 #pragma once
 
+#include "base/length_unit.h"
 #include "drawing/sheet.h"
 
 namespace ruvo {
@@ -11,7 +12,7 @@ inline constexpr std::string_view kBendLane = "U-BEND";
 
 // For a U-tube layout, adds the layer U-BEND and on it the two edges of the bend lane: the chords of
 // the limit circle at the bend radius above and below the horizontal axis, and a note of the radius
-// at the right end of the upper one. Nothing for straight tubes.
-void AddBendLane(const LayoutResult& result, Sheet& sheet);
+// at the right end of the upper one: "R27" in whole mm, in inches "R1.0625". Nothing for straight tubes.
+void AddBendLane(const LayoutResult& result, Sheet& sheet, LengthUnit unit = LengthUnit::Millimetre);
 
 }  // namespace ruvo

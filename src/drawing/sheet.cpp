@@ -10,6 +10,7 @@
 #include "drawing/segment_clip.h"
 #include "drawing/sheet_texts.h"
 #include "engine/compartments.h"
+#include "engine/layout_summary.h"
 #include "geometry/frame.h"
 
 namespace ruvo {
@@ -72,8 +73,9 @@ SheetText PlaceText(const PlacedText& text, double pixel, double height) {
 namespace {
 
 // The layout's own elements: every hole a tube, in the compartments and with the plates the sheet as
-// built gives it.
-Sheet LayoutSheet(const LayoutResult& result, std::vector<int> compartments, std::vector<LineRecord> plates) {
+// built gives it; its texts' lengths in `unit` (SheetOf).
+Sheet LayoutSheet(const LayoutResult& result, std::vector<int> compartments, std::vector<LineRecord> plates,
+                  LengthUnit unit) {
   const double Ds = result.LayoutShellDiameter;
   const ViewTransform view = DiagramView(kDiagramFrame, Ds);
 
@@ -138,8 +140,10 @@ Sheet LayoutSheet(const LayoutResult& result, std::vector<int> compartments, std
 
   for (const PlacedText& caption : decorations.captions) sheet.captions.push_back(PlaceText(caption, p, sheet.textHeight));
   for (const PlacedText& t : result.legend) sheet.legend.push_back(PlaceText(t, p, sheet.textHeight));
+  // The limit circle's line, the legend's one length, in the unit asked for; in mm the window's own.
+  if (unit != LengthUnit::Millimetre && !sheet.legend.empty()) sheet.legend.front().text = LimitDiameterLine(result, unit);
   for (const PlacedText& t : result.bandLabels) sheet.bandLabels.push_back(PlaceText(t, p, sheet.textHeight));
-  AddBendLane(result, sheet);
+  AddBendLane(result, sheet, unit);
   return sheet;
 }
 
@@ -193,8 +197,8 @@ void DrawSealingStrips(const std::vector<SealingStrip>& strips, Sheet& sheet) {
 
 }  // namespace
 
-Sheet SheetOf(const BuiltLayout& built) {
-  Sheet sheet = LayoutSheet(built.layout, built.compartments, built.partitionPlates.lines);
+Sheet SheetOf(const BuiltLayout& built, LengthUnit unit) {
+  Sheet sheet = LayoutSheet(built.layout, built.compartments, built.partitionPlates.lines, unit);
   if (built.baffles.asked) DrawAskedBaffles(built.baffles, sheet);
   if (!built.sealingStrips.empty()) DrawSealingStrips(built.sealingStrips, sheet);
   if (!built.edited) return sheet;

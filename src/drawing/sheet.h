@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/length_unit.h"
 #include "base/records.h"
 #include "built/built_layout.h"
 #include "built/hole_kind.h"
@@ -193,7 +194,10 @@ inline constexpr std::string_view kSealingStrips = "SEALING-STRIPS";
 // tubes on layers of their own, the dummy tubes, the impingement plate's outline, and the legend's
 // counts of tie rods, plugged and dummy tubes. An unedited one is the layout's own sheet. Its layout
 // must have been laid out with its texts (LayoutDetail::Full). It views `built`, which must outlive it.
-Sheet SheetOf(const BuiltLayout& built);
+// Its lengths are the sheet's, in mm; the texts that give one (the legend's limit circle, the bend
+// lane's radius) are written in `unit`: mm for the window, the DXF and the CAD files, inches only for
+// a picture of a layout asked in inches.
+Sheet SheetOf(const BuiltLayout& built, LengthUnit unit = LengthUnit::Millimetre);
 
 // The text's top-left corner in mm for a sheet whose pixel is `pixel` mm, `height` mm high.
 SheetText PlaceText(const PlacedText& text, double pixel, double height);

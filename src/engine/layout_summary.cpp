@@ -79,6 +79,22 @@ double ShareOf(BandShare share, const LayoutResult& result) {
 
 }  // namespace
 
+std::string LimitDiameterLine(const LayoutResult& result, LengthUnit unit) {
+  const char sep = result.request.decimalSeparator;
+  const bool exact = result.request.exactLimit;
+  const long double diameter = exact ? static_cast<long double>(2 * result.fieldLimitRadius)
+                                     : static_cast<long double>(result.LayoutShellDiameter) - 2.0L * result.ss;
+  std::string value;
+  if (unit == LengthUnit::Millimetre) {
+    value = FormatNumber(exact ? diameter : RoundHalfEven(diameter), sep);
+  } else {
+    value = RoundedText(InUnit(diameter, unit), kInchDecimals, sep);
+    value += ' ';
+    value += UnitName(unit);
+  }
+  return FormatText(exact ? summary_texts::kExactLimitDiameter : summary_texts::kLimitDiameter, {value});
+}
+
 void PlaceLegend(const ViewTransform* view, LayoutDetail detail, LayoutResult& result) {
   const bool texts = detail == LayoutDetail::Full;
   const char sep = result.request.decimalSeparator;
@@ -87,15 +103,9 @@ void PlaceLegend(const ViewTransform* view, LayoutDetail detail, LayoutResult& r
   // Anchored at the lower-left corner of the square around the shell, 16 pixels per line downward.
   if (view) view->WorldToPixel(-Ds / 2, -Ds / 2);
   if (texts) {
-    const long double diameter = RoundHalfEven(static_cast<long double>(Ds) - 2.0L * result.ss);
     // Only a layout against the exact circle says so, with that circle's own diameter.
-    const std::string limitLine =
-        result.request.exactLimit
-            ? FormatText(summary_texts::kExactLimitDiameter,
-                         {FormatNumber(static_cast<long double>(2 * result.fieldLimitRadius), sep)})
-            : FormatText(summary_texts::kLimitDiameter, {FormatNumber(diameter, sep)});
     const std::string lines[] = {
-        limitLine,
+        LimitDiameterLine(result, LengthUnit::Millimetre),
         FormatText(summary_texts::kPattern, {PatternText(result)}),
         FormatText(summary_texts::kPasses, {std::to_string(result.passes)}),
         FormatText(summary_texts::kTubes, {FormatNumber(result.tubeCount, sep)}),

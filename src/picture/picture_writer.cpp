@@ -143,15 +143,17 @@ std::string PdfOf(const BuiltLayout& built, const ReleaseSheetOptions& options) 
   const Sheet baffleDrawing = BaffleSheetOf(plate);
   return PdfOf({PdfPage{drawing, sheet}, PdfPage{baffleDrawing, baffleSheet}}, options);
 }
-std::string SvgOf(const BuiltLayout& built) { return SvgOf(SheetOf(built)); }
-std::string PngOf(const BuiltLayout& built, int width) { return PngOf(SheetOf(built), width); }
+std::string SvgOf(const BuiltLayout& built, LengthUnit unit) { return SvgOf(SheetOf(built, unit)); }
+std::string PngOf(const BuiltLayout& built, int width, LengthUnit unit) { return PngOf(SheetOf(built, unit), width); }
 
 void WritePdf(const std::string& path, const BuiltLayout& built, const ReleaseSheetOptions& options) {
   WriteFileReplacing(path, PdfOf(built, options));
 }
-void WriteSvg(const std::string& path, const BuiltLayout& built) { WriteFileReplacing(path, SvgOf(built)); }
-void WritePng(const std::string& path, const BuiltLayout& built, int width) {
-  WriteFileReplacing(path, PngOf(built, width));
+void WriteSvg(const std::string& path, const BuiltLayout& built, LengthUnit unit) {
+  WriteFileReplacing(path, SvgOf(built, unit));
+}
+void WritePng(const std::string& path, const BuiltLayout& built, int width, LengthUnit unit) {
+  WriteFileReplacing(path, PngOf(built, width, unit));
 }
 
 }  // namespace ruvo::picture

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/length_unit.h"
 #include "built/built_layout.h"
 #include "engine/layout_result.h"
 #include "export/release_sheet.h"
@@ -28,17 +29,18 @@ inline constexpr int kMaxPngWidth = 16384;     // about 1 GB of pixels at that w
 std::string PdfOf(const BuiltLayout& built, const ReleaseSheetOptions& options = {});
 
 // An SVG drawing at 1 : 1: width and height in mm, the viewBox in mm (x right from the sheet's left
-// edge, y down from its top edge).
-std::string SvgOf(const BuiltLayout& built);
+// edge, y down from its top edge). The texts that give a length give it in `unit` (SheetOf).
+std::string SvgOf(const BuiltLayout& built, LengthUnit unit = LengthUnit::Millimetre);
 
 // A PNG picture `width` pixels wide (1 ... kMaxPngWidth), its height in the sheet's proportion,
-// anti-aliased on white. Throws UserError(messages::kPictureFailed) when Qt cannot make it.
-std::string PngOf(const BuiltLayout& built, int width = kDefaultPngWidth);
+// anti-aliased on white, its texts' lengths in `unit`. Throws UserError(messages::kPictureFailed) when
+// Qt cannot make it.
+std::string PngOf(const BuiltLayout& built, int width = kDefaultPngWidth, LengthUnit unit = LengthUnit::Millimetre);
 
 // The same bytes written through WriteFileReplacing: a failure leaves an earlier file as it was.
 // Throw what the functions above throw, or FileWriteError.
 void WritePdf(const std::string& path, const BuiltLayout& built, const ReleaseSheetOptions& options);
-void WriteSvg(const std::string& path, const BuiltLayout& built);
-void WritePng(const std::string& path, const BuiltLayout& built, int width);
+void WriteSvg(const std::string& path, const BuiltLayout& built, LengthUnit unit = LengthUnit::Millimetre);
+void WritePng(const std::string& path, const BuiltLayout& built, int width, LengthUnit unit = LengthUnit::Millimetre);
 
 }  // namespace ruvo::picture

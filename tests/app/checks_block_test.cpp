@@ -38,6 +38,21 @@ class ChecksBlockTest : public QObject {
     QCOMPARE(pitch->toolTip().section(QLatin1Char('\n'), 0, 0), QString::fromUtf8("40 对管孔中心距小于管心距 32 mm，最小 27.713 mm"));
   }
 
+  // The lines and their messages follow 单位 at once; the same findings.
+  void theChecksSpeakTheUnitChosen() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    ui(form).cbPass->setCurrentIndex(ui(form).cbPass->findText(QStringLiteral("6-3")));
+    ui(form).btDo->click();
+    QLabel* pitch = form.checksBlock()->line(1);
+    const QString inMillimetres = pitch->text();
+    form.SetUnits(ruvo::LengthUnit::Inch);
+    QVERIFY2(pitch->text().contains(QStringLiteral("40 · 1.0911 in")), qPrintable(pitch->text()));  // 27.713 mm
+    QCOMPARE(pitch->toolTip().section(QLatin1Char('\n'), 0, 0), QString::fromUtf8("40 对管孔中心距小于管心距 1.2598 in，最小 1.0911 in"));
+    form.SetUnits(ruvo::LengthUnit::Millimetre);
+    QCOMPARE(pitch->text(), inMillimetres);
+  }
+
   void aFailedCheckRingsItsHolesInTheLayoutView() {
     FormWindow window;
     TFormVORN& form = window.form;

@@ -80,6 +80,12 @@ const Case kLayouts[] = {
     {{"--standard", "tema", "--d0", "19.05", "--Pt", "23.8125", "--pass", "2", "--u-tube", "--nozzle-fluid", "two-phase",
       "--tie-rods", "4", "--mechanical-cleaning"},
      cli::kExitSuccess},
+    // In inches: the checks' messages name their lengths in inches.
+    {{"--units", "in", "--d0", "0.75", "--Pt", "0.8", "--Ds", "23.25", "--pass", "4", "--impingement", "8", "--json"},
+     cli::kExitSuccess},
+    {{"--units", "in", "--standard", "tema", "--d0", "0.75", "--Pt", "0.9375", "--Ds", "23.25", "--pass", "2", "--u-tube",
+      "--tie-rods", "2", "--pattern", "square", "--mechanical-cleaning"},
+     cli::kExitSuccess},
 };
 
 // Inputs refused, each with its message.

@@ -108,5 +108,27 @@ TEST(Sheet, AUTubeBundleMarksItsBendLane) {
   EXPECT_EQ(sheet.notes.back().text, "R80");
 }
 
+// A picture of a layout asked in inches gives its lengths in inches: the legend's limit circle and the
+// bend lane's radius. Every other text, and the sheet in mm, are the diagram's own.
+TEST(Sheet, TheTextsThatGiveALengthGiveItInTheUnitAsked) {
+  const BuiltLayout built = UneditedTubeSheet(test::LayOut(RequestTexts{.pass = "2", .uTube = true, .bendRadius = "80"}));
+  const Sheet mm = SheetOf(built);
+  Sheet inches = SheetOf(built, LengthUnit::Inch);
+  ASSERT_FALSE(mm.legend.empty());
+  ASSERT_FALSE(mm.notes.empty());
+  EXPECT_EQ(mm.legend.front().text, built.layout.legend.front().text);
+  EXPECT_EQ(mm.legend.front().text, "限定园直径:755");
+  EXPECT_EQ(inches.legend.front().text, "限定园直径:29.7244 in");  // 755 mm
+  EXPECT_EQ(inches.notes.back().text, "R3.1496");                // 80 mm
+  inches.legend.front().text = mm.legend.front().text;
+  inches.notes.back().text = mm.notes.back().text;
+  const auto texts = [](const Sheet& sheet) {
+    std::vector<std::string> all;
+    sheet.ForEachText([&](const SheetText& t) { all.push_back(t.text + "@" + std::to_string(t.x) + "," + std::to_string(t.y)); });
+    return all;
+  };
+  EXPECT_EQ(texts(inches), texts(mm));
+}
+
 }  // namespace
 }  // namespace ruvo

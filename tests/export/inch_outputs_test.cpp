@@ -1,5 +1,5 @@
 // Lengths in inches: the inputs typed in inches lay out the tubes of their exact millimetres, and every
-// output of ruvo-cli (JSON, drilling lists, bend schedule, release sheet) writes inches.
+// output of ruvo-cli (JSON, drilling lists, bend schedule, release sheet, pictures) writes inches.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,10 +68,14 @@ TEST(InchOutputs, TheIssuesExampleLaysOutTheTubesOfItsMillimetres) {
 
   ScratchFolder folder;
   std::vector<std::string> inchOutputs = {"--json", "--csv", folder / "in.csv"};
-  // The PDF, where the build has pictures (the sanitizer build has no Qt).
-  if (RUVO_HAS_PICTURES) inchOutputs.insert(inchOutputs.end(), {"--pdf", folder / "in.pdf"});
+  std::vector<std::string> mmOutputs = {"--json", "--csv", folder / "mm.csv"};
+  // The PDF and the SVG, where the build has pictures (the sanitizer build has no Qt).
+  if (RUVO_HAS_PICTURES) {
+    inchOutputs.insert(inchOutputs.end(), {"--pdf", folder / "in.pdf", "--svg", folder / "in.svg"});
+    mmOutputs.insert(mmOutputs.end(), {"--svg", folder / "mm.svg"});
+  }
   const CliRun inchRun = RunCli(With(kIssueInches, inchOutputs));
-  const CliRun mmRun = RunCli(With(kIssueMillimetres, {"--json", "--csv", folder / "mm.csv"}));
+  const CliRun mmRun = RunCli(With(kIssueMillimetres, mmOutputs));
   ASSERT_EQ(inchRun.status, 0) << inchRun.err;
   ASSERT_EQ(mmRun.status, 0) << mmRun.err;
   EXPECT_EQ(inchRun.out.rfind("{\n  \"units\": \"in\",\n  \"tubeCount\": 463,", 0), 0u) << inchRun.out;
@@ -79,6 +83,9 @@ TEST(InchOutputs, TheIssuesExampleLaysOutTheTubesOfItsMillimetres) {
   EXPECT_EQ(mmRun.out.find("\"units\""), std::string::npos);
   if (RUVO_HAS_PICTURES) {
     EXPECT_GT(FileText(folder / "in.pdf").size(), 1000u);
+    // The legend's limit circle, 555.55 mm: the window's whole millimetres, or inches.
+    EXPECT_NE(FileText(folder / "in.svg").find("限定园直径:21.872 "), std::string::npos);
+    EXPECT_NE(FileText(folder / "mm.svg").find("限定园直径:556<"), std::string::npos);
   }
 
   const auto inchRows = CsvRows(FileText(folder / "in.csv"));
