@@ -1,12 +1,14 @@
 // An edit in 布管图 on the largest layout (Ds 4200, d0 10, Pt 13: 91 933 tubes), as the window makes
 // it: one hole's kind set through the hole editor (the document's tube sheet built again, the scene
-// prepared)
-// and the canvas's picture of the whole sheet repainted (1600 x 1000 pixels). The goal is 50 ms.
+// prepared), the canvas's picture of the whole sheet repainted (1600 x 1000 pixels) and the checks
+// block's queued run. The goal is one frame at 60 Hz, 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 
+#include "app/checks_block.h"
 #include "app/hole_editor.h"
 #include "app/layout_painter.h"
 #include "support/layout_fixture.h"
@@ -20,6 +22,7 @@ const QSize kCanvas(1600, 1000);  // pixels
 void BM_EditAndRepaint(benchmark::State& state) {
   DesignDocument document('.');
   HoleEditor editor(&document);
+  ChecksBlock checks(&document, nullptr);
   document.ShowLayout(test::LargeShellTexts(), test::LargeShellLayout());
   if (state.range(0) == 1) {
     TubeSheetComponents components;
@@ -38,9 +41,11 @@ void BM_EditAndRepaint(benchmark::State& state) {
     plugged = !plugged;
     editor.SetKinds({at}, plugged ? HoleKind::Plugged : HoleKind::Tube);
     RenderLayoutInto(picture, *editor.scene(), view, style);
+    QCoreApplication::processEvents();  // the checks, queued behind the picture
     benchmark::DoNotOptimize(picture.constBits());
   }
   state.counters["holes"] = editor.scene()->result.tubeCount;
+  if (checks.results().empty()) state.SkipWithError("the checks did not run");
 }
 BENCHMARK(BM_EditAndRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -70,6 +70,10 @@ ChecksBlock::ChecksBlock(DesignDocument* document, QWidget* window) : QWidget(wi
     ++index;
   }
   layout->setRowStretch(layout->rowCount(), 1);
+  queued_ = new QTimer(this);
+  queued_->setSingleShot(true);
+  queued_->setInterval(0);
+  connect(queued_, &QTimer::timeout, this, &ChecksBlock::RunQueued);
   connect(document, &DesignDocument::sheetChanged, this, &ChecksBlock::SheetChanged);
   connect(document, &DesignDocument::standardChanged, this, [this] {
     ShowStandard();
@@ -96,9 +100,13 @@ void ChecksBlock::Run(const std::function<std::vector<checks::CheckResult>()>& r
 }
 
 void ChecksBlock::SheetChanged() {
+  if (document_->hasLayout()) queued_->start();
+}
+
+void ChecksBlock::RunQueued() {
   if (!document_->hasLayout()) return;
   unit_ = document_->design().units;
-  Run([this] { return checks::RunChecks(document_->built(), document_->design().standard, unit_); });
+  Run([this] { return session_.Run(document_->sharedBuilt(), document_->design().standard, unit_); });
 }
 
 void ChecksBlock::Show(const std::vector<checks::CheckResult>& results) {

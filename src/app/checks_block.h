@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QList>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/design_document.h"
 #include "base/length_unit.h"
 #include "checks/check.h"
+#include "checks/check_session.h"
 
 namespace ruvo::app {
 
@@ -44,7 +46,10 @@ class ChecksBlock : public QWidget {
   void holesAsked(const QList<int>& holes);
 
  private:
+  // The checks wait until the picture is on screen: a run is queued, and a newer sheet before it
+  // starts replaces it.
   void SheetChanged();
+  void RunQueued();
   // Shows the document's rule set in the selector.
   void ShowStandard();
   // Runs the checks with the values of the rule set chosen; a data file that cannot be read is shown
@@ -59,6 +64,8 @@ class ChecksBlock : public QWidget {
   std::vector<QLabel*> lines_;
   std::vector<checks::CheckResult> results_;
   LengthUnit unit_ = LengthUnit::Millimetre;  // of the results' messages
+  QTimer* queued_ = nullptr;
+  checks::CheckSession session_;
 };
 
 }  // namespace ruvo::app

@@ -44,6 +44,8 @@ class DesignDocument : public QObject {
   // The tube sheet as built: the layout with the edits (an unedited layout is the sheet as built with
   // no edits). Every count, check and file reads it.
   const BuiltLayout& built() const { return *built_; }
+  // The same, shared: kept by whoever reads it later (the checks' next run compares with it).
+  std::shared_ptr<const BuiltLayout> sharedBuilt() const { return built_; }
   // The sheet as built prepared for the view, printing and pictures, numbered as the drilling list
   // is; made when first asked for.
   SharedScene scene() const;

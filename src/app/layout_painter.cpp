@@ -307,10 +307,16 @@ void PaintNumbers(QPainter& painter, const LayoutScene& scene, const LayoutViewp
   });
 }
 
-// A tube picture of `diameter` device pixels, centred in a square of `Stamp::size` pixels.
+// A tube picture of `diameter` device pixels, centred in a square of `Stamp::size` pixels, and its
+// pixels that are not transparent, which are all a blend has to touch.
 struct Stamp {
+  struct Ink {
+    int x, y;
+    std::uint32_t pixel;  // premultiplied
+  };
   QImage image;
   int size = 0;
+  std::vector<Ink> ink;
 };
 
 Stamp MakeStamp(double diameter, const HoleLook& look) {
@@ -329,6 +335,13 @@ Stamp MakeStamp(double diameter, const HoleLook& look) {
     painter.setPen(LinePen(look.outline.rgb(), 1));
     painter.setBrush(look.fill);
     painter.drawEllipse(centre, diameter / 2 - 0.5, diameter / 2 - 0.5);
+  }
+  painter.end();
+  for (int y = 0; y < stamp.size; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(stamp.image.constScanLine(y));
+    for (int x = 0; x < stamp.size; ++x) {
+      if (row[x] != 0) stamp.ink.push_back({x, y, row[x]});
+    }
   }
   return stamp;
 }
@@ -389,8 +402,16 @@ void StampTubes(QImage& image, const LayoutScene& scene, const HoleRun& run, con
     Stamp& stamp = stamps[key];
     if (stamp.size == 0) stamp = MakeStamp(diameter, looks.looks[key]);
     const QPointF centre = view.ToPixel(scene.index.XAt(p), scene.index.YAt(p));
-    Blend(pixels, stamp.image, static_cast<int>(std::lround(centre.x() - stamp.size / 2.0)),
-          static_cast<int>(std::lround(centre.y() - stamp.size / 2.0)));
+    const int left = static_cast<int>(std::lround(centre.x() - stamp.size / 2.0));
+    const int top = static_cast<int>(std::lround(centre.y() - stamp.size / 2.0));
+    if (left >= 0 && top >= 0 && left + stamp.size <= pixels.width && top + stamp.size <= pixels.height) {
+      for (const Stamp::Ink& ink : stamp.ink) {
+        std::uint32_t& at = pixels.Row(top + ink.y)[left + ink.x];
+        at = Over(ink.pixel, at);
+      }
+    } else {
+      Blend(pixels, stamp.image, left, top);
+    }
   });
 }
 

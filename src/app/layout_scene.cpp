@@ -13,15 +13,6 @@ BuiltLayout AsBuilt(LayoutResult laid) {
   return none;
 }
 
-// Whether the two tables hold the same holes at the same centres, in the same order.
-bool SameCentres(const LayoutResult& a, const LayoutResult& b) {
-  if (a.tubeCount != b.tubeCount) return false;
-  for (int k = 1; k <= a.tubeCount; ++k) {
-    if (a.Tube(k).x != b.Tube(k).x || a.Tube(k).y != b.Tube(k).y) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 LayoutScene::LayoutScene(LayoutResult laid, const DrillingListOptions& drilling)

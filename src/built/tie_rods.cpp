@@ -48,19 +48,36 @@ class Chooser {
       if (!holes.Free(i) || !field.baffles.Holds(h.x, h.y, field.rodRadius)) continue;
       allowed_[Index(i)] = true;
       all_.push_back(i);
-      outer_ = std::max(outer_, std::hypot(h.x, h.y));
       across_ = std::max(across_, std::fabs(field.baffles.Across(h.x, h.y)));
     }
+    outer_ = FarthestFromCentre();
     TracePiece();
     // The boundary's neighbourhood: within three pitches of the rim or of a cut edge. The choices look
-    // there first.
+    // there first. The hypotenuse is formed only for the holes whose square does not put them plainly
+    // inside: a margin of 1e-9 of the rim's radius outweighs every rounding of the square.
     const double reach = 3 * field.base.layout().request.Pt;
+    const double inside = outer_ - reach - 1e-9 * outer_;
     for (const int i : all_) {
       const CircleRecord& h = holes.at[Index(i)];
-      const double fromRim = outer_ - std::hypot(h.x, h.y);
       const double fromCut = across_ - std::fabs(field.baffles.Across(h.x, h.y));
-      if (std::min(fromRim, fromCut) <= reach) edge_.push_back(i);
+      const bool plainlyInside = inside > 0 && h.x * h.x + h.y * h.y < inside * inside;
+      if (fromCut <= reach || (!plainlyInside && outer_ - std::hypot(h.x, h.y) <= reach)) edge_.push_back(i);
     }
+  }
+
+  // The largest hypotenuse of an allowed hole's centre, formed only for the holes whose square comes
+  // within 1e-9 of the largest square: the squares' roundings are far smaller, so the farthest hole
+  // is among them.
+  double FarthestFromCentre() const {
+    const auto square = [](const CircleRecord& h) { return h.x * h.x + h.y * h.y; };
+    double largest = 0;
+    for (const int i : all_) largest = std::max(largest, square(field_.holes.at[Index(i)]));
+    double farthest = 0;
+    for (const int i : all_) {
+      const CircleRecord& h = field_.holes.at[Index(i)];
+      if (square(h) >= largest * (1 - 1e-9)) farthest = std::max(farthest, std::hypot(h.x, h.y));
+    }
+    return farthest;
   }
 
   // The allowed, untaken hole at (x, y), or -1.

@@ -53,6 +53,9 @@ struct CheckDefinition {
   // Whether the check has something to judge on this tube sheet; none: every sheet. A check of a part
   // the sheet does not have is left out of the results rather than passed.
   bool (*applies)(const BuiltLayout& built) = nullptr;
+  // Whether the check reads only the holes' centres and the request (pitch): its findings then hold
+  // for every sheet with the same centres, whatever the kinds of its holes.
+  bool centresOnly = false;
 };
 
 }  // namespace ruvo::checks

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::array kChecks{
     CheckDefinition{"limit-circle", RUVO_TEXT("Checks", "限定圆").source, CheckLimitCircle},
-    CheckDefinition{"pitch", RUVO_TEXT("Checks", "管心距").source, CheckPitch},
+    CheckDefinition{"pitch", RUVO_TEXT("Checks", "管心距").source, CheckPitch, nullptr, true},
     CheckDefinition{"minimum-pitch", RUVO_TEXT("Checks", "最小管心距").source, CheckMinimumPitch},
     CheckDefinition{"lanes", RUVO_TEXT("Checks", "分程通道").source, CheckLanes},
     CheckDefinition{"plates", RUVO_TEXT("Checks", "分程隔板").source, CheckPlates},
@@ -38,18 +38,37 @@ std::vector<CheckResult> RunChecks(const BuiltLayout& built, standards::Standard
 
 std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb151& gb151, const standards::Tema* tema,
                                    LengthUnit unit) {
+  std::vector<CheckResult> results = RunEachCheck(built, gb151, tema, unit, nullptr);
+  std::vector<int> drillingNumber;
+  NumberHoles(results, built.layout, drillingNumber);
+  return results;
+}
+
+std::vector<CheckResult> RunEachCheck(const BuiltLayout& built, const standards::Gb151& gb151, const standards::Tema* tema,
+                                      LengthUnit unit, const std::vector<CheckResult>* sameCentres) {
   const LayoutResult& layout = built.layout;
   const CheckInput input{layout, gb151, built, tema, MessageLengths{unit, layout.request.decimalSeparator}};
   std::vector<CheckResult> results;
   for (const CheckDefinition& check : kChecks) {
     if (check.applies != nullptr && !check.applies(built)) continue;
+    if (check.centresOnly && sameCentres != nullptr) {
+      const auto kept = std::find_if(sameCentres->begin(), sameCentres->end(),
+                                     [&](const CheckResult& r) { return r.id == check.id; });
+      if (kept != sameCentres->end()) {
+        results.push_back(*kept);
+        continue;
+      }
+    }
     results.push_back(check.run(input));
     results.back().id = check.id;
   }
-  // The tubes' drilling numbers, sorted out only when a check names a hole.
-  std::vector<int> drillingNumber;
+  return results;
+}
+
+void NumberHoles(std::vector<CheckResult>& results, const LayoutResult& layout, std::vector<int>& drillingNumber) {
   for (CheckResult& result : results) {
     if (result.holes.empty()) continue;
+    // The tubes' drilling numbers, sorted out only when a check names a hole.
     if (drillingNumber.empty()) {
       const std::vector<int> order = DrillingOrder(layout);
       drillingNumber.resize(order.size());
@@ -59,7 +78,6 @@ std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb
     std::sort(result.holes.begin(), result.holes.end());
     result.holes.erase(std::unique(result.holes.begin(), result.holes.end()), result.holes.end());
   }
-  return results;
 }
 
 bool AllPassed(const std::vector<CheckResult>& results) {

@@ -70,6 +70,15 @@ std::vector<CheckResult> RunChecks(const BuiltLayout& built, const standards::Gb
 std::vector<CheckResult> RunChecks(const BuiltLayout& built, standards::Standard standard,
                                    LengthUnit unit = LengthUnit::Millimetre);
 
+// The steps of RunChecks, for a run that keeps what the next can reuse (CheckSession):
+// RunEachCheck runs the checks that apply, their holes numbered as in the layout's table, taking the
+// findings of the centres-only checks from `sameCentres` (a run's on a sheet with the same centres and
+// request, before numbering) when given; NumberHoles then gives the holes their drilling-list numbers,
+// sorting the holes into the drilling order only when `drillingNumber` is empty and a hole is named.
+std::vector<CheckResult> RunEachCheck(const BuiltLayout& built, const standards::Gb151& gb151, const standards::Tema* tema,
+                                      LengthUnit unit, const std::vector<CheckResult>* sameCentres);
+void NumberHoles(std::vector<CheckResult>& results, const LayoutResult& layout, std::vector<int>& drillingNumber);
+
 // Whether every check passed.
 bool AllPassed(const std::vector<CheckResult>& results);
 

@@ -71,4 +71,14 @@ struct LayoutResult {
   const LineRecord& VerticalAxis() const { return LineTable[1]; }
 };
 
+// Whether `a` and `b` hold as many tubes with the same centres, in the same order (their radii and
+// everything else aside): what an edit that only changes the kinds of holes leaves.
+inline bool SameCentres(const LayoutResult& a, const LayoutResult& b) {
+  if (a.tubeCount != b.tubeCount) return false;
+  for (int k = 1; k <= a.tubeCount; ++k) {
+    if (a.Tube(k).x != b.Tube(k).x || a.Tube(k).y != b.Tube(k).y) return false;
+  }
+  return true;
+}
+
 }  // namespace ruvo

@@ -17,6 +17,16 @@ using ruvo::app::test::FormWindow;
 using ruvo::app::test::SetText;
 using ruvo::app::test::ui;
 
+namespace {
+
+// The checks block once its queued run is done: the checks follow the picture.
+ruvo::app::ChecksBlock* Checked(TFormVORN& form) {
+  QCoreApplication::processEvents();
+  return form.checksBlock();
+}
+
+}  // namespace
+
 class ChecksBlockTest : public QObject {
   Q_OBJECT
 
@@ -26,30 +36,47 @@ class ChecksBlockTest : public QObject {
     TFormVORN& form = window.form;
     QVERIFY(!form.checksBlock()->exactLimit());
     ui(form).btDo->click();
-    QCOMPARE(form.checksBlock()->results().size(), size_t{8});
-    for (const auto& result : form.checksBlock()->results()) QVERIFY2(result.passed, result.id.c_str());
-    QVERIFY(form.checksBlock()->line(1)->text().contains(QString::fromUtf8("✓")));
+    QCOMPARE(Checked(form)->results().size(), size_t{8});
+    for (const auto& result : Checked(form)->results()) QVERIFY2(result.passed, result.id.c_str());
+    QVERIFY(Checked(form)->line(1)->text().contains(QString::fromUtf8("✓")));
 
     ui(form).cbPass->setCurrentIndex(ui(form).cbPass->findText(QStringLiteral("6-3")));
     ui(form).btDo->click();
-    QLabel* pitch = form.checksBlock()->line(1);
+    QLabel* pitch = Checked(form)->line(1);
     QVERIFY(pitch->text().contains(QString::fromUtf8("✗")));
     QVERIFY(pitch->text().contains(QStringLiteral("40 · 27.713 mm")));
     QCOMPARE(pitch->toolTip().section(QLatin1Char('\n'), 0, 0), QString::fromUtf8("40 对管孔中心距小于管心距 32 mm，最小 27.713 mm"));
   }
 
-  // The lines and their messages follow 单位 at once; the same findings.
+  // The picture first, then the checks: a layout queues its checks, and a newer one before they ran
+  // replaces them, so only the sheet on screen is checked.
+  void theChecksFollowThePicture() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    ui(form).btDo->click();
+    QVERIFY(form.checksBlock()->results().empty());
+    QVERIFY(!form.lastLayout().CircleTable.empty());
+    ui(form).cbPass->setCurrentIndex(ui(form).cbPass->findText(QStringLiteral("6-3")));
+    ui(form).btDo->click();
+    QVERIFY(form.checksBlock()->results().empty());
+    QVERIFY(!Checked(form)->results()[1].passed);  // the second layout's pitch
+    QCOMPARE(Checked(form)->results()[1].count, 40);
+  }
+
+  // The lines and their messages follow 单位; the same findings.
   void theChecksSpeakTheUnitChosen() {
     FormWindow window;
     TFormVORN& form = window.form;
     ui(form).cbPass->setCurrentIndex(ui(form).cbPass->findText(QStringLiteral("6-3")));
     ui(form).btDo->click();
-    QLabel* pitch = form.checksBlock()->line(1);
+    QLabel* pitch = Checked(form)->line(1);
     const QString inMillimetres = pitch->text();
     form.SetUnits(ruvo::LengthUnit::Inch);
+    Checked(form);
     QVERIFY2(pitch->text().contains(QStringLiteral("40 · 1.0911 in")), qPrintable(pitch->text()));  // 27.713 mm
     QCOMPARE(pitch->toolTip().section(QLatin1Char('\n'), 0, 0), QString::fromUtf8("40 对管孔中心距小于管心距 1.2598 in，最小 1.0911 in"));
     form.SetUnits(ruvo::LengthUnit::Millimetre);
+    Checked(form);
     QCOMPARE(pitch->text(), inMillimetres);
   }
 
@@ -59,13 +86,13 @@ class ChecksBlockTest : public QObject {
     ui(form).cbPass->setCurrentIndex(ui(form).cbPass->findText(QStringLiteral("6-3")));
     ui(form).btDo->click();
     QVERIFY(form.viewControls()->view() == nullptr);
-    emit form.checksBlock()->line(1)->linkActivated(QStringLiteral("pitch"));
+    emit Checked(form)->line(1)->linkActivated(QStringLiteral("pitch"));
     ruvo::app::LayoutView* view = form.viewControls()->view();
     QVERIFY(view != nullptr && view->isVisible());
     // The ringed tubes are the holes of the drilling list the check names.
     const std::vector<int> order = ruvo::DrillingOrder(form.lastLayout());
     std::vector<int> expected;
-    for (const int hole : form.checksBlock()->results()[1].holes) expected.push_back(order[static_cast<size_t>(hole) - 1]);
+    for (const int hole : Checked(form)->results()[1].holes) expected.push_back(order[static_cast<size_t>(hole) - 1]);
     QCOMPARE(view->canvas()->markedTubes(), expected);
     QVERIFY(!expected.empty());
     // A new layout clears the rings.
@@ -80,23 +107,23 @@ class ChecksBlockTest : public QObject {
     TFormVORN& form = window.form;
     ui(form).btDo->click();
     constexpr int kTieRods = 6;  // the registry's line of tie-rods
-    QCOMPARE(form.checksBlock()->results()[kTieRods].id, std::string("tie-rods"));
-    QVERIFY(form.checksBlock()->results()[kTieRods].passed);
+    QCOMPARE(Checked(form)->results()[kTieRods].id, std::string("tie-rods"));
+    QVERIFY(Checked(form)->results()[kTieRods].passed);
     form.viewControls()->OpenView();
     ruvo::app::HoleEditor* editor = form.viewControls()->editor();
     ruvo::TubeSheetComponents four;
     four.tieRods = ruvo::TieRodRequest{4};
     editor->SetComponents(four);
-    QVERIFY(!form.checksBlock()->results()[kTieRods].passed);
-    QVERIFY(form.checksBlock()->line(kTieRods)->text().contains(QString::fromUtf8("✗")));
+    QVERIFY(!Checked(form)->results()[kTieRods].passed);
+    QVERIFY(Checked(form)->line(kTieRods)->text().contains(QString::fromUtf8("✗")));
     // Its link rings the four tie rods.
-    emit form.checksBlock()->line(kTieRods)->linkActivated(QStringLiteral("tie-rods"));
+    emit Checked(form)->line(kTieRods)->linkActivated(QStringLiteral("tie-rods"));
     QCOMPARE(form.viewControls()->view()->canvas()->markedTubes().size(), size_t{4});
     ui(form).btDo->click();
-    QVERIFY(!form.checksBlock()->results()[kTieRods].passed);
+    QVERIFY(!Checked(form)->results()[kTieRods].passed);
     editor->undoStack()->undo();
-    QVERIFY(form.checksBlock()->results()[kTieRods].passed);
-    QCOMPARE(form.checksBlock()->results()[kTieRods].message, std::string("没有拉杆"));
+    QVERIFY(Checked(form)->results()[kTieRods].passed);
+    QCOMPARE(Checked(form)->results()[kTieRods].message, std::string("没有拉杆"));
   }
 
   void theExactLimitOptionLaysOutAgainstTheTrueCircle() {
@@ -106,13 +133,13 @@ class ChecksBlockTest : public QObject {
     SetText(ui(form).edDs, QStringLiteral("1780"));
     ui(form).cbPass->setCurrentIndex(ui(form).cbPass->findText(QStringLiteral("6")));
     ui(form).btDo->click();
-    QVERIFY(!form.checksBlock()->results()[0].passed);
+    QVERIFY(!Checked(form)->results()[0].passed);
     QCOMPARE(form.lastLayout().legend[0].text, std::string("限定园直径:1768"));
     form.checksBlock()->exactLimitBox()->setChecked(true);
     QVERIFY(form.inputNotice()->label()->isVisibleTo(&form));
     ui(form).btDo->click();
     QVERIFY(!form.inputNotice()->label()->isVisibleTo(&form));
-    QVERIFY(form.checksBlock()->results()[0].passed);
+    QVERIFY(Checked(form)->results()[0].passed);
     QCOMPARE(form.lastLayout().legend[0].text, std::string("限定园直径:1767.5 (精确)"));
   }
 
@@ -127,7 +154,7 @@ class ChecksBlockTest : public QObject {
     QVERIFY(standard->height() <= form.checksBlock()->exactLimitBox()->sizeHint().height());
     ui(form).btDo->click();
     constexpr int kMinimumPitch = 2;
-    const auto message = [&] { return QString::fromStdString(form.checksBlock()->results()[kMinimumPitch].message); };
+    const auto message = [&] { return QString::fromStdString(Checked(form)->results()[kMinimumPitch].message); };
     QVERIFY(message().contains(QStringLiteral("GB 151")));
     QVERIFY(!message().contains(QStringLiteral("TEMA")));
 
@@ -150,7 +177,7 @@ class ChecksBlockTest : public QObject {
     panel->tieRods()->click();
     QCOMPARE(form.document()->built().tieRodDiameter, 0.5 * 25.4);
     QCOMPARE(form.document()->built().counts.tieRods, 6);
-    QVERIFY(form.checksBlock()->results()[6].passed);
+    QVERIFY(Checked(form)->results()[6].passed);
 
     form.document()->ReplaceDesign(ruvo::Design{});
     QCOMPARE(standard->currentText(), QStringLiteral("GB 151"));
