@@ -36,21 +36,15 @@ ClosePairs FindClosePairs(const LayoutResult& layout, double limit, double reach
     return static_cast<int>(cy * nx + cx);
   };
 
-  // start[c] ... start[c + 1] - 1: the slots of cell c. The centres are copied into their slots, so
-  // the comparisons read neighbouring memory. Each centre's cell is formed again rather than kept: a
-  // division is cheaper than the memory of 92 000 of them.
+  // start[c] ... start[c + 1] - 1: the slots of cell c, each a tube's number; the comparisons read
+  // the centres from the layout's table, which is already in memory, rather than from a copy (at 92 000
+  // tubes a copy costs more in fresh pages than it saves). Each centre's cell is formed again rather
+  // than kept.
   std::vector<int> start(static_cast<size_t>(nx * ny) + 1, 0);
   for (int k = 1; k <= n; ++k) ++start[static_cast<size_t>(cellOfCentre(layout.Tube(k))) + 1];
   for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
-  struct Slot {
-    double x, y;
-    int tube;
-  };
-  std::vector<Slot> slots(static_cast<size_t>(n));
-  for (int k = 1; k <= n; ++k) {
-    const CircleRecord& tube = layout.Tube(k);
-    slots[static_cast<size_t>(start[static_cast<size_t>(cellOfCentre(tube))]++)] = {tube.x, tube.y, k};
-  }
+  std::vector<int> slots(static_cast<size_t>(n));
+  for (int k = 1; k <= n; ++k) slots[static_cast<size_t>(start[static_cast<size_t>(cellOfCentre(layout.Tube(k)))]++)] = k;
   // Filling moved each cell's start to the next cell's: back by one cell.
   std::copy_backward(start.begin(), start.end() - 2, start.end() - 1);
   start[0] = 0;
@@ -60,21 +54,22 @@ ClosePairs FindClosePairs(const LayoutResult& layout, double limit, double reach
   // slots, so each is one run of slots.
   double smallestSquare = INFINITY;
   const double limitSquare = limit * limit;
-  auto square = [](const Slot& a, const Slot& b) {
+  auto square = [](const CircleRecord& a, const CircleRecord& b) {
     const double dx = a.x - b.x;
     const double dy = a.y - b.y;
     return dx * dx + dy * dy;
   };
   // The least square first, in registers; the pairs, which a sound sheet does not have, only in a run
   // that holds one.
-  auto compareRun = [&](const Slot& a, int first, int last) {
+  auto compareRun = [&](int a, int first, int last) {
+    const CircleRecord& centre = layout.Tube(a);
     double least = INFINITY;
-    for (int j = first; j < last; ++j) least = std::min(least, square(a, slots[static_cast<size_t>(j)]));
+    for (int j = first; j < last; ++j) least = std::min(least, square(centre, layout.Tube(slots[static_cast<size_t>(j)])));
     smallestSquare = std::min(smallestSquare, least);
     if (!(least < limitSquare)) return;
     for (int j = first; j < last; ++j) {
-      const Slot& b = slots[static_cast<size_t>(j)];
-      if (square(a, b) < limitSquare) found.pairs.emplace_back(std::min(a.tube, b.tube), std::max(a.tube, b.tube));
+      const int b = slots[static_cast<size_t>(j)];
+      if (square(centre, layout.Tube(b)) < limitSquare) found.pairs.emplace_back(std::min(a, b), std::max(a, b));
     }
   };
   for (long long cy = 0; cy < ny; ++cy) {
@@ -91,7 +86,7 @@ ClosePairs FindClosePairs(const LayoutResult& layout, double limit, double reach
         belowLast = start[cx + 1 < nx ? below + 2 : below + 1];
       }
       for (int i = first; i < last; ++i) {
-        const Slot& a = slots[static_cast<size_t>(i)];
+        const int a = slots[static_cast<size_t>(i)];
         compareRun(a, i + 1, rightEnd);
         compareRun(a, belowFirst, belowLast);
       }
