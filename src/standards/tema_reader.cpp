@@ -20,18 +20,20 @@ using Json = data_fields::Json;
 
 constexpr double kMillimetresPerInch = 25.4;  // exact, by definition of the inch
 
-TieRodsByShellTable ReadTieRods(Fields fields) {
-  TieRodsByShellTable table;
+// A table of bands of nominal shell diameters (whole inches, each band's ends ascending, the bands
+// ascending without overlapping), each band's own values read by `readValues`.
+template <typename Table, typename ReadValues>
+Table ReadShellBands(Fields& fields, ReadValues readValues) {
+  Table table;
   table.source = fields.Text("source");
   const Json& bands = fields.Array("bands");
   const std::string path = fields.Path("bands");
   for (size_t i = 0; i < bands.size(); ++i) {
     Fields band(bands[i], Item(path, i));
-    TieRodsByShellTable::Band b;
+    typename Table::Band b;
     b.shellFrom = band.Count("shellFromIn");
     b.shellTo = band.Count("shellToIn");
-    b.diameter = band.Positive("diameterIn") * kMillimetresPerInch;
-    b.count = band.Count("count");
+    readValues(band, b);
     if (b.shellTo < b.shellFrom) throw Fault(band.Path("shellToIn"), FormatText(data_texts::kShouldNotBeBelow, {"shellFromIn"}));
     if (!table.bands.empty() && b.shellFrom <= table.bands.back().shellTo) {
       throw Fault(band.Path("shellFromIn"), data_texts::kOverlapsPrevious);
@@ -41,6 +43,13 @@ TieRodsByShellTable ReadTieRods(Fields fields) {
   }
   fields.Finish();
   return table;
+}
+
+TieRodsByShellTable ReadTieRods(Fields fields) {
+  return ReadShellBands<TieRodsByShellTable>(fields, [](Fields& band, TieRodsByShellTable::Band& b) {
+    b.diameter = band.Positive("diameterIn") * kMillimetresPerInch;
+    b.count = band.Count("count");
+  });
 }
 
 // A length the file gives in inches, in mm.
@@ -89,25 +98,8 @@ BaffleHoleRule ReadBaffleHoles(Fields fields) {
 }
 
 BaffleClearanceByShellTable ReadBaffleClearance(Fields fields) {
-  BaffleClearanceByShellTable table;
-  table.source = fields.Text("source");
-  const Json& bands = fields.Array("bands");
-  const std::string path = fields.Path("bands");
-  for (size_t i = 0; i < bands.size(); ++i) {
-    Fields band(bands[i], Item(path, i));
-    BaffleClearanceByShellTable::Band b;
-    b.shellFrom = band.Count("shellFromIn");
-    b.shellTo = band.Count("shellToIn");
-    b.clearance = Inches(band, "clearanceIn");
-    if (b.shellTo < b.shellFrom) throw Fault(band.Path("shellToIn"), FormatText(data_texts::kShouldNotBeBelow, {"shellFromIn"}));
-    if (!table.bands.empty() && b.shellFrom <= table.bands.back().shellTo) {
-      throw Fault(band.Path("shellFromIn"), data_texts::kOverlapsPrevious);
-    }
-    band.Finish();
-    table.bands.push_back(b);
-  }
-  fields.Finish();
-  return table;
+  return ReadShellBands<BaffleClearanceByShellTable>(
+      fields, [](Fields& band, BaffleClearanceByShellTable::Band& b) { b.clearance = Inches(band, "clearanceIn"); });
 }
 
 PassLaneRule ReadPassLanes(Fields fields) {
