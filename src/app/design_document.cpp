@@ -181,7 +181,7 @@ void DesignDocument::Rebuild() {
   TubeSheetEdits& edits = design_.tubeSheet;
   BuiltLayout built;
   if (edits.empty()) {
-    built = UneditedTubeSheet(base_->layout(), design_.standard);
+    built = UneditedTubeSheet(*base_, design_.standard);
   } else {
     try {
       built = BuildTubeSheet(*base_, edits, design_.standard);
@@ -193,7 +193,7 @@ void DesignDocument::Rebuild() {
       try {
         built = BuildTubeSheet(*base_, without, design_.standard);
       } catch (const UserError&) {
-        built = UneditedTubeSheet(base_->layout(), design_.standard);
+        built = UneditedTubeSheet(*base_, design_.standard);
       }
       emit notice(QString::fromStdString(e.what()));
     }

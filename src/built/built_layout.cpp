@@ -195,10 +195,12 @@ BuiltLayout UneditedTubeSheet(LayoutResult layout, const TubeSheetRules& rules) 
   return UneditedTubeSheetOf(std::move(layout), sizes);
 }
 
+BuiltLayout UneditedTubeSheet(const BaseLayout& base, standards::Standard standard) {
+  return Unedited(base.layout(), base.compartments(), base.partitionPlates(), StandardHoleSizes(base.layout(), standard));
+}
+
 BuiltLayout BuildTubeSheet(const BaseLayout& base, const TubeSheetEdits& edits, standards::Standard standard) {
-  if (edits.empty()) {
-    return Unedited(base.layout(), base.compartments(), base.partitionPlates(), StandardHoleSizes(base.layout(), standard));
-  }
+  if (edits.empty()) return UneditedTubeSheet(base, standard);
   return BuildTubeSheet(base, edits, *TubeSheetRulesOf(standard));
 }
 

@@ -96,5 +96,7 @@ std::optional<HeatTransferArea> HeatTransferAreaOf(const BuiltLayout& built);
 // a data file that cannot be read leaves tieRodDiameter the tubes' own. A layout moved in is not copied.
 BuiltLayout UneditedTubeSheet(LayoutResult layout, standards::Standard standard = standards::Standard::Gb151);
 BuiltLayout UneditedTubeSheet(LayoutResult layout, const TubeSheetRules& rules);
+// The same of a base layout, with the plates and compartments it already has. Never refuses.
+BuiltLayout UneditedTubeSheet(const BaseLayout& base, standards::Standard standard);
 
 }  // namespace ruvo
