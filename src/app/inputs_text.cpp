@@ -28,9 +28,10 @@ QString Number(double value, char decimalSeparator) {
 
 QString InputsText(const RequestTexts& in, char decimalSeparator, standards::Standard standard) {
   auto typed = [](const std::string& text) { return QString::fromStdString(text).trimmed(); };
-  auto clearance = [&](const std::string& text) {
+  // The rule set chosen gives ss; the pass lane stays GB 151's under either (ReadRequest).
+  auto clearance = [&](const std::string& text, standards::Standard rules) {
     try {
-      if (ClearanceFromText(text, decimalSeparator) == 0) return StandardText(standard);
+      if (ClearanceFromText(text, decimalSeparator) == 0) return StandardText(rules);
     } catch (const UserError&) {
     }
     return typed(text);
@@ -39,8 +40,8 @@ QString InputsText(const RequestTexts& in, char decimalSeparator, standards::Sta
       in.headType == 1 ? Tr(QT_TRANSLATE_NOOP("InputsText", "固定管板")) : Tr(QT_TRANSLATE_NOOP("InputsText", "浮头")),
       Tr(QT_TRANSLATE_NOOP("InputsText", "换热管外径 %1")).arg(typed(in.d0)),
       Tr(QT_TRANSLATE_NOOP("InputsText", "管心距 %1")).arg(typed(in.Pt)),
-      Tr(QT_TRANSLATE_NOOP("InputsText", "壳内园-限定园间距 %1")).arg(clearance(in.ss)),
-      Tr(QT_TRANSLATE_NOOP("InputsText", "管表面-分程板间距 %1")).arg(clearance(in.bs)),
+      Tr(QT_TRANSLATE_NOOP("InputsText", "壳内园-限定园间距 %1")).arg(clearance(in.ss, standard)),
+      Tr(QT_TRANSLATE_NOOP("InputsText", "管表面-分程板间距 %1")).arg(clearance(in.bs, standards::Standard::Gb151)),
       in.pattern == 1 ? Tr(QT_TRANSLATE_NOOP("InputsText", "正方形")) : Tr(QT_TRANSLATE_NOOP("InputsText", "正三角形")),
       in.rotated ? Tr(QT_TRANSLATE_NOOP("InputsText", "转角")) : Tr(QT_TRANSLATE_NOOP("InputsText", "不转角")),
   };

@@ -11,7 +11,8 @@
 namespace ruvo::app {
 
 // "计算所用输入：浮头，换热管外径 25，管心距 32，…": the inputs that change a count, the options
-// 精确限定圆 and U形管 where chosen. A value left to the rule set names `standard`.
+// 精确限定圆 and U形管 where chosen. An ss or bend radius left to the rule set names `standard`
+// (the pass lane is GB 151's under either).
 QString InputsText(const RequestTexts& inputs, char decimalSeparator,
                    standards::Standard standard = standards::Standard::Gb151);
 
