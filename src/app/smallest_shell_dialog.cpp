@@ -15,6 +15,7 @@
 #include "built/built_layout.h"
 #include "built/tube_sheet_rules.h"
 #include "design/parallel_for.h"
+#include "document/typed_lengths.h"
 #include "engine/pass_balance_text.h"
 
 namespace ruvo::app {
@@ -62,7 +63,10 @@ SmallestShellDialog::SmallestShellDialog(RequestTexts inputs, TubeSheetComponent
   setWindowTitle(QCoreApplication::translate("SmallestShellDialog", "最小壳径"));
   resize(460, 240);
 
-  inputsLabel = new QLabel(InputsText(inputs_, decimalSeparator_, standard_) + QLatin1Char('\n') +
+  // The inputs as the window shows them, in its unit.
+  inputsLabel = new QLabel(InputsText(InputsInUnit(inputs_, LengthUnit::Millimetre, unit_, decimalSeparator_),
+                                      decimalSeparator_, standard_) +
+                               QLatin1Char('\n') +
                                ComponentsText(components_, decimalSeparator_, standard_),
                            this);
   inputsLabel->setObjectName(QStringLiteral("inputs"));

@@ -20,6 +20,7 @@
 #include "design/parallel_for.h"
 #include "design/shell_series.h"
 #include "design/table_text.h"
+#include "document/typed_lengths.h"
 #include "base/safe_file_writer.h"
 
 namespace ruvo::app {
@@ -49,7 +50,10 @@ TubeTableDialog::TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWi
   setWindowTitle(QCoreApplication::translate("TubeTableDialog", "管数表"));
   resize(820, 560);
 
-  inputsLabel = new QLabel(InputsText(inputs_, decimalSeparator_, standard_), this);
+  // The inputs as the window shows them, in its unit.
+  inputsLabel = new QLabel(
+      InputsText(InputsInUnit(inputs_, LengthUnit::Millimetre, unit_, decimalSeparator_), decimalSeparator_, standard_),
+      this);
   inputsLabel->setObjectName(QStringLiteral("inputs"));
   inputsLabel->setWordWrap(true);
   inputsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -239,8 +243,12 @@ void TubeTableDialog::Save() {
   const std::optional<QString> path = askFileName();
   if (!path) return;
   try {
+    // The inputs as the window shows them, in its unit, as the rows are.
+    design::TableSpec shown = *tablePlan_;
+    shown.inputs = InputsInUnit(shown.inputs, LengthUnit::Millimetre, unit_, decimalSeparator_);
+    const std::string_view rules = standards::StandardName(standard_);
     WriteFileReplacing(QFile::encodeName(*path).toStdString(),
-                       design::TableInputsCsv(*tablePlan_) + design::TableCsv(*table_));
+                       design::TableInputsCsv(shown, rules, unit_) + design::TableCsv(*table_));
     status->setText(QCoreApplication::translate("TubeTableDialog", "已保存到 %1").arg(*path));
   } catch (const UserError& error) {
     status->setText(QString::fromStdString(error.shownText()));

@@ -238,7 +238,8 @@ class DesignDialogsTest : public QObject {
     ChooseTemaInInches(form);
     ui(form).btSize->click();
     auto* dialog = form.findChild<SmallestShellDialog*>();
-    QVERIFY(dialog->inputsLabel->text().contains(QString::fromUtf8("壳内园-限定园间距 TEMA，")));
+    QVERIFY2(dialog->inputsLabel->text().contains(QString::fromUtf8("换热管外径 0.9843，管心距 1.2598，壳内园-限定园间距 TEMA，")),
+             qPrintable(dialog->inputsLabel->text()));
     QCOMPARE(dialog->stepEdit->text(), QStringLiteral("0.01"));
     SetText(dialog->stepEdit, QStringLiteral("0.5"));
     QSignalSpy spy(dialog, &SmallestShellDialog::computed);
@@ -278,6 +279,17 @@ class DesignDialogsTest : public QObject {
       ui(form).btDo->click();
       QCOMPARE(dialog->table->item(row, 1)->text().toInt(), form.lastLayout().tubeCount);
     }
+    // Saved, the inputs above the rows are in inches too, the clearance named by its rule set.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("table.csv"));
+    dialog->askFileName = [path] { return std::optional<QString>(path); };
+    dialog->saveButton->click();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY2(saved.startsWith("units,in\r\nhead,floating\r\nd0,0.9843\r\nPt,1.2598\r\nss,TEMA\r\nbs,GB 151\r\n"),
+             saved.constData());
+    QVERIFY2(saved.contains("\r\n16,"), saved.constData());
   }
 
   // A target tube count is what the search answers, not a component it builds with: alone, the
