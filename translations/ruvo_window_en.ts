@@ -626,6 +626,14 @@ press Lay out</translation>
         <source>管板构件：%1</source>
         <translation>Tube sheet components: %1</translation>
     </message>
+    <message>
+        <source>按 %1</source>
+        <translation>by %1</translation>
+    </message>
+    <message>
+        <source>拉杆（按 %1）</source>
+        <translation>tie rods (by %1)</translation>
+    </message>
 </context>
 <context>
     <name>LayoutOutputs</name>
@@ -1495,6 +1503,10 @@ Switch to the open Ruvo window, or end that process and start again.</translatio
     <message>
         <source>排管</source>
         <translation>Lay out</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Units</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,28 @@ class EditStep : public QUndoCommand {
   TubeSheetEdits after_;
 };
 
+// A change of the unit: the unit and the boxes' texts before and after it.
+class UnitStep : public QUndoCommand {
+ public:
+  UnitStep(DesignDocument* document, LengthUnit before, RequestTexts beforeInputs, LengthUnit after,
+           RequestTexts afterInputs)
+      : QUndoCommand(QCoreApplication::translate("UndoSteps", "单位")),
+        document_(document),
+        before_(before),
+        after_(after),
+        beforeInputs_(std::move(beforeInputs)),
+        afterInputs_(std::move(afterInputs)) {}
+  void redo() override { document_->RestoreUnits(after_, afterInputs_); }
+  void undo() override { document_->RestoreUnits(before_, beforeInputs_); }
+
+ private:
+  DesignDocument* document_;
+  LengthUnit before_;
+  LengthUnit after_;
+  RequestTexts beforeInputs_;
+  RequestTexts afterInputs_;
+};
+
 const LayoutResult& EmptyLayout() {
   static const LayoutResult empty;
   return empty;
@@ -95,9 +117,17 @@ void DesignDocument::SetOutputSettings(const DrillingListOptions& drilling, cons
   emit designChanged();
 }
 
-void DesignDocument::SetUnits(LengthUnit units) {
+void DesignDocument::SetUnits(LengthUnit units, const RequestTexts& inputs) {
   if (units == design_.units) return;
+  undo_->push(new UnitStep(this, design_.units, design_.inputs, units, inputs));
+}
+
+void DesignDocument::RestoreUnits(LengthUnit units, const RequestTexts& inputs) {
+  const bool otherInputs = inputs != design_.inputs;
   design_.units = units;
+  design_.inputs = inputs;
+  emit unitsRestored();
+  if (otherInputs) emit inputsRestored();
   emit designChanged();
 }
 

@@ -54,8 +54,10 @@ class DesignDocument : public QObject {
   void SetTypedInputs(const RequestTexts& inputs, const std::string& scriptScale);
   // The drilling list's order and origin and the title block's texts; no step of the undo stack.
   void SetOutputSettings(const DrillingListOptions& drilling, const TitleBlockTexts& titleBlock);
-  // The unit the inputs are typed in, and the outputs written in; no step of the undo stack.
-  void SetUnits(LengthUnit units);
+  // The unit the inputs are typed in, and the outputs written in, with `inputs`, the boxes' texts in it:
+  // one step of the undo stack, whose undo brings back the unit and the texts typed in it together, so
+  // that a text restored by an earlier step is never read in another unit than it was typed in.
+  void SetUnits(LengthUnit units, const RequestTexts& inputs);
 
   // The rule set the checks apply (GB 151 or TEMA), kept in the design; no step of the undo stack.
   void SetStandard(standards::Standard standard);
@@ -92,12 +94,16 @@ class DesignDocument : public QObject {
   TubeSheetEdits Restore(const LaidOut& state);
   // Sets the edits without a step and builds the sheet anew; what the edit steps call.
   void ApplyEdits(const TubeSheetEdits& edits);
+  // Sets the unit and the inputs typed in it without a step; what the unit steps call.
+  void RestoreUnits(LengthUnit units, const RequestTexts& inputs);
 
  signals:
   // Something the design file keeps changed (or the file's path, or what it holds).
   void designChanged();
   // The inputs were set by the document (undo, redo, another design): the boxes show design().inputs.
   void inputsRestored();
+  // The unit was set by the document (a unit step, its undo or redo): the window shows design().units.
+  void unitsRestored();
   // Another design replaced this one: the window shows its inputs and lays them out.
   void designReplaced();
   // The layout as laid out changed: the diagram and the clearances used.

@@ -59,7 +59,7 @@ class TFormVORN : public QWidget {
   // The same with the lengths in millimetres: what the layout command and the design aids read.
   RequestTexts InputTextsInMillimetres() const;
   // 单位: the boxes' lengths shown in `unit` (converted: InputsInUnit), read in it from now on, and
-  // the unit kept in the design.
+  // the unit kept in the design; one step of the undo stack, which brings both back.
   void SetUnits(LengthUnit unit);
   // The inverse: every box and selector shows `texts` (a selector's index outside its items shows no
   // item), then the partition offset. The pass selector's rules run as for a choice of the user's.
@@ -146,6 +146,8 @@ class TFormVORN : public QWidget {
   void CreateUnitControls();
   // The design's unit beside the boxes, in the menu's check and in the captions that name it.
   void ShowUnits();
+  // The document set the unit (a unit step, its undo or redo): the labels and the clearances used.
+  void UnitsRestored();
   // The clearances the layout on screen used, in the boxes beside ss and bs that show them.
   void ShowClearancesUsed();
   void ConnectEvents();

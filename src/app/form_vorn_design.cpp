@@ -62,7 +62,8 @@ void TFormVORN::btCompareClick() {
 }
 
 void TFormVORN::btTableClick() {
-  auto* dialog = new TubeTableDialog(InputTextsInMillimetres(), decimalSeparator_, this);
+  auto* dialog = new TubeTableDialog(InputTextsInMillimetres(), decimalSeparator_, this, document_->design().standard,
+                                     document_->design().units);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   // The save dialog and folder memory of the window's other outputs.
   dialog->askFileName = [outputs = viewControls_->outputs()] {
@@ -73,7 +74,8 @@ void TFormVORN::btTableClick() {
 
 void TFormVORN::btSizeClick() {
   // The tubes as the window counts them: built with the tube sheet's components.
-  auto* dialog = new SmallestShellDialog(InputTextsInMillimetres(), document_->edits().components, decimalSeparator_, this);
+  auto* dialog = new SmallestShellDialog(InputTextsInMillimetres(), document_->edits().components, decimalSeparator_,
+                                         this, document_->design().standard, document_->design().units);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   // The dialog answers in mm; the box takes it in the design's unit.
   dialog->onApply = [this](const QString& Ds) {

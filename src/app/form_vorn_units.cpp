@@ -74,6 +74,7 @@ void TFormVORN::CreateUnitControls() {
   tubeLengthCaption_ = lbTubeLength->text();
   bendRadiusTip_ = edBendRadius->toolTip();
   connect(document_, &DesignDocument::designReplaced, this, &TFormVORN::ShowUnits);
+  connect(document_, &DesignDocument::unitsRestored, this, &TFormVORN::UnitsRestored);
   ShowUnits();
 }
 
@@ -84,17 +85,13 @@ RequestTexts TFormVORN::InputTextsInMillimetres() const {
 void TFormVORN::SetUnits(LengthUnit unit) {
   const LengthUnit from = document_->design().units;
   if (unit == from) return;
-  const RequestTexts shown = InputsInUnit(InputTexts(), from, unit, decimalSeparator_);
-  // The length boxes alone: the selectors keep their state and the partition offset its value.
-  edDs->setText(Text(shown.Ds));
-  edd0->setText(Text(shown.d0));
-  edPt->setText(Text(shown.Pt));
-  for (TDefEdit* box : {edss, edbs}) {
-    if (box->text() != box->defaultText()) box->setText(Text(box == edss ? shown.ss : shown.bs));
-  }
-  edTubeLength->setText(Text(shown.tubeLength));
-  edBendRadius->setText(Text(shown.bendRadius));
-  document_->SetUnits(unit);
+  // The document holds what the boxes show; the length texts alone change (a text that is no number,
+  // as a clearance's default, stays), the selectors keep their state and the partition offset its value.
+  TypedInputsChanged();
+  document_->SetUnits(unit, InputsInUnit(document_->design().inputs, from, unit, decimalSeparator_));
+}
+
+void TFormVORN::UnitsRestored() {
   ShowUnits();
   if (document_->hasLayout()) ShowClearancesUsed();
 }

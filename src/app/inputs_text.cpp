@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <string_view>
 
 #include "app/pass_balance_block.h"
 #include "base/number_text.h"
@@ -14,17 +15,23 @@ namespace {
 // A text of context "InputsText", translated.
 QString Tr(const char* source) { return QCoreApplication::translate("InputsText", source); }
 
+QString StandardText(standards::Standard standard) {
+  const std::string_view name = standards::StandardName(standard);
+  return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+}
+
 QString Number(double value, char decimalSeparator) {
   return QString::fromStdString(FormatNumber(value, decimalSeparator));
 }
 
 }  // namespace
 
-QString InputsText(const RequestTexts& in, char decimalSeparator) {
+QString InputsText(const RequestTexts& in, char decimalSeparator, standards::Standard standard) {
   auto typed = [](const std::string& text) { return QString::fromStdString(text).trimmed(); };
-  auto clearance = [&](const std::string& text) {
+  // The rule set chosen gives ss; the pass lane stays GB 151's under either (ReadRequest).
+  auto clearance = [&](const std::string& text, standards::Standard rules) {
     try {
-      if (ClearanceFromText(text, decimalSeparator) == 0) return QStringLiteral("GB 151");
+      if (ClearanceFromText(text, decimalSeparator) == 0) return StandardText(rules);
     } catch (const UserError&) {
     }
     return typed(text);
@@ -33,8 +40,8 @@ QString InputsText(const RequestTexts& in, char decimalSeparator) {
       in.headType == 1 ? Tr(QT_TRANSLATE_NOOP("InputsText", "固定管板")) : Tr(QT_TRANSLATE_NOOP("InputsText", "浮头")),
       Tr(QT_TRANSLATE_NOOP("InputsText", "换热管外径 %1")).arg(typed(in.d0)),
       Tr(QT_TRANSLATE_NOOP("InputsText", "管心距 %1")).arg(typed(in.Pt)),
-      Tr(QT_TRANSLATE_NOOP("InputsText", "壳内园-限定园间距 %1")).arg(clearance(in.ss)),
-      Tr(QT_TRANSLATE_NOOP("InputsText", "管表面-分程板间距 %1")).arg(clearance(in.bs)),
+      Tr(QT_TRANSLATE_NOOP("InputsText", "壳内园-限定园间距 %1")).arg(clearance(in.ss, standard)),
+      Tr(QT_TRANSLATE_NOOP("InputsText", "管表面-分程板间距 %1")).arg(clearance(in.bs, standards::Standard::Gb151)),
       in.pattern == 1 ? Tr(QT_TRANSLATE_NOOP("InputsText", "正方形")) : Tr(QT_TRANSLATE_NOOP("InputsText", "正三角形")),
       in.rotated ? Tr(QT_TRANSLATE_NOOP("InputsText", "转角")) : Tr(QT_TRANSLATE_NOOP("InputsText", "不转角")),
   };
@@ -46,19 +53,23 @@ QString InputsText(const RequestTexts& in, char decimalSeparator) {
   if (in.exactLimit) parts << Tr(QT_TRANSLATE_NOOP("InputsText", "精确限定圆"));
   if (in.uTube) {
     const QString radius = typed(in.bendRadius);
-    const bool standard = radius.isEmpty() || radius == QString::fromUtf8("[默认]");
-    parts << Tr(QT_TRANSLATE_NOOP("InputsText", "U形管 弯管半径 %1"))
-                 .arg(standard ? Tr(QT_TRANSLATE_NOOP("InputsText", "按 GB 151")) : radius);
+    const bool standardRadius = radius.isEmpty() || radius == QString::fromUtf8("[默认]");
+    const QString byStandard = standard == standards::Standard::Gb151
+                                   ? Tr(QT_TRANSLATE_NOOP("InputsText", "按 GB 151"))
+                                   : Tr(QT_TRANSLATE_NOOP("InputsText", "按 %1")).arg(StandardText(standard));
+    parts << Tr(QT_TRANSLATE_NOOP("InputsText", "U形管 弯管半径 %1")).arg(standardRadius ? byStandard : radius);
   }
   return Tr(QT_TRANSLATE_NOOP("InputsText", "计算所用输入：%1"))
       .arg(parts.join(Tr(QT_TRANSLATE_NOOP("InputsText", "，"))));
 }
 
-QString ComponentsText(const TubeSheetComponents& c, char decimalSeparator) {
+QString ComponentsText(const TubeSheetComponents& c, char decimalSeparator, standards::Standard standard) {
   QStringList parts;
   if (c.tieRods) {
-    parts << (c.tieRods->count > 0 ? Tr(QT_TRANSLATE_NOOP("InputsText", "拉杆 %1 根")).arg(c.tieRods->count)
-                                   : Tr(QT_TRANSLATE_NOOP("InputsText", "拉杆（按 GB 151）")));
+    const QString byStandard = standard == standards::Standard::Gb151
+                                   ? Tr(QT_TRANSLATE_NOOP("InputsText", "拉杆（按 GB 151）"))
+                                   : Tr(QT_TRANSLATE_NOOP("InputsText", "拉杆（按 %1）")).arg(StandardText(standard));
+    parts << (c.tieRods->count > 0 ? Tr(QT_TRANSLATE_NOOP("InputsText", "拉杆 %1 根")).arg(c.tieRods->count) : byStandard);
   }
   if (c.dummyTubes) {
     parts << (c.dummyTubes->pitches > 0

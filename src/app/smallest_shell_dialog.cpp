@@ -15,6 +15,7 @@
 #include "built/built_layout.h"
 #include "built/tube_sheet_rules.h"
 #include "design/parallel_for.h"
+#include "document/typed_lengths.h"
 #include "engine/pass_balance_text.h"
 
 namespace ruvo::app {
@@ -40,20 +41,33 @@ design::ShellCount CountAsBuilt(const LayoutResult& layout, const TubeSheetCompo
   }
 }
 
+// `pattern` with the unit after placeholder `placeholder` ("%1 mm") in `unit`: the texts are written
+// in mm and keep their bytes there.
+QString PatternInUnit(QString pattern, const char* placeholder, LengthUnit unit) {
+  if (unit == LengthUnit::Millimetre) return pattern;
+  const QString written = QString::fromLatin1(placeholder) + QStringLiteral(" mm");
+  return pattern.replace(written, QString::fromLatin1(placeholder) + QLatin1Char(' ') + QString::fromUtf8(UnitName(unit)));
+}
+
 }  // namespace
 
 SmallestShellDialog::SmallestShellDialog(RequestTexts inputs, TubeSheetComponents components, char decimalSeparator,
-                                         QWidget* parent)
+                                         QWidget* parent, standards::Standard standard, LengthUnit unit)
     : QDialog(parent),
       inputs_(std::move(inputs)),
+      standard_(standard),
+      unit_(unit),
       components_(SearchedComponents(std::move(components))),
       decimalSeparator_(decimalSeparator) {
   setObjectName(QStringLiteral("SmallestShellDialog"));
   setWindowTitle(QCoreApplication::translate("SmallestShellDialog", "最小壳径"));
   resize(460, 240);
 
-  inputsLabel = new QLabel(InputsText(inputs_, decimalSeparator_) + QLatin1Char('\n') +
-                               ComponentsText(components_, decimalSeparator_),
+  // The inputs as the window shows them, in its unit.
+  inputsLabel = new QLabel(InputsText(InputsInUnit(inputs_, LengthUnit::Millimetre, unit_, decimalSeparator_),
+                                      decimalSeparator_, standard_) +
+                               QLatin1Char('\n') +
+                               ComponentsText(components_, decimalSeparator_, standard_),
                            this);
   inputsLabel->setObjectName(QStringLiteral("inputs"));
   inputsLabel->setWordWrap(true);
@@ -61,7 +75,9 @@ SmallestShellDialog::SmallestShellDialog(RequestTexts inputs, TubeSheetComponent
 
   tubesEdit = new QLineEdit(QStringLiteral("475"), this);
   tubesEdit->setValidator(new QIntValidator(1, 1000000, tubesEdit));
-  stepEdit = new QLineEdit(QString::fromStdString(FormatNumber(0.1L, decimalSeparator_)), this);
+  // A tenth of a mm, or a hundredth of an inch.
+  stepEdit = new QLineEdit(
+      QString::fromStdString(FormatNumber(unit_ == LengthUnit::Millimetre ? 0.1L : 0.01L, decimalSeparator_)), this);
   stepEdit->setToolTip(QCoreApplication::translate(
       "SmallestShellDialog",
       "壳径从一个步长起逐个排管直到 4200 mm，最小 0.001 mm；每个较小的壳径都排过管（管数并不随壳径单调增加）"));
@@ -80,7 +96,9 @@ SmallestShellDialog::SmallestShellDialog(RequestTexts inputs, TubeSheetComponent
 
   auto* form = new QFormLayout;
   form->addRow(QCoreApplication::translate("SmallestShellDialog", "管数至少"), tubesEdit);
-  form->addRow(QCoreApplication::translate("SmallestShellDialog", "壳径步长 mm"), stepEdit);
+  QString stepCaption = QCoreApplication::translate("SmallestShellDialog", "壳径步长 mm");
+  if (unit_ != LengthUnit::Millimetre) stepCaption.replace(QStringLiteral("mm"), QString::fromUtf8(UnitName(unit_)));
+  form->addRow(stepCaption, stepEdit);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   for (QPushButton* button : {computeButton, cancelButton, applyButton, closeButton}) buttons->addWidget(button);
@@ -117,7 +135,8 @@ void SmallestShellDialog::Compute() {
   design::SizeSpec plan;
   plan.inputs = inputs_;
   plan.decimalSeparator = decimalSeparator_;
-  plan.standardBendRadius = StandardBendRadius();
+  plan.standardBendRadius = StandardBendRadius(standard_);
+  plan.standardShellClearance = StandardShellClearanceOf(standard_);
   plan.threads = design::DefaultThreadCount();
   plan.cancel = &cancel_;
   bool whole = false;
@@ -127,7 +146,7 @@ void SmallestShellDialog::Compute() {
     return;
   }
   try {
-    plan.step = ParseNumber(stepEdit->text().toStdString(), decimalSeparator_);
+    plan.step = ParseNumber(MillimetreText(stepEdit->text().toStdString(), unit_, decimalSeparator_), decimalSeparator_);
   } catch (const UserError& error) {
     result->setText(QString::fromStdString(error.shownText()));
     return;
@@ -137,7 +156,7 @@ void SmallestShellDialog::Compute() {
     // search as it refuses any edit.
     std::shared_ptr<const TubeSheetRules> rules;
     try {
-      rules = std::make_shared<const Gb151TubeSheetRules>(StandardTubeSheetRules());
+      rules = TubeSheetRulesOf(standard_);
     } catch (const UserError& error) {
       result->setText(QString::fromStdString(error.shownText()));
       return;
@@ -175,30 +194,38 @@ void SmallestShellDialog::Finish(std::optional<design::SizeAnswer> found, const 
     answer_.reset();
     result->setText(QCoreApplication::translate("SmallestShellDialog", "已取消"));
   } else if (const std::optional<design::ShellChoice>& shell = answer_->shell) {
-    result->setText(QCoreApplication::translate(
-                        "SmallestShellDialog",
-                        "壳径 %1 mm 可排 %2 根管（至少 %3 根）；各管程 %4；比它小的 %5 个壳径都已排过，均不足 %3 根。")
-                        .arg(QString::fromStdString(shell->DsText))
+    result->setText(PatternInUnit(QCoreApplication::translate(
+                               "SmallestShellDialog",
+                               "壳径 %1 mm 可排 %2 根管（至少 %3 根）；各管程 %4；比它小的 %5 个壳径都已排过，均不足 %3 根。"),
+                           "%1", unit_)
+                        .arg(DiameterText(*shell))
                         .arg(shell->tubeCount)
                         .arg(tubes_)
                         .arg(QString::fromStdString(PassTubesText(shell->balance)))
                         .arg(answer_->checked - 1));
   } else if (answer_->largest && answer_->beyondReach) {
     result->setText(
-        QCoreApplication::translate("SmallestShellDialog",
-                                    "没有壳径能排 %1 根管：管心距一定时远超可能，未逐一排管；最大壳径 %3 mm 排 %2 根。")
+        PatternInUnit(QCoreApplication::translate("SmallestShellDialog",
+                                           "没有壳径能排 %1 根管：管心距一定时远超可能，未逐一排管；最大壳径 %3 mm 排 %2 根。"),
+               "%3", unit_)
             .arg(tubes_)
             .arg(answer_->largest->tubeCount)
-            .arg(QString::fromStdString(answer_->largest->DsText)));
+            .arg(DiameterText(*answer_->largest)));
   } else if (answer_->largest) {
     result->setText(
-        QCoreApplication::translate("SmallestShellDialog", "4200 mm 以内没有壳径能排 %1 根管；最多 %2 根，在 %3 mm。")
+        PatternInUnit(QCoreApplication::translate("SmallestShellDialog", "4200 mm 以内没有壳径能排 %1 根管；最多 %2 根，在 %3 mm。"),
+               "%3", unit_)
             .arg(tubes_)
             .arg(answer_->largest->tubeCount)
-            .arg(QString::fromStdString(answer_->largest->DsText)));
+            .arg(DiameterText(*answer_->largest)));
   }
   SetRunning(false);
   emit computed();
+}
+
+QString SmallestShellDialog::DiameterText(const design::ShellChoice& shell) const {
+  if (unit_ == LengthUnit::Millimetre) return QString::fromStdString(shell.DsText);
+  return QString::fromStdString(RoundedText(InUnit(shell.Ds, unit_), kInchDecimals, decimalSeparator_));
 }
 
 void SmallestShellDialog::Apply() {

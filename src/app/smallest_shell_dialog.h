@@ -16,8 +16,10 @@
 #include <string>
 #include <thread>
 
+#include "base/length_unit.h"
 #include "built/tube_sheet_edits.h"
 #include "design/smallest_shell.h"
+#include "standards/standard.h"
 
 namespace ruvo::app {
 
@@ -27,9 +29,12 @@ class SmallestShellDialog : public QDialog {
  public:
   // `inputs`: the window's inputs when the dialog opens; the search replaces the shell diameter.
   // `components`: the tube sheet's, each shell searched is built with them (a target tube count, which
-  // is what the search asks, and the hand edits, which belong to one layout, aside).
+  // is what the search asks, and the hand edits, which belong to one layout, aside). `standard`: the
+  // rule set the window chose, whose clearances, bend radii and components the search takes; `unit`:
+  // the one the step is typed in and the answer shown in (the inputs and onApply's text stay in mm).
   SmallestShellDialog(RequestTexts inputs, TubeSheetComponents components, char decimalSeparator,
-                      QWidget* parent);
+                      QWidget* parent, standards::Standard standard = standards::Standard::Gb151,
+                      LengthUnit unit = LengthUnit::Millimetre);
   // Cancels a search still running and waits for it.
   ~SmallestShellDialog() override;
 
@@ -63,8 +68,12 @@ class SmallestShellDialog : public QDialog {
  private:
   void Finish(std::optional<design::SizeAnswer> answer, const QString& error);
   void SetRunning(bool running);
+  // A diameter of the answer in the dialog's unit.
+  QString DiameterText(const design::ShellChoice& shell) const;
 
   RequestTexts inputs_;
+  standards::Standard standard_;
+  LengthUnit unit_;
   TubeSheetComponents components_;
   char decimalSeparator_;
   int tubes_ = 0;

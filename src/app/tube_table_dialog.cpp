@@ -20,6 +20,7 @@
 #include "design/parallel_for.h"
 #include "design/shell_series.h"
 #include "design/table_text.h"
+#include "document/typed_lengths.h"
 #include "base/safe_file_writer.h"
 
 namespace ruvo::app {
@@ -42,19 +43,24 @@ OutputFileKind TubeTableDialog::FileKind() {
 
 QString TubeTableDialog::DefaultFileName() { return QCoreApplication::translate("TubeTableDialog", "管数表.csv"); }
 
-TubeTableDialog::TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWidget* parent)
-    : QDialog(parent), inputs_(std::move(inputs)), decimalSeparator_(decimalSeparator) {
+TubeTableDialog::TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWidget* parent,
+                                 standards::Standard standard, LengthUnit unit)
+    : QDialog(parent), inputs_(std::move(inputs)), decimalSeparator_(decimalSeparator), standard_(standard), unit_(unit) {
   setObjectName(QStringLiteral("TubeTableDialog"));
   setWindowTitle(QCoreApplication::translate("TubeTableDialog", "管数表"));
   resize(820, 560);
 
-  inputsLabel = new QLabel(InputsText(inputs_, decimalSeparator_), this);
+  // The inputs as the window shows them, in its unit.
+  inputsLabel = new QLabel(
+      InputsText(InputsInUnit(inputs_, LengthUnit::Millimetre, unit_, decimalSeparator_), decimalSeparator_, standard_),
+      this);
   inputsLabel->setObjectName(QStringLiteral("inputs"));
   inputsLabel->setWordWrap(true);
   inputsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  fromEdit = new QLineEdit(QStringLiteral("400"), this);
-  toEdit = new QLineEdit(QStringLiteral("1200"), this);
-  stepEdit = new QLineEdit(QStringLiteral("100"), this);
+  const bool inches = unit_ == LengthUnit::Inch;
+  fromEdit = new QLineEdit(inches ? QStringLiteral("16") : QStringLiteral("400"), this);
+  toEdit = new QLineEdit(inches ? QStringLiteral("48") : QStringLiteral("1200"), this);
+  stepEdit = new QLineEdit(inches ? QStringLiteral("4") : QStringLiteral("100"), this);
   axisBox = new QComboBox(this);
   axisBox->addItems(
       {QCoreApplication::translate("TubeTableDialog", "对中"), QCoreApplication::translate("TubeTableDialog", "跨中"),
@@ -82,7 +88,9 @@ TubeTableDialog::TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWi
     edit->setMaximumWidth(70);
     range->addWidget(edit);
   }
-  range->addWidget(new QLabel(QCoreApplication::translate("TubeTableDialog", "mm    布管方式"), this));
+  QString unitCaption = QCoreApplication::translate("TubeTableDialog", "mm    布管方式");
+  if (inches) unitCaption.replace(QStringLiteral("mm"), QString::fromUtf8(UnitName(unit_)));
+  range->addWidget(new QLabel(unitCaption, this));
   range->addWidget(axisBox);
   range->addStretch();
   range->addWidget(computeButton);
@@ -123,7 +131,8 @@ void TubeTableDialog::Compute() {
   design::TableSpec plan;
   plan.inputs = inputs_;
   plan.decimalSeparator = decimalSeparator_;
-  plan.standardBendRadius = StandardBendRadius();
+  plan.standardBendRadius = StandardBendRadius(standard_);
+  plan.standardShellClearance = StandardShellClearanceOf(standard_);
   plan.passTexts = design::AllPassTexts();
   const design::AxisModes modes[] = {design::AxisModes::Centred, design::AxisModes::Straddled, design::AxisModes::Both,
                                      design::AxisModes::All};
@@ -133,7 +142,10 @@ void TubeTableDialog::Compute() {
     const double from = ParseNumber(fromEdit->text().toStdString(), decimalSeparator_);
     const double to = ParseNumber(toEdit->text().toStdString(), decimalSeparator_);
     const double step = ParseNumber(stepEdit->text().toStdString(), decimalSeparator_);
-    plan.DsTexts = design::ShellRange(from, to, step, decimalSeparator_);
+    // Typed in the unit, laid out as their exact millimetres, shown as typed.
+    computingRows_ = design::ShellRange(from, to, step, decimalSeparator_);
+    plan.DsTexts.clear();
+    for (const std::string& typed : computingRows_) plan.DsTexts.push_back(MillimetreText(typed, unit_, decimalSeparator_));
   } catch (const UserError& error) {
     status->setText(QString::fromStdString(error.shownText()));
     return;
@@ -178,6 +190,7 @@ void TubeTableDialog::Finish(std::optional<design::TubeTable> result, const QStr
   tablePlan_.reset();
   if (table_) {
     tablePlan_ = computing_;
+    for (size_t r = 0; r < table_->rows.size(); ++r) table_->rows[r].DsText = computingRows_[r];
     ShowTable();
     status->setText(QCoreApplication::translate("TubeTableDialog", "共 %1 行，%2 次排管")
                         .arg(table_->rows.size())
@@ -230,8 +243,12 @@ void TubeTableDialog::Save() {
   const std::optional<QString> path = askFileName();
   if (!path) return;
   try {
+    // The inputs as the window shows them, in its unit, as the rows are.
+    design::TableSpec shown = *tablePlan_;
+    shown.inputs = InputsInUnit(shown.inputs, LengthUnit::Millimetre, unit_, decimalSeparator_);
+    const std::string_view rules = standards::StandardName(standard_);
     WriteFileReplacing(QFile::encodeName(*path).toStdString(),
-                       design::TableInputsCsv(*tablePlan_) + design::TableCsv(*table_));
+                       design::TableInputsCsv(shown, rules, unit_) + design::TableCsv(*table_));
     status->setText(QCoreApplication::translate("TubeTableDialog", "已保存到 %1").arg(*path));
   } catch (const UserError& error) {
     status->setText(QString::fromStdString(error.shownText()));

@@ -13,10 +13,14 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/user_prompts.h"
+#include "base/length_unit.h"
 #include "design/tube_table.h"
+#include "standards/standard.h"
 
 namespace ruvo::app {
 
@@ -30,7 +34,10 @@ class TubeTableDialog : public QDialog {
 
   // `inputs`: the window's inputs as typed when the dialog opens (laid out or not); the rows replace
   // the shell diameter. They are shown above the table.
-  TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWidget* parent);
+  // `standard`: the rule set the window chose, whose clearances and bend radii the table takes; `unit`:
+  // the one the diameters are typed and shown in (`inputs` stay in mm).
+  TubeTableDialog(RequestTexts inputs, char decimalSeparator, QWidget* parent,
+                  standards::Standard standard = standards::Standard::Gb151, LengthUnit unit = LengthUnit::Millimetre);
   // Cancels a table still being computed and waits for it.
   ~TubeTableDialog() override;
 
@@ -74,6 +81,9 @@ class TubeTableDialog : public QDialog {
 
   RequestTexts inputs_;
   char decimalSeparator_;
+  standards::Standard standard_;
+  LengthUnit unit_;
+  std::vector<std::string> computingRows_;  // the rows of the table being computed, as typed
   std::optional<design::TubeTable> table_;
   design::TableSpec computing_;               // the plan of the table being computed
   std::optional<design::TableSpec> tablePlan_;  // the plan of the table shown

@@ -30,11 +30,12 @@ std::vector<FileOutput> WindowFileOutputs() {
     sheet.numbering = settings.drilling.path;  // the hole numbers are the drilling list's
     picture::WritePdf(path, *scene.built, sheet);
   };
-  const Writer svg = [](const std::string& path, const LayoutScene& scene, const OutputSettings&) {
-    picture::WriteSvg(path, *scene.built);
+  // The pictures' texts in the design's unit, as the release sheet's.
+  const Writer svg = [](const std::string& path, const LayoutScene& scene, const OutputSettings& settings) {
+    picture::WriteSvg(path, *scene.built, settings.sheet.unit);
   };
-  const Writer png = [](const std::string& path, const LayoutScene& scene, const OutputSettings&) {
-    picture::WritePng(path, *scene.built, picture::kDefaultPngWidth);
+  const Writer png = [](const std::string& path, const LayoutScene& scene, const OutputSettings& settings) {
+    picture::WritePng(path, *scene.built, picture::kDefaultPngWidth, settings.sheet.unit);
   };
   const Writer dxf = [](const std::string& path, const LayoutScene& scene, const OutputSettings&) {
     WriteDxf(path, *scene.built);

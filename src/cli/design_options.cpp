@@ -34,6 +34,8 @@ constexpr const char* kInputsNote =
 constexpr const char* kDesignUsageTail =
     "  --exact   lay out on one pixel per mm (the limit radius exactly as recorded), to compare with\n"
     "            published exact counts; whole-mm diameters only\n"
+    "  --units in    diameters, --step, --series and the answers in inches (exactly 25.4 mm)\n"
+    "  --standard tema   TEMA's clearances and U-bend radii where left to the standard, named in the output\n"
     "  --threads N   threads to use (default: every core)\n"
     "  LIST      items separated by blanks, ';' or ',' (not ',' when it is the decimal separator)\n";
 

@@ -64,12 +64,33 @@ std::string CentringsJson(const design::TubeTable& table, const design::TableRow
   return out + "}";
 }
 
+// The keys that say the unit and the rule set, each only where it is not the usual one.
+std::string ContextJson(standards::Standard standard, LengthUnit unit) {
+  std::string out;
+  if (unit != LengthUnit::Millimetre) out += std::string("\"units\": ") + JsonString(UnitName(unit)) + ", ";
+  if (standard != standards::Standard::Gb151) {
+    out += "\"standard\": " + JsonString(std::string(standards::StandardName(standard))) + ", ";
+  }
+  return out;
+}
+
+// A length of `mm` millimetres as a JSON number in `unit`: inches to kInchDecimals.
+std::string LengthJson(double mm, LengthUnit unit) {
+  return unit == LengthUnit::Millimetre ? JsonNumber(mm) : RoundedText(InUnit(mm, unit), kInchDecimals, '.');
+}
+
 }  // namespace
+
+std::string RulesLine(standards::Standard standard) {
+  if (standard == standards::Standard::Gb151) return {};
+  return "rules: " + std::string(standards::StandardName(standard)) + "\n";
+}
 
 double OffsetInHundredths(double offset) { return std::round(offset * 100) / 100 + 0.0; }
 
-std::string CandidatesText(const std::vector<design::Candidate>& candidates) {
-  std::string out = "rank  centred  shifted  rotated  offset   tubes  deviation  per pass\n";
+std::string CandidatesText(const std::vector<design::Candidate>& candidates, standards::Standard standard) {
+  std::string out = RulesLine(standard);
+  out += "rank  centred  shifted  rotated  offset   tubes  deviation  per pass\n";
   int rank = 0;
   for (const design::Candidate& c : candidates) {
     char line[128];
@@ -81,8 +102,8 @@ std::string CandidatesText(const std::vector<design::Candidate>& candidates) {
   return out;
 }
 
-std::string CandidatesJson(const std::vector<design::Candidate>& candidates) {
-  std::string out = "{\"candidates\": [";
+std::string CandidatesJson(const std::vector<design::Candidate>& candidates, standards::Standard standard) {
+  std::string out = "{" + ContextJson(standard, LengthUnit::Millimetre) + "\"candidates\": [";
   for (size_t i = 0; i < candidates.size(); ++i) {
     const design::Candidate& c = candidates[i];
     out += std::string(i ? ",\n  " : "\n  ") + "{\"centred\": " + (c.centred ? "true" : "false") +
@@ -93,34 +114,36 @@ std::string CandidatesJson(const std::vector<design::Candidate>& candidates) {
   return out + "\n]}\n";
 }
 
-std::string ShellText(const design::SizeAnswer& answer, int tubes) {
+std::string ShellText(const design::SizeAnswer& answer, int tubes, standards::Standard standard, LengthUnit unit) {
   const design::ShellChoice& shell = *answer.shell;
-  return shell.DsText + " mm holds " + std::to_string(shell.tubeCount) + " tubes (at least " +
+  return RulesLine(standard) + shell.DsText + " " + UnitName(unit) + " holds " + std::to_string(shell.tubeCount) + " tubes (at least " +
          std::to_string(tubes) + "); per pass " + PassTubesText(shell.balance.tubes) + ", deviation " +
          Fixed(shell.balance.deviation, "%.2f") + "%; " + std::to_string(answer.checked - 1) +
          " smaller diameters laid out, none holds " + std::to_string(tubes) + "\n";
 }
 
-std::string ShellJson(const design::SizeAnswer& answer) {
+std::string ShellJson(const design::SizeAnswer& answer, standards::Standard standard, LengthUnit unit) {
   const design::ShellChoice& shell = *answer.shell;
-  return "{\"Ds\": " + JsonNumber(shell.Ds) + ", " + BalanceJson(shell.tubeCount, shell.balance) +
+  return "{" + ContextJson(standard, unit) + "\"Ds\": " + LengthJson(shell.Ds, unit) + ", " + BalanceJson(shell.tubeCount, shell.balance) +
          ", \"checked\": " + std::to_string(answer.checked) + "}\n";
 }
 
-std::string NoShellText(const design::SizeAnswer& answer, int tubes, bool series) {
+std::string NoShellText(const design::SizeAnswer& answer, int tubes, bool series, LengthUnit unit) {
+  const std::string unitName = std::string(" ") + UnitName(unit);
   std::string text = series ? "no shell of the series holds " : "no shell up to 4200 mm holds ";
   text += std::to_string(tubes) + " tubes";
   if (answer.beyondReach && answer.largest) {
-    text += ": beyond the reach of any (tubes a pitch apart), not searched; the largest, " + answer.largest->DsText +
-            " mm, holds " + std::to_string(answer.largest->tubeCount);
+    text += ": beyond the reach of any (tubes a pitch apart), not searched; the largest, " + answer.largest->DsText + unitName +
+            ", holds " + std::to_string(answer.largest->tubeCount);
   } else if (answer.largest) {
-    text += "; the most is " + std::to_string(answer.largest->tubeCount) + " at " + answer.largest->DsText + " mm";
+    text += "; the most is " + std::to_string(answer.largest->tubeCount) + " at " + answer.largest->DsText + unitName;
   }
   return text;
 }
 
-std::string TableJson(const design::TubeTable& table, design::CountMode mode) {
-  std::string out = "{\"passes\": [";
+std::string TableJson(const design::TubeTable& table, design::CountMode mode, standards::Standard standard,
+                      LengthUnit unit) {
+  std::string out = "{" + ContextJson(standard, unit) + "\"passes\": [";
   for (size_t p = 0; p < table.passTexts.size(); ++p) {
     if (p > 0) out += ", ";
     out += JsonString(table.passTexts[p]);
@@ -129,7 +152,7 @@ std::string TableJson(const design::TubeTable& table, design::CountMode mode) {
          ", \"exact\": " + (mode == design::CountMode::Exact ? "true" : "false") + ", \"rows\": [";
   for (size_t r = 0; r < table.rows.size(); ++r) {
     const design::TableRow& row = table.rows[r];
-    out += std::string(r ? ",\n  " : "\n  ") + "{\"Ds\": " + JsonNumber(row.Ds) +
+    out += std::string(r ? ",\n  " : "\n  ") + "{\"Ds\": " + LengthJson(row.Ds, unit) +
            ", \"counts\": " + CountsJson(table, row.counts[0]);
     if (row.counts.size() > 1) out += ", \"countsStraddled\": " + CountsJson(table, row.counts[1]);
     if (!row.winners.empty()) out += ", \"centrings\": " + CentringsJson(table, row);

@@ -16,16 +16,31 @@
 #include "design/smallest_shell.h"
 #include "design/table_text.h"
 #include "design/tube_table.h"
+#include "document/typed_lengths.h"
 #include "ruvo_version.h"
 
 namespace ruvo::cli {
 namespace {
 
-// The inputs as the window's boxes hold them, the partition offset included.
+// The inputs as the window's boxes hold them, the partition offset included, the lengths as their
+// exact millimetres.
 RequestTexts InputTexts(const CliOptions& options, char separator) {
   RequestTexts texts = options.inputs;
   if (!options.offsetText.empty()) texts.partitionOffset = ParseNumber(options.offsetText, separator);
+  return InputsInMillimetres(texts, options.units, separator);
+}
+
+// Diameters typed in `unit` as the millimetre texts the shell box would read.
+std::vector<std::string> InMillimetres(const std::vector<std::string>& typed, LengthUnit unit, char separator) {
+  std::vector<std::string> texts;
+  texts.reserve(typed.size());
+  for (const std::string& text : typed) texts.push_back(MillimetreText(text, unit, separator));
   return texts;
+}
+
+// A shell found, its diameter as text in `unit` (inches to kInchDecimals).
+void ShowShellIn(std::optional<design::ShellChoice>& shell, LengthUnit unit, char separator) {
+  if (shell && unit != LengthUnit::Millimetre) shell->DsText = RoundedText(InUnit(shell->Ds, unit), kInchDecimals, separator);
 }
 
 // The text of the series file; one that cannot be read is named with the reason.
@@ -44,7 +59,8 @@ int Threads(const DesignOptions& options) {
 int RunBest(const DesignOptions& options, char separator, std::ostream& out) {
   const LayoutRequest request = ReadLayoutRequest(options.base, separator);
   const std::vector<design::Candidate> candidates = design::RankCandidates(request, Threads(options));
-  out << (options.base.json ? CandidatesJson(candidates) : CandidatesText(candidates));
+  const standards::Standard standard = options.base.standard;
+  out << (options.base.json ? CandidatesJson(candidates, standard) : CandidatesText(candidates, standard));
   return kExitSuccess;
 }
 
@@ -52,22 +68,28 @@ int RunSize(const DesignOptions& options, char separator, std::ostream& out, std
   design::SizeSpec plan;
   plan.inputs = InputTexts(options.base, separator);
   plan.decimalSeparator = separator;
-  plan.standardBendRadius = StandardBendRadius();
+  plan.standardBendRadius = StandardBendRadius(options.base.standard);
+  plan.standardShellClearance = StandardShellClearanceOf(options.base.standard);
   plan.tubes = options.tubes;
+  const LengthUnit unit = options.base.units;
   if (options.seriesList) plan.series = design::SplitList(*options.seriesList, separator);
   if (options.seriesFile) plan.series = design::SplitList(SeriesFileText(*options.seriesFile), separator);
   if ((options.seriesList || options.seriesFile) && plan.series.empty()) {
     throw UserError(messages::kSeriesEmpty);
   }
-  if (options.step) plan.step = ParseNumber(*options.step, separator);
+  plan.series = InMillimetres(plan.series, unit, separator);
+  if (options.step) plan.step = ParseNumber(MillimetreText(*options.step, unit, separator), separator);
   plan.mode = options.mode;
   plan.threads = Threads(options);
-  const design::SizeAnswer answer = design::SmallestShell(plan);
+  design::SizeAnswer answer = design::SmallestShell(plan);
+  ShowShellIn(answer.shell, unit, separator);
+  ShowShellIn(answer.largest, unit, separator);
   if (!answer.shell) {
-    err << NoShellText(answer, plan.tubes, !plan.series.empty()) << "\n";
+    err << NoShellText(answer, plan.tubes, !plan.series.empty(), unit) << "\n";
     return kExitNoShell;
   }
-  out << (options.base.json ? ShellJson(answer) : ShellText(answer, plan.tubes));
+  const standards::Standard standard = options.base.standard;
+  out << (options.base.json ? ShellJson(answer, standard, unit) : ShellText(answer, plan.tubes, standard, unit));
   return kExitSuccess;
 }
 
@@ -100,15 +122,20 @@ int RunTable(const DesignOptions& options, char separator, std::ostream& out, st
   design::TableSpec plan;
   plan.inputs = InputTexts(options.base, separator);
   plan.decimalSeparator = separator;
-  plan.standardBendRadius = StandardBendRadius();
+  plan.standardBendRadius = StandardBendRadius(options.base.standard);
+  plan.standardShellClearance = StandardShellClearanceOf(options.base.standard);
+  // The rows as typed in the unit; laid out as their millimetres, shown as typed.
+  std::vector<std::string> typedRows;
   if (options.DsList) {
-    plan.DsTexts = design::SplitList(*options.DsList, separator);
+    typedRows = design::SplitList(*options.DsList, separator);
   } else {
     const double from = ParseNumber(*options.DsFrom, separator);
     const double to = ParseNumber(*options.DsTo, separator);
     const double step = options.DsStep ? ParseNumber(*options.DsStep, separator) : 1;
-    plan.DsTexts = design::ShellRange(from, to, step, separator);
+    typedRows = design::ShellRange(from, to, step, separator);
   }
+  const LengthUnit unit = options.base.units;
+  plan.DsTexts = InMillimetres(typedRows, unit, separator);
   if (options.passes) {
     plan.passTexts = design::SplitList(*options.passes, separator);
   } else {
@@ -125,10 +152,16 @@ int RunTable(const DesignOptions& options, char separator, std::ostream& out, st
     control.progress = [&bar](size_t done, size_t total) { bar.Update(done, total); };
     table = design::ComputeTubeTable(plan, control);
   }
+  for (size_t r = 0; r < table->rows.size(); ++r) table->rows[r].DsText = typedRows[r];
+  const standards::Standard standard = options.base.standard;
   switch (options.format) {
-    case TableFormat::Csv: out << design::TableCsv(*table); break;
-    case TableFormat::Markdown: out << design::TableMarkdown(*table); break;
-    case TableFormat::Json: out << TableJson(*table, plan.mode); break;
+    // A CSV's first line is its header: the rule set is said on stderr.
+    case TableFormat::Csv:
+      out << design::TableCsv(*table);
+      if (standard != standards::Standard::Gb151) err << "ruvo-cli: " << RulesLine(standard);
+      break;
+    case TableFormat::Markdown: out << RulesLine(standard) << design::TableMarkdown(*table); break;
+    case TableFormat::Json: out << TableJson(*table, plan.mode, standard, unit); break;
   }
   ReportRefusedCells(*table, err);
   return kExitSuccess;

@@ -123,7 +123,7 @@ constexpr OptionRow kOptions[] = {
      "the bend schedule, the drawings' texts (default mm; inches to 0.0001,\n"
      "1 in = 25.4 mm); the AutoCAD script, the DXF's geometry and the STEP\n"
      "solid stay in mm",
-     kLayoutOnly, [](V v, O& o) { o.units = ReadUnitsOption(v); }},
+     kEvery, [](V v, O& o) { o.units = ReadUnitsOption(v); }},
     {"--tube", "SIZE",
      "an inch tube as d0: 5/8, 3/4, 1, 1-1/4 or 1-1/2 (in outside\n"
      "diameter); with --bwg N (10 to 20) its wall in the JSON",
@@ -135,7 +135,7 @@ constexpr OptionRow kOptions[] = {
      ReadDecimalSeparator},
     {"--lang", "en|zh", "the language of the summary, the messages and the drawings (default zh,\n"
      "whatever the locale: a file's bytes do not depend on the machine)", kEvery, ReadLanguage},
-    {"--standard", "gb151|tema", "the rule set the design checks apply (default gb151)", kLayoutOnly, ReadStandard},
+    {"--standard", "gb151|tema", "the rule set the design checks apply (default gb151)", kEvery, ReadStandard},
     {"--json", "", "summary on stdout, the design checks included", kEvery, [](V, O& o) { o.json = true; }},
     {"--strict", "", "exit status 4 when a design check fails (failed checks: stderr)", kLayoutOnly,
      [](V, O& o) { o.strict = true; }},

@@ -70,7 +70,7 @@ class Diameters {
   LayoutRequest ReadAt(const std::string& Ds) const {
     RequestTexts inputs = plan_.inputs;
     inputs.Ds = Ds;
-    return ReadRequest(inputs, plan_.decimalSeparator, plan_.standardBendRadius);
+    return ReadRequest(inputs, plan_.decimalSeparator, plan_.standardBendRadius, plan_.standardShellClearance);
   }
 
   const SizeSpec& plan_;

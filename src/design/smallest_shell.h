@@ -24,6 +24,8 @@ struct SizeSpec {
   RequestTexts inputs;  // every input but the shell diameter
   char decimalSeparator = '.';
   BendRadiusStandard standardBendRadius;  // for U-tube inputs: the standard's smallest bend radius
+  // For an unset ss: the clearance of the rule set chosen; empty: GB 151's (ReadRequest).
+  ShellClearanceStandard standardShellClearance;
   int tubes = 0;        // at least this many tubes
   // The diameters allowed, as typed into the shell box; empty: every multiple of `step` from `step`
   // up to 4200 mm.

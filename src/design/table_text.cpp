@@ -88,7 +88,7 @@ std::string TableCsv(const TubeTable& table) {
   return out;
 }
 
-std::string TableInputsCsv(const TableSpec& plan) {
+std::string TableInputsCsv(const TableSpec& plan, std::string_view shellClearanceRules, LengthUnit unit) {
   const RequestTexts& in = plan.inputs;
   // Without the blanks around it, which the reading ignores too.
   auto trimmed = [](const std::string& text) {
@@ -101,9 +101,9 @@ std::string TableInputsCsv(const TableSpec& plan) {
     return index == 0 ? first : index == 1 ? second : std::to_string(index);
   };
   // The text as typed, unless it asks for the GB 151 value (blank, "[GB 151]", "[默认]", 0).
-  auto clearance = [&plan, &trimmed](const std::string& text) -> std::string {
+  auto clearance = [&plan, &trimmed](const std::string& text, std::string_view rules) -> std::string {
     try {
-      if (ClearanceFromText(text, plan.decimalSeparator) == 0) return "GB 151";
+      if (ClearanceFromText(text, plan.decimalSeparator) == 0) return std::string(rules);
     } catch (const UserError&) {
     }
     return trimmed(text);
@@ -113,8 +113,8 @@ std::string TableInputsCsv(const TableSpec& plan) {
       {"head", choice(in.headType, "floating", "fixed")},
       {"d0", trimmed(in.d0)},
       {"Pt", trimmed(in.Pt)},
-      {"ss", clearance(in.ss)},
-      {"bs", clearance(in.bs)},
+      {"ss", clearance(in.ss, shellClearanceRules)},
+      {"bs", clearance(in.bs, "GB 151")},  // the pass lane is GB 151's under either rule set
       {"pattern", choice(in.pattern, "triangle", "square")},
       {"rotated", in.rotated ? "yes" : "no"},
       {"offset", FormatNumber(in.partitionOffset, plan.decimalSeparator)},
@@ -125,6 +125,11 @@ std::string TableInputsCsv(const TableSpec& plan) {
       {"count", plan.mode == CountMode::Exact ? "exact" : "window"},
   };
   std::string out;
+  if (unit != LengthUnit::Millimetre) {
+    out += "units,";
+    out += UnitName(unit);
+    out += kLineEnd;
+  }
   for (const auto& [name, value] : lines) {
     if (value.empty() && (std::string_view(name) == "shift-columns" || std::string_view(name) == "exact-limit")) continue;
     out += name;

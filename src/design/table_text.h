@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/length_unit.h"
 #include "design/tube_table.h"
 
 namespace ruvo::design {
@@ -24,7 +26,10 @@ std::string TableCsv(const TubeTable& table);
 // The inputs `plan` lays out with, one "name,value" line each in ruvo-cli's words (head, d0, Pt, ss,
 // bs, pattern, rotated, offset, axis, shift-columns and exact-limit when asked, count; a GB 151 clearance as
 // "GB 151"), then an empty line. The window's saved table puts them above TableCsv, where a spreadsheet shows them over the table.
-std::string TableInputsCsv(const TableSpec& plan);
+// `shellClearanceRules` names the rule set of an ss left to it; `unit` is the one the inputs and the
+// rows are typed in, named on a first line "units,in" where it is not mm.
+std::string TableInputsCsv(const TableSpec& plan, std::string_view shellClearanceRules = "GB 151",
+                           LengthUnit unit = LengthUnit::Millimetre);
 
 // A Markdown table with the same columns; a refused cell shows "-".
 std::string TableMarkdown(const TubeTable& table);

@@ -14,7 +14,7 @@ LayoutRequest ReadCell(const TableSpec& plan, const std::string& Ds, const std::
   texts.Ds = Ds;
   texts.pass = pass;
   texts.centred = centred;
-  return ReadRequest(texts, plan.decimalSeparator, plan.standardBendRadius);
+  return ReadRequest(texts, plan.decimalSeparator, plan.standardBendRadius, plan.standardShellClearance);
 }
 
 // The centrings a cell is laid out in: one per axis set, or under All every one, in the order of

@@ -37,6 +37,8 @@ struct TableSpec {
   RequestTexts inputs;
   char decimalSeparator = '.';
   BendRadiusStandard standardBendRadius;  // for U-tube inputs: the standard's smallest bend radius
+  // For an unset ss: the clearance of the rule set chosen; empty: GB 151's (ReadRequest).
+  ShellClearanceStandard standardShellClearance;
   std::vector<std::string> DsTexts;   // the rows, as typed into the shell box
   std::vector<std::string> passTexts; // the columns, as in the pass box
   AxisModes axis = AxisModes::Centred;

@@ -1,13 +1,17 @@
 // The design aids in the window: their buttons, the candidates dialog applying a row to the window,
 // the tube-count table dialog with its progress, cancel and CSV file, the smallest-shell dialog, and
 // the added inputs (列跨中, tube length).
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "app/candidates_dialog.h"
+#include "app/checks_block.h"
 #include "app/layout_view_controls.h"
 #include "app/save_folders.h"
 #include "app/smallest_shell_dialog.h"
@@ -50,6 +54,13 @@ int WindowCount(const QString& Ds, const QString& pass) {
   texts.Ds = Ds.toStdString();
   texts.pass = pass.toStdString();
   return ruvo::LayoutTubes(ruvo::ReadRequest(texts, '.')).tubeCount;
+}
+
+// The window under TEMA with its lengths in inches.
+void ChooseTemaInInches(TFormVORN& form) {
+  QComboBox* standard = form.checksBlock()->standardBox();
+  emit standard->activated(standard->findText(QStringLiteral("TEMA")));
+  form.findChild<QAction*>(QStringLiteral("unit_in"))->trigger();
 }
 
 bool WaitForTable(TubeTableDialog& dialog) {
@@ -218,6 +229,68 @@ class DesignDialogsTest : public QObject {
     SetText(ui(window.form).edDs, QString::number(Ds - 1));
     ui(window.form).btDo->click();
     QVERIFY(window.form.document()->built().counts.tubes < 475);
+  }
+
+  // Under TEMA in inches: the search takes TEMA's clearance and says so, its step and answer are in
+  // inches; applied, the window lays the answer out under TEMA, the tubes held, half an inch less not.
+  void smallestShellUnderTemaInInches() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    ChooseTemaInInches(form);
+    ui(form).btSize->click();
+    auto* dialog = form.findChild<SmallestShellDialog*>();
+    QVERIFY2(dialog->inputsLabel->text().contains(QString::fromUtf8("换热管外径 0.9843，管心距 1.2598，壳内园-限定园间距 TEMA，")),
+             qPrintable(dialog->inputsLabel->text()));
+    QCOMPARE(dialog->stepEdit->text(), QStringLiteral("0.01"));
+    SetText(dialog->stepEdit, QStringLiteral("0.5"));
+    QSignalSpy spy(dialog, &SmallestShellDialog::computed);
+    dialog->computeButton->click();
+    QVERIFY(spy.wait(60000));
+    QVERIFY2(dialog->Answer() && dialog->Answer()->shell, qPrintable(dialog->result->text()));
+    const double inches = dialog->Answer()->shell->Ds / 25.4;
+    const QString shown = QString::number(inches, 'g', 10);
+    QVERIFY2(dialog->result->text().startsWith(QString::fromUtf8("壳径 %1 in 可排 ").arg(shown)), qPrintable(dialog->result->text()));
+    dialog->applyButton->click();
+    QCOMPARE(ui(form).edDs->text(), shown);
+    const int held = form.lastLayout().tubeCount;
+    QVERIFY(held >= 475);
+    SetText(ui(form).edDs, QString::number(inches - 0.5, 'g', 10));
+    ui(form).btDo->click();
+    QVERIFY(form.lastLayout().tubeCount < 475);
+  }
+
+  // Under TEMA in inches the table's diameters are typed and shown in inches, each cell the count the
+  // window lays out under TEMA for that shell.
+  void tableUnderTemaInInches() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    ChooseTemaInInches(form);
+    ui(form).btTable->click();
+    auto* dialog = form.findChild<TubeTableDialog*>();
+    QCOMPARE(dialog->fromEdit->text(), QStringLiteral("16"));
+    SetText(dialog->toEdit, QStringLiteral("32"));
+    SetText(dialog->stepEdit, QStringLiteral("16"));
+    dialog->computeButton->click();
+    QVERIFY(WaitForTable(*dialog));
+    QCOMPARE(dialog->table->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+      const QString Ds = dialog->table->item(row, 0)->text();
+      QCOMPARE(Ds, QString::number(16 * (row + 1)));
+      SetText(ui(form).edDs, Ds);
+      ui(form).btDo->click();
+      QCOMPARE(dialog->table->item(row, 1)->text().toInt(), form.lastLayout().tubeCount);
+    }
+    // Saved, the inputs above the rows are in inches too, the clearance named by its rule set.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("table.csv"));
+    dialog->askFileName = [path] { return std::optional<QString>(path); };
+    dialog->saveButton->click();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY2(saved.startsWith("units,in\r\nhead,floating\r\nd0,0.9843\r\nPt,1.2598\r\nss,TEMA\r\nbs,GB 151\r\n"),
+             saved.constData());
+    QVERIFY2(saved.contains("\r\n16,"), saved.constData());
   }
 
   // A target tube count is what the search answers, not a component it builds with: alone, the

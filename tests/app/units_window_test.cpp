@@ -3,12 +3,18 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include "base/length_unit.h"
 #include "built/tube_sheet_rules.h"
 #include "engine/request_inputs.h"
+#include "app/layout_outputs.h"
+#include "app/layout_view_controls.h"
 #include "form_window.h"
+#include "picture/picture_writer.h"
 
 using ruvo::LengthUnit;
 using ruvo::app::TFormVORN;
@@ -89,6 +95,64 @@ class UnitsWindowTest : public QObject {
     ChooseUnit(form, "in");
     emit tubes->activated(tubes->findText(QStringLiteral("1 1/4 in")));
     QCOMPARE(ui(form).edd0->text(), QStringLiteral("1.25"));
+  }
+
+  // 撤销 after 单位 brings the unit back with the texts typed in it: a text restored is never read in
+  // the other unit. 重做 goes forward through both again.
+  void undoBringsTheUnitBackWithItsTexts() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    QUndoStack* undo = form.document()->undoStack();
+    ui(form).btDo->click();
+    ui(form).edDs->setText(QStringLiteral("900"));
+    ui(form).btDo->click();
+    ChooseUnit(form, "in");
+    QCOMPARE(ui(form).edDs->text(), QStringLiteral("35.4331"));
+    QCOMPARE(undo->count(), 2);
+
+    undo->undo();
+    QCOMPARE(form.CurrentDesign().units, LengthUnit::Millimetre);
+    QCOMPARE(UnitShownBeside(form, "lbDsUnit"), QStringLiteral("mm"));
+    QCOMPARE(ui(form).edDs->text(), QStringLiteral("900"));
+    ui(form).btDo->click();
+    QCOMPARE(form.lastLayout().request.Ds, 900.0);
+    undo->undo();
+    QCOMPARE(ui(form).edDs->text(), QStringLiteral("800"));
+    QCOMPARE(form.CurrentDesign().units, LengthUnit::Millimetre);
+    QCOMPARE(form.lastLayout().request.Ds, 800.0);
+
+    undo->redo();
+    undo->redo();
+    QCOMPARE(form.CurrentDesign().units, LengthUnit::Inch);
+    QCOMPARE(UnitShownBeside(form, "lbDsUnit"), QStringLiteral("in"));
+    QCOMPARE(ui(form).edDs->text(), QStringLiteral("35.4331"));
+    QCOMPARE(form.CurrentDesign().inputs.Ds, std::string("35.4331"));
+  }
+
+  // The pictures the window saves (输出, the view's save) are in the window's unit, as ruvo-cli's
+  // --svg and --png with --units.
+  void picturesSavedInTheUnitChosen() {
+    FormWindow window;
+    TFormVORN& form = window.form;
+    ChooseUnit(form, "in");
+    ui(form).btDo->click();
+    QTemporaryDir folder;
+    const ruvo::BuiltLayout& built = form.document()->built();
+    for (const char* key : {"svg", "png"}) {
+      const QString path = folder.filePath(QStringLiteral("picture.") + QString::fromLatin1(key));
+      window.prompts->answers = {path};
+      form.viewControls()->outputs()->fileAction(QString::fromLatin1(key))->trigger();
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QByteArray written = file.readAll();
+      const std::string inches = key == std::string("svg") ? ruvo::picture::SvgOf(built, LengthUnit::Inch)
+                                                           : ruvo::picture::PngOf(built, ruvo::picture::kDefaultPngWidth, LengthUnit::Inch);
+      const std::string millimetres = key == std::string("svg") ? ruvo::picture::SvgOf(built)
+                                                                : ruvo::picture::PngOf(built, ruvo::picture::kDefaultPngWidth);
+      QVERIFY(written == QByteArray::fromStdString(inches));
+      QVERIFY(inches != millimetres);
+    }
+    QVERIFY(window.prompts->shown.empty());
   }
 };
 

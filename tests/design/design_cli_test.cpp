@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "support/cli_runner.h"
 #include "support/scratch_folder.h"
@@ -165,6 +166,60 @@ TEST(DesignCli, BestInRankOrder) {
   const std::vector<std::string> lines = Split(text.out, '\n');
   ASSERT_EQ(lines.size(), 69u);
   EXPECT_EQ(lines[0], "rank  centred  shifted  rotated  offset   tubes  deviation  per pass");
+}
+
+// Under TEMA the aids take its clearances where ss is left to the rule set, as the layout command
+// does under it, and say so; under GB 151 their bytes are the ones above. Counts by rule set, head
+// and shell, one and two passes; each the single layout's under the same rule set.
+TEST(DesignCli, AidsFollowTheRuleSetChosen) {
+  const struct {
+    const char* head;
+    const char* Ds;
+    int gb151[2];
+    int tema[2];
+  } cases[] = {
+      {"floating", "400", {97, 98}, {91, 90}},       {"floating", "800", {475, 458}, {439, 424}},
+      {"floating", "1200", {1135, 1100}, {1039, 1024}}, {"fixed", "800", {511, 498}, {511, 498}},
+      {"fixed", "1200", {1201, 1182}, {1189, 1174}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [standard, counts] : {std::pair{"gb151", c.gb151}, std::pair{"tema", c.tema}}) {
+      const CliRun run = RunCli({"table", "--standard", standard, "--head", c.head, "--Ds-list", c.Ds, "--passes", "1 2"});
+      const std::string row = std::string(c.Ds) + "," + std::to_string(counts[0]) + "," + std::to_string(counts[1]);
+      EXPECT_EQ(run.out, "Ds,1,2\r\n" + row + "\r\n") << standard << " " << c.head;
+      EXPECT_EQ(run.err, standard == std::string("tema") ? "ruvo-cli: rules: TEMA\n" : "");
+      EXPECT_EQ(counts[1], TubeCountOf({"--standard", standard, "--head", c.head, "--Ds", c.Ds, "--pass", "2", "--json"}));
+    }
+  }
+  const CliRun size = RunCli({"size", "--standard", "tema", "--tubes", "475"});
+  EXPECT_EQ(size.out.rfind("rules: TEMA\n823 mm holds 475 tubes", 0), 0u) << size.out;
+  EXPECT_EQ(RunCli({"size", "--standard", "tema", "--tubes", "475", "--json"}).out,
+            "{\"standard\": \"TEMA\", \"Ds\": 823, \"tubeCount\": 475, \"passTubes\": [475], \"passDeviation\": 0, "
+            "\"checked\": 823}\n");
+  EXPECT_EQ(RunCli({"best", "--standard", "tema", "--json"}).out.rfind("{\"standard\": \"TEMA\", \"candidates\": [", 0), 0u);
+}
+
+// With --units in the aids read the diameters and the step in inches, lay them out as their exact
+// millimetres and write them in inches.
+TEST(DesignCli, AidsInInches) {
+  const std::vector<std::string> tube = {"--units", "in", "--d0", "0.75", "--Pt", "0.9375"};
+  auto with = [&](std::vector<std::string> args) {
+    args.insert(args.end(), tube.begin(), tube.end());
+    return RunCli(args);
+  };
+  EXPECT_EQ(with({"table", "--Ds-list", "23.25 31.5", "--passes", "1"}).out, "Ds,1\r\n23.25,463\r\n31.5,859\r\n");
+  EXPECT_EQ(TubeCountOf({"--Ds", "590.55", "--d0", "19.05", "--Pt", "23.8125", "--json"}), 463);
+  EXPECT_EQ(with({"table", "--Ds-from", "23.25", "--Ds-to", "23.5", "--Ds-step", "0.25", "--passes", "1", "--json"}).out,
+            "{\"units\": \"in\", \"passes\": [\"1\"], \"axis\": \"centred\", \"exact\": false, \"rows\": [\n"
+            "  {\"Ds\": 23.25, \"counts\": {\"1\": 463}},\n"
+            "  {\"Ds\": 23.5, \"counts\": {\"1\": " +
+                std::to_string(TubeCountOf({"--Ds", "596.9", "--d0", "19.05", "--Pt", "23.8125", "--json"})) + "}}\n]}\n");
+  EXPECT_EQ(with({"size", "--tubes", "463", "--step", "0.25"}).out.rfind("23.25 in holds 463 tubes", 0), 0u);
+  EXPECT_EQ(with({"size", "--tubes", "463", "--step", "0.25", "--json"}).out,
+            "{\"units\": \"in\", \"Ds\": 23.25, \"tubeCount\": 463, \"passTubes\": [463], \"passDeviation\": 0, "
+            "\"checked\": 93}\n");
+  const CliRun none = with({"size", "--tubes", "5000", "--series", "23.25 31.5"});
+  EXPECT_EQ(none.err, "no shell of the series holds 5000 tubes; the most is 859 at 31.5 in\n");
 }
 
 TEST(DesignCli, UsageErrorsAndRejectedInputs) {
