@@ -64,9 +64,10 @@ std::string CentringsJson(const design::TubeTable& table, const design::TableRow
   return out + "}";
 }
 
-// The keys that say the unit and the rule set, each only where it is not the usual one.
-std::string ContextJson(standards::Standard standard, LengthUnit unit) {
-  std::string out;
+// An object's opening brace and the keys that say the unit and the rule set, each only where it is
+// not the usual one.
+std::string ObjectOpening(standards::Standard standard, LengthUnit unit) {
+  std::string out = "{";
   if (unit != LengthUnit::Millimetre) out += std::string("\"units\": ") + JsonString(UnitName(unit)) + ", ";
   if (standard != standards::Standard::Gb151) {
     out += "\"standard\": " + JsonString(std::string(standards::StandardName(standard))) + ", ";
@@ -103,7 +104,8 @@ std::string CandidatesText(const std::vector<design::Candidate>& candidates, sta
 }
 
 std::string CandidatesJson(const std::vector<design::Candidate>& candidates, standards::Standard standard) {
-  std::string out = "{" + ContextJson(standard, LengthUnit::Millimetre) + "\"candidates\": [";
+  std::string out = ObjectOpening(standard, LengthUnit::Millimetre);
+  out += "\"candidates\": [";
   for (size_t i = 0; i < candidates.size(); ++i) {
     const design::Candidate& c = candidates[i];
     out += std::string(i ? ",\n  " : "\n  ") + "{\"centred\": " + (c.centred ? "true" : "false") +
@@ -124,7 +126,9 @@ std::string ShellText(const design::SizeAnswer& answer, int tubes, standards::St
 
 std::string ShellJson(const design::SizeAnswer& answer, standards::Standard standard, LengthUnit unit) {
   const design::ShellChoice& shell = *answer.shell;
-  return "{" + ContextJson(standard, unit) + "\"Ds\": " + LengthJson(shell.Ds, unit) + ", " + BalanceJson(shell.tubeCount, shell.balance) +
+  std::string out = ObjectOpening(standard, unit);
+  out += "\"Ds\": ";
+  return out + LengthJson(shell.Ds, unit) + ", " + BalanceJson(shell.tubeCount, shell.balance) +
          ", \"checked\": " + std::to_string(answer.checked) + "}\n";
 }
 
@@ -143,7 +147,8 @@ std::string NoShellText(const design::SizeAnswer& answer, int tubes, bool series
 
 std::string TableJson(const design::TubeTable& table, design::CountMode mode, standards::Standard standard,
                       LengthUnit unit) {
-  std::string out = "{" + ContextJson(standard, unit) + "\"passes\": [";
+  std::string out = ObjectOpening(standard, unit);
+  out += "\"passes\": [";
   for (size_t p = 0; p < table.passTexts.size(); ++p) {
     if (p > 0) out += ", ";
     out += JsonString(table.passTexts[p]);
