@@ -30,10 +30,18 @@ const BuiltLayout& GroovedSheet() {
   return built;
 }
 
+// Every benchmark reports the same counters: the CSV report takes its columns from the first.
+void Report(benchmark::State& state, const BuiltLayout& sheet, size_t bytes) {
+  const solid::SheetHoles holes = solid::SheetHolesOf(sheet);
+  state.counters["holes"] = static_cast<double>(holes.through.size() + holes.blind.size());
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["grooves"] = static_cast<double>(&sheet == &GroovedSheet() ? sheet.partitionPlates.lines.size() : 0);
+}
+
 void BM_MakeStepSolid(benchmark::State& state) {
   const solid::SheetHoles holes = solid::SheetHolesOf(test::LargeShellSheet());
   for (auto _ : state) benchmark::DoNotOptimize(solid::MakeTubeSheetSolid(holes, {}, Plate()));
-  state.counters["holes"] = static_cast<double>(holes.through.size() + holes.blind.size());
+  Report(state, test::LargeShellSheet(), 0);
 }
 BENCHMARK(BM_MakeStepSolid)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -41,14 +49,14 @@ void BM_StepTextOfSolid(benchmark::State& state) {
   const TopoDS_Shape solid = solid::MakeTubeSheetSolid(solid::SheetHolesOf(test::LargeShellSheet()), {}, Plate());
   size_t bytes = 0;
   for (auto _ : state) bytes = solid::StepTextOf(solid, {"RV", "管板"}).value_or("").size();
-  state.counters["bytes"] = static_cast<double>(bytes);
+  Report(state, test::LargeShellSheet(), bytes);
 }
 BENCHMARK(BM_StepTextOfSolid)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_FormatStep(benchmark::State& state) {
   size_t bytes = 0;
   for (auto _ : state) bytes = solid::FormatTubeSheetStep(test::LargeShellSheet(), Plate(), {"RV", "管板"}).size();
-  state.counters["bytes"] = static_cast<double>(bytes);
+  Report(state, test::LargeShellSheet(), bytes);
 }
 BENCHMARK(BM_FormatStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -57,8 +65,7 @@ BENCHMARK(BM_FormatStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 void BM_FormatGroovedStep(benchmark::State& state) {
   size_t bytes = 0;
   for (auto _ : state) bytes = solid::FormatTubeSheetStep(GroovedSheet(), Plate(), {"RV", "管板"}).size();
-  state.counters["bytes"] = static_cast<double>(bytes);
-  state.counters["grooves"] = static_cast<double>(GroovedSheet().partitionPlates.lines.size());
+  Report(state, GroovedSheet(), bytes);
 }
 BENCHMARK(BM_FormatGroovedStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
