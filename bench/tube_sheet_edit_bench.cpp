@@ -25,7 +25,9 @@ void BM_EditLargeLayout(benchmark::State& state) {
     BuiltLayout built = BuildTubeSheet(base, edits);
     benchmark::DoNotOptimize(built);
   }
+  // Both benchmarks report the same counters: the CSV report takes its columns from the first.
   state.counters["holes"] = base.holeCount();
+  state.counters["edits"] = static_cast<double>(edits.holes.size());
 }
 BENCHMARK(BM_EditLargeLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -44,6 +46,7 @@ void BM_ManyAddedHoles(benchmark::State& state) {
     BuiltLayout built = BuildTubeSheet(base, edits);
     benchmark::DoNotOptimize(built);
   }
+  state.counters["holes"] = base.holeCount();
   state.counters["edits"] = static_cast<double>(edits.holes.size());
 }
 BENCHMARK(BM_ManyAddedHoles)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
