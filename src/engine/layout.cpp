@@ -92,7 +92,6 @@ LayoutResult LayoutTubes(const LayoutRequest& request, const Frame& frame, Layou
   result.LineTable[2] = result.decorations.upperBaffle;
   result.LineTable[3] = result.decorations.lowerBaffle;
 
-  result.centreRowCount = CountCentreRow(result);
   PlaceLegend(fixedPixelsSafe ? nullptr : &view, detail, result);
   return result;
 }

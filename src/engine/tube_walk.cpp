@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "engine/lattice.h"
 #include "engine/layout.h"
+#include "engine/layout_summary.h"
 #include "engine/partition_lanes.h"
 #include "engine/standard_clearances.h"
 #include "geometry/tube_pixels.h"
@@ -78,6 +79,30 @@ class PixelGuard {
   TubeBox box_{};
 };
 
+// The counts of CountCentreRow (engine/layout_summary.h) without shifted columns, kept as the walk
+// places each tube with its images: the strips open at the first tube, and an image holds the placed
+// tube's coordinates negated, so each group is counted from the placed tube. No second pass.
+class CentreStrips {
+ public:
+  void Open(double x, double y) {
+    columnTo_ = x + 0.1;
+    rowTo_ = y + 0.1;
+  }
+  void Count(double x, double y, bool offVertical, bool offHorizontal) {
+    const int v = offVertical, h = offHorizontal;
+    column_ += (InColumn(x) + v * InColumn(-x)) * (1 + h);
+    row_ += (InRow(y) + h * InRow(-y)) * (1 + v);
+  }
+  int Larger() const { return column_ > row_ ? column_ : row_; }
+
+ private:
+  int InColumn(double x) const { return static_cast<int>((-0.1 < x) & (x < columnTo_)); }
+  int InRow(double y) const { return static_cast<int>((-0.1 < y) & (y < rowTo_)); }
+
+  double columnTo_ = 0, rowTo_ = 0;
+  int column_ = 0, row_ = 0;
+};
+
 }  // namespace
 
 double EstimateTubeRecords(double Rl, int pattern, bool rotated, double Pt) {
@@ -101,6 +126,7 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
   PixelGuard guard(view, origin, radius);
   std::vector<CircleRecord>& table = result.CircleTable;
 
+  CentreStrips centre;
   WalkState walk;
   walk.y = FirstRowHeight(result, lattice);
   for (;;) {
@@ -126,6 +152,8 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
       const int added = 1 + offVertical + offHorizontal + (offVertical && offHorizontal);
       if (walk.tubeCount + added > kMaxTubeRecords) throw UserError(messages::kTooManyTubes);
       guard.Images(offVertical, offHorizontal);
+      if (table.size() == 2) centre.Open(x, y);
+      centre.Count(x, y, offVertical, offHorizontal);
       table.push_back({x, y, radius});
       if (offVertical) table.push_back({-x, y, radius});
       if (offHorizontal) table.push_back({x, -y, radius});
@@ -144,6 +172,8 @@ void WalkTubeField(const ViewTransform& view, Pixel origin, LayoutResult& result
   }
 
   result.tubeCount = walk.tubeCount;
+  // With shifted columns the centre column is found from every tube: counted after the walk.
+  result.centreRowCount = result.shiftedColumns ? CountCentreRow(result) : centre.Larger();
   result.BandCount = lanes.BandCount();
   result.InnerBandCount = lanes.InnerBandCount();
   result.mainLaneRow = lanes.MainLaneRow();

@@ -9,7 +9,7 @@ namespace ruvo {
 
 // Walks the field of result.request with the clearances result.ss / bs, the row rule result.centred,
 // the column rule result.shiftedColumns and the effective limit radius result.effectiveLimitRadius,
-// and appends the tubes to result.CircleTable, setting tubeCount, BandCount and InnerBandCount. `view` is the layout's view and
+// and appends the tubes to result.CircleTable, setting tubeCount, centreRowCount, BandCount and InnerBandCount. `view` is the layout's view and
 // `origin` the pixel of the world origin: the walk forms the pixels its tubes would be drawn at
 // wherever they could leave the int range. Throws UserError when the field would need more than
 // kMaxTubeRecords records, PixelRangeError for a pixel beyond int.

@@ -133,5 +133,24 @@ TEST(Legend, CentreRowTakesTheLargerStrip) {
   EXPECT_EQ(CountCentreRow(r), 5);
 }
 
+// The walk keeps the centre row's counts as it places each tube with its images; they are what a
+// count of every record gives.
+TEST(Legend, CentreRowOfTheWalkAsEveryRecordCounted) {
+  const RequestTexts layouts[] = {
+      {},
+      {.pass = "2"},
+      {.pass = "4", .pattern = 1},
+      {.Ds = "1200", .d0 = "19", .Pt = "25", .pass = "6", .rotated = true},
+      {.Ds = "600", .pass = "1", .centred = false},
+      {.Ds = "900", .d0 = "19", .Pt = "25", .pass = "2", .shiftColumns = true},
+      {.Ds = "700", .pass = "4", .uTube = true},
+      {.Ds = "160", .d0 = "25", .Pt = "32"},
+  };
+  for (const RequestTexts& texts : layouts) {
+    const LayoutResult layout = test::LayOut(texts);
+    EXPECT_EQ(layout.centreRowCount, CountCentreRow(layout)) << texts.Ds << " " << texts.pass;
+  }
+}
+
 }  // namespace
 }  // namespace ruvo
