@@ -159,21 +159,27 @@ struct Case {
   const char* name;
   std::vector<std::string> args;
   double sheetDiameter;  // what --sheet-diameter says or Ds, mm
+  // Thousands of holes: under AddressSanitizer reading such a file back takes minutes, while the small
+  // sheets run the same code (grooves, blind holes, plugged legs).
+  bool large = false;
 };
 
 TEST(StepFile, TheSolidIsThePlateLessTheDrillingListsHoles) {
   const std::vector<Case> cases = {
       {"the window's start values", {}, 800},
-      {"4 passes with tie rods", {"--Ds", "1200", "--pass", "4", "--tie-rods", "auto"}, 1200},
+      {"4 passes with tie rods", {"--Ds", "1200", "--pass", "4", "--tie-rods", "auto"}, 1200, true},
       {"U-tubes, a plugged leg, a wider plate",
        {"--Ds", "600", "--d0", "25", "--Pt", "32", "--pass", "2", "--u-tube", "--bend-radius", "40", "--tie-rods", "4",
         "--hole", "3=plugged", "--sheet-diameter", "640"},
        640},
-      {"900/19/25 in 12 passes", {"--Ds", "900", "--d0", "19", "--Pt", "25", "--pass", "12"}, 900},
+      {"900/19/25 in 12 passes", {"--Ds", "900", "--d0", "19", "--Pt", "25", "--pass", "12"}, 900, true},
       {"4 passes without grooves", {"--Ds", "700", "--pass", "4", "--no-grooves"}, 700},
   };
   constexpr double kThickness = 60;
   for (const Case& c : cases) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (c.large) continue;
+#endif
     SCOPED_TRACE(c.name);
     const test::ScratchFolder folder;
     std::vector<std::string> args = c.args;
