@@ -15,6 +15,9 @@ enum class LengthUnit { Millimetre, Inch };
 // decimal texts (MillimetreText), never multiplied by this.
 inline constexpr long double kMillimetresPerInch = 25.4L;
 
+// A value a data file gives in inches (TEMA's tables), in mm: the inches times the double nearest 25.4.
+inline constexpr double MillimetresOfInches(double inches) { return inches * static_cast<double>(kMillimetresPerInch); }
+
 // Inch values in drawings, legends and tables are rounded to 0.0001 in (2.5 µm, the drilling list's
 // grain in millimetres) and written without trailing zeros, so that 0.9375 in (15/16) shows as typed.
 inline constexpr int kInchDecimals = 4;

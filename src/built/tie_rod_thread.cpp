@@ -11,9 +11,6 @@
 namespace ruvo {
 namespace {
 
-// The inch in a double, as the TEMA data's lengths were converted.
-constexpr double kInch = static_cast<double>(kMillimetresPerInch);
-
 struct UnifiedSize {
   const char* name;
   double diameter;  // in
@@ -39,8 +36,8 @@ TieRodThread TieRodThreadOf(const BuiltLayout& built) {
   const double d = built.tieRodDiameter;
   if (built.standard == standards::Standard::Tema) {
     for (const UnifiedSize& size : kUnifiedCoarse) {
-      if (std::fabs(size.diameter * kInch - d) <= 1e-6) {
-        return {size.name, size.tapDrill * kInch};
+      if (std::fabs(MillimetresOfInches(size.diameter) - d) <= 1e-6) {
+        return {size.name, MillimetresOfInches(size.tapDrill)};
       }
     }
   }

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "base/length_unit.h"
 #include "base/messages.h"
 #include "base/translation.h"
 #include "standards/data_fields.h"
@@ -18,7 +19,10 @@ using data_fields::Item;
 using data_fields::Rows;
 using Json = data_fields::Json;
 
-constexpr double kMillimetresPerInch = 25.4;  // exact, by definition of the inch
+// A length the file gives in inches, in mm.
+double Inches(Fields& fields, const char* key, bool mayBeZero = false) {
+  return MillimetresOfInches(mayBeZero ? fields.NonNegative(key) : fields.Positive(key));
+}
 
 // A table of bands of nominal shell diameters (whole inches, each band's ends ascending, the bands
 // ascending without overlapping), each band's own values read by `readValues`.
@@ -47,14 +51,9 @@ Table ReadShellBands(Fields& fields, ReadValues readValues) {
 
 TieRodsByShellTable ReadTieRods(Fields fields) {
   return ReadShellBands<TieRodsByShellTable>(fields, [](Fields& band, TieRodsByShellTable::Band& b) {
-    b.diameter = band.Positive("diameterIn") * kMillimetresPerInch;
+    b.diameter = Inches(band, "diameterIn");
     b.count = band.Count("count");
   });
-}
-
-// A length the file gives in inches, in mm.
-double Inches(Fields& fields, const char* key, bool mayBeZero = false) {
-  return (mayBeZero ? fields.NonNegative(key) : fields.Positive(key)) * kMillimetresPerInch;
 }
 
 StandardFitTubeHoles ReadTubeHoles(Fields fields) {
