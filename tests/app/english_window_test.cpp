@@ -53,6 +53,7 @@
 #include "engine/request_inputs.h"
 #include "export/bend_schedule.h"
 #include "form_window.h"
+#include "modal_dialog.h"
 #include "picture/layout_page.h"
 
 using ruvo::Language;
@@ -61,6 +62,7 @@ using ruvo::app::TFormVORN;
 using ruvo::app::test::FormWindow;
 using ruvo::app::test::ScriptedPrompts;
 using ruvo::app::test::ui;
+using ruvo::app::test::WhenOpen;
 
 namespace {
 
@@ -234,23 +236,6 @@ int CaptionRoom(QWidget* control) {
   return room;
 }
 
-// Runs `look` on the modal window once it is open, then closes it, as the real boxes' tests do.
-template <typename Modal>
-void WhenOpen(std::function<void(Modal*)> look) {
-  QTimer::singleShot(0, [look] {
-    QDeadlineTimer deadline(5000);
-    while (qobject_cast<Modal*>(QApplication::activeModalWidget()) == nullptr && !deadline.hasExpired()) {
-      QTest::qWait(10);
-    }
-    QPointer<Modal> modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
-    if (modal == nullptr) {
-      if (QWidget* other = QApplication::activeModalWidget()) other->close();
-      QFAIL("the expected dialog did not open");
-    }
-    look(modal);
-    if (modal != nullptr && modal->isVisible()) modal->close();
-  });
-}
 
 // One design per case, each walked through the whole window.
 struct Case {

@@ -17,32 +17,11 @@
 #include <vector>
 
 #include "app/save_folders.h"
+#include "modal_dialog.h"
 
 using ruvo::app::QtUserPrompts;
 using ruvo::app::SaveFolders;
-
-namespace {
-
-// Runs `answer` on the modal window once it is open. A check failing inside `answer` returns from
-// it early; the window is closed then all the same, so the test never waits for a person.
-template <typename Modal>
-void WhenOpen(std::function<void(Modal*)> answer) {
-  QTimer::singleShot(0, [answer] {
-    QDeadlineTimer deadline(5000);
-    while (qobject_cast<Modal*>(QApplication::activeModalWidget()) == nullptr && !deadline.hasExpired()) {
-      QTest::qWait(10);
-    }
-    QPointer<Modal> modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
-    if (modal == nullptr) {
-      if (QWidget* other = QApplication::activeModalWidget()) other->close();
-      QFAIL("the expected dialog did not open");
-    }
-    answer(modal);
-    if (modal != nullptr && modal->isVisible()) modal->close();
-  });
-}
-
-}  // namespace
+using ruvo::app::test::WhenOpen;
 
 class QtUserPromptsTest : public QObject {
   Q_OBJECT
